@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/database.h"
+
+#include <CLI/CLI.hpp>
+
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zephra::cli {
+
+// What every command needs: the database (opened on first use, at the path the
+// options and environment name) and the streams to write to.
+class Context {
+public:
+    Context(std::ostream& out, std::ostream& err, std::istream& in);
+
+    std::optional<std::string> databaseOption;
+    std::ostream& out;
+    std::ostream& err;
+    std::istream& in;
+
+    std::filesystem::path databasePath() const;
+    Database& db();
+
+    // The action of the chosen command, set by its callback; run after parsing.
+    std::function<void()> action;
+
+private:
+    std::unique_ptr<Database> db_;
+};
+
+// Exit codes of every command.
+enum ExitCode { Done = 0, Refused = 1, WrongUsage = 2 };
+
+// Each subsystem adds its commands to the application. A command's callback stores
+// its work in context.action; UserError thrown there becomes exit code 1.
+void addCoreCommands(CLI::App& app, Context& context);
+void addCalcCommands(CLI::App& app, Context& context);
+void addMasterDataCommands(CLI::App& app, Context& context);
+void addClockingCommands(CLI::App& app, Context& context);
+void addReadoutCommands(CLI::App& app, Context& context);
+void addProcessingCommands(CLI::App& app, Context& context);
+void addExchangeCommands(CLI::App& app, Context& context);
+
+// Parses and runs one command line; returns the exit code.
+int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+        std::istream& in);
+
+} // namespace zephra::cli

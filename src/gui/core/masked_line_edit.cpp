@@ -1,0 +1,69 @@
+#include "core/masked_line_edit.h"
+
+#include "core/mask.h"
+#include "core/text.h"
+
+#include <QCoreApplication>
+
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace zephra::gui {
+
+bool filterKey(const QLineEdit& edit, const QString& maskCode, QString& keyText) {
+    if (keyText.size() != 1 || keyText.at(0).unicode() < 32) {
+        return true;
+    }
+    char16_t key = keyText.at(0).unicode();
+    const std::u16string text = edit.text().toStdU16String();
+    const std::u16string mask = maskCode.toStdU16String();
+    const int insertAt = edit.hasSelectedText() ? edit.selectionStart() : edit.cursorPosition();
+    if (!ApplyInputMask(text, mask, key, static_cast<int>(edit.selectedText().size()),
+                        decimalSeparator(), insertAt)) {
+        return false;
+    }
+    keyText = QString(QChar(key));
+    return true;
+}
+
+MaskedLineEdit::MaskedLineEdit(QWidget* parent, const QString& maskCode)
+    : QLineEdit(parent), maskCode_(maskCode) {}
+
+void MaskedLineEdit::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && enterMovesOn_) {
+        focusNextChild();
+        event->accept();
+        return;
+    }
+    QString text = event->text();
+    if (!filterKey(*this, maskCode_, text)) {
+        event->accept();
+        return;
+    }
+    if (text != event->text()) {
+        QKeyEvent changed(event->type(), event->key(), event->modifiers(), text,
+                          event->isAutoRepeat(), static_cast<ushort>(event->count()));
+        QLineEdit::keyPressEvent(&changed);
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void EnterMovesOn::install(QWidget* widget) { widget->installEventFilter(new EnterMovesOn(widget)); }
+
+bool EnterMovesOn::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            if (auto* w = qobject_cast<QWidget*>(watched)) {
+                // The widget sees a Tab instead, so focus moves as the tab order says.
+                QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+                QCoreApplication::sendEvent(w, &tab);
+                return true;
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace zephra::gui

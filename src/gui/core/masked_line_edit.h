@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QObject>
+
+namespace zephra::gui {
+
+// A text box that filters every typed key through its mask code (see ApplyInputMask)
+// and turns Enter into a move to the next field.
+class MaskedLineEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit MaskedLineEdit(QWidget* parent = nullptr, const QString& maskCode = {});
+
+    void setMaskCode(const QString& code) { maskCode_ = code; }
+    const QString& maskCode() const { return maskCode_; }
+
+    // When false, Enter is left to the widget's owner (returnPressed) instead.
+    void setEnterMovesOn(bool on) { enterMovesOn_ = on; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QString maskCode_;
+    bool enterMovesOn_ = true;
+};
+
+// Turns Enter into Tab for any widget it is installed on: the cursor moves on to the
+// next field in the tab order.
+class EnterMovesOn : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    static void install(QWidget* widget);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// Filters one key event's text through a mask code; true when the key is to be taken.
+// The key text may be changed (capitals, apostrophe to acute accent).
+bool filterKey(const QLineEdit& edit, const QString& maskCode, QString& keyText);
+
+} // namespace zephra::gui

@@ -1,0 +1,56 @@
+#include "core/database.h"
+#include "core/errors.h"
+#include "core/format.h"
+#include "core/text.h"
+#include "shell/main_window.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QLocale>
+#include <QMessageBox>
+
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("zephra");
+    QApplication::setApplicationDisplayName("Zephra");
+    QApplication::setOrganizationName("KOLT");
+    QApplication::setApplicationVersion(ZEPHRA_VERSION);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Zephra race calculator");
+    parser.addHelpOption();
+    parser.addVersionOption();
+    QCommandLineOption databaseOption("database", "The database file to use.", "PATH");
+    parser.addOption(databaseOption);
+    parser.process(app);
+
+    // The operator's number format: the decimal mark of 0 written as "0.0".
+    const QLocale locale;
+    const QString zero = locale.toString(0.0, 'f', 1);
+    zephra::setDecimalSeparator(zero.size() > 1 ? zero.at(1).unicode() : u'.');
+    zephra::setDisplayNumberStyle(
+        {static_cast<char>(locale.decimalPoint().at(0).toLatin1()), locale.groupSeparator().toStdString()});
+
+    std::optional<std::string> option;
+    if (parser.isSet(databaseOption)) {
+        option = parser.value(databaseOption).toStdString();
+    }
+    const auto path = zephra::resolveDatabasePath(option, std::getenv("ZEPHRA_DB"),
+                                                  QApplication::applicationDirPath().toStdString());
+    std::unique_ptr<zephra::Database> db;
+    try {
+        db = std::make_unique<zephra::Database>(path);
+    } catch (const zephra::DatabaseError& e) {
+        std::cerr << e.what() << '\n';
+        QMessageBox::critical(nullptr, "Zephra", QString::fromStdString(e.what()));
+        return 1;
+    }
+
+    zephra::gui::MainWindow window(*db);
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,103 @@
+#include "report/page_painter.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+
+namespace zephra::gui {
+
+namespace {
+
+constexpr double pdfMarginMm = 10;
+
+QFont toQFont(const report::Font& f) {
+    QFont font(QString::fromStdString(f.family));
+    font.setPointSizeF(f.points);
+    font.setBold(f.bold);
+    font.setItalic(f.italic);
+    font.setUnderline(f.underline);
+    // "Arial" is matched by its metric twin where it is not installed.
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+} // namespace
+
+void paintPage(QPainter& painter, const report::Page& page, double dotsPerMm) {
+    painter.save();
+    QPen pen(Qt::black);
+    pen.setWidthF(0.2 * dotsPerMm);
+    painter.setPen(pen);
+    for (const auto& rule : page.rules) {
+        painter.drawLine(QPointF(rule.x1 * dotsPerMm, rule.y1 * dotsPerMm),
+                         QPointF(rule.x2 * dotsPerMm, rule.y2 * dotsPerMm));
+    }
+    for (const auto& item : page.texts) {
+        QFont font = toQFont(item.font);
+        painter.setFont(font);
+        const QFontMetricsF metrics(font, painter.device());
+        const QString text = QString::fromStdString(item.text);
+        const double width = metrics.horizontalAdvance(text);
+        double x = item.x * dotsPerMm;
+        if (item.align == report::Align::Right) {
+            x -= width;
+        } else if (item.align == report::Align::Center) {
+            x -= width / 2;
+        }
+        const double baseline = item.y * dotsPerMm + metrics.ascent();
+        painter.drawText(QPointF(x, baseline), text);
+    }
+    painter.restore();
+}
+
+void paintReport(QPrinter& printer, const report::Report& report) {
+    printer.setDocName(QString::fromStdString(report.title));
+    QPainter painter(&printer);
+    const double dotsPerMm = printer.resolution() / 25.4;
+    bool first = true;
+    for (const auto& page : report.pages) {
+        if (!first) {
+            printer.newPage();
+        }
+        first = false;
+        paintPage(painter, page, dotsPerMm);
+    }
+}
+
+PrintableArea printableArea(QPagedPaintDevice& device) {
+    const QRectF r = device.pageLayout().paintRect(QPageLayout::Millimeter);
+    return {r.width(), r.height()};
+}
+
+PrintableArea pdfPrintableArea() {
+    return {210.0 - 2 * pdfMarginMm, 297.0 - 2 * pdfMarginMm};
+}
+
+bool writePdf(const report::Report& report, const QString& fileName) {
+    QPdfWriter writer(fileName);
+    writer.setTitle(QString::fromStdString(report.title));
+    writer.setCreator("Zephra");
+    writer.setResolution(600);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(pdfMarginMm, pdfMarginMm, pdfMarginMm, pdfMarginMm),
+                                     QPageLayout::Millimeter));
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        return false;
+    }
+    const double dotsPerMm = writer.resolution() / 25.4;
+    bool first = true;
+    for (const auto& page : report.pages) {
+        if (!first) {
+            writer.newPage();
+        }
+        first = false;
+        paintPage(painter, page, dotsPerMm);
+    }
+    return painter.end();
+}
+
+} // namespace zephra::gui

@@ -1,0 +1,62 @@
+#include "shell/frmlogo.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace zephra::gui {
+
+Frmlogo::Frmlogo(QWidget* parent) : QWidget(parent) {
+    setObjectName("frmlogo");
+    // 5830 by 5000 twips.
+    setFixedSize(389, 333);
+}
+
+QSize Frmlogo::sizeHint() const { return {389, 333}; }
+
+void Frmlogo::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = rect();
+
+    QLinearGradient sky(r.topLeft(), r.bottomLeft());
+    sky.setColorAt(0, QColor(28, 70, 130));
+    sky.setColorAt(1, QColor(120, 170, 220));
+    p.fillRect(r, sky);
+
+    // A bird in flight: two swept wings and a body, in white.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(250, 250, 250));
+    const QPointF c(r.center().x(), 120);
+    QPainterPath left;
+    left.moveTo(c);
+    left.cubicTo(c + QPointF(-40, -60), c + QPointF(-110, -70), c + QPointF(-150, -40));
+    left.cubicTo(c + QPointF(-100, -30), c + QPointF(-60, -5), c + QPointF(-10, 15));
+    left.closeSubpath();
+    QPainterPath right;
+    right.moveTo(c);
+    right.cubicTo(c + QPointF(40, -60), c + QPointF(110, -70), c + QPointF(150, -40));
+    right.cubicTo(c + QPointF(100, -30), c + QPointF(60, -5), c + QPointF(10, 15));
+    right.closeSubpath();
+    p.drawPath(left);
+    p.drawPath(right);
+    p.drawEllipse(c + QPointF(-14, -6), 28, 18);
+    p.drawEllipse(c + QPointF(8, -20), 14, 12);
+    p.setBrush(QColor(230, 160, 40));
+    QPolygonF beak;
+    beak << c + QPointF(34, -16) << c + QPointF(44, -13) << c + QPointF(34, -10);
+    p.drawPolygon(beak);
+
+    p.setPen(Qt::white);
+    QFont title("Arial", 30, QFont::Bold);
+    p.setFont(title);
+    p.drawText(QRectF(0, 170, r.width(), 50), Qt::AlignCenter, "Zephra");
+    QFont sub("Arial", 11);
+    p.setFont(sub);
+    p.drawText(QRectF(0, 220, r.width(), 24), Qt::AlignCenter, "Race calculator for clubs and federations");
+    QFont credit("Arial", 9);
+    p.setFont(credit);
+    p.drawText(QRectF(0, 270, r.width(), 20), Qt::AlignCenter, "Made by the Zephra team");
+    p.drawText(QRectF(0, 290, r.width(), 20), Qt::AlignCenter, "Exact to the second, from basket to result");
+}
+
+} // namespace zephra::gui

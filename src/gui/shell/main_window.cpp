@@ -1,0 +1,142 @@
+#include "shell/main_window.h"
+
+#include "clocking/clocking_screens.h"
+#include "core/menu_checks.h"
+#include "masterdata/masterdata_screens.h"
+#include "processing/processing_screens.h"
+#include "readout/readout_screens.h"
+#include "shell/frmlogo.h"
+#include "shell/messages.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zephra::gui {
+
+namespace {
+// Twips as the screen's pixels (15 twips to the pixel at 96 dots per inch).
+int twips(int value) { return value / 15; }
+} // namespace
+
+MainWindow::MainWindow(Database& db, QWidget* parent) : QMainWindow(parent), db_(db) {
+    setObjectName("MDIMenu");
+    setWindowTitle(caption);
+    resize(twips(13000), twips(8750));
+
+    auto* central = new QWidget(this);
+    auto* layout = new QHBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    panel_ = new QWidget(central);
+    panel_->setObjectName("panMenu");
+    auto* buttons = new QVBoxLayout(panel_);
+    buttons->setContentsMargins(6, 6, 6, 6);
+
+    connect(addButton("cmdFancier", "Fancier"), &QPushButton::clicked, this,
+            &MainWindow::openFancier);
+    connect(addButton("cmdRacepoints", "Racepoints"), &QPushButton::clicked, this,
+            &MainWindow::openRacepoints);
+    auto* distance = addButton("cmdDistance", "Distances");
+    distance->setToolTip("Distance to the racepoint");
+    connect(distance, &QPushButton::clicked, this, &MainWindow::openDistance);
+    connect(addButton("cmdRaces", "Races"), &QPushButton::clicked, this, &MainWindow::openRaces);
+    connect(addButton("cmdClocking", "Clocking"), &QPushButton::clicked, this,
+            &MainWindow::openClocking);
+    connect(addButton("CmdCorvex", "Corvex"), &QPushButton::clicked, this,
+            &MainWindow::openCorvex);
+    connect(addButton("CmdTools", "Tools"), &QPushButton::clicked, this, &MainWindow::openTools);
+    buttons->addStretch(1);
+    connect(addButton("cmdEnd", "Exit Program"), &QPushButton::clicked, qApp,
+            &QApplication::quit);
+
+    area_ = new QWidget(central);
+    area_->setObjectName("workArea");
+    area_->setAutoFillBackground(true);
+    QPalette pal = area_->palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::Dark));
+    area_->setPalette(pal);
+    auto* areaLayout = new QVBoxLayout(area_);
+    areaLayout->setContentsMargins(0, 0, 0, 0);
+
+    layout->addWidget(panel_);
+    layout->addWidget(area_, 1);
+    setCentralWidget(central);
+
+    ShowScreen(new Frmlogo);
+}
+
+QPushButton* MainWindow::addButton(const char* name, const QString& caption) {
+    auto* button = new QPushButton(caption, panel_);
+    button->setObjectName(name);
+    button->setMinimumHeight(36);
+    button->setMinimumWidth(120);
+    panel_->layout()->addWidget(button);
+    return button;
+}
+
+void MainWindow::ShowScreen(QWidget* screen) {
+    if (current_) {
+        current_->close();
+        current_->deleteLater();
+        current_->hide();
+        area_->layout()->removeWidget(current_);
+    }
+    current_ = screen;
+    if (screen == nullptr) {
+        return;
+    }
+    screen->setParent(area_);
+    if (screen->objectName() == "frmlogo") {
+        // The start screen keeps its own size, centred in the working area.
+        static_cast<QVBoxLayout*>(area_->layout())->addWidget(screen, 0, Qt::AlignCenter);
+    } else {
+        area_->layout()->addWidget(screen);
+    }
+    screen->show();
+    screen->setFocus();
+}
+
+void MainWindow::showIfAvailable(QWidget* screen) {
+    if (screen != nullptr) {
+        ShowScreen(screen);
+    }
+}
+
+void MainWindow::openFancier() { showIfAvailable(createFancierScreen(db_)); }
+void MainWindow::openRacepoints() { showIfAvailable(createRacepointScreen(db_)); }
+void MainWindow::openDistance() { showIfAvailable(createDistanceScreen(db_)); }
+
+void MainWindow::openRaces() {
+    if (!RacepointsExist(db_)) {
+        ShowMessage(this, "No Racepoints entered");
+        return;
+    }
+    showIfAvailable(createRaceScreen(db_));
+}
+
+bool MainWindow::readyForClocking() {
+    if (RacesExist(db_) && SettingsAreProper(db_)) {
+        return true;
+    }
+    ShowMessage(this, SettingsAreProper(db_) ? "No Races entered" : "No proper settings entered");
+    return false;
+}
+
+void MainWindow::openClocking() {
+    if (readyForClocking()) {
+        showIfAvailable(createClockingScreen(db_));
+    }
+}
+
+void MainWindow::openCorvex() {
+    if (readyForClocking()) {
+        showIfAvailable(createCorvexScreen(db_));
+    }
+}
+
+void MainWindow::openTools() { showIfAvailable(createToolsScreen(db_)); }
+
+} // namespace zephra::gui

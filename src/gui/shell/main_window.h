@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QPushButton;
+
+namespace zephra {
+class Database;
+}
+
+namespace zephra::gui {
+
+// The main window: the button panel and the working area that shows exactly one
+// screen at a time.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(Database& db, QWidget* parent = nullptr);
+
+    // Closes the screen that is open and shows this one in the working area.
+    void ShowScreen(QWidget* screen);
+    QWidget* currentScreen() const { return current_; }
+
+    static constexpr const char* caption = "Zephran Fedration Race Calculator";
+
+private:
+    QPushButton* addButton(const char* name, const QString& caption);
+    void openFancier();
+    void openRacepoints();
+    void openDistance();
+    void openRaces();
+    void openClocking();
+    void openCorvex();
+    void openTools();
+    // Shows a screen when it exists; a screen still missing from the program leaves
+    // the working area as it is.
+    void showIfAvailable(QWidget* screen);
+    // The clocking and read-out screens need proper settings and a race.
+    bool readyForClocking();
+
+    Database& db_;
+    QWidget* panel_ = nullptr;
+    QWidget* area_ = nullptr;
+    QPointer<QWidget> current_;
+};
+
+} // namespace zephra::gui

@@ -1,0 +1,125 @@
+#include "shell/messages.h"
+
+#include "shell/boodschap.h"
+
+#include <QMessageBox>
+
+namespace zephra::gui {
+
+namespace {
+
+QMessageBox::StandardButton toButton(MessageAnswer answer) {
+    switch (answer) {
+    case MessageAnswer::Ok:
+        return QMessageBox::Ok;
+    case MessageAnswer::Cancel:
+        return QMessageBox::Cancel;
+    case MessageAnswer::Yes:
+        return QMessageBox::Yes;
+    case MessageAnswer::No:
+        return QMessageBox::No;
+    }
+    return QMessageBox::Ok;
+}
+
+class DialogMessenger : public Messenger {
+public:
+    MessageAnswer ask(QWidget* parent, const MessageRequest& request) override {
+        if (request.dialog) {
+            Boodschap dialog(request.text, parent);
+            dialog.exec();
+            return MessageAnswer::Ok;
+        }
+        QMessageBox box(parent);
+        box.setWindowTitle(request.title);
+        box.setText(request.text);
+        switch (request.icon) {
+        case MessageIcon::None:
+            box.setIcon(QMessageBox::NoIcon);
+            break;
+        case MessageIcon::Information:
+            box.setIcon(QMessageBox::Information);
+            break;
+        case MessageIcon::Exclamation:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case MessageIcon::Critical:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case MessageIcon::Question:
+            box.setIcon(QMessageBox::Question);
+            break;
+        }
+        switch (request.buttons) {
+        case MessageButtons::Ok:
+            box.setStandardButtons(QMessageBox::Ok);
+            break;
+        case MessageButtons::OkCancel:
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            break;
+        case MessageButtons::YesNo:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            break;
+        case MessageButtons::YesNoCancel:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            break;
+        }
+        box.setDefaultButton(toButton(request.defaultAnswer));
+        switch (box.exec()) {
+        case QMessageBox::Yes:
+            return MessageAnswer::Yes;
+        case QMessageBox::No:
+            return MessageAnswer::No;
+        case QMessageBox::Cancel:
+            return MessageAnswer::Cancel;
+        default:
+            return MessageAnswer::Ok;
+        }
+    }
+};
+
+DialogMessenger dialogMessenger;
+Messenger* installed = nullptr;
+
+} // namespace
+
+Messenger& messenger() { return installed != nullptr ? *installed : dialogMessenger; }
+
+void setMessenger(Messenger* replacement) { installed = replacement; }
+
+void ShowMessage(QWidget* parent, const QString& text) {
+    MessageRequest request;
+    request.text = text;
+    request.dialog = true;
+    messenger().ask(parent, request);
+}
+
+void showMessageBox(QWidget* parent, const QString& title, const QString& text,
+                    MessageIcon icon) {
+    messenger().ask(parent, {title, text, icon, MessageButtons::Ok, MessageAnswer::Ok, false});
+}
+
+bool askYesNo(QWidget* parent, const QString& title, const QString& text, MessageIcon icon) {
+    return messenger().ask(parent, {title, text, icon, MessageButtons::YesNo, MessageAnswer::No,
+                                    false}) == MessageAnswer::Yes;
+}
+
+ScriptedMessenger::ScriptedMessenger() { setMessenger(this); }
+
+ScriptedMessenger::~ScriptedMessenger() {
+    if (&messenger() == this) {
+        setMessenger(nullptr);
+    }
+}
+
+MessageAnswer ScriptedMessenger::ask(QWidget*, const MessageRequest& request) {
+    requests_.push_back(request);
+    if (!answers_.empty()) {
+        const auto answer = answers_.front();
+        answers_.pop_front();
+        return answer;
+    }
+    return request.defaultAnswer;
+}
+
+} // namespace zephra::gui

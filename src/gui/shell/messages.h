@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QString>
+
+#include <deque>
+#include <vector>
+
+class QWidget;
+
+namespace zephra::gui {
+
+enum class MessageIcon { None, Information, Exclamation, Critical, Question };
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MessageAnswer { Ok, Cancel, Yes, No };
+
+// One message box or question, as the operator sees it. `dialog` marks the shared
+// message dialog (a text and "OK") rather than a titled message box.
+struct MessageRequest {
+    QString title;
+    QString text;
+    MessageIcon icon = MessageIcon::None;
+    MessageButtons buttons = MessageButtons::Ok;
+    MessageAnswer defaultAnswer = MessageAnswer::Ok;
+    bool dialog = false;
+};
+
+// Every message and question of the program passes through here, so tests can
+// answer them without a modal window.
+class Messenger {
+public:
+    virtual ~Messenger() = default;
+    virtual MessageAnswer ask(QWidget* parent, const MessageRequest& request) = 0;
+};
+
+// The messenger in use: real dialogs unless a test installed another.
+Messenger& messenger();
+// Installs a messenger (nullptr restores the real dialogs); the caller keeps ownership.
+void setMessenger(Messenger* replacement);
+
+// The shared message dialog: shows text with an "OK" button.
+void ShowMessage(QWidget* parent, const QString& text);
+// A titled message box with an "OK" button.
+void showMessageBox(QWidget* parent, const QString& title, const QString& text,
+                    MessageIcon icon = MessageIcon::Exclamation);
+// A Yes/No question with "No" as the default; true when the answer is Yes.
+bool askYesNo(QWidget* parent, const QString& title, const QString& text,
+              MessageIcon icon = MessageIcon::Question);
+
+// Answers from a script, for tests: records every request and gives the queued
+// answers in turn, then the request's default answer.
+class ScriptedMessenger : public Messenger {
+public:
+    ScriptedMessenger();
+    ~ScriptedMessenger() override;
+
+    void queue(MessageAnswer answer) { answers_.push_back(answer); }
+    const std::vector<MessageRequest>& requests() const { return requests_; }
+    QString lastText() const { return requests_.empty() ? QString() : requests_.back().text; }
+    void clear() { requests_.clear(); answers_.clear(); }
+
+    MessageAnswer ask(QWidget* parent, const MessageRequest& request) override;
+
+private:
+    std::vector<MessageRequest> requests_;
+    std::deque<MessageAnswer> answers_;
+};
+
+} // namespace zephra::gui

@@ -1,0 +1,105 @@
+#include "core/database.h"
+
+#include "core/errors.h"
+#include "core/schema.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <fstream>
+#include <system_error>
+
+namespace zephra {
+
+namespace {
+
+// An Access/Jet database starts with a fixed signature at byte 4.
+bool isJetFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::array<char, 19> head{};
+    if (!in.read(head.data(), head.size())) {
+        return false;
+    }
+    const std::string_view text(head.data() + 4, 15);
+    return text == "Standard Jet DB" || text == "Standard ACE DB";
+}
+
+bool hasTable(SQLite::Database& db, const std::string& table) {
+    SQLite::Statement st(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? "
+                             "COLLATE NOCASE");
+    st.bind(1, table);
+    return st.executeStep();
+}
+
+} // namespace
+
+std::optional<std::string> optText(const SQLite::Column& column) {
+    if (column.isNull()) {
+        return std::nullopt;
+    }
+    return column.getString();
+}
+
+Database::Database(const std::filesystem::path& path) : path_(path) {
+    std::error_code ec;
+    const bool exists = std::filesystem::exists(path, ec);
+    if (exists && isJetFile(path)) {
+        throw DatabaseError(fmt::format(
+            "The file {} is an Access (Jet) database. This program keeps its data in an "
+            "SQLite database; the file cannot be opened.",
+            path.string()));
+    }
+    try {
+        const int flags = SQLite::OPEN_READWRITE | (exists ? 0 : SQLite::OPEN_CREATE);
+        db_ = std::make_unique<SQLite::Database>(path.string(), flags, 2000);
+        // Reading the catalogue fails at once on a file that is not a database.
+        const int tables =
+            db_->execAndGet("SELECT count(*) FROM sqlite_master WHERE type = 'table'").getInt();
+        if (tables == 0) {
+            createSchema(*db_);
+            return;
+        }
+        for (const auto& table : schemaTables()) {
+            if (!hasTable(*db_, table)) {
+                throw DatabaseError(fmt::format("The database {} cannot be used: it has no table '{}'.",
+                                                path.string(), table));
+            }
+        }
+        UpgradeSchema(*db_);
+        if (db_->execAndGet("PRAGMA user_version").getInt() < 1) {
+            SQLite::Transaction tx(*db_);
+            ensureIndexes(*db_);
+            db_->exec("PRAGMA user_version = 1");
+            tx.commit();
+        }
+    } catch (const SQLite::Exception& e) {
+        db_.reset();
+        throw DatabaseError(
+            fmt::format("The database {} cannot be opened: {}", path.string(), e.what()));
+    }
+}
+
+Database::~Database() = default;
+
+std::filesystem::path resolveDatabasePath(const std::optional<std::string>& option,
+                                          const char* environmentValue,
+                                          const std::filesystem::path& programDir) {
+    if (option && !option->empty()) {
+        return *option;
+    }
+    if (environmentValue != nullptr && *environmentValue != '\0') {
+        return environmentValue;
+    }
+    return programDir / "zephra.mdb";
+}
+
+std::filesystem::path programDirectory() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) {
+        return std::filesystem::current_path();
+    }
+    return exe.parent_path();
+}
+
+} // namespace zephra

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zephra {
+
+// Binding of one value to a numbered parameter; std::nullopt and empty optionals bind NULL.
+inline void bindValue(SQLite::Statement& st, int index, std::nullopt_t) { st.bind(index); }
+inline void bindValue(SQLite::Statement& st, int index, int v) { st.bind(index, v); }
+inline void bindValue(SQLite::Statement& st, int index, long v) {
+    st.bind(index, static_cast<int64_t>(v));
+}
+inline void bindValue(SQLite::Statement& st, int index, long long v) {
+    st.bind(index, static_cast<int64_t>(v));
+}
+inline void bindValue(SQLite::Statement& st, int index, unsigned v) {
+    st.bind(index, static_cast<int64_t>(v));
+}
+inline void bindValue(SQLite::Statement& st, int index, bool v) { st.bind(index, v ? 1 : 0); }
+inline void bindValue(SQLite::Statement& st, int index, double v) { st.bind(index, v); }
+inline void bindValue(SQLite::Statement& st, int index, float v) {
+    st.bind(index, static_cast<double>(v));
+}
+inline void bindValue(SQLite::Statement& st, int index, const std::string& v) { st.bind(index, v); }
+inline void bindValue(SQLite::Statement& st, int index, std::string_view v) {
+    st.bind(index, std::string(v));
+}
+inline void bindValue(SQLite::Statement& st, int index, const char* v) {
+    st.bind(index, std::string(v));
+}
+template <class T>
+void bindValue(SQLite::Statement& st, int index, const std::optional<T>& v) {
+    if (v) {
+        bindValue(st, index, *v);
+    } else {
+        st.bind(index);
+    }
+}
+
+// Binds all values in order to parameters 1..n.
+template <class... Args> void bindAll(SQLite::Statement& st, const Args&... args) {
+    int index = 1;
+    (bindValue(st, index++, args), ...);
+}
+
+// Reads a column as optional text: NULL stays empty.
+std::optional<std::string> optText(const SQLite::Column& column);
+
+// The one database of the installation. Opening validates the file before anything
+// is written; a missing file is created with the full schema; an older one is
+// brought up to the current fields. Values are always bound, never spliced into SQL.
+class Database {
+public:
+    // Throws DatabaseError naming the file and the engine's message.
+    explicit Database(const std::filesystem::path& path);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    SQLite::Database& sql() { return *db_; }
+
+    SQLite::Statement prepare(std::string_view sql) { return SQLite::Statement(*db_, std::string(sql)); }
+
+    // Runs one statement with bound values; returns the number of rows changed.
+    template <class... Args> int execute(std::string_view sql, const Args&... args) {
+        auto st = prepare(sql);
+        bindAll(st, args...);
+        return st.exec();
+    }
+
+    // The first column of the first row, or nothing when there is no row or it is NULL.
+    template <class... Args>
+    std::optional<int64_t> queryInt(std::string_view sql, const Args&... args) {
+        auto st = prepare(sql);
+        bindAll(st, args...);
+        if (!st.executeStep() || st.getColumn(0).isNull()) {
+            return std::nullopt;
+        }
+        return st.getColumn(0).getInt64();
+    }
+
+    template <class... Args>
+    std::optional<std::string> queryText(std::string_view sql, const Args&... args) {
+        auto st = prepare(sql);
+        bindAll(st, args...);
+        if (!st.executeStep()) {
+            return std::nullopt;
+        }
+        return optText(st.getColumn(0));
+    }
+
+    int64_t lastInsertId() const { return db_->getLastInsertRowid(); }
+
+private:
+    std::filesystem::path path_;
+    std::unique_ptr<SQLite::Database> db_;
+};
+
+// RAII transaction: rolls back unless commit() is called.
+using Transaction = SQLite::Transaction;
+
+// The database path: the explicit option when given, else the environment
+// variable ZEPHRA_DB when set and not empty, else "zephra.mdb" in programDir.
+std::filesystem::path resolveDatabasePath(const std::optional<std::string>& option,
+                                          const char* environmentValue,
+                                          const std::filesystem::path& programDir);
+
+// The folder of the running executable.
+std::filesystem::path programDirectory();
+
+} // namespace zephra

@@ -1,0 +1,30 @@
+#include "core/menu_checks.h"
+
+#include "core/database.h"
+
+namespace zephra {
+
+bool SettingsAreProper(Database& db) {
+    auto st = db.prepare("SELECT club, province FROM Settings LIMIT 1");
+    if (!st.executeStep()) {
+        return false;
+    }
+    // Lengths in characters, not bytes.
+    auto length = [](const SQLite::Column& c) {
+        const std::string s = c.isNull() ? std::string() : c.getString();
+        size_t n = 0;
+        for (unsigned char ch : s) {
+            n += (ch & 0xC0) != 0x80 ? 1 : 0;
+        }
+        return n;
+    };
+    return length(st.getColumn(0)) >= 4 && length(st.getColumn(1)) >= 4;
+}
+
+bool RacesExist(Database& db) { return db.queryInt("SELECT 1 FROM Races LIMIT 1").has_value(); }
+
+bool RacepointsExist(Database& db) {
+    return db.queryInt("SELECT 1 FROM Racepoints LIMIT 1").has_value();
+}
+
+} // namespace zephra

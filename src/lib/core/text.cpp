@@ -1,0 +1,275 @@
+#include "core/text.h"
+
+#include "core/database.h"
+#include "core/datetime.h"
+
+#include <array>
+#include <atomic>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+
+namespace zephra {
+
+namespace {
+std::atomic<char16_t> currentSeparator{u'.'};
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// Windows-1252 0x80..0x9F; 0 where the code page leaves the byte undefined.
+constexpr std::array<char16_t, 32> cp1252High = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+} // namespace
+
+char16_t decimalSeparator() { return currentSeparator.load(); }
+void setDecimalSeparator(char16_t separator) { currentSeparator.store(separator); }
+
+std::string_view trim(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+std::string upperAscii(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return out;
+}
+
+std::string NzText(const std::optional<std::string>& value, std::string_view fallback) {
+    if (!value) {
+        return std::string(fallback);
+    }
+    if (trim(*value).empty()) {
+        return std::string(fallback);
+    }
+    return *value;
+}
+
+double leadingNumber(std::string_view text) {
+    std::string digits;
+    bool seenPoint = false;
+    bool seenDigit = false;
+    size_t i = 0;
+    auto skipBlanks = [&] {
+        while (i < text.size() && isBlank(text[i])) {
+            ++i;
+        }
+    };
+    skipBlanks();
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+        digits += text[i++];
+    }
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (isBlank(c)) {
+            continue;
+        }
+        if (std::isdigit(static_cast<unsigned char>(c))) {
+            digits += c;
+            seenDigit = true;
+        } else if (c == '.' && !seenPoint) {
+            digits += c;
+            seenPoint = true;
+        } else if ((c == 'e' || c == 'E') && seenDigit) {
+            // An exponent only counts when digits follow it.
+            size_t j = i + 1;
+            std::string exponent = "e";
+            if (j < text.size() && (text[j] == '-' || text[j] == '+')) {
+                exponent += text[j++];
+            }
+            const size_t start = j;
+            while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) {
+                exponent += text[j++];
+            }
+            if (j > start) {
+                digits += exponent;
+            }
+            break;
+        } else {
+            break;
+        }
+    }
+    if (!seenDigit) {
+        return 0.0;
+    }
+    return std::strtod(digits.c_str(), nullptr);
+}
+
+float ToSingle(const std::optional<std::string>& value) {
+    return ToSingle(value, decimalSeparator());
+}
+
+float ToSingle(const std::optional<std::string>& value, char16_t separator) {
+    if (!value || value->empty()) {
+        return 0.0f;
+    }
+    if (value->size() == 1 && static_cast<char16_t>((*value)[0]) == separator) {
+        return 0.0f;
+    }
+    if (separator == u'.') {
+        return static_cast<float>(leadingNumber(*value));
+    }
+    if (separator == u',') {
+        // The locale-aware reading: a comma is the decimal mark, points group thousands.
+        std::string text;
+        for (char c : trim(*value)) {
+            if (c == ',') {
+                text += '.';
+            } else if (c != '.') {
+                text += c;
+            }
+        }
+        char* end = nullptr;
+        const double v = std::strtod(text.c_str(), &end);
+        if (text.empty() || end != text.c_str() + text.size()) {
+            return 0.0f;
+        }
+        return static_cast<float>(v);
+    }
+    return 0.0f;
+}
+
+bool IsValidHhmm(std::string_view text) {
+    const auto t = trim(text);
+    if (t.size() != 4) {
+        return false;
+    }
+    return leadingNumber(t.substr(0, 2)) <= 23 && leadingNumber(t.substr(2, 2)) <= 59;
+}
+
+bool IsValidHhmmss(std::string_view text) {
+    const auto t = trim(text);
+    if (t.size() != 6) {
+        return false;
+    }
+    return leadingNumber(t.substr(0, 2)) <= 23 && leadingNumber(t.substr(2, 2)) <= 59 &&
+           leadingNumber(t.substr(4, 2)) <= 59;
+}
+
+bool IsValidDdmmyy(std::string_view text) { return text.size() == 6 && parseDdmmyy(text).has_value(); }
+
+std::string CleanText(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        if (static_cast<unsigned char>(c) < 10) {
+            c = ' ';
+        }
+    }
+    return out;
+}
+
+bool LicenceIsFree(Database& db, std::string_view licence, int64_t fancierId) {
+    auto st = db.prepare("SELECT ID FROM Fancier WHERE Licence = ? ORDER BY ID");
+    bindAll(st, licence);
+    if (!st.executeStep()) {
+        return true;
+    }
+    return st.getColumn(0).getInt64() == fancierId;
+}
+
+std::string likePrefixPattern(std::string_view prefix) {
+    std::string out;
+    for (char c : prefix) {
+        if (c == '%' || c == '_' || c == '\\') {
+            out += '\\';
+        }
+        out += c;
+    }
+    return out + '%';
+}
+
+std::string windows1252ToUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        char32_t c = b;
+        if (b >= 0x80 && b < 0xA0) {
+            c = cp1252High[b - 0x80] != 0 ? cp1252High[b - 0x80] : b;
+        }
+        appendUtf8(out, c);
+    }
+    return out;
+}
+
+std::string utf8ToWindows1252(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        char32_t c = 0;
+        int extra = 0;
+        if (b < 0x80) {
+            c = b;
+        } else if ((b & 0xE0) == 0xC0) {
+            c = b & 0x1F;
+            extra = 1;
+        } else if ((b & 0xF0) == 0xE0) {
+            c = b & 0x0F;
+            extra = 2;
+        } else if ((b & 0xF8) == 0xF0) {
+            c = b & 0x07;
+            extra = 3;
+        } else {
+            out += '?';
+            ++i;
+            continue;
+        }
+        bool ok = true;
+        for (int k = 1; k <= extra; ++k) {
+            if (i + k >= text.size() || (static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
+                ok = false;
+                break;
+            }
+            c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        }
+        if (!ok) {
+            out += '?';
+            ++i;
+            continue;
+        }
+        i += extra + 1;
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            out += static_cast<char>(c);
+            continue;
+        }
+        char mapped = '?';
+        for (size_t k = 0; k < cp1252High.size(); ++k) {
+            if (cp1252High[k] == c) {
+                mapped = static_cast<char>(0x80 + k);
+                break;
+            }
+        }
+        out += mapped;
+    }
+    return out;
+}
+
+} // namespace zephra

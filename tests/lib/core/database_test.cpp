@@ -1,0 +1,200 @@
+#include "core/database.h"
+
+#include "core/errors.h"
+#include "core/menu_checks.h"
+#include "core/schema.h"
+#include "core/text.h"
+#include "support/test_database.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using namespace zephra;
+
+namespace {
+
+std::vector<std::string> fieldNames(Database& db, const std::string& table) {
+    auto st = db.prepare("SELECT name FROM pragma_table_info(?)");
+    bindAll(st, table);
+    std::vector<std::string> names;
+    while (st.executeStep()) {
+        names.push_back(st.getColumn(0).getString());
+    }
+    return names;
+}
+
+void writeFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+} // namespace
+
+TEST(Schema, FreshDatabaseHasEveryTableAndMirroredCopies) {
+    test::TempDatabase t;
+    for (const auto& table : schemaTables()) {
+        EXPECT_FALSE(fieldNames(t.db(), table).empty()) << table;
+    }
+    EXPECT_EQ(fieldNames(t.db(), "Archive"), fieldNames(t.db(), "Clocks"));
+    EXPECT_EQ(fieldNames(t.db(), "Pigeonsar"), fieldNames(t.db(), "Pigeons"));
+    const std::vector<std::string> clocks = {
+        "ID",      "KlokID",   "vlucht", "Liefhebber", "ring",    "el_code", "club",
+        "province", "kategorie", "duivin", "afstand",  "ldatum",  "Lossing", "rdatum",
+        "regeling", "adatum",  "aftrek", "klok",       "cdatum",  "const",   "neutral",
+        "neutre",  "snelheid", "wuur",   "points",     "pointsduivin", "coef", "plaats"};
+    EXPECT_EQ(fieldNames(t.db(), "Clocks"), clocks);
+}
+
+TEST(Schema, CountersAreNeverReusedAndTextIgnoresCase) {
+    test::TempDatabase t;
+    auto& db = t.db();
+    db.execute("INSERT INTO Racepoints (Racepoint) VALUES (?)", "Orleans");
+    const auto first = db.lastInsertId();
+    db.execute("DELETE FROM Racepoints WHERE ID = ?", first);
+    db.execute("INSERT INTO Racepoints (Racepoint) VALUES (?)", "Tours");
+    EXPECT_GT(db.lastInsertId(), first);
+    EXPECT_TRUE(db.queryInt("SELECT ID FROM Racepoints WHERE Racepoint = ?", "TOURS"));
+}
+
+TEST(Schema, RowMovesToArchiveAndBackFieldForField) {
+    test::TempDatabase t;
+    auto& db = t.db();
+    db.execute("INSERT INTO Clocks (vlucht, ring, snelheid, neutre) VALUES (7, 'B-1', 1234.5, '050000')");
+    db.execute("INSERT INTO Archive SELECT * FROM Clocks WHERE Clocks.vlucht = 7");
+    db.execute("DELETE FROM Clocks WHERE vlucht = 7");
+    db.execute("INSERT INTO Clocks SELECT * FROM Archive WHERE Archive.vlucht = 7");
+    EXPECT_EQ(db.queryText("SELECT ring || '|' || snelheid || '|' || neutre FROM Clocks"),
+              "B-1|1234.5|050000");
+}
+
+TEST(Upgrade, OlderDatabaseGainsTheFiveFieldsOnce) {
+    test::TempFolder folder;
+    const auto file = folder / "old.mdb";
+    {
+        SQLite::Database old(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        test::TempDatabase fresh;
+        // Copy the current tables, then take away the fields an older release lacked.
+        SQLite::Statement st(fresh.db().sql(), "SELECT sql FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
+        while (st.executeStep()) {
+            old.exec(st.getColumn(0).getString());
+        }
+        old.exec("ALTER TABLE Pigeons DROP COLUMN club");
+        old.exec("ALTER TABLE Pigeons DROP COLUMN Province");
+        old.exec("ALTER TABLE Races DROP COLUMN neutre");
+        old.exec("ALTER TABLE Clocks DROP COLUMN neutre");
+        old.exec("ALTER TABLE Archive DROP COLUMN neutre");
+        old.exec("DROP TABLE Racepoints");
+        old.exec("CREATE TABLE Racepoints (ID INTEGER PRIMARY KEY AUTOINCREMENT, Racepoint TEXT, "
+                 "race_code TEXT NOT NULL)");
+        old.exec("INSERT INTO Racepoints (Racepoint, race_code) VALUES ('Orleans', 'OR')");
+        old.exec("INSERT INTO Races (flight, neutral) VALUES ('Orleans', '210000')");
+    }
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        Database db(file);
+        const auto pigeons = fieldNames(db, "Pigeons");
+        EXPECT_EQ(std::count(pigeons.begin(), pigeons.end(), "club"), 1);
+        EXPECT_EQ(std::count(pigeons.begin(), pigeons.end(), "Province"), 1);
+        for (const char* table : {"Races", "Clocks", "Archive"}) {
+            const auto fields = fieldNames(db, table);
+            EXPECT_EQ(std::count_if(fields.begin(), fields.end(),
+                                    [](const std::string& f) { return upperAscii(f) == "NEUTRE"; }),
+                      1)
+                << table;
+        }
+        // The new fields take empty text; race_code takes none at all.
+        db.execute("INSERT INTO Pigeons (vlucht, club, Province) VALUES (1, '', '')");
+        db.execute("INSERT INTO Racepoints (Racepoint, race_code) VALUES ('Tours', NULL)");
+        EXPECT_EQ(db.queryText("SELECT Racepoint FROM Racepoints WHERE race_code = 'OR'"), "Orleans");
+        EXPECT_EQ(db.queryText("SELECT neutral FROM Races"), "210000");
+    }
+}
+
+TEST(Upgrade, ExistingFieldIsMatchedTrimmedAndWithoutCase) {
+    test::TempDatabase t;
+    EXPECT_FALSE(AddFieldIfMissing(t.db().sql(), "Races", " NEUTRE ", FieldType::Text, 6, true));
+    EXPECT_TRUE(AddFieldIfMissing(t.db().sql(), "Races", "Extra", FieldType::Text, 6, true));
+    EXPECT_THROW(AddFieldIfMissing(t.db().sql(), "NoSuchTable", "x", FieldType::Text, 6, true),
+                 SQLite::Exception);
+}
+
+TEST(OpenDatabase, RefusesFilesItCannotUseAndWritesNothing) {
+    test::TempFolder folder;
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* says;
+    };
+    std::string jet(64, '\0');
+    jet.replace(4, 15, "Standard Jet DB");
+    const Case cases[] = {
+        {"text.mdb", std::string(4096, 'x'), "not a database"},
+        {"jet.mdb", jet, "Access (Jet) database"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto file = folder / c.name;
+        writeFile(file, c.bytes);
+        try {
+            Database db(file);
+            ADD_FAILURE() << "opened";
+        } catch (const DatabaseError& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+            EXPECT_NE(message.find(c.says), std::string::npos) << message;
+        }
+        EXPECT_EQ(readFile(file), c.bytes);
+    }
+}
+
+TEST(OpenDatabase, RefusesADatabaseLackingATable) {
+    test::TempFolder folder;
+    const auto file = folder / "partial.mdb";
+    {
+        SQLite::Database other(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        other.exec("CREATE TABLE Fancier (ID INTEGER)");
+    }
+    try {
+        Database db(file);
+        ADD_FAILURE() << "opened";
+    } catch (const DatabaseError& e) {
+        EXPECT_NE(std::string(e.what()).find("Settings"), std::string::npos) << e.what();
+    }
+}
+
+TEST(OpenDatabase, RefusesALockedDatabase) {
+    test::TempDatabase t;
+    t.db().sql().exec("PRAGMA locking_mode = EXCLUSIVE");
+    t.db().sql().exec("BEGIN EXCLUSIVE");
+    EXPECT_THROW(Database second(t.path()), DatabaseError);
+    t.db().sql().exec("COMMIT");
+}
+
+TEST(DatabasePath, OptionThenEnvironmentThenProgramFolder) {
+    EXPECT_EQ(resolveDatabasePath(std::string("/a/b.mdb"), "/env.mdb", "/prog"), "/a/b.mdb");
+    EXPECT_EQ(resolveDatabasePath(std::nullopt, "/env.mdb", "/prog"), "/env.mdb");
+    EXPECT_EQ(resolveDatabasePath(std::nullopt, "", "/prog"), "/prog/zephra.mdb");
+    EXPECT_EQ(resolveDatabasePath(std::nullopt, nullptr, "/prog"), "/prog/zephra.mdb");
+}
+
+TEST(MenuChecks, SettingsRacesAndRacepoints) {
+    test::TempDatabase t;
+    auto& db = t.db();
+    EXPECT_FALSE(SettingsAreProper(db));
+    EXPECT_FALSE(RacesExist(db));
+    EXPECT_FALSE(RacepointsExist(db));
+    db.execute("INSERT INTO Settings (club, province) VALUES ('123', '4567')");
+    EXPECT_FALSE(SettingsAreProper(db));
+    db.execute("UPDATE Settings SET club = '1234'");
+    EXPECT_TRUE(SettingsAreProper(db));
+    db.execute("INSERT INTO Races (flight) VALUES ('x')");
+    EXPECT_TRUE(RacesExist(db));
+    db.execute("INSERT INTO Racepoints (Racepoint) VALUES ('x')");
+    EXPECT_TRUE(RacepointsExist(db));
+}

@@ -1,0 +1,63 @@
+#include "core/format.h"
+
+#include <gtest/gtest.h>
+
+using namespace zephra;
+
+struct NumberCase {
+    double value;
+    const char* pattern;
+    const char* expected;
+};
+
+class FormatNumberTest : public testing::TestWithParam<NumberCase> {};
+
+TEST_P(FormatNumberTest, Shows) {
+    const auto& c = GetParam();
+    EXPECT_EQ(formatNumber(c.value, c.pattern, NumberStyle{'.', ","}), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FormatNumberTest,
+    testing::Values(NumberCase{7.125, "0.00", "7.13"}, NumberCase{-7.125, "0.00", "-7.13"},
+                    NumberCase{7.5, "0", "8"}, NumberCase{6.5, "0", "7"},
+                    NumberCase{-0.5, "0", "-1"}, NumberCase{0.004, "0.00", "0.00"},
+                    NumberCase{-0.004, "0.00", "0.00"}, NumberCase{5, "00", "05"},
+                    NumberCase{123, "00", "123"}, NumberCase{0, "0.000", "0.000"},
+                    // A single-precision velocity: 1596007.5 / 1000 shows as 1596.008.
+                    NumberCase{static_cast<double>(1596007.5f) / 1000.0, "0.000", "1596.008"},
+                    NumberCase{1234567, "###,##0", "1,234,567"}, NumberCase{0, "###,##0", "0"},
+                    NumberCase{999.5, "###,##0", "1,000"}, NumberCase{9.995, "0.00", "10.00"},
+                    NumberCase{0.1 + 0.2, "0.000", "0.300"},
+                    NumberCase{static_cast<double>(7.5f), "0.00", "7.50"}));
+
+TEST(FormatSingle, WritesTheSinglesOwnDigits) {
+    // 0.285f is 0.2849999964... as a double; as a single it reads 0.285.
+    EXPECT_EQ(formatSingle(0.285f, "0.00", NumberStyle{'.', ","}), "0.29");
+    EXPECT_EQ(formatNumber(static_cast<double>(0.285f), "0.00", NumberStyle{'.', ","}), "0.28");
+    EXPECT_EQ(formatSingle(7.5f, "0.00", NumberStyle{'.', ","}), "7.50");
+    EXPECT_EQ(formatSingle(-2.345f, "0.00", NumberStyle{'.', ","}), "-2.35");
+}
+
+TEST(FormatNumber, UsesTheStyleMarks) {
+    EXPECT_EQ(formatNumber(1234.5, "###,##0", NumberStyle{',', "."}), "1.235");
+    EXPECT_EQ(formatNumber(12.5, "0.00", NumberStyle{',', "."}), "12,50");
+}
+
+struct TextCase {
+    const char* text;
+    const char* pattern;
+    const char* expected;
+};
+
+TEST(FormatText, FillsFromTheRight) {
+    const TextCase cases[] = {
+        {"010626", "&&\\/&&\\/&&", "01/06/26"}, {"083000", "&&\\:&&\\:&&", "08:30:00"},
+        {"0830", "&&\\:&&", "08:30"},           {"12345", "&&\\/&&\\/&&", "1/23/45"},
+        {"", "&&\\:&&", ":"},                   {"1000000", "&&\\:&&\\:&&", "100:00:00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(formatText(c.text, c.pattern), c.expected);
+    }
+}

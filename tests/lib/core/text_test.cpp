@@ -1,0 +1,99 @@
+#include "core/text.h"
+
+#include "support/test_database.h"
+
+#include <gtest/gtest.h>
+
+using namespace zephra;
+
+TEST(NzText, NullBlankAndText) {
+    EXPECT_EQ(NzText(std::nullopt), "");
+    EXPECT_EQ(NzText(std::nullopt, " "), " ");
+    EXPECT_EQ(NzText(std::string("   "), "000000"), "000000");
+    EXPECT_EQ(NzText(std::string(" 12"), "x"), " 12");
+    EXPECT_EQ(NzText(std::string(""), "0"), "0");
+}
+
+struct SingleCase {
+    std::optional<std::string> value;
+    char16_t separator;
+    float expected;
+};
+
+class ToSingleTest : public testing::TestWithParam<SingleCase> {};
+
+TEST_P(ToSingleTest, Reads) {
+    const auto& c = GetParam();
+    EXPECT_FLOAT_EQ(ToSingle(c.value, c.separator), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ToSingleTest,
+    testing::Values(SingleCase{std::string(","), u',', 0.0f}, SingleCase{std::string("."), u'.', 0.0f},
+                    SingleCase{std::string(""), u'.', 0.0f}, SingleCase{std::nullopt, u'.', 0.0f},
+                    SingleCase{std::string("12,5"), u',', 12.5f},
+                    SingleCase{std::string("12.5"), u'.', 12.5f},
+                    SingleCase{std::string("12abc"), u'.', 12.0f},
+                    SingleCase{std::string("abc"), u'.', 0.0f},
+                    SingleCase{std::string("-7.25"), u'.', -7.25f},
+                    SingleCase{std::string("7.50"), u'.', 7.5f},
+                    SingleCase{std::string("1.2.3"), u'.', 1.2f},
+                    SingleCase{std::string("12,5"), u'x', 0.0f},
+                    SingleCase{std::string("abc"), u',', 0.0f}));
+
+struct ValidCase {
+    const char* text;
+    bool hhmm;
+    bool hhmmss;
+    bool ddmmyy;
+};
+
+TEST(Validity, TimesAndDates) {
+    const ValidCase cases[] = {
+        {"2400", false, false, false},   {"1260", false, false, false},
+        {"2359", true, false, false},    {"235", false, false, false},
+        {"235960", false, false, false}, {"000000", false, true, false},
+        {"235959", false, true, false},  {"310224", false, false, false},
+        {"290224", false, false, true},  {"290223", false, false, false},
+        {"310124", false, false, true},  {" 2359 ", true, false, false},
+        {"12a4", true, false, false},    {"010170", false, false, true},
+        {"311269", false, false, true},  {"00012a", false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(IsValidHhmm(c.text), c.hhmm);
+        EXPECT_EQ(IsValidHhmmss(c.text), c.hhmmss);
+        EXPECT_EQ(IsValidDdmmyy(c.text), c.ddmmyy);
+    }
+}
+
+TEST(CleanText, ControlCharactersBecomeBlanks) {
+    EXPECT_EQ(CleanText(std::string("AB\0\x01\x09", 5) + "\x0A" + "C"), std::string("AB   \nC"));
+}
+
+TEST(LikePrefixPattern, TypedWildcardsMatchThemselves) {
+    EXPECT_EQ(likePrefixPattern("ab"), "ab%");
+    EXPECT_EQ(likePrefixPattern("5%_x\\"), "5\\%\\_x\\\\%");
+}
+
+TEST(Windows1252, RoundTripsAndMapsTheHighRange) {
+    const std::string bytes = "Caf\xE9 \x80 \x9C";
+    const std::string utf8 = windows1252ToUtf8(bytes);
+    EXPECT_EQ(utf8, "Caf\xC3\xA9 \xE2\x82\xAC \xC5\x93");
+    EXPECT_EQ(utf8ToWindows1252(utf8), bytes);
+    EXPECT_EQ(utf8ToWindows1252("\xE4\xB8\xAD"), "?");
+}
+
+TEST(LicenceIsFree, OwnOtherAndUnknownLicence) {
+    test::TempDatabase t;
+    auto& db = t.db();
+    db.execute("INSERT INTO Fancier (Licence, name) VALUES (?, ?)", "AB'12", "First");
+    const auto first = db.lastInsertId();
+    db.execute("INSERT INTO Fancier (Licence, name) VALUES (?, ?)", "CD34", "Second");
+    const auto second = db.lastInsertId();
+
+    EXPECT_TRUE(LicenceIsFree(db, "AB'12", first));
+    EXPECT_FALSE(LicenceIsFree(db, "AB'12", second));
+    EXPECT_FALSE(LicenceIsFree(db, "cd34", first)) << "compared without regard to case";
+    EXPECT_TRUE(LicenceIsFree(db, "ZZ99", first));
+}
