@@ -1,0 +1,90 @@
+#pragma once
+
+#include "core/datetime.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace zephra {
+class Database;
+}
+
+namespace zephra::calc {
+
+// The correction in seconds, two decimals, to add to a clocked time: the clock's gain
+// or loss between its setting and its control, spread in proportion to the time run
+// since it was set. 0 when the set and control stamps are equal.
+float ClockCorrection(Stamp set, Stamp control, Stamp clock, Stamp arrival);
+
+// Whole seconds as HHMMSS; 100 hours or more give more than six digits.
+std::string SecondsToHhmmss(long long seconds);
+
+// The stored distance in metres of a fancier's loft from a racepoint: 0 when none.
+long long LoftDistance(Database& db, int64_t racepointId, int64_t fancierId);
+// The same, -1 when none (the clocking screen shows the distance of the chosen fancier).
+long long FindDistance(Database& db, int64_t fancierId, int64_t racepointId);
+
+// The stored fields of one clocking that the calculation reads.
+struct ClockingInput {
+    std::string rdatum;   // date the clock was set, DDMMYY
+    std::string regeling; // time the clock was set, HHMMSS
+    std::string adatum;   // date of the control, DDMMYY
+    std::string aftrek;   // true time at the control, HHMMSS
+    std::string klok;     // time the clock showed at the control, HHMMSS
+    std::string cdatum;   // date of the arrival, DDMMYY
+    std::string arrival;  // `const`: time of the arrival, HHMMSS
+};
+
+// The race data one clocking is computed against.
+struct ReleaseData {
+    std::string releaseDate; // DDMMYY
+    std::string releaseTime; // HHMM
+    std::string neutral;     // neutralisation start HHMMSS, "000000" when none
+    std::string neutre;      // neutralisation end HHMMSS, "000000" when none
+};
+
+enum class ClockingStatus {
+    Computed,
+    ArrivalBeforeRelease, // the control date lies before the release date: the run stops
+    InvalidTimes,         // a date or time that is not one: nothing computed
+};
+
+// Everything the calculation writes back into the clocking.
+struct ClockingResult {
+    ClockingStatus status = ClockingStatus::Computed;
+    std::string cdatum;       // possibly moved by the evening rule
+    std::string arrival;      // `const`, possibly moved to the end of the neutralisation
+    std::string klok;         // possibly set to `aftrek`
+    std::string neutral;
+    std::string neutre;
+    float correction = 0;     // seconds, two decimals
+    long long flyingSeconds = 0;
+    long long distance = 0;   // `afstand`, metres
+    float velocity = 0;       // `snelheid`, thousandths of a metre per minute
+    std::string flyingTime;   // `wuur`, HHMMSS
+};
+
+// Computes one clocking: the date check, the neutralisation rules, the correction,
+// the flying time with its day rule, the velocity. Shared by every path that
+// computes clockings (typed, read from a clock, recalculated).
+ClockingResult computeClocking(const ClockingInput& clocking, const ReleaseData& race,
+                               long long distance);
+
+// Stores the race's release date, time and the bird count of one category, then
+// recomputes every clocking of the race. Category 1 counts into `old`, 2 `yearling`,
+// 3 `young`, any other `females`. Returns the race's neutralisation start ("000000"
+// when none). Throws UserError: no such race; "Check Arrival Date or Date of
+// Departure" (clockings before the faulty one stay recomputed).
+std::string CalculateRaceClockings(Database& db, int64_t raceId, std::string_view releaseDate,
+                                   std::string_view releaseTime, long long birdCount,
+                                   int category);
+
+// Recomputes every clocking of a race from its stored release data; the race itself
+// is not written. progress receives 0..99 before each clocking. Throws UserError as
+// CalculateRaceClockings.
+void RecalculateRace(Database& db, int64_t raceId,
+                     const std::function<void(int percent)>& progress = {});
+
+} // namespace zephra::calc

@@ -1,0 +1,76 @@
+#include "report/page_frame.h"
+
+#include "core/errors.h"
+#include "core/text.h"
+#include "masterdata/settings_row.h"
+
+namespace zephra::report {
+
+namespace {
+
+TextItem text(double x, double y, std::string s, double points, Align align, bool bold = false) {
+    TextItem item;
+    item.x = x;
+    item.y = y;
+    item.text = std::move(s);
+    item.font.points = points;
+    item.font.bold = bold;
+    item.align = align;
+    return item;
+}
+
+void rule(Page& page, double y, double width) { page.rules.push_back({10, y, width - 10, y}); }
+
+Page headedPage(const FrameHeader& header, double width, double height, int number) {
+    Page page;
+    page.texts.push_back(text(width / 2, 3, header.line1, 26, Align::Center, true));
+    page.texts.push_back(text(width / 2, 12, header.line2, 26, Align::Center, true));
+    rule(page, 23, width);
+    page.texts.push_back(text(10, 25, header.subtitleLeft, 12, Align::Left));
+    page.texts.push_back(text(100, 25, header.subtitleMiddle, 12, Align::Left));
+    page.texts.push_back(text(width - 10, 25, header.subtitleRight, 12, Align::Right));
+    rule(page, 31, width);
+    rule(page, height - 10, width);
+    page.texts.push_back(
+        text(width - 10, height - 9, "Page : " + std::to_string(number), 8, Align::Right));
+    for (const auto& column : header.columns) {
+        page.texts.push_back(text(column.x, 35, column.text, 8, column.align));
+    }
+    rule(page, 39, width);
+    return page;
+}
+
+} // namespace
+
+Report framedReport(std::string title, const FrameHeader& header,
+                    const std::vector<BodyLine>& lines, double width, double height) {
+    Report report;
+    report.title = std::move(title);
+    report.width = width;
+    report.height = height;
+    report.pages.push_back(headedPage(header, width, height, 1));
+    double y = frame::firstBodyLine;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        for (const auto& cell : lines[i]) {
+            report.pages.back().texts.push_back(
+                text(cell.x, y, cell.text, frame::bodyPoints, cell.align));
+        }
+        y += frame::linePitch;
+        if (i + 1 < lines.size() && y > height - 15) {
+            report.pages.push_back(
+                headedPage(header, width, height, static_cast<int>(report.pages.size()) + 1));
+            y = frame::firstBodyLine;
+        }
+    }
+    return report;
+}
+
+std::pair<std::string, std::string> reportTitleLines(Database& db) {
+    const auto settings = masterdata::loadSettings(db);
+    if (!settings) {
+        throw UserError("No Settings in the database !", "Settings");
+    }
+    return {NzText(settings->line1, " "), NzText(settings->line2, " ")};
+}
+
+} // namespace zephra::report

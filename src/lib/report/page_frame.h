@@ -1,0 +1,52 @@
+#pragma once
+
+#include "report/page.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zephra {
+class Database;
+}
+
+namespace zephra::report {
+
+// A column title or a body cell: a text placed at x (millimetres) with an alignment.
+struct Cell {
+    double x = 0;
+    std::string text;
+    Align align = Align::Left;
+};
+
+using BodyLine = std::vector<Cell>;
+
+// What a report puts into the shared page frame: the two title lines of the settings
+// row, the three subtitle texts and the column titles.
+struct FrameHeader {
+    std::string line1;
+    std::string line2;
+    std::string subtitleLeft;   // at x = 10
+    std::string subtitleMiddle; // at x = 100
+    std::string subtitleRight;  // right-aligned at x = W - 10
+    std::vector<Cell> columns;  // at y = 35
+};
+
+// Frame measures in millimetres.
+namespace frame {
+constexpr double firstBodyLine = 42;
+constexpr double linePitch = 4;
+constexpr double bodyPoints = 8;
+} // namespace frame
+
+// Lays the body lines out in the frame: every page carries the titles, the subtitle
+// between its rules, the column titles, the bottom rule and "Page : n". A new page is
+// started only when more lines follow and the next line would pass H - 15.
+Report framedReport(std::string title, const FrameHeader& header,
+                    const std::vector<BodyLine>& lines, double width, double height);
+
+// The two title lines of the settings row (a blank for an empty one). Throws UserError
+// "No Settings in the database !" titled "Settings" when there is no settings row.
+std::pair<std::string, std::string> reportTitleLines(Database& db);
+
+} // namespace zephra::report

@@ -1,0 +1,80 @@
+#include "report/page_frame.h"
+
+#include "core/errors.h"
+#include "masterdata/settings_row.h"
+#include "support/test_database.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace zephra;
+using namespace zephra::report;
+
+namespace {
+
+FrameHeader header() {
+    FrameHeader h;
+    h.line1 = "Club";
+    h.line2 = "Season";
+    h.subtitleLeft = "Orleans";
+    h.subtitleRight = "Total Birds : 12";
+    h.columns = {{10, "Pos", Align::Left}, {180, "Velocity", Align::Right}};
+    return h;
+}
+
+std::vector<BodyLine> lines(int n) {
+    std::vector<BodyLine> out;
+    for (int i = 1; i <= n; ++i) {
+        out.push_back({{10, std::to_string(i), Align::Left}});
+    }
+    return out;
+}
+
+const TextItem* find(const Page& page, const std::string& text) {
+    auto it = std::find_if(page.texts.begin(), page.texts.end(),
+                           [&](const TextItem& t) { return t.text == text; });
+    return it == page.texts.end() ? nullptr : &*it;
+}
+
+} // namespace
+
+TEST(PageFrame, EveryPageCarriesTheHeaderAndItsNumber) {
+    // H = 100: lines at 42, 46, ... the break is taken once y passes 85.
+    const auto report = framedReport("Result", header(), lines(20), 190, 100);
+    ASSERT_EQ(report.pages.size(), 2u);
+    for (size_t p = 0; p < report.pages.size(); ++p) {
+        const auto& page = report.pages[p];
+        ASSERT_NE(find(page, "Club"), nullptr);
+        EXPECT_EQ(find(page, "Club")->align, Align::Center);
+        EXPECT_DOUBLE_EQ(find(page, "Club")->x, 95);
+        const auto* number = find(page, "Page : " + std::to_string(p + 1));
+        ASSERT_NE(number, nullptr);
+        EXPECT_DOUBLE_EQ(number->y, 91);
+        EXPECT_EQ(page.rules.size(), 4u);
+    }
+    // After line k the next y is 42 + 4k, past 85 first at k = 11: eleven lines a page.
+    EXPECT_NE(find(report.pages[0], "11"), nullptr);
+    EXPECT_EQ(find(report.pages[0], "12"), nullptr);
+    ASSERT_NE(find(report.pages[1], "12"), nullptr);
+    EXPECT_DOUBLE_EQ(find(report.pages[1], "12")->y, 42);
+}
+
+TEST(PageFrame, NoEmptyPageWhenTheBodyEndsAtTheBoundary) {
+    EXPECT_EQ(framedReport("Result", header(), lines(11), 190, 100).pages.size(), 1u);
+    EXPECT_EQ(framedReport("Result", header(), lines(12), 190, 100).pages.size(), 2u);
+    EXPECT_EQ(framedReport("Result", header(), lines(0), 190, 100).pages.size(), 1u);
+}
+
+TEST(PageFrame, TitleLinesNeedASettingsRow) {
+    test::TempDatabase t;
+    try {
+        reportTitleLines(t.db());
+        FAIL() << "no settings row";
+    } catch (const UserError& e) {
+        EXPECT_STREQ(e.what(), "No Settings in the database !");
+        EXPECT_EQ(e.title(), "Settings");
+    }
+    masterdata::saveSettings(t.db(), {"", "Second", "25", "1234", "5678", "1"});
+    EXPECT_EQ(reportTitleLines(t.db()), std::make_pair(std::string(" "), std::string("Second")));
+}
