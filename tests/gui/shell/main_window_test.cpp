@@ -1,0 +1,100 @@
+#include "shell/main_window.h"
+
+#include "masterdata/settings_row.h"
+#include "shell/frmlogo.h"
+#include "shell/messages.h"
+#include "support/test_database.h"
+
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace zephra;
+using namespace zephra::gui;
+
+namespace {
+
+void click(MainWindow& window, const char* name) {
+    auto* button = window.findChild<QPushButton*>(name);
+    ASSERT_NE(button, nullptr) << name;
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+} // namespace
+
+TEST(MainWindow, CaptionButtonsAndStartScreen) {
+    test::TempDatabase t;
+    MainWindow window(t.db());
+    EXPECT_EQ(window.windowTitle(), "Zephran Fedration Race Calculator");
+    const std::pair<const char*, const char*> buttons[] = {
+        {"cmdFancier", "Fancier"}, {"cmdRacepoints", "Racepoints"}, {"cmdDistance", "Distances"},
+        {"cmdRaces", "Races"},     {"cmdClocking", "Clocking"},     {"CmdCorvex", "Corvex"},
+        {"CmdTools", "Tools"},     {"cmdEnd", "Exit Program"}};
+    for (const auto& [name, caption] : buttons) {
+        auto* button = window.findChild<QPushButton*>(name);
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_EQ(button->text(), caption);
+    }
+    EXPECT_EQ(window.findChild<QPushButton*>("cmdDistance")->toolTip(), "Distance to the racepoint");
+    ASSERT_NE(window.currentScreen(), nullptr);
+    EXPECT_EQ(window.currentScreen()->objectName(), "frmlogo");
+}
+
+TEST(MainWindow, ChecksBeforeTheRaceClockingAndReadoutScreens) {
+    struct Case {
+        const char* name;
+        const char* settingsClub; // nullptr: no settings row
+        bool race;
+        bool racepoint;
+        const char* button;
+        const char* message; // nullptr: no message
+    };
+    const Case cases[] = {
+        {"short club", "123", true, true, "cmdClocking", "No proper settings entered"},
+        {"no races", "1234", false, true, "cmdClocking", "No Races entered"},
+        {"nothing", nullptr, false, true, "cmdClocking", "No proper settings entered"},
+        {"readout without races", "1234", false, true, "CmdCorvex", "No Races entered"},
+        {"readout short club", "12", true, true, "CmdCorvex", "No proper settings entered"},
+        {"ready", "1234", true, true, "cmdClocking", nullptr},
+        {"no racepoints", "1234", true, false, "cmdRaces", "No Racepoints entered"},
+        {"racepoints", "1234", true, true, "cmdRaces", nullptr},
+        {"fancier without racepoints", nullptr, false, false, "cmdFancier", nullptr},
+        {"distance without racepoints", nullptr, false, false, "cmdDistance", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDatabase t;
+        if (c.settingsClub != nullptr) {
+            masterdata::saveSettings(t.db(), {"a", "b", "25", c.settingsClub, "5678", "1"});
+        }
+        if (c.race) {
+            t.db().execute("INSERT INTO Races (flight) VALUES ('Orleans')");
+        }
+        if (c.racepoint) {
+            t.db().execute("INSERT INTO Racepoints (Racepoint) VALUES ('Orleans')");
+        }
+        ScriptedMessenger messages;
+        MainWindow window(t.db());
+        click(window, c.button);
+        if (c.message == nullptr) {
+            EXPECT_TRUE(messages.requests().empty()) << messages.lastText().toStdString();
+        } else {
+            ASSERT_EQ(messages.requests().size(), 1u);
+            EXPECT_EQ(messages.lastText(), c.message);
+            EXPECT_TRUE(messages.requests().back().dialog);
+        }
+    }
+}
+
+TEST(MainWindow, OneScreenAtATime) {
+    test::TempDatabase t;
+    MainWindow window(t.db());
+    QPointer<QWidget> first = new QWidget;
+    window.ShowScreen(first);
+    QPointer<QWidget> second = new QWidget;
+    window.ShowScreen(second);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(window.currentScreen(), second.data());
+}
