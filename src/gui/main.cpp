@@ -1,8 +1,7 @@
 #include "core/database.h"
 #include "core/errors.h"
-#include "core/format.h"
-#include "core/text.h"
 #include "shell/main_window.h"
+#include "shell/startup.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -28,12 +27,7 @@ int main(int argc, char** argv) {
     parser.addOption(databaseOption);
     parser.process(app);
 
-    // The operator's number format: the decimal mark of 0 written as "0.0".
-    const QLocale locale;
-    const QString zero = locale.toString(0.0, 'f', 1);
-    zephra::setDecimalSeparator(zero.size() > 1 ? zero.at(1).unicode() : u'.');
-    zephra::setDisplayNumberStyle(
-        {static_cast<char>(locale.decimalPoint().at(0).toLatin1()), locale.groupSeparator().toStdString()});
+    zephra::gui::applyNumberFormat(QLocale());
 
     std::optional<std::string> option;
     if (parser.isSet(databaseOption)) {
