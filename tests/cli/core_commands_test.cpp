@@ -1,0 +1,67 @@
+#include "cli_context.h"
+
+#include "support/test_database.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+using namespace zephra;
+
+namespace {
+
+struct Run {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+Run runCli(const std::vector<std::string>& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    std::istringstream in;
+    const int code = cli::run(args, out, err, in);
+    return {code, out.str(), err.str()};
+}
+
+} // namespace
+
+TEST(CoreCommands, InitCreatesTheDatabaseAndPrintsItsPath) {
+    test::TempFolder folder;
+    const auto file = (folder / "club.mdb").string();
+    for (int run = 0; run < 2; ++run) {
+        const auto r = runCli({"--database", file, "init"});
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.out, file + "\n");
+    }
+    Database db(file);
+    EXPECT_TRUE(db.queryInt("SELECT count(*) FROM Clocks").has_value());
+}
+
+TEST(CoreCommands, ExitCodes) {
+    test::TempFolder folder;
+    const auto bad = folder / "text.mdb";
+    {
+        std::ofstream(bad) << std::string(2048, 'x');
+    }
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        const char* errorSays;
+    };
+    const Case cases[] = {
+        {{"--version"}, 0, ""},
+        {{"--help"}, 0, ""},
+        {{}, 2, "command is required"},
+        {{"no-such-command"}, 2, ""},
+        {{"init", "--unknown"}, 2, ""},
+        {{"--database", bad.string(), "init"}, 1, "cannot be opened"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        const auto r = runCli(c.args);
+        EXPECT_EQ(r.code, c.code);
+        EXPECT_NE(r.err.find(c.errorSays), std::string::npos) << r.err;
+    }
+}
