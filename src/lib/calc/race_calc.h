@@ -54,36 +54,43 @@ enum class ClockingStatus {
 // Everything the calculation writes back into the clocking.
 struct ClockingResult {
     ClockingStatus status = ClockingStatus::Computed;
-    std::string cdatum;       // possibly moved by the evening rule
-    std::string arrival;      // `const`, possibly moved to the end of the neutralisation
-    std::string klok;         // possibly set to `aftrek`
+    std::string cdatum;  // possibly moved by the evening rule
+    std::string arrival; // `const`, possibly moved to the end of the neutralisation
+    std::string klok;    // possibly set to `aftrek`
     std::string neutral;
     std::string neutre;
-    float correction = 0;     // seconds, two decimals
+    float correction = 0; // seconds, two decimals
     long long flyingSeconds = 0;
-    long long distance = 0;   // `afstand`, metres
-    float velocity = 0;       // `snelheid`, thousandths of a metre per minute
-    std::string flyingTime;   // `wuur`, HHMMSS
+    long long distance = 0; // `afstand`, metres
+    float velocity = 0;     // `snelheid`, thousandths of a metre per minute
+    std::string flyingTime; // `wuur`, HHMMSS
 };
 
 // Computes one clocking: the date check, the neutralisation rules, the correction,
-// the flying time with its day rule, the velocity. Shared by every path that
+// the flying time with its day rule, the velocity. race.neutral and race.neutre are
+// the neutralisation that holds for this clocking, "000000" when none. Shared by every path that
 // computes clockings (typed, read from a clock, recalculated).
 ClockingResult computeClocking(const ClockingInput& clocking, const ReleaseData& race,
                                long long distance);
 
 // Stores the race's release date, time and the bird count of one category, then
-// recomputes every clocking of the race. Category 1 counts into `old`, 2 `yearling`,
-// 3 `young`, any other `females`. Returns the race's neutralisation start ("000000"
-// when none). Throws UserError: no such race; "Check Arrival Date or Date of
-// Departure" (clockings before the faulty one stay recomputed).
+// recomputes every clocking of the race, in ID order. Category 1 counts into `old`,
+// 2 `yearling`, 3 `young`, any other `females`. Returns the race's neutralisation start
+// ("000000" when none). A clocking whose dates or times are not valid is left as it
+// is and the run goes on. Everything is written at once (inside the caller's
+// transaction when there is one). Throws UserError, nothing written: "No Race
+// selected"; a release date, time or neutralisation that is not valid. Throws
+// UserError "Check Arrival Date or Date of Departure" when a control date lies
+// before the release: the race record and the clockings before that one stay
+// stored, it and those after it are untouched.
 std::string CalculateRaceClockings(Database& db, int64_t raceId, std::string_view releaseDate,
-                                   std::string_view releaseTime, long long birdCount,
-                                   int category);
+                                   std::string_view releaseTime, long long birdCount, int category);
 
 // Recomputes every clocking of a race from its stored release data; the race itself
-// is not written. progress receives 0..99 before each clocking. Throws UserError as
-// CalculateRaceClockings.
+// is not written. A clocking's own neutralisation, when set (not "000000", null or
+// blank), stands in for the race's. progress receives position * 100 / count before
+// each clocking, once for each new value (0, 25, 50, 75 for four clockings). Throws
+// UserError as CalculateRaceClockings.
 void RecalculateRace(Database& db, int64_t raceId,
                      const std::function<void(int percent)>& progress = {});
 

@@ -1,0 +1,378 @@
+#include "calc/race_calc.h"
+#include "core/database.h"
+#include "core/errors.h"
+#include "support/test_database.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace zephra;
+using namespace zephra::calc;
+
+namespace {
+
+// One clocking as typed: the clock set at 06:00 on the release day and controlled at
+// 20:00 on adatum, showing klok.
+struct Typed {
+    const char* cdatum;
+    const char* arrival;
+    const char* adatum = "010626";
+    const char* klok = "200000";
+    const char* neutral = nullptr;
+    const char* neutre = nullptr;
+};
+
+class RaceRunTest : public testing::Test {
+protected:
+    void SetUp() override {
+        db().execute("INSERT INTO Racepoints (Racepoint) VALUES ('North')");
+        racepoint = db().lastInsertId();
+        for (int i = 0; i < 3; ++i) {
+            db().execute("INSERT INTO Fancier (Licence, name) VALUES (?, ?)",
+                         "L" + std::to_string(i), "Fancier " + std::to_string(i));
+            fanciers.push_back(db().lastInsertId());
+        }
+        // The third fancier has no distance from this racepoint.
+        db().execute("INSERT INTO Distance (Racepoint, Fancier, Distance) VALUES (?, ?, ?)",
+                     racepoint, fanciers[0], 300000);
+        db().execute("INSERT INTO Distance (Racepoint, Fancier, Distance) VALUES (?, ?, ?)",
+                     racepoint, fanciers[1], 312345);
+    }
+
+    Database& db() { return temp.db(); }
+
+    int64_t addRace(const char* neutral = "000000", const char* neutre = "000000") {
+        db().execute("INSERT INTO Races (Racepoint, flight, racedate, racetime, neutral, neutre, "
+                     "old, yearling, young, females) VALUES (?, 'North', '010626', '0800', ?, ?, "
+                     "0, 0, 0, 0)",
+                     racepoint, neutral, neutre);
+        return db().lastInsertId();
+    }
+
+    int64_t addClocking(int64_t race, int64_t fancier, const Typed& t) {
+        db().execute("INSERT INTO Clocks (vlucht, Liefhebber, ring, rdatum, regeling, adatum, "
+                     "aftrek, klok, cdatum, \"const\", neutral, neutre) VALUES (?, ?, 'B-1', "
+                     "'010626', '060000', ?, '200000', ?, ?, ?, ?, ?)",
+                     race, fancier, t.adatum, t.klok, t.cdatum, t.arrival,
+                     t.neutral ? std::optional<std::string>(t.neutral) : std::nullopt,
+                     t.neutre ? std::optional<std::string>(t.neutre) : std::nullopt);
+        return db().lastInsertId();
+    }
+
+    // Every stored field of the race's clockings, in ID order.
+    std::vector<std::vector<std::optional<std::string>>> clockings(int64_t race) {
+        auto st = db().prepare("SELECT * FROM Clocks WHERE vlucht = ? ORDER BY ID");
+        bindAll(st, race);
+        std::vector<std::vector<std::optional<std::string>>> rows;
+        while (st.executeStep()) {
+            std::vector<std::optional<std::string>> row;
+            for (int i = 0; i < st.getColumnCount(); ++i) {
+                row.push_back(optText(st.getColumn(i)));
+            }
+            rows.push_back(row);
+        }
+        return rows;
+    }
+
+    std::vector<std::optional<std::string>> raceRow(int64_t race) {
+        auto st = db().prepare("SELECT * FROM Races WHERE ID = ?");
+        bindAll(st, race);
+        std::vector<std::optional<std::string>> row;
+        if (st.executeStep()) {
+            for (int i = 0; i < st.getColumnCount(); ++i) {
+                row.push_back(optText(st.getColumn(i)));
+            }
+        }
+        return row;
+    }
+
+    std::string field(int64_t clocking, const char* name) {
+        return db()
+            .queryText(std::string("SELECT \"") + name + "\" FROM Clocks WHERE ID = ?", clocking)
+            .value_or("<null>");
+    }
+    double velocity(int64_t clocking) {
+        auto st = db().prepare("SELECT snelheid FROM Clocks WHERE ID = ?");
+        bindAll(st, clocking);
+        st.executeStep();
+        return st.getColumn(0).getDouble();
+    }
+
+    test::TempDatabase temp;
+    int64_t racepoint = 0;
+    std::vector<int64_t> fanciers;
+};
+
+} // namespace
+
+TEST_F(RaceRunTest, StoresTheReleaseAndComputesEveryClocking) {
+    const auto race = addRace();
+    const auto a = addClocking(race, fanciers[0], {"010626", "120000"});
+    const auto b = addClocking(race, fanciers[2], {"010626", "120000"});
+    EXPECT_EQ(CalculateRaceClockings(db(), race, "010626", "0700", 120, 1), "000000");
+
+    EXPECT_EQ(db().queryText("SELECT racetime FROM Races WHERE ID = ?", race), "0700");
+    EXPECT_EQ(field(a, "ldatum"), "010626");
+    EXPECT_EQ(field(a, "Lossing"), "0700");
+    EXPECT_EQ(field(a, "neutral"), "000000");
+    EXPECT_EQ(field(a, "neutre"), "000000");
+    EXPECT_EQ(field(a, "afstand"), "300000");
+    EXPECT_EQ(field(a, "wuur"), "050000");
+    EXPECT_EQ(velocity(a), static_cast<double>(static_cast<float>(300000.0 / 18000 * 60000)));
+    // No distance for this loft: afstand 0, velocity 0.
+    EXPECT_EQ(field(b, "afstand"), "0");
+    EXPECT_EQ(velocity(b), 0.0);
+    EXPECT_EQ(field(b, "wuur"), "050000");
+}
+
+TEST_F(RaceRunTest, CountsTheBirdsIntoTheCategoryField) {
+    const std::pair<int, const char*> cases[] = {{1, "old"},     {2, "yearling"}, {3, "young"},
+                                                 {5, "females"}, {8, "females"},  {0, "females"}};
+    for (const auto& [category, fieldName] : cases) {
+        SCOPED_TRACE(category);
+        const auto race = addRace();
+        CalculateRaceClockings(db(), race, "010626", "0800", 77, category);
+        for (const char* f : {"old", "yearling", "young", "females"}) {
+            EXPECT_EQ(db().queryInt(std::string("SELECT ") + f + " FROM Races WHERE ID = ?", race),
+                      std::string(f) == fieldName ? 77 : 0)
+                << f;
+        }
+    }
+}
+
+TEST_F(RaceRunTest, ReturnsTheRacesNeutralisationStart) {
+    EXPECT_EQ(CalculateRaceClockings(db(), addRace("210000", "050000"), "010626", "0800", 1, 1),
+              "210000");
+    db().execute("INSERT INTO Races (Racepoint, neutral, neutre) VALUES (?, NULL, ' ')", racepoint);
+    EXPECT_EQ(CalculateRaceClockings(db(), db().lastInsertId(), "010626", "0800", 1, 1), "000000");
+}
+
+TEST_F(RaceRunTest, AppliesTheNeutralisationRulesOnceOnly) {
+    const auto race = addRace("210000", "050000");
+    const auto evening = addClocking(race, fanciers[0], {"010626", "213000", "020626", "195900"});
+    const auto morning = addClocking(race, fanciers[1], {"020626", "043000", "020626", "195900"});
+    CalculateRaceClockings(db(), race, "010626", "0800", 10, 5);
+
+    EXPECT_EQ(field(evening, "cdatum"), "020626");
+    EXPECT_EQ(field(evening, "const"), "050000");
+    EXPECT_EQ(field(evening, "klok"), "200000");
+    EXPECT_EQ(field(evening, "wuur"), "130000");
+    EXPECT_EQ(field(morning, "cdatum"), "020626");
+    EXPECT_EQ(field(morning, "const"), "050000");
+    EXPECT_EQ(field(morning, "wuur"), "130000");
+
+    // A second run (and a recalculation) find the moved values and change nothing.
+    const auto first = clockings(race);
+    CalculateRaceClockings(db(), race, "010626", "0800", 10, 5);
+    EXPECT_EQ(clockings(race), first);
+    RecalculateRace(db(), race);
+    EXPECT_EQ(clockings(race), first);
+}
+
+TEST_F(RaceRunTest, RefusesARaceThatDoesNotExist) {
+    const auto race = addRace();
+    addClocking(race, fanciers[0], {"010626", "120000"});
+    const auto before = clockings(race);
+    const auto raceBefore = raceRow(race);
+    for (int run = 0; run < 2; ++run) {
+        try {
+            if (run == 0) {
+                CalculateRaceClockings(db(), race + 100, "010626", "0800", 5, 1);
+            } else {
+                RecalculateRace(db(), race + 100);
+            }
+            ADD_FAILURE() << "no refusal";
+        } catch (const UserError& e) {
+            EXPECT_STREQ(e.what(), "No Race selected");
+        }
+    }
+    EXPECT_EQ(clockings(race), before);
+    EXPECT_EQ(raceRow(race), raceBefore);
+}
+
+TEST_F(RaceRunTest, RefusesAnInvalidReleaseAndWritesNothing) {
+    const auto race = addRace();
+    addClocking(race, fanciers[0], {"010626", "120000"});
+    const auto before = clockings(race);
+    const auto raceBefore = raceRow(race);
+    const std::pair<const char*, const char*> cases[] = {
+        {"310626", "0800"}, {"0106", "0800"}, {"010626", "2400"}, {"010626", "080000"}};
+    for (const auto& [date, time] : cases) {
+        EXPECT_THROW(CalculateRaceClockings(db(), race, date, time, 5, 1), UserError);
+    }
+    EXPECT_EQ(clockings(race), before);
+    EXPECT_EQ(raceRow(race), raceBefore);
+}
+
+TEST_F(RaceRunTest, DateCheckKeepsEarlierClockingsAndLeavesTheRestUntouched) {
+    const auto race = addRace();
+    const auto first = addClocking(race, fanciers[0], {"010626", "120000"});
+    const auto faulty = addClocking(race, fanciers[1], {"010626", "120000", "310526"});
+    addClocking(race, fanciers[1], {"010626", "130000"});
+    const auto before = clockings(race);
+
+    try {
+        CalculateRaceClockings(db(), race, "010626", "0900", 42, 3);
+        FAIL() << "no refusal";
+    } catch (const UserError& e) {
+        EXPECT_STREQ(e.what(), "Check Arrival Date or Date of Departure");
+    }
+    // The race record and the first clocking are stored; the others are as they were.
+    EXPECT_EQ(db().queryText("SELECT racetime FROM Races WHERE ID = ?", race), "0900");
+    EXPECT_EQ(db().queryInt("SELECT young FROM Races WHERE ID = ?", race), 42);
+    EXPECT_EQ(field(first, "wuur"), "030000");
+    const auto after = clockings(race);
+    EXPECT_NE(after[0], before[0]);
+    EXPECT_EQ(after[1], before[1]);
+    EXPECT_EQ(after[2], before[2]);
+    EXPECT_EQ(field(faulty, "wuur"), "<null>");
+
+    // The recalculation stops at the same clocking.
+    db().execute("UPDATE Clocks SET wuur = NULL WHERE ID = ?", first);
+    EXPECT_THROW(RecalculateRace(db(), race), UserError);
+    EXPECT_EQ(field(first, "wuur"), "030000");
+    EXPECT_EQ(clockings(race)[2], before[2]);
+}
+
+TEST_F(RaceRunTest, SkipsAClockingWithInvalidTimesAndGoesOn) {
+    const auto race = addRace();
+    const auto bad = addClocking(race, fanciers[0], {"010626", "1260"});
+    const auto good = addClocking(race, fanciers[1], {"010626", "120000"});
+    const auto before = clockings(race);
+    CalculateRaceClockings(db(), race, "010626", "0800", 1, 1);
+    EXPECT_EQ(clockings(race)[0], before[0]);
+    EXPECT_EQ(field(bad, "ldatum"), "<null>");
+    EXPECT_EQ(field(good, "wuur"), "040000");
+}
+
+TEST_F(RaceRunTest, JoinsTheCallersTransaction) {
+    const auto race = addRace();
+    const auto id = addClocking(race, fanciers[0], {"010626", "120000"});
+    {
+        Transaction tx(db().sql());
+        CalculateRaceClockings(db(), race, "010626", "0800", 1, 1);
+        EXPECT_EQ(field(id, "wuur"), "040000");
+        // Not committed: rolled back with the caller's transaction.
+    }
+    EXPECT_EQ(field(id, "wuur"), "<null>");
+}
+
+TEST_F(RaceRunTest, RecalculationReadsTheRaceAndKeepsOwnNeutralisation) {
+    const auto race = addRace("210000", "050000");
+    // Own values "000000", null and blank take the race's; set ones stay.
+    const auto zeros = addClocking(race, fanciers[0],
+                                   {"020626", "090000", "020626", "200000", "000000", "000000"});
+    const auto nulls = addClocking(race, fanciers[0], {"020626", "090000", "020626"});
+    const auto blanks =
+        addClocking(race, fanciers[0], {"020626", "090000", "020626", "200000", " ", ""});
+    const auto own = addClocking(race, fanciers[0],
+                                 {"020626", "090000", "020626", "200000", "220000", "060000"});
+    const auto raceBefore = raceRow(race);
+
+    std::vector<int> progress;
+    RecalculateRace(db(), race, [&](int percent) { progress.push_back(percent); });
+    EXPECT_EQ(progress, (std::vector<int>{0, 25, 50, 75}));
+    EXPECT_EQ(raceRow(race), raceBefore);
+
+    for (auto id : {zeros, nulls, blanks}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(field(id, "neutral"), "210000");
+        EXPECT_EQ(field(id, "neutre"), "050000");
+        EXPECT_EQ(field(id, "wuur"), "170000"); // 25 h less an 8-hour night
+        EXPECT_EQ(field(id, "ldatum"), "010626");
+        EXPECT_EQ(field(id, "Lossing"), "0800");
+    }
+    EXPECT_EQ(field(own, "neutral"), "220000");
+    EXPECT_EQ(field(own, "neutre"), "060000");
+    EXPECT_EQ(field(own, "wuur"), "170000");
+
+    // An own neutralisation also holds in a race without one.
+    const auto plain = addRace();
+    const auto single = addClocking(plain, fanciers[0],
+                                    {"020626", "090000", "020626", "200000", "200000", "060000"});
+    RecalculateRace(db(), plain);
+    EXPECT_EQ(field(single, "wuur"), "150000"); // 25 h less a 10-hour night
+    const auto once = clockings(plain);
+    RecalculateRace(db(), plain);
+    EXPECT_EQ(clockings(plain), once);
+}
+
+TEST_F(RaceRunTest, RecalculatingARaceWithoutClockingsChangesNothing) {
+    const auto race = addRace();
+    const auto before = raceRow(race);
+    std::vector<int> progress;
+    RecalculateRace(db(), race, [&](int percent) { progress.push_back(percent); });
+    EXPECT_TRUE(progress.empty());
+    EXPECT_EQ(raceRow(race), before);
+}
+
+TEST_F(RaceRunTest, DistancesMatchTheStoredOnes) {
+    EXPECT_EQ(LoftDistance(db(), racepoint, fanciers[1]), 312345);
+    EXPECT_EQ(LoftDistance(db(), racepoint, fanciers[2]), 0);
+    EXPECT_EQ(FindDistance(db(), fanciers[1], racepoint), 312345);
+    EXPECT_EQ(FindDistance(db(), fanciers[2], racepoint), -1);
+    db().execute("INSERT INTO Distance (Racepoint, Fancier, Distance) VALUES (?, ?, 0)", racepoint,
+                 fanciers[2]);
+    EXPECT_EQ(FindDistance(db(), fanciers[2], racepoint), 0);
+}
+
+// The race computed at once gives exactly what computing each clocking on its own
+// with its loft distance gives.
+TEST_F(RaceRunTest, MatchesTheClockingByClockingResults) {
+    const auto race = addRace("210000", "050000");
+    std::mt19937 random(7);
+    auto pick = [&](int low, int high) {
+        return std::uniform_int_distribution<>(low, high)(random);
+    };
+    auto two = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+    Transaction tx(db().sql());
+    for (int i = 0; i < 300; ++i) {
+        const std::string cdatum = two(pick(1, 3)) + "0626";
+        const std::string arrival = two(pick(0, 23)) + two(pick(0, 59)) + two(pick(0, 59));
+        const std::string klok = "19" + two(pick(55, 59)) + two(pick(0, 59));
+        db().execute("INSERT INTO Clocks (vlucht, Liefhebber, rdatum, regeling, adatum, aftrek, "
+                     "klok, cdatum, \"const\") VALUES (?, ?, '010626', '060000', '030626', "
+                     "'200000', ?, ?, ?)",
+                     race, fanciers[pick(0, 2)], klok, cdatum, arrival);
+    }
+    tx.commit();
+    struct Expected {
+        ClockingResult result;
+        bool computed;
+    };
+    std::vector<Expected> expected;
+    {
+        auto st = db().prepare("SELECT rdatum, regeling, adatum, aftrek, klok, cdatum, \"const\", "
+                               "Liefhebber FROM Clocks WHERE vlucht = ? ORDER BY ID");
+        bindAll(st, race);
+        while (st.executeStep()) {
+            ClockingInput in{st.getColumn(0).getString(), st.getColumn(1).getString(),
+                             st.getColumn(2).getString(), st.getColumn(3).getString(),
+                             st.getColumn(4).getString(), st.getColumn(5).getString(),
+                             st.getColumn(6).getString()};
+            const auto distance = LoftDistance(db(), racepoint, st.getColumn(7).getInt64());
+            const auto r = computeClocking(in, {"010626", "0800", "210000", "050000"}, distance);
+            expected.push_back({r, r.status == ClockingStatus::Computed});
+        }
+    }
+    CalculateRaceClockings(db(), race, "010626", "0800", 300, 5);
+
+    auto st = db().prepare("SELECT cdatum, \"const\", klok, afstand, snelheid, wuur FROM Clocks "
+                           "WHERE vlucht = ? ORDER BY ID");
+    bindAll(st, race);
+    size_t i = 0;
+    while (st.executeStep()) {
+        ASSERT_LT(i, expected.size());
+        const auto& e = expected[i++].result;
+        EXPECT_EQ(st.getColumn(0).getString(), e.cdatum);
+        EXPECT_EQ(st.getColumn(1).getString(), e.arrival);
+        EXPECT_EQ(st.getColumn(2).getString(), e.klok);
+        EXPECT_EQ(st.getColumn(3).getInt64(), e.distance);
+        EXPECT_EQ(st.getColumn(4).getDouble(), static_cast<double>(e.velocity));
+        EXPECT_EQ(st.getColumn(5).getString(), e.flyingTime);
+    }
+    EXPECT_EQ(i, expected.size());
+}
