@@ -19,7 +19,9 @@ TextItem text(double x, double y, std::string s, double points, Align align, boo
     return item;
 }
 
-void rule(Page& page, double y, double width) { page.rules.push_back({10, y, width - 10, y}); }
+void rule(Page& page, double y, double width) {
+    page.rules.push_back({10, y, width - 10, y});
+}
 
 Page headedPage(const FrameHeader& header, double width, double height, int number) {
     Page page;
@@ -34,7 +36,7 @@ Page headedPage(const FrameHeader& header, double width, double height, int numb
     page.texts.push_back(
         text(width - 10, height - 9, "Page : " + std::to_string(number), 8, Align::Right));
     for (const auto& column : header.columns) {
-        page.texts.push_back(text(column.x, 35, column.text, 8, column.align));
+        page.texts.push_back(text(column.x, 35, column.text, 8, column.align, column.bold));
     }
     rule(page, 39, width);
     return page;
@@ -52,8 +54,11 @@ Report framedReport(std::string title, const FrameHeader& header,
     double y = frame::firstBodyLine;
     for (size_t i = 0; i < lines.size(); ++i) {
         for (const auto& cell : lines[i]) {
+            if (cell.text.empty()) {
+                continue; // an empty cell leaves its column blank
+            }
             report.pages.back().texts.push_back(
-                text(cell.x, y, cell.text, frame::bodyPoints, cell.align));
+                text(cell.x, y, cell.text, frame::bodyPoints, cell.align, cell.bold));
         }
         y += frame::linePitch;
         if (i + 1 < lines.size() && y > height - 15) {

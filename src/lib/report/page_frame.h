@@ -17,6 +17,7 @@ struct Cell {
     double x = 0;
     std::string text;
     Align align = Align::Left;
+    bool bold = false;
 };
 
 using BodyLine = std::vector<Cell>;

@@ -1,0 +1,275 @@
+#include "clocking/clocking_entry.h"
+
+#include "calc/race_calc.h"
+#include "core/database.h"
+#include "core/datetime.h"
+#include "core/format.h"
+#include "core/text.h"
+
+#include <cmath>
+#include <fmt/format.h>
+
+namespace zephra::clocking {
+
+namespace {
+
+std::string trimmed(std::string_view text) {
+    return std::string(trim(text));
+}
+
+long long countColumn(const SQLite::Column& column) {
+    return column.isNull() ? 0 : column.getInt64();
+}
+
+// The stored text of a column; null reads as empty.
+std::string columnText(const SQLite::Column& column) {
+    return optText(column).value_or("");
+}
+
+} // namespace
+
+int categoryCode(int option) {
+    switch (option) {
+    case Young:
+        return 3;
+    case Females:
+        return 2;
+    case Old:
+        return 1;
+    case AllBirds:
+        return 5;
+    default:
+        return 8;
+    }
+}
+
+int optionForCategory(const std::optional<std::string>& kategorie) {
+    const std::string code = trimmed(kategorie.value_or(""));
+    if (code == "1") {
+        return Old;
+    }
+    if (code == "2") {
+        return Females;
+    }
+    if (code == "3") {
+        return Young;
+    }
+    if (code == "5") {
+        return AllBirds;
+    }
+    return NoOption;
+}
+
+long long participantsOf(const RaceCounts& counts, int code) {
+    switch (code) {
+    case 3:
+        return counts.young;
+    case 2:
+        return counts.yearling;
+    case 1:
+        return counts.old;
+    default:
+        return counts.females;
+    }
+}
+
+std::optional<RaceData> loadRace(Database& db, int64_t raceId) {
+    auto st = db.prepare("SELECT ID, Racepoint, flight, racedate, racetime, neutral, old, "
+                         "yearling, young, females FROM Races WHERE ID = ?");
+    bindAll(st, raceId);
+    if (!st.executeStep()) {
+        return std::nullopt;
+    }
+    RaceData race;
+    race.id = st.getColumn(0).getInt64();
+    race.racepoint = countColumn(st.getColumn(1));
+    race.flight = columnText(st.getColumn(2));
+    race.racedate = trimmed(columnText(st.getColumn(3)));
+    race.racetime = trimmed(columnText(st.getColumn(4)));
+    race.neutral = NzText(optText(st.getColumn(5)), "000000");
+    race.counts.old = countColumn(st.getColumn(6));
+    race.counts.yearling = countColumn(st.getColumn(7));
+    race.counts.young = countColumn(st.getColumn(8));
+    race.counts.females = countColumn(st.getColumn(9));
+    return race;
+}
+
+std::vector<FancierChoice> fancierChoices(Database& db) {
+    std::vector<FancierChoice> out;
+    auto st = db.prepare("SELECT id, Name FROM Fancier ORDER BY Name, id");
+    while (st.executeStep()) {
+        out.push_back({st.getColumn(0).getInt64(), columnText(st.getColumn(1))});
+    }
+    return out;
+}
+
+bool ClockFieldsValid(const ClockFields& clock) {
+    return IsValidDdmmyy(clock.setDate) && IsValidHhmmss(clock.setTime) &&
+           IsValidDdmmyy(clock.controlDate) && IsValidHhmmss(clock.controlTime) &&
+           IsValidHhmmss(clock.clockTime);
+}
+
+bool RaceFieldsValid(const RaceFields& race) {
+    return race.hasRace && IsValidDdmmyy(race.releaseDate) && IsValidHhmm(race.releaseTime);
+}
+
+bool EntryFieldsValid(const EntryFields& entry, std::string_view distanceCaption) {
+    return !trim(entry.ring).empty() && IsValidDdmmyy(entry.arrivalDate) &&
+           IsValidHhmmss(entry.arrivalTime) && ToSingle(std::string(distanceCaption)) > 0;
+}
+
+bool EditFieldsValid(const ClockFields& clock, const EntryFields& entry) {
+    return ClockFieldsValid(clock) && !trim(entry.ring).empty() &&
+           IsValidDdmmyy(entry.arrivalDate) && IsValidHhmmss(entry.arrivalTime);
+}
+
+std::string singleText(float value) {
+    if (value == 0.0f) {
+        return "0";
+    }
+    std::string text = fmt::format("{:.7g}", value);
+    const char separator = static_cast<char>(decimalSeparator());
+    for (char& c : text) {
+        if (c == '.') {
+            c = separator;
+        }
+    }
+    return text;
+}
+
+Preview computePreview(const ClockFields& clock, const RaceFields& race, const EntryFields& entry,
+                       std::string_view distanceCaption) {
+    Preview preview;
+    if (!ClockFieldsValid(clock) || !RaceFieldsValid(race)) {
+        return preview;
+    }
+    if (!EntryFieldsValid(entry, distanceCaption)) {
+        preview.state = Preview::EntryIncomplete;
+        preview.correction = "??";
+        preview.velocity = "??";
+        return preview;
+    }
+    const auto set = makeStamp(trim(clock.setDate), trim(clock.setTime));
+    const auto control = makeStamp(trim(clock.controlDate), trim(clock.controlTime));
+    const auto shown = makeStamp(trim(clock.controlDate), trim(clock.clockTime));
+    const auto release = makeStamp(trim(race.releaseDate), trim(race.releaseTime));
+    const auto arrival = makeStamp(trim(entry.arrivalDate), trim(entry.arrivalTime));
+    if (!set || !control || !shown || !release || !arrival) {
+        // A text the checks let through that is still no date or time (a stray mark).
+        return Preview{};
+    }
+
+    preview.state = Preview::Ready;
+    preview.correction = singleText(calc::ClockCorrection(*set, *control, *shown, *arrival));
+    const auto minutes =
+        static_cast<float>((static_cast<double>(secondsBetween(*release, *arrival)) +
+                            static_cast<double>(ToSingle(preview.correction))) /
+                           60.0);
+    const float distance = ToSingle(std::string(distanceCaption));
+    // An arrival at the release moment itself has no velocity yet.
+    preview.velocity = formatSingle(minutes == 0.0f ? 0.0f : distance / minutes, "0.00");
+    return preview;
+}
+
+bool arrivalNotBeforeRelease(std::string_view arrivalDate, std::string_view arrivalTime,
+                             std::string_view releaseDate, std::string_view releaseTime) {
+    const std::string arrivalKey = ddmmyyToYymmdd(arrivalDate) + std::string(arrivalTime);
+    const std::string releaseKey = ddmmyyToYymmdd(releaseDate) + std::string(releaseTime);
+    return releaseKey <= arrivalKey;
+}
+
+NewClocking buildClocking(const ScreenEntry& screen) {
+    NewClocking c;
+    c.klokId = NzText(trimmed(screen.clock.clockId), " ");
+    c.raceId = screen.raceId;
+    c.fancierId = screen.fancierId;
+    c.distance = static_cast<long long>(
+        std::nearbyint(static_cast<double>(ToSingle(screen.distanceCaption))));
+    c.releaseTime = trimmed(screen.race.releaseTime);
+    c.releaseDate = trimmed(screen.race.releaseDate);
+    c.setTime = trimmed(screen.clock.setTime);
+    c.setDate = trimmed(screen.clock.setDate);
+    c.controlTime = trimmed(screen.clock.controlTime);
+    c.controlDate = trimmed(screen.clock.controlDate);
+    c.clockTime = trimmed(screen.clock.clockTime);
+    c.arrivalTime = trimmed(screen.entry.arrivalTime);
+    c.arrivalDate = trimmed(screen.entry.arrivalDate);
+    c.ring = trimmed(screen.entry.ring);
+    c.club = NzText(trimmed(std::string_view(screen.settingsClub).substr(0, 4)), " ");
+    c.province = NzText(trimmed(std::string_view(screen.settingsProvince).substr(0, 4)), " ");
+    c.category = screen.category;
+    c.female = screen.female;
+    return c;
+}
+
+int64_t SaveClocking(Database& db, const NewClocking& c) {
+    db.execute(R"(INSERT INTO Clocks (KlokID, vlucht, Liefhebber, afstand, Lossing, ldatum,
+                      regeling, rdatum, aftrek, adatum, klok, "const", cdatum, ring, club,
+                      province, kategorie, duivin)
+                  VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?))",
+               c.klokId, c.raceId, c.fancierId, c.distance, c.releaseTime, c.releaseDate, c.setTime,
+               c.setDate, c.controlTime, c.controlDate, c.clockTime, c.arrivalTime, c.arrivalDate,
+               c.ring, c.club, c.province, std::to_string(c.category),
+               c.female ? std::optional<std::string>("4") : std::nullopt);
+    return db.lastInsertId();
+}
+
+void updateRace(Database& db, int64_t raceId, std::string_view releaseDate,
+                std::string_view releaseTime, std::string_view participants, int category) {
+    const auto birds = static_cast<long long>(
+        std::nearbyint(static_cast<double>(ToSingle(std::string(participants)))));
+    calc::CalculateRaceClockings(db, raceId, trim(releaseDate), trim(releaseTime), birds, category);
+}
+
+AddOutcome addPigeon(Database& db, const ScreenEntry& screen, int64_t* newId) {
+    if (!arrivalNotBeforeRelease(trim(screen.entry.arrivalDate), trim(screen.entry.arrivalTime),
+                                 trim(screen.race.releaseDate), trim(screen.race.releaseTime))) {
+        return AddOutcome::ArrivalBeforeRelease;
+    }
+    const int64_t id = SaveClocking(db, buildClocking(screen));
+    if (newId != nullptr) {
+        *newId = id;
+    }
+    updateRace(db, screen.raceId, screen.race.releaseDate, screen.race.releaseTime,
+               screen.race.participants, screen.category);
+    return AddOutcome::Added;
+}
+
+void deleteClocking(Database& db, int64_t clockingId) {
+    db.execute("DELETE FROM Clocks WHERE ID = ?", clockingId);
+}
+
+std::optional<EditableClocking> loadClocking(Database& db, int64_t clockingId) {
+    auto st = db.prepare(R"(SELECT regeling, rdatum, aftrek, adatum, klok, KlokID, ring, cdatum,
+                                   "const", kategorie, duivin FROM Clocks WHERE ID = ?)");
+    bindAll(st, clockingId);
+    if (!st.executeStep()) {
+        return std::nullopt;
+    }
+    EditableClocking c;
+    c.clock.setTime = columnText(st.getColumn(0));
+    c.clock.setDate = columnText(st.getColumn(1));
+    c.clock.controlTime = columnText(st.getColumn(2));
+    c.clock.controlDate = columnText(st.getColumn(3));
+    c.clock.clockTime = columnText(st.getColumn(4));
+    c.clock.clockId = trimmed(columnText(st.getColumn(5)));
+    c.entry.ring = columnText(st.getColumn(6));
+    c.entry.arrivalDate = columnText(st.getColumn(7));
+    c.entry.arrivalTime = columnText(st.getColumn(8));
+    c.option = optionForCategory(optText(st.getColumn(9)));
+    c.female = trimmed(columnText(st.getColumn(10))) == "4";
+    return c;
+}
+
+bool saveClockingChanges(Database& db, int64_t clockingId, const EditableClocking& e) {
+    return db.execute(R"(UPDATE Clocks SET regeling = ?, rdatum = ?, aftrek = ?, adatum = ?,
+                             klok = ?, KlokID = ?, ring = ?, cdatum = ?, "const" = ?,
+                             kategorie = ?, duivin = ? WHERE ID = ?)",
+                      e.clock.setTime, e.clock.setDate, e.clock.controlTime, e.clock.controlDate,
+                      e.clock.clockTime, NzText(e.clock.clockId, " "), e.entry.ring,
+                      e.entry.arrivalDate, e.entry.arrivalTime,
+                      std::to_string(categoryCode(e.option)),
+                      e.female ? std::optional<std::string>("4") : std::nullopt, clockingId) > 0;
+}
+
+} // namespace zephra::clocking

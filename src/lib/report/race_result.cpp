@@ -1,0 +1,256 @@
+#include "report/race_result.h"
+
+#include "core/database.h"
+#include "core/errors.h"
+#include "core/format.h"
+#include "core/text.h"
+
+#include <string_view>
+#include <unordered_map>
+
+namespace zephra::report {
+
+namespace {
+
+struct RaceRow {
+    std::string flight;
+    std::string racedate;
+    std::string racetime;
+    long long participants = 0; // of the requested category; 0 for codes without a count
+};
+
+RaceRow readRace(Database& db, int64_t raceId, int categoryCode) {
+    auto st = db.prepare(
+        "SELECT flight, racedate, racetime, old, yearling, young, females FROM Races WHERE ID = ?");
+    bindAll(st, raceId);
+    if (!st.executeStep()) {
+        throw UserError("No Race selected");
+    }
+    RaceRow race;
+    race.flight = NzText(optText(st.getColumn(0)), " ");
+    race.racedate = std::string(trim(NzText(optText(st.getColumn(1)))));
+    race.racetime = std::string(trim(NzText(optText(st.getColumn(2)))));
+    const auto count = [&](int column) {
+        return st.getColumn(column).isNull() ? 0LL : st.getColumn(column).getInt64();
+    };
+    switch (categoryCode) {
+    case 1:
+        race.participants = count(3);
+        break;
+    case 2:
+        race.participants = count(4);
+        break;
+    case 3:
+        race.participants = count(5);
+        break;
+    case 5:
+        race.participants = count(6);
+        break;
+    default:
+        race.participants = 0;
+    }
+    return race;
+}
+
+// The title suffix and the list code of the chosen category.
+std::pair<std::string, std::string> titleSuffix(int categoryCode) {
+    switch (categoryCode) {
+    case 3:
+        return {" (Young Birds)", "3"};
+    case 2:
+        return {" (Females)", "2"};
+    case 1:
+        return {" (Old Birds)", "1"};
+    case 5:
+        return {" (All Birds)", "5"};
+    default:
+        return {"", ""};
+    }
+}
+
+// The entered pigeons ("Bas") of every fancier of the race, from one grouped query.
+std::unordered_map<int64_t, long long> enteredPigeons(Database& db, int64_t raceId,
+                                                      const std::string& listCode) {
+    std::string sql = "SELECT Liefhebber, COUNT(*) FROM Pigeons WHERE vlucht = ?";
+    if (listCode == "3") {
+        sql += " AND kategorie = '3'";
+    }
+    sql += " GROUP BY Liefhebber";
+    auto st = db.prepare(sql);
+    bindAll(st, raceId);
+    std::unordered_map<int64_t, long long> counts;
+    while (st.executeStep()) {
+        if (!st.getColumn(0).isNull()) {
+            counts[st.getColumn(0).getInt64()] = st.getColumn(1).getInt64();
+        }
+    }
+    return counts;
+}
+
+std::string text(const SQLite::Column& column) {
+    return NzText(optText(column), "");
+}
+
+// Column positions in millimetres.
+constexpr double posX = 14;
+constexpr double breederX = 16;
+constexpr double licenceX = 58;
+constexpr double provinceX = 73;
+constexpr double clubX = 93;
+constexpr double birdX = 95;
+constexpr double distanceX = 131;
+constexpr double basX = 137;
+constexpr double coefX = 154;
+constexpr double dayX = 160;
+constexpr double flyingTitleX = 164;
+constexpr double flyingX = 175;
+
+std::vector<Cell> columnTitles(bool wholeRace, double width) {
+    std::vector<Cell> titles = {
+        {posX, "Pos", Align::Right},
+        {breederX, "Breeder", Align::Left},
+        {licenceX, "ID-Fancier", Align::Left},
+        {provinceX, "Prov", Align::Left},
+        {clubX, "Club", Align::Right},
+        {birdX, "Bird", Align::Left, true},
+        {distanceX, "Distance", Align::Right},
+        {basX, "Bas", Align::Right},
+        {coefX, wholeRace ? "Coef." : "", Align::Right, true},
+        {dayX, "Day", Align::Right},
+        {flyingTitleX, "A.F.T.", Align::Left},
+        {width - 10, "Speed", Align::Right, true},
+    };
+    return titles;
+}
+
+} // namespace
+
+RaceResultLines raceResultLines(Database& db, const RaceResultRequest& request, double width) {
+    const RaceRow race = readRace(db, request.raceId, request.categoryCode);
+    const auto [line1, line2] = reportTitleLines(db);
+
+    const bool wholeRace = !request.fancierId.has_value();
+    std::string sql = R"(SELECT Clocks.Liefhebber, Fancier.name, Fancier.licence, Clocks.province,
+                                Clocks.club, Clocks.ring, Clocks.afstand, Clocks.snelheid,
+                                Clocks.cdatum, Clocks.wuur
+                         FROM Fancier INNER JOIN Clocks ON Fancier.id = Clocks.Liefhebber
+                         WHERE Clocks.vlucht = ?)";
+    if (wholeRace && request.categoryCode == 2) {
+        sql += " AND substr(trim(Clocks.ring), -1) = 'F' COLLATE NOCASE";
+    } else if (wholeRace && request.categoryCode == 3) {
+        sql += " AND Clocks.kategorie = '3'";
+    } else if (!wholeRace) {
+        sql += " AND Clocks.Liefhebber = ?";
+    }
+    if (!request.club.empty()) {
+        sql += R"( AND Clocks.club LIKE ? ESCAPE '\')";
+    }
+    if (!request.province.empty()) {
+        sql += R"( AND Clocks.province LIKE ? ESCAPE '\')";
+    }
+    sql += " ORDER BY Clocks.snelheid DESC, Clocks.ID";
+
+    auto [suffix, listCode] = titleSuffix(request.categoryCode);
+    if (race.participants < 1) {
+        throw UserError("The number of participants isn't entered !");
+    }
+    if (request.females) {
+        suffix = " (Females)";
+        listCode = "4";
+    }
+
+    RaceResultLines out;
+    out.header.line1 = line1;
+    out.header.line2 = line2;
+    out.header.subtitleLeft = race.flight + suffix;
+    out.header.subtitleMiddle = showDate(request.releaseDate.value_or(race.racedate)) + "  " +
+                                showHhmm(request.releaseTime.value_or(race.racetime));
+    out.header.subtitleRight =
+        "Total Birds : " + request.totalBirds.value_or(std::to_string(race.participants));
+    out.header.columns = columnTitles(wholeRace, width);
+
+    auto st = db.prepare(sql);
+    int index = 1;
+    bindValue(st, index++, request.raceId);
+    if (!wholeRace) {
+        bindValue(st, index++, *request.fancierId);
+    }
+    if (!request.club.empty()) {
+        bindValue(st, index++, likePrefixPattern(request.club));
+    }
+    if (!request.province.empty()) {
+        bindValue(st, index++, likePrefixPattern(request.province));
+    }
+
+    std::unordered_map<int64_t, long long> bas;
+    bool basRead = false;
+    long long pos = 0;
+    long long place = 1;
+    float coefficient = 0;
+    double lastVelocity = 0;
+    while (st.executeStep()) {
+        if (!basRead) {
+            bas = enteredPigeons(db, request.raceId, listCode);
+            basRead = true;
+        }
+        ++pos;
+        const auto& velocityColumn = st.getColumn(7);
+        const double velocity = velocityColumn.isNull() ? 0.0 : velocityColumn.getDouble();
+        if (velocity != lastVelocity) {
+            coefficient = static_cast<float>(static_cast<double>(pos) /
+                                             static_cast<double>(race.participants) * 100.0);
+            lastVelocity = velocity;
+            place = pos;
+        }
+        const int64_t fancier = st.getColumn(0).isNull() ? 0 : st.getColumn(0).getInt64();
+        const auto entered = bas.find(fancier);
+        const std::string wuur = text(st.getColumn(9));
+        const std::string cdatum = text(st.getColumn(8));
+        BodyLine line = {
+            {posX, std::to_string(place), Align::Right},
+            {breederX, text(st.getColumn(1)), Align::Left},
+            {licenceX, text(st.getColumn(2)), Align::Left},
+            {provinceX, text(st.getColumn(3)), Align::Left},
+            {clubX, text(st.getColumn(4)), Align::Right},
+            {birdX, text(st.getColumn(5)), Align::Left, true},
+            {distanceX,
+             st.getColumn(6).isNull() ? std::string() : showDistance(st.getColumn(6).getInt64()),
+             Align::Right},
+            {basX, std::to_string(entered == bas.end() ? 0 : entered->second), Align::Right},
+            {coefX, wholeRace ? formatSingle(coefficient, "0.00") : std::string(), Align::Right,
+             true},
+            {dayX, formatText(std::string_view(cdatum).substr(0, 2), "&&"), Align::Right},
+            {flyingX, wuur.empty() ? std::string() : formatText(wuur, "&&\\ &&\\ &&"),
+             Align::Right},
+            {width - 10, velocityColumn.isNull() ? std::string() : showVelocity(velocity),
+             Align::Right, true},
+        };
+        out.lines.push_back(std::move(line));
+    }
+    return out;
+}
+
+std::optional<Report> PrintRaceResult(Database& db, const RaceResultRequest& request, double width,
+                                      double height) {
+    const RaceResultLines result = raceResultLines(db, request, width);
+    if (result.lines.empty()) {
+        return std::nullopt;
+    }
+    return framedReport("Race result", result.header, result.lines, width, height);
+}
+
+std::string bodyText(const std::vector<BodyLine>& lines) {
+    std::string out;
+    for (const auto& line : lines) {
+        for (size_t i = 0; i < line.size(); ++i) {
+            if (i > 0) {
+                out += '\t';
+            }
+            out += line[i].text;
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+} // namespace zephra::report

@@ -1,0 +1,302 @@
+#include "core/database.h"
+#include "core/errors.h"
+#include "masterdata/settings_row.h"
+#include "report/race_result.h"
+#include "support/test_database.h"
+
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace zephra;
+using namespace zephra::report;
+
+namespace {
+
+constexpr double W = 190;
+constexpr double H = 277;
+
+// Race 7 with 200 birds in all birds, 30 young, none in the other lists; two fanciers.
+class RaceResult : public testing::Test {
+protected:
+    void SetUp() override {
+        auto& db = t.db();
+        masterdata::saveSettings(db, {"ZEPHRA CLUB", "SEASON 2025", "25", "1234", "ANT1", "1"});
+        db.execute("INSERT INTO Fancier (ID, Licence, name) VALUES (1, '1001', 'PEETERS J')");
+        db.execute("INSERT INTO Fancier (ID, Licence, name) VALUES (2, '1002', 'JANSSENS M')");
+        db.execute("INSERT INTO Races (ID, Racepoint, flight, racedate, racetime, old, yearling, "
+                   "young, females) VALUES (7, 1, 'ORLEANS', '120625', '0700', 0, 0, 30, 200)");
+    }
+
+    void clocking(int64_t fancier, const std::string& ring, double velocity,
+                  const std::string& club = "1234", const std::string& province = "ANT1",
+                  const std::string& kategorie = "5") {
+        t.db().execute("INSERT INTO Clocks (vlucht, Liefhebber, ring, club, province, kategorie, "
+                       "afstand, snelheid, cdatum, wuur) VALUES (7, ?, ?, ?, ?, ?, 412345, ?, "
+                       "'130625', '051203')",
+                       fancier, ring, club, province, kategorie, velocity);
+    }
+
+    void pigeons(int64_t fancier, int count, const std::string& kategorie) {
+        for (int i = 0; i < count; ++i) {
+            t.db().execute(
+                "INSERT INTO Pigeons (vlucht, Liefhebber, ring, kategorie) VALUES (7, ?, ?, ?)",
+                fancier, "P" + std::to_string(i), kategorie);
+        }
+    }
+
+    RaceResultRequest wholeRace(int code = 5) const {
+        RaceResultRequest r;
+        r.raceId = 7;
+        r.categoryCode = code;
+        return r;
+    }
+
+    std::vector<BodyLine> lines(const RaceResultRequest& r) {
+        return raceResultLines(t.db(), r, W).lines;
+    }
+
+    test::TempDatabase t;
+};
+
+const Cell& cell(const BodyLine& line, double x) {
+    const auto it = std::find_if(line.begin(), line.end(), [&](const Cell& c) { return c.x == x; });
+    static const Cell missing{};
+    if (it == line.end()) {
+        ADD_FAILURE() << "no cell at x = " << x;
+        return missing;
+    }
+    return *it;
+}
+
+std::vector<std::string> column(const std::vector<BodyLine>& lines, double x) {
+    std::vector<std::string> out;
+    for (const auto& line : lines) {
+        out.push_back(cell(line, x).text);
+    }
+    return out;
+}
+
+using Texts = std::vector<std::string>;
+
+} // namespace
+
+TEST_F(RaceResult, TiesShareThePlaceAndTheCoefficient) {
+    clocking(1, "A", 1200000);
+    clocking(2, "B", 1100000);
+    clocking(1, "C", 1100000);
+    clocking(2, "D", 1000000);
+    const auto body = lines(wholeRace());
+    EXPECT_EQ(column(body, 14), (Texts{"1", "2", "2", "4"}));
+    EXPECT_EQ(column(body, 154), (Texts{"0.50", "1.00", "1.00", "2.00"}));
+}
+
+TEST_F(RaceResult, CoefficientOfTheWinnerAndTheTenthOf200) {
+    for (int i = 0; i < 12; ++i) {
+        clocking(1 + i % 2, "R" + std::to_string(i), 1500000 - i * 1000);
+    }
+    const auto coef = column(lines(wholeRace()), 154);
+    EXPECT_EQ(coef[0], "0.50");
+    EXPECT_EQ(coef[9], "5.00");
+}
+
+TEST_F(RaceResult, TheCellsOfOneRow) {
+    clocking(1, "B-123456-25F", 1596007.5);
+    pigeons(1, 3, "5");
+    const auto body = lines(wholeRace());
+    ASSERT_EQ(body.size(), 1u);
+    struct Expected {
+        double x;
+        const char* text;
+        Align align;
+        bool bold;
+    };
+    const Expected expected[] = {
+        {14, "1", Align::Right, false},         {16, "PEETERS J", Align::Left, false},
+        {58, "1001", Align::Left, false},       {73, "ANT1", Align::Left, false},
+        {93, "1234", Align::Right, false},      {95, "B-123456-25F", Align::Left, true},
+        {131, "412,345", Align::Right, false},  {137, "3", Align::Right, false},
+        {154, "0.50", Align::Right, true},      {160, "13", Align::Right, false},
+        {175, "05 12 03", Align::Right, false}, {W - 10, "1596.008", Align::Right, true},
+    };
+    ASSERT_EQ(body[0].size(), std::size(expected));
+    for (const auto& e : expected) {
+        const Cell& c = cell(body[0], e.x);
+        EXPECT_EQ(c.text, e.text) << e.x;
+        EXPECT_EQ(c.align, e.align) << e.x;
+        EXPECT_EQ(c.bold, e.bold) << e.x;
+    }
+    EXPECT_EQ(bodyText(body),
+              "1\tPEETERS J\t1001\tANT1\t1234\tB-123456-25F\t412,345\t3\t0.50\t13\t05 12 "
+              "03\t1596.008\n");
+}
+
+TEST_F(RaceResult, ClubAndProvinceArePrefixesTakenLiterally) {
+    clocking(1, "A", 1600000, "12", "ANT1");
+    clocking(1, "B", 1500000, "120", "ANT2");
+    clocking(1, "C", 1400000, "1234", "LIM1");
+    clocking(1, "D", 1300000, "13", "ANT1");
+    clocking(1, "E", 1200000, "%2", "A_T1");
+    clocking(1, "F", 1100000, "x12", "ANT1");
+    struct Case {
+        const char* club;
+        const char* province;
+        Texts rings;
+    };
+    const Case cases[] = {
+        {"", "", {"A", "B", "C", "D", "E", "F"}},
+        {"12", "", {"A", "B", "C"}},
+        {"12", "ANT", {"A", "B"}},
+        {"", "ant1", {"A", "D", "F"}},
+        {"%", "", {"E"}},
+        {"", "A_", {"E"}},
+        {"9", "", {}},
+    };
+    for (const auto& c : cases) {
+        auto r = wholeRace();
+        r.club = c.club;
+        r.province = c.province;
+        EXPECT_EQ(column(lines(r), 95), c.rings) << c.club << "/" << c.province;
+    }
+}
+
+TEST_F(RaceResult, CategoryAndViewSelectTheRows) {
+    clocking(1, "A-1F", 1600000, "1234", "ANT1", "3");
+    clocking(2, "A-2", 1500000, "1234", "ANT1", "3");
+    clocking(1, "A-3f ", 1400000, "1234", "ANT1", "1");
+    clocking(2, "A-4", 1300000, "1234", "ANT1", "5");
+    struct Case {
+        const char* what;
+        int code;
+        std::optional<int64_t> fancier;
+        Texts rings;
+    };
+    const Case cases[] = {
+        {"females: rings ending in F", 2, std::nullopt, {"A-1F", "A-3f "}},
+        {"young: category 3", 3, std::nullopt, {"A-1F", "A-2"}},
+        {"old: every clocking", 1, std::nullopt, {"A-1F", "A-2", "A-3f ", "A-4"}},
+        {"all birds", 5, std::nullopt, {"A-1F", "A-2", "A-3f ", "A-4"}},
+        {"fancier view ignores the category", 3, 2, {"A-2", "A-4"}},
+    };
+    t.db().execute("UPDATE Races SET old = 5, yearling = 5 WHERE ID = 7");
+    for (const auto& c : cases) {
+        auto r = wholeRace(c.code);
+        r.fancierId = c.fancier;
+        EXPECT_EQ(column(lines(r), 95), c.rings) << c.what;
+    }
+}
+
+TEST_F(RaceResult, FancierViewLeavesTheCoefficientOut) {
+    clocking(1, "A", 1600000);
+    clocking(2, "B", 1500000);
+    auto r = wholeRace();
+    r.fancierId = 2;
+    const auto result = raceResultLines(t.db(), r, W);
+    ASSERT_EQ(result.lines.size(), 1u);
+    EXPECT_EQ(cell(result.lines[0], 154).text, "");
+    EXPECT_EQ(cell(result.lines[0], 14).text, "1");
+    const auto& titles = result.header.columns;
+    EXPECT_TRUE(std::none_of(titles.begin(), titles.end(),
+                             [](const Cell& c) { return c.text == "Coef."; }));
+    EXPECT_EQ(raceResultLines(t.db(), wholeRace(), W).header.columns[8].text, "Coef.");
+}
+
+TEST_F(RaceResult, TitleSuffixAndBasketedBirds) {
+    clocking(1, "A", 1600000, "1234", "ANT1", "3");
+    pigeons(1, 4, "3");
+    pigeons(1, 6, "5");
+    struct Case {
+        const char* what;
+        int code;
+        bool females;
+        const char* title;
+        const char* bas;
+    };
+    const Case cases[] = {
+        {"young", 3, false, "ORLEANS (Young Birds)", "4"},
+        {"all birds", 5, false, "ORLEANS (All Birds)", "10"},
+        {"females box over young", 3, true, "ORLEANS (Females)", "10"},
+    };
+    for (const auto& c : cases) {
+        auto r = wholeRace(c.code);
+        r.females = c.females;
+        const auto result = raceResultLines(t.db(), r, W);
+        EXPECT_EQ(result.header.subtitleLeft, c.title) << c.what;
+        ASSERT_EQ(result.lines.size(), 1u);
+        EXPECT_EQ(cell(result.lines[0], 137).text, c.bas) << c.what;
+    }
+    auto r = wholeRace(3);
+    r.releaseDate = "120625";
+    r.releaseTime = "0715";
+    r.totalBirds = "31";
+    const auto header = raceResultLines(t.db(), r, W).header;
+    EXPECT_EQ(header.line1, "ZEPHRA CLUB");
+    EXPECT_EQ(header.subtitleMiddle, "12/06/25  07:15");
+    EXPECT_EQ(header.subtitleRight, "Total Birds : 31");
+    EXPECT_EQ(raceResultLines(t.db(), wholeRace(3), W).header.subtitleRight, "Total Birds : 30");
+}
+
+TEST_F(RaceResult, RefusalsAndAnEmptySelection) {
+    struct Case {
+        const char* what;
+        std::function<void(Database&)> change;
+        RaceResultRequest request;
+        const char* message;
+        const char* title;
+    };
+    auto noRace = wholeRace();
+    noRace.raceId = 99;
+    const Case cases[] = {
+        {"no participants in young",
+         [](Database& db) { db.execute("UPDATE Races SET young = NULL WHERE ID = 7"); },
+         wholeRace(3), "The number of participants isn't entered !", ""},
+        {"no option chosen", [](Database&) {}, wholeRace(8),
+         "The number of participants isn't entered !", ""},
+        {"no such race", [](Database&) {}, noRace, "No Race selected", ""},
+        {"no settings row", [](Database& db) { db.execute("DELETE FROM Settings"); }, wholeRace(),
+         "No Settings in the database !", "Settings"},
+    };
+    clocking(1, "A", 1600000);
+    for (const auto& c : cases) {
+        c.change(t.db());
+        try {
+            PrintRaceResult(t.db(), c.request, W, H);
+            ADD_FAILURE() << c.what;
+        } catch (const UserError& e) {
+            EXPECT_STREQ(e.what(), c.message) << c.what;
+            EXPECT_EQ(e.title(), c.title) << c.what;
+        }
+    }
+}
+
+TEST_F(RaceResult, NoClockingsPrintNothing) {
+    EXPECT_FALSE(PrintRaceResult(t.db(), wholeRace(), W, H));
+    clocking(1, "A", 1600000);
+    EXPECT_TRUE(PrintRaceResult(t.db(), wholeRace(), W, H));
+}
+
+TEST_F(RaceResult, ALongResultRunsOverPagesWithItsHeader) {
+    // H = 100: eleven lines a page (see the page frame); 15 clockings take two pages.
+    for (int i = 0; i < 15; ++i) {
+        clocking(1, "R" + std::to_string(i + 1), 1500000 - i * 1000);
+    }
+    const auto report = PrintRaceResult(t.db(), wholeRace(), W, 100);
+    ASSERT_TRUE(report);
+    ASSERT_EQ(report->pages.size(), 2u);
+    for (size_t p = 0; p < 2; ++p) {
+        const auto& texts = report->pages[p].texts;
+        auto has = [&](const std::string& text, double y) {
+            return std::any_of(texts.begin(), texts.end(),
+                               [&](const TextItem& i) { return i.text == text && i.y == y; });
+        };
+        EXPECT_TRUE(has("ZEPHRA CLUB", 3)) << p;
+        EXPECT_TRUE(has("ORLEANS (All Birds)", 25)) << p;
+        EXPECT_TRUE(has("Breeder", 35)) << p;
+        EXPECT_TRUE(has("Speed", 35)) << p;
+        EXPECT_TRUE(has("Page : " + std::to_string(p + 1), 91)) << p;
+    }
+    const auto& second = report->pages[1].texts;
+    EXPECT_TRUE(std::any_of(second.begin(), second.end(), [](const TextItem& i) {
+        return i.text == "R12" && i.y == 42 && i.font.bold;
+    }));
+}
