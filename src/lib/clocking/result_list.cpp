@@ -1,0 +1,100 @@
+#include "clocking/result_list.h"
+
+#include "core/database.h"
+#include "core/format.h"
+#include "core/text.h"
+
+#include <algorithm>
+
+namespace zephra::clocking {
+
+namespace {
+
+bool allDigits(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Hours, minutes and seconds of a stored flying time HHMMSS. A flight of 100 hours or
+// more carries its extra hour digits in front.
+void splitFlyingTime(const std::string& wuur, ResultListRow& row) {
+    if (trim(wuur).empty()) {
+        return;
+    }
+    const size_t hourDigits = wuur.size() > 6 && allDigits(wuur) ? wuur.size() - 4 : 2;
+    row.hours = wuur.substr(0, hourDigits);
+    row.minutes = wuur.size() > hourDigits ? wuur.substr(hourDigits, 2) : std::string();
+    row.seconds = wuur.size() >= 2 ? wuur.substr(wuur.size() - 2) : wuur;
+}
+
+} // namespace
+
+std::string categoryLabel(const std::optional<std::string>& kategorie) {
+    if (!kategorie) {
+        return {};
+    }
+    const auto code = trim(*kategorie);
+    if (code == "5") {
+        return "AL";
+    }
+    if (code == "3") {
+        return "YO";
+    }
+    if (code == "2") {
+        return "YE";
+    }
+    if (code == "1") {
+        return "OL";
+    }
+    return {};
+}
+
+std::vector<ResultListRow> resultList(Database& db, const ResultListQuery& query) {
+    std::string sql =
+        "SELECT Clocks.ID, Clocks.kategorie, Fancier.name, Fancier.Licence, Clocks.club, "
+        "Clocks.ring, Clocks.afstand, Clocks.wuur, Clocks.snelheid FROM Fancier INNER JOIN "
+        "Clocks ON Fancier.ID = Clocks.Liefhebber WHERE Clocks.vlucht = ?";
+    const bool byFancier = !query.wholeRace;
+    if (byFancier) {
+        sql += " AND Clocks.Liefhebber = ?";
+    } else if (query.category == 2) {
+        sql += " AND substr(trim(Clocks.ring), -1) = 'F' COLLATE NOCASE";
+    } else if (query.category == 3) {
+        sql += " AND Clocks.kategorie = '3'";
+    }
+    sql += " ORDER BY Clocks.snelheid DESC, Clocks.ID";
+
+    auto st = db.prepare(sql);
+    if (byFancier) {
+        bindAll(st, query.raceId, query.fancierId);
+    } else {
+        bindAll(st, query.raceId);
+    }
+
+    std::vector<ResultListRow> rows;
+    const auto text = [&st](int index) { return optText(st.getColumn(index)).value_or(""); };
+    while (st.executeStep()) {
+        ResultListRow row;
+        row.clockingId = st.getColumn(0).getInt64();
+        row.position = static_cast<int>(rows.size()) + 1;
+        row.category = query.females ? "FE" : categoryLabel(optText(st.getColumn(1)));
+        row.competitor = text(2);
+        row.licence = text(3);
+        row.club = text(4);
+        row.bird = text(5);
+        const auto& afstand = st.getColumn(6);
+        if (!afstand.isNull() && !(afstand.isText() && afstand.getString().empty())) {
+            row.distance = afstand.getInt64();
+            row.distanceText = showDistance(*row.distance);
+        }
+        splitFlyingTime(text(7), row);
+        const auto& snelheid = st.getColumn(8);
+        if (!snelheid.isNull() && snelheid.getDouble() != 0.0) {
+            row.velocity = snelheid.getDouble();
+            row.velocityText = showVelocity(*row.velocity);
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+} // namespace zephra::clocking
