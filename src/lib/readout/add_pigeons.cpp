@@ -1,0 +1,243 @@
+#include "readout/add_pigeons.h"
+
+#include "calc/race_calc.h"
+#include "core/database.h"
+#include "core/datetime.h"
+#include "core/errors.h"
+#include "core/text.h"
+
+namespace zephra::readout {
+
+namespace {
+
+// The race fields the read-out works with, trimmed; blanks where the field is null.
+struct RaceRow {
+    std::string racedate;
+    std::string racetime;
+    std::string neutral;
+    std::string neutre;
+    int64_t racepoint = 0;
+};
+
+RaceRow loadRace(Database& db, int64_t raceId) {
+    auto st = db.prepare("SELECT racedate, racetime, neutral, neutre, Racepoint FROM Races "
+                         "WHERE ID = ?");
+    bindAll(st, raceId);
+    if (raceId < 1 || !st.executeStep()) {
+        throw UserError("No Race entered");
+    }
+    auto text = [&](int column) {
+        return std::string(trim(NzText(optText(st.getColumn(column)))));
+    };
+    RaceRow race;
+    race.racedate = text(0);
+    race.racetime = text(1);
+    race.neutral = std::string(trim(NzText(optText(st.getColumn(2)), "000000")));
+    race.neutre = std::string(trim(NzText(optText(st.getColumn(3)), "000000")));
+    race.racepoint = st.getColumn(4).isNull() ? 0 : st.getColumn(4).getInt64();
+    return race;
+}
+
+// The first four characters of a settings code, a blank when there is none.
+std::string firstFourCharacters(std::string_view text) {
+    std::size_t end = 0;
+    for (int characters = 0; end < text.size() && characters < 4; ++characters) {
+        ++end;
+        // Continuation bytes belong to the character before them.
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+            ++end;
+        }
+    }
+    return NzText(std::string(text.substr(0, end)), " ");
+}
+
+std::optional<std::string> femaleMark(const ClockPigeonRecord& pigeon) {
+    if (pigeon.femaleFlag) {
+        return std::string("4");
+    }
+    return std::nullopt;
+}
+
+const ClockRaceRecord& clockRaceAt(const ClockState& clock, int position) {
+    if (position < 1 || static_cast<std::size_t>(position) > clock.races.size()) {
+        throw UserError("No race selected");
+    }
+    return clock.races[static_cast<std::size_t>(position) - 1];
+}
+
+// True when the statement finds a row; the statement is ready for its next use.
+template <class... Args> bool found(SQLite::Statement& st, const Args&... args) {
+    st.reset();
+    bindAll(st, args...);
+    return st.executeStep();
+}
+
+template <class... Args> void run(SQLite::Statement& st, const Args&... args) {
+    st.reset();
+    bindAll(st, args...);
+    st.exec();
+}
+
+} // namespace
+
+bool CheckAfterDeparture(std::string_view departureDate, std::string_view departureTime,
+                         std::string_view date, std::string_view time) {
+    const auto departure = makeStamp(departureDate, departureTime);
+    const auto moment = makeStamp(date, time);
+    if (!departure || !moment) {
+        return false;
+    }
+    return secondsBetween(*departure, *moment) >= 0;
+}
+
+std::optional<std::string> checkClockRace(Database& db, int64_t raceId, const ClockState& clock,
+                                          int clockRacePosition, ReadoutMode mode) {
+    if (mode != ReadoutMode::Clocking || clockRacePosition < 1 ||
+        static_cast<std::size_t>(clockRacePosition) > clock.races.size()) {
+        return std::nullopt;
+    }
+    const auto& race = clock.races[static_cast<std::size_t>(clockRacePosition) - 1];
+    if (storedText(race.readoutDate) == "000000") {
+        return "No READOUT for this clock !";
+    }
+    const RaceRow departure = loadRace(db, raceId);
+    if (!CheckAfterDeparture(departure.racedate, departure.racetime, storedText(race.readoutDate),
+                             storedText(race.readoutTime))) {
+        return "READOUT before Departure time";
+    }
+    return std::nullopt;
+}
+
+long long CountEnteredByCategory(Database& db, int64_t raceId, std::string_view code) {
+    const char* sql = code == "4"
+                          ? "SELECT COUNT(*) FROM Pigeons WHERE duivin = ? AND vlucht = ?"
+                          : "SELECT COUNT(*) FROM Pigeons WHERE kategorie = ? AND vlucht = ?";
+    return db.queryInt(sql, code, raceId).value_or(0);
+}
+
+void UpdateRaceBirdCounts(Database& db, int64_t raceId) {
+    db.execute("UPDATE Races SET old = ?, yearling = ?, young = ?, females = ? WHERE ID = ?",
+               CountEnteredByCategory(db, raceId, "1"), CountEnteredByCategory(db, raceId, "2"),
+               CountEnteredByCategory(db, raceId, "3"), CountEnteredByCategory(db, raceId, "5"),
+               raceId);
+}
+
+AddPigeonsResult AddPigeons(Database& db, const ClockState& clock, int64_t raceId,
+                            int clockRacePosition, ReadoutMode mode, std::string_view settingsClub,
+                            std::string_view settingsProvince, const AddPigeonsHooks& hooks) {
+    const RaceRow race = loadRace(db, raceId);
+    const ClockRaceRecord& clockRace = clockRaceAt(clock, clockRacePosition);
+    const bool clocking = mode == ReadoutMode::Clocking;
+
+    calc::ClockingInput setting;
+    setting.rdatum = storedText(clockRace.setDate);
+    setting.regeling = storedText(clockRace.setTime);
+    setting.adatum = storedText(clockRace.readoutDate);
+    setting.aftrek = storedText(clockRace.readoutTime);
+    setting.klok = storedText(clockRace.clockReadoutTime);
+    if (clocking) {
+        if (setting.adatum == "000000") {
+            throw UserError("No READOUT for this race found, make one first");
+        }
+        if (!CheckAfterDeparture(race.racedate, race.racetime, setting.adatum, setting.aftrek)) {
+            throw UserError("READOUT before Departure time");
+        }
+    }
+
+    const long long distance = calc::LoftDistance(db, race.racepoint, clock.fancierId);
+    const calc::ReleaseData release{race.racedate, race.racetime, race.neutral, race.neutre};
+    const std::string club = firstFourCharacters(settingsClub);
+    const std::string province = firstFourCharacters(settingsProvince);
+
+    Transaction tx(db.sql());
+    auto findPigeon = db.prepare(
+        "SELECT 1 FROM Pigeons WHERE ring = ? AND vlucht = ? AND Liefhebber = ? LIMIT 1");
+    auto addPigeon = db.prepare("INSERT INTO Pigeons (KlokID, vlucht, Liefhebber, ring, el_code, "
+                                "club, Province, kategorie, duivin) "
+                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    auto findClocking =
+        db.prepare("SELECT 1 FROM Clocks WHERE ring = ? AND vlucht = ? AND Liefhebber = ? LIMIT 1");
+    auto addClocking = db.prepare(
+        "INSERT INTO Clocks (KlokID, vlucht, Liefhebber, ring, el_code, club, province, "
+        "kategorie, duivin, afstand, ldatum, Lossing, rdatum, regeling, adatum, aftrek, klok, "
+        "cdatum, \"const\", neutral, neutre, snelheid, wuur) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+
+    AddPigeonsResult result;
+    const std::size_t count = clock.pigeons.size();
+    int shownPercent = -1;
+    for (std::size_t j = 0; j < count; ++j) {
+        const int percent = static_cast<int>(j * 100 / count);
+        if (percent != shownPercent && hooks.progress) {
+            hooks.progress(percent);
+        }
+        shownPercent = percent;
+
+        const ClockPigeonRecord& pigeon = clock.pigeons[j];
+        if (!belongsToRace(pigeon, clockRace)) {
+            continue;
+        }
+        ++result.pigeonsInRace;
+        const std::string ring = storedText(pigeon.ring);
+        const std::string clockDate = storedText(pigeon.clockDate);
+        const std::string clockTime = storedText(pigeon.clockTime);
+        const bool clocked = pigeon.status == '1';
+        if (clocking && clocked &&
+            !CheckAfterDeparture(race.racedate, race.racetime, clockDate, clockTime)) {
+            ++result.skippedBeforeDeparture;
+            if (hooks.message) {
+                hooks.message("Clocking time before Departure time for pigeon " +
+                              shownText(pigeon.ring));
+            }
+            continue;
+        }
+
+        const std::string elCode = storedText(pigeon.elCode);
+        const std::string category = pigeonCategory(pigeon);
+        const auto female = femaleMark(pigeon);
+        if (!found(findPigeon, ring, raceId, clock.fancierId)) {
+            run(addPigeon, clock.clockId, raceId, clock.fancierId, ring, elCode, club, province,
+                category, female);
+            ++result.enteredAdded;
+        }
+        if (!clocking || !clocked || found(findClocking, ring, raceId, clock.fancierId)) {
+            continue;
+        }
+
+        calc::ClockingInput input = setting;
+        input.cdatum = clockDate;
+        input.arrival = clockTime;
+        const auto computed = calc::computeClocking(input, release, distance);
+        if (computed.status == calc::ClockingStatus::Computed) {
+            run(addClocking, clock.clockId, raceId, clock.fancierId, ring, elCode, club, province,
+                category, female, computed.distance, race.racedate, race.racetime, input.rdatum,
+                input.regeling, input.adatum, input.aftrek, computed.klok, computed.cdatum,
+                computed.arrival, computed.neutral, computed.neutre, computed.velocity,
+                computed.flyingTime);
+        } else {
+            // Times that cannot be computed: the clocking is kept as read, without a
+            // flying time or velocity.
+            run(addClocking, clock.clockId, raceId, clock.fancierId, ring, elCode, club, province,
+                category, female, distance, race.racedate, race.racetime, input.rdatum,
+                input.regeling, input.adatum, input.aftrek, input.klok, input.cdatum, input.arrival,
+                race.neutral, race.neutre, 0.0, std::nullopt);
+        }
+        ++result.clockingsAdded;
+    }
+    if (!clocking && result.pigeonsInRace > 0) {
+        // The counts are refreshed once, after the last pigeon: the same figures as after
+        // each one, without counting the race again for every pigeon.
+        UpdateRaceBirdCounts(db, raceId);
+    }
+    tx.commit();
+    return result;
+}
+
+int deleteClockClockings(Database& db, std::string_view clockId, int64_t fancierId) {
+    if (clockId.empty()) {
+        return 0;
+    }
+    return db.execute("DELETE FROM Clocks WHERE KlokID = ? AND Liefhebber = ?", clockId, fancierId);
+}
+
+} // namespace zephra::readout
