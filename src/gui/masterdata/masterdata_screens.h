@@ -18,11 +18,11 @@ QWidget* createRacepointScreen(Database& db); // frmRacePoints
 QWidget* createDistanceScreen(Database& db);  // frmDistance
 QWidget* createRaceScreen(Database& db);      // frmRace
 
-// The settings dialog (Frmsettings), modal; false while it is not part of the program.
+// The settings dialog (Frmsettings), modal; true when the operator saved the settings.
 bool openSettingsDialog(Database& db, QWidget* parent);
 
 // Asks for the unknown distance of a fancier to a racepoint (frminvoerdistance) and
-// stores it; the distance in metres, or nothing when the operator gave none.
+// stores it; the distance in metres, or nothing when the operator left with "Exit".
 std::optional<int> askMissingDistance(Database& db, QWidget* parent, int64_t fancierId,
                                       int64_t racepointId);
 

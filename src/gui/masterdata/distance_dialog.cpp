@@ -1,0 +1,80 @@
+#include "masterdata/distance_dialog.h"
+
+#include "core/errors.h"
+#include "core/masked_line_edit.h"
+#include "masterdata/distances.h"
+#include "masterdata/screen_support.h"
+#include "shell/messages.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zephra::gui {
+
+FrmInvoerDistance::FrmInvoerDistance(Database& db, int64_t fancierId, int64_t racepointId,
+                                     QWidget* parent)
+    : QDialog(parent), db_(db), fancierId_(fancierId), racepointId_(racepointId) {
+    setObjectName("frminvoerdistance");
+    setWindowTitle("Distance");
+
+    auto* line = new QLabel("Unknown distance for this fancier enter now", this);
+    line->setObjectName("Label1");
+    auto* label = new QLabel("Distance :", this);
+    label->setObjectName("Label2");
+    txtRace_ = new MaskedLineEdit(this);
+    txtRace_->setObjectName("txtRace");
+    txtRace_->setEnterMovesOn(false);
+    label->setBuddy(txtRace_);
+    selectAllOnEntry(txtRace_);
+
+    auto* save = new QPushButton("Save", this);
+    save->setObjectName("cmdSave");
+    save->setToolTip("Save Record");
+    save->setAutoDefault(false);
+    auto* cancel = new QPushButton("Exit", this);
+    cancel->setObjectName("cmdCancel");
+    cancel->setToolTip("Cancel Update");
+    cancel->setAutoDefault(false);
+
+    auto* entry = new QHBoxLayout;
+    entry->addWidget(label);
+    entry->addWidget(txtRace_, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(save);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(line);
+    layout->addLayout(entry);
+    layout->addLayout(buttons);
+
+    // Enter in the box saves, as the Save button does.
+    connect(txtRace_, &QLineEdit::returnPressed, this, &FrmInvoerDistance::save);
+    connect(save, &QPushButton::clicked, this, &FrmInvoerDistance::save);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    txtRace_->setFocus();
+}
+
+void FrmInvoerDistance::save() {
+    const int64_t metres = masterdata::typedDistance(txtRace_->text().toStdString());
+    try {
+        masterdata::insertDistance(db_, fancierId_, racepointId_, metres);
+    } catch (const UserError& e) {
+        messenger().ask(this, {QString::fromStdString(e.title()), QString::fromStdString(e.what()),
+                               MessageIcon::Exclamation, MessageButtons::OkCancel,
+                               MessageAnswer::Ok, false});
+        txtRace_->setFocus();
+        txtRace_->selectAll();
+        return;
+    } catch (const std::exception& e) {
+        showMessageBox(this, "Distance", QString::fromStdString(e.what()), MessageIcon::Critical);
+        return;
+    }
+    distance_ = metres;
+    accept();
+}
+
+} // namespace zephra::gui

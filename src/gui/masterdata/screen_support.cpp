@@ -1,0 +1,65 @@
+#include "masterdata/screen_support.h"
+
+#include "core/errors.h"
+#include "shell/frmlogo.h"
+#include "shell/main_window.h"
+#include "shell/messages.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+
+namespace zephra::gui {
+
+namespace {
+
+class SelectAllOnFocus : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) {
+            // Selected once the click that brought the focus has placed the cursor.
+            QPointer<QLineEdit> edit = qobject_cast<QLineEdit*>(watched);
+            QTimer::singleShot(0, edit, [edit] {
+                if (edit) {
+                    edit->selectAll();
+                }
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void selectAllOnEntry(QLineEdit* edit) {
+    edit->installEventFilter(new SelectAllOnFocus(edit));
+}
+
+void leaveScreen(QWidget* screen) {
+    for (QWidget* w = screen->parentWidget(); w != nullptr; w = w->parentWidget()) {
+        if (auto* main = qobject_cast<MainWindow*>(w)) {
+            main->ShowScreen(new Frmlogo);
+            return;
+        }
+    }
+    screen->close();
+}
+
+bool runAction(QWidget* parent, const QString& title, const std::function<void()>& action) {
+    try {
+        action();
+        return true;
+    } catch (const UserError& e) {
+        showMessageBox(parent, e.title().empty() ? title : QString::fromStdString(e.title()),
+                       QString::fromStdString(e.what()), MessageIcon::Exclamation);
+    } catch (const std::exception& e) {
+        showMessageBox(parent, title, QString::fromStdString(e.what()), MessageIcon::Critical);
+    }
+    return false;
+}
+
+} // namespace zephra::gui

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <functional>
+
+class QAbstractItemView;
+class QLineEdit;
+class QWidget;
+
+namespace zephra::gui {
+
+// Twips as the screen's pixels (15 twips to the pixel at 96 dots per inch).
+constexpr int twips(int value) {
+    return value / 15;
+}
+
+// Entering the box (by keyboard or mouse) selects its whole text.
+void selectAllOnEntry(QLineEdit* edit);
+
+// Leaves a working screen: in the main window the start screen takes its place;
+// anywhere else the screen simply closes.
+void leaveScreen(QWidget* screen);
+
+// Runs an action of a screen. A refusal (UserError) is shown in a message box with its
+// own title; any other failure with the engine's message under `title`. True when the
+// action ran through.
+bool runAction(QWidget* parent, const QString& title, const std::function<void()>& action);
+
+} // namespace zephra::gui

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <string>
+
+class QLineEdit;
+class QRadioButton;
+
+namespace zephra {
+class Database;
+}
+
+namespace zephra::gui {
+
+// Frmsettings: the report titles, the prize percentage, the club and province codes and
+// the clock driver's serial port, kept in the one settings row.
+class FrmSettings : public QDialog {
+    Q_OBJECT
+public:
+    explicit FrmSettings(Database& db, QWidget* parent = nullptr);
+
+    // Loads the settings row into the controls; without one says so and leaves them empty.
+    void load();
+    // "Save": writes the controls back (creating the row on the first save) and closes.
+    void save();
+
+private:
+    Database& db_;
+    std::array<QLineEdit*, 5> text1_{};
+    std::array<QRadioButton*, 4> option1_{};
+    std::string loadedCom_;
+};
+
+} // namespace zephra::gui

@@ -1,0 +1,97 @@
+#include "masterdata/distances.h"
+
+#include "core/database.h"
+#include "core/errors.h"
+#include "core/mask.h"
+#include "core/text.h"
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace zephra::masterdata {
+
+std::vector<DistanceRow> ShowDistances(Database& db, int64_t fancierId) {
+    auto st = db.prepare("SELECT r.ID, r.Racepoint, d.Distance FROM Racepoints r "
+                         "LEFT JOIN Distance d ON d.Racepoint = r.ID AND d.Fancier = ? "
+                         "ORDER BY r.Racepoint, r.ID");
+    bindAll(st, fancierId);
+    std::vector<DistanceRow> out;
+    while (st.executeStep()) {
+        DistanceRow row{st.getColumn(0).getInt64(),
+                        std::string(trim(optText(st.getColumn(1)).value_or(""))), std::nullopt};
+        if (!st.getColumn(2).isNull()) {
+            row.distance = st.getColumn(2).getInt64();
+        }
+        out.push_back(std::move(row));
+    }
+    return out;
+}
+
+std::optional<int64_t> storedDistance(Database& db, int64_t fancierId, int64_t racepointId) {
+    return db.queryInt("SELECT Distance FROM Distance WHERE Racepoint = ? AND Fancier = ?",
+                       racepointId, fancierId);
+}
+
+void StoreDistance(Database& db, int64_t racepointId, int64_t distance, int64_t fancierId) {
+    if (distance < 0) {
+        throw std::invalid_argument("a loft distance cannot be negative");
+    }
+    Transaction tx(db.sql());
+    if (distance == 0) {
+        db.execute("DELETE FROM Distance WHERE Racepoint = ? AND Fancier = ?", racepointId,
+                   fancierId);
+    } else if (db.execute("UPDATE Distance SET Distance = ? WHERE Racepoint = ? AND Fancier = ?",
+                          distance, racepointId, fancierId) == 0) {
+        db.execute("INSERT INTO Distance (Racepoint, Fancier, Distance) VALUES (?, ?, ?)",
+                   racepointId, fancierId, distance);
+    }
+    tx.commit();
+}
+
+void insertDistance(Database& db, int64_t fancierId, int64_t racepointId, int64_t distance) {
+    if (distance < 1) {
+        throw UserError(noDistanceMessage, distanceTitle);
+    }
+    StoreDistance(db, racepointId, distance, fancierId);
+}
+
+int64_t typedDistance(std::string_view typed) {
+    const double value = std::nearbyint(static_cast<double>(ToSingle(std::string(typed))));
+    if (!std::isfinite(value) || value < 0 ||
+        value > static_cast<double>(std::numeric_limits<int32_t>::max())) {
+        return 0;
+    }
+    return static_cast<int64_t>(value);
+}
+
+std::optional<std::string> typeDistanceKey(std::string_view cell, char16_t key, bool& firstKey) {
+    std::u16string text(cell.begin(), cell.end());
+    if (!ApplyInputMask(text, u"/N ", key, 0)) {
+        return std::nullopt;
+    }
+    std::string out(cell.substr(0, 8));
+    if (firstKey) {
+        firstKey = false;
+        out.clear();
+    }
+    out += static_cast<char>(key);
+    return out;
+}
+
+std::string backspaceDistance(std::string_view cell) {
+    return std::string(cell.empty() ? cell : cell.substr(0, cell.size() - 1));
+}
+
+int64_t cellDistance(std::string_view cell) {
+    int64_t value = 0;
+    for (char c : cell) {
+        if (c < '0' || c > '9') {
+            break;
+        }
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+} // namespace zephra::masterdata

@@ -1,0 +1,121 @@
+#include "masterdata/fanciers.h"
+
+#include "core/database.h"
+#include "core/errors.h"
+#include "core/text.h"
+
+namespace zephra::masterdata {
+
+namespace {
+
+constexpr std::string_view fancierColumns =
+    "ID, Licence, name, city, club, province, Federation, Nationality, Country";
+
+Fancier readFancier(SQLite::Statement& st) {
+    auto text = [&st](int i) { return optText(st.getColumn(i)).value_or(""); };
+    return Fancier{st.getColumn(0).getInt64(),
+                   text(1),
+                   text(2),
+                   text(3),
+                   text(4),
+                   text(5),
+                   text(6),
+                   text(7),
+                   text(8)};
+}
+
+// A typed value as it is stored: control characters as blanks, a blank as " ".
+std::string storedText(std::string_view typed) {
+    return NzText(CleanText(typed), " ");
+}
+
+} // namespace
+
+std::vector<Fancier> OpenFanciers(Database& db) {
+    auto st = db.prepare(std::string("SELECT ") + std::string(fancierColumns) +
+                         " FROM Fancier ORDER BY name ASC, ID");
+    std::vector<Fancier> out;
+    while (st.executeStep()) {
+        out.push_back(readFancier(st));
+    }
+    return out;
+}
+
+Fancier fancierById(Database& db, int64_t id) {
+    auto st = db.prepare(std::string("SELECT ") + std::string(fancierColumns) +
+                         " FROM Fancier WHERE ID = ?");
+    bindAll(st, id);
+    if (!st.executeStep()) {
+        return {};
+    }
+    return readFancier(st);
+}
+
+std::size_t indexOfFancier(const std::vector<Fancier>& fanciers, int64_t id) {
+    for (std::size_t i = 0; i < fanciers.size(); ++i) {
+        if (fanciers[i].id == id) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+int64_t WriteFancier(Database& db, const Fancier& fancier) {
+    const std::string licence(trim(CleanText(fancier.licence)));
+    if (licence.empty()) {
+        throw UserError(noLicenceMessage, licenceTitle);
+    }
+    // The check and the write belong together: no other writer can slip the same
+    // licence in between.
+    Transaction tx(db.sql());
+    if (!LicenceIsFree(db, licence, fancier.id)) {
+        throw UserError(licenceExistsMessage, licenceTitle);
+    }
+    const std::string name = storedText(fancier.name);
+    const std::string city = storedText(fancier.city);
+    const std::string club = storedText(fancier.club);
+    const std::string province = storedText(fancier.province);
+    const std::string federation = storedText(fancier.federation);
+    const std::string nationality = storedText(fancier.nationality);
+    const std::string country = storedText(fancier.country);
+    int64_t id = fancier.id;
+    int changed = 0;
+    if (id > 0) {
+        changed =
+            db.execute("UPDATE Fancier SET Licence = ?, name = ?, city = ?, club = ?, "
+                       "province = ?, Federation = ?, Nationality = ?, Country = ? "
+                       "WHERE ID = ?",
+                       licence, name, city, club, province, federation, nationality, country, id);
+    }
+    if (changed == 0) {
+        db.execute("INSERT INTO Fancier (Licence, name, city, club, province, Federation, "
+                   "Nationality, Country) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                   licence, name, city, club, province, federation, nationality, country);
+        id = db.lastInsertId();
+    }
+    tx.commit();
+    return id;
+}
+
+int64_t FindFancierByName(Database& db, std::string_view text) {
+    if (text.empty()) {
+        return 0;
+    }
+    return db
+        .queryInt("SELECT ID FROM Fancier WHERE name LIKE ? ESCAPE '\\' ORDER BY name, ID "
+                  "LIMIT 1",
+                  likePrefixPattern(text))
+        .value_or(0);
+}
+
+std::vector<FancierName> fanciersByNameAndLicence(Database& db) {
+    auto st = db.prepare("SELECT ID, name, Licence FROM Fancier ORDER BY name, Licence, ID");
+    std::vector<FancierName> out;
+    while (st.executeStep()) {
+        out.push_back({st.getColumn(0).getInt64(), optText(st.getColumn(1)).value_or(""),
+                       optText(st.getColumn(2)).value_or("")});
+    }
+    return out;
+}
+
+} // namespace zephra::masterdata

@@ -1,0 +1,67 @@
+#include "masterdata/racepoints.h"
+
+#include "core/database.h"
+#include "core/errors.h"
+#include "core/text.h"
+
+namespace zephra::masterdata {
+
+std::vector<Racepoint> LoadRacepoints(Database& db) {
+    auto st = db.prepare("SELECT ID, Racepoint FROM Racepoints ORDER BY Racepoint, ID");
+    std::vector<Racepoint> out;
+    while (st.executeStep()) {
+        out.push_back({st.getColumn(0).getInt64(), optText(st.getColumn(1)).value_or("")});
+    }
+    return out;
+}
+
+std::size_t indexOfRacepoint(const std::vector<Racepoint>& racepoints, int64_t id) {
+    for (std::size_t i = 0; i < racepoints.size(); ++i) {
+        if (racepoints[i].id == id) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+int64_t SaveRacepoint(Database& db, int64_t editId, std::string_view name) {
+    const std::string trimmed(trim(name));
+    if (trimmed.empty()) {
+        throw UserError(noRacepointNameMessage, racepointsTitle);
+    }
+    Transaction tx(db.sql());
+    int64_t id = editId;
+    int changed = 0;
+    if (editId >= 1) {
+        changed = db.execute("UPDATE Racepoints SET Racepoint = ? WHERE ID = ?", trimmed, editId);
+    }
+    if (changed == 0) {
+        db.execute("INSERT INTO Racepoints (Racepoint) VALUES (?)", trimmed);
+        id = db.lastInsertId();
+    }
+    tx.commit();
+    return id;
+}
+
+std::string racepointCannotBeRemoved(std::string_view name) {
+    return "The racepoint [" + std::string(name) + "] cannot be removed !";
+}
+
+void DeleteRacepoint(Database& db, int64_t id) {
+    const std::string name(
+        trim(db.queryText("SELECT Racepoint FROM Racepoints WHERE ID = ?", id).value_or("")));
+    try {
+        Transaction tx(db.sql());
+        db.execute("DELETE FROM Distance WHERE Racepoint = ?", id);
+        if (db.execute("DELETE FROM Racepoints WHERE ID = ?", id) != 1) {
+            throw UserError(racepointCannotBeRemoved(name), racepointsTitle);
+        }
+        tx.commit();
+    } catch (const UserError&) {
+        throw;
+    } catch (const std::exception&) {
+        throw UserError(racepointCannotBeRemoved(name), racepointsTitle);
+    }
+}
+
+} // namespace zephra::masterdata

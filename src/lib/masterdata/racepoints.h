@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zephra {
+class Database;
+}
+
+namespace zephra::masterdata {
+
+// A release site.
+struct Racepoint {
+    int64_t id;
+    std::string name; // field Racepoint
+};
+
+// Every racepoint in name order (then by id).
+std::vector<Racepoint> LoadRacepoints(Database& db);
+
+// The index of the racepoint with this id in a list, or 0 when it is not there.
+std::size_t indexOfRacepoint(const std::vector<Racepoint>& racepoints, int64_t id);
+
+// Stores a racepoint's name, trimmed: a new racepoint when editId is below 1 or names
+// no racepoint, else the one with that id keeps its id under the new name. Refuses a
+// blank name. Returns the racepoint's id.
+int64_t SaveRacepoint(Database& db, int64_t editId, std::string_view name);
+
+// Removes a racepoint together with its loft distances, both or neither. Throws
+// UserError "The racepoint [name] cannot be removed !" (title "Racepoints") when the
+// database refuses, or when there is no such racepoint.
+void DeleteRacepoint(Database& db, int64_t id);
+
+inline constexpr const char* noRacepointNameMessage = "No racepoint name entered !";
+inline constexpr const char* racepointsTitle = "Racepoints";
+std::string racepointCannotBeRemoved(std::string_view name);
+
+} // namespace zephra::masterdata

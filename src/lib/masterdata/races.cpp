@@ -1,0 +1,146 @@
+#include "masterdata/races.h"
+
+#include "core/database.h"
+#include "core/datetime.h"
+#include "core/text.h"
+
+#include <algorithm>
+
+namespace zephra::masterdata {
+
+namespace {
+
+bool allDigits(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+struct FieldCheck {
+    RaceField field;
+    bool (*valid)(std::string_view);
+    const char* title;
+    const char* message;
+};
+
+constexpr FieldCheck fieldChecks[] = {
+    {RaceField::BasketingDate, IsValidDdmmyy, "Basketing Date",
+     "Invalid basketing date entered (6 digits required) !"},
+    {RaceField::RaceDate, IsValidDdmmyy, "Race Date",
+     "Invalid Race Date entered (6 digits required) !"},
+    {RaceField::RaceTime, IsValidHhmm, "Race Time",
+     "Invalid racetime entered (4 digits required) !"},
+    {RaceField::OvernightStart, IsValidHhmmss, "Race Time",
+     "Invalid Over Night entered (6 digits required or '000000') !"},
+    {RaceField::OvernightEnd, IsValidHhmmss, "Race Time",
+     "Invalid Over Night entered (6 digits required or '000000') !"},
+};
+
+const std::string& fieldOf(const Race& race, RaceField field) {
+    switch (field) {
+    case RaceField::BasketingDate:
+        return race.basketingDate;
+    case RaceField::RaceDate:
+        return race.raceDate;
+    case RaceField::RaceTime:
+        return race.raceTime;
+    case RaceField::OvernightStart:
+        return race.neutral;
+    case RaceField::OvernightEnd:
+        break;
+    }
+    return race.neutre;
+}
+
+} // namespace
+
+std::vector<Race> LoadRaces(Database& db) {
+    auto st = db.prepare("SELECT ID, Racepoint, flight, Basketingdate, racedate, racetime, "
+                         "neutral, neutre, Sort FROM Races ORDER BY Sort DESC, ID DESC");
+    std::vector<Race> out;
+    while (st.executeStep()) {
+        auto text = [&st](int i) { return optText(st.getColumn(i)).value_or(""); };
+        out.push_back({st.getColumn(0).getInt64(), st.getColumn(1).getInt64(), text(2), text(3),
+                       text(4), text(5), text(6), text(7), text(8)});
+    }
+    return out;
+}
+
+std::optional<Race> loadRace(Database& db, int64_t id) {
+    auto st = db.prepare("SELECT ID, Racepoint, flight, Basketingdate, racedate, racetime, "
+                         "neutral, neutre, Sort FROM Races WHERE ID = ?");
+    bindAll(st, id);
+    if (!st.executeStep()) {
+        return std::nullopt;
+    }
+    auto text = [&st](int i) { return NzText(optText(st.getColumn(i))); };
+    auto overnight = [&st](int i) { return NzText(optText(st.getColumn(i)), "000000"); };
+    return Race{st.getColumn(0).getInt64(),
+                st.getColumn(1).getInt64(),
+                text(2),
+                text(3),
+                text(4),
+                text(5),
+                overnight(6),
+                overnight(7),
+                text(8)};
+}
+
+void checkRaceEntry(const Race& race) {
+    for (const auto& check : fieldChecks) {
+        const std::string& value = fieldOf(race, check.field);
+        const auto trimmed = trim(value);
+        // The date check takes the text as typed; a text with letters or signs is no
+        // date or time even where the digits around them would pass.
+        if (!check.valid(value) || !allDigits(trimmed)) {
+            throw RaceEntryError(check.message, check.title, check.field);
+        }
+    }
+}
+
+int64_t SaveRace(Database& db, const Race& race) {
+    checkRaceEntry(race);
+    const auto flight =
+        db.queryText("SELECT Racepoint FROM Racepoints WHERE ID = ?", race.racepointId);
+    if (!flight) {
+        throw UserError("The racepoint " + std::to_string(race.racepointId) +
+                            " does not exist in the database !",
+                        "Race Point");
+    }
+    const std::string name(trim(*flight));
+    const std::string basketing(trim(race.basketingDate));
+    const std::string raceDate(trim(race.raceDate));
+    const std::string raceTime(trim(race.raceTime));
+    const std::string neutral(trim(race.neutral));
+    const std::string neutre(trim(race.neutre));
+    const std::string sort = ddmmyyToYymmdd(raceDate);
+
+    Transaction tx(db.sql());
+    int64_t id = race.id;
+    int changed = 0;
+    if (id >= 1) {
+        changed = db.execute("UPDATE Races SET Racepoint = ?, flight = ?, Basketingdate = ?, "
+                             "racedate = ?, racetime = ?, neutral = ?, neutre = ?, Sort = ? "
+                             "WHERE ID = ?",
+                             race.racepointId, name, basketing, raceDate, raceTime, neutral, neutre,
+                             sort, id);
+    }
+    if (changed == 0) {
+        db.execute("INSERT INTO Races (Racepoint, flight, Basketingdate, racedate, racetime, "
+                   "neutral, neutre, Sort) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                   race.racepointId, name, basketing, raceDate, raceTime, neutral, neutre, sort);
+        id = db.lastInsertId();
+    }
+    tx.commit();
+    return id;
+}
+
+void DeleteRace(Database& db, int64_t id) {
+    Transaction tx(db.sql());
+    db.execute("DELETE FROM Pigeons WHERE vlucht = ?", id);
+    db.execute("DELETE FROM Clocks WHERE vlucht = ?", id);
+    db.execute("DELETE FROM Archive WHERE vlucht = ?", id);
+    db.execute("DELETE FROM Results WHERE Race = ?", id);
+    db.execute("DELETE FROM Races WHERE ID = ?", id);
+    tx.commit();
+}
+
+} // namespace zephra::masterdata

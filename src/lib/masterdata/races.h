@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/errors.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zephra {
+class Database;
+}
+
+namespace zephra::masterdata {
+
+// One race as the race screens list, load and save it. Dates are DDMMYY, the release
+// time HHMM, the overnight neutralisation HHMMSS ("000000" for none).
+struct Race {
+    int64_t id = 0; // 0: a new race
+    int64_t racepointId = 0;
+    std::string flight; // the racepoint's name
+    std::string basketingDate;
+    std::string raceDate;
+    std::string raceTime;
+    std::string neutral; // overnight start
+    std::string neutre;  // overnight end
+    std::string sort;    // the race date as YYMMDD
+};
+
+// Every race, the latest release first (by Sort, descending; then the newest id).
+std::vector<Race> LoadRaces(Database& db);
+
+// One race for the edit dialog, the overnight fields "000000" when null or blank;
+// nothing when there is no race with that id.
+std::optional<Race> loadRace(Database& db, int64_t id);
+
+// The entry fields of the race dialog, in their order on the dialog.
+enum class RaceField { BasketingDate = 0, RaceDate, RaceTime, OvernightStart, OvernightEnd };
+
+// A race entry refused: the message, the title of its box and the field to correct.
+class RaceEntryError : public UserError {
+public:
+    RaceEntryError(const std::string& message, const std::string& title, RaceField field)
+        : UserError(message, title), field_(field) {}
+    RaceField field() const { return field_; }
+
+private:
+    RaceField field_;
+};
+
+// Checks the five date and time fields in the order of the dialog (each trimmed; digits
+// only) and throws RaceEntryError for the first that fails.
+void checkRaceEntry(const Race& race);
+
+// Saves a race after checkRaceEntry: adds it when its id is below 1 or names no race
+// (a race deleted meanwhile), else updates it. The fields are stored trimmed, flight is
+// the racepoint's name and Sort the race date as YYMMDD. Throws UserError when the
+// racepoint does not exist. Returns the race's id.
+int64_t SaveRace(Database& db, const Race& race);
+
+// Removes a race with its entered pigeons, clockings, archived clockings and results,
+// all or nothing.
+void DeleteRace(Database& db, int64_t id);
+
+inline constexpr const char* deleteRaceTitle = "Delete race";
+inline constexpr const char* deleteRaceQuestion =
+    "Do you want to delete the selected race from the database ?\n\n"
+    "(All pigeons entered will be removed as well !)";
+
+} // namespace zephra::masterdata

@@ -1,0 +1,196 @@
+#include "masterdata/distance_dialog.h"
+#include "masterdata/distances.h"
+#include "masterdata/masterdata_screens.h"
+#include "masterdata/settings_dialog.h"
+#include "masterdata/settings_row.h"
+#include "shell/messages.h"
+#include "support/test_database.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace zephra;
+using namespace zephra::gui;
+
+namespace {
+
+template <class T> T* child(QWidget& parent, const char* name) {
+    auto* w = parent.findChild<T*>(name);
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
+} // namespace
+
+TEST(MissingDistanceDialog, CaptionTextsAndButtons) {
+    test::TempDatabase t;
+    FrmInvoerDistance dialog(t.db(), 1, 2);
+    EXPECT_EQ(dialog.windowTitle(), "Distance");
+    auto* save = child<QPushButton>(dialog, "cmdSave");
+    auto* cancel = child<QPushButton>(dialog, "cmdCancel");
+    EXPECT_EQ(save->text(), "Save");
+    EXPECT_EQ(save->toolTip(), "Save Record");
+    EXPECT_EQ(cancel->text(), "Exit");
+    EXPECT_EQ(cancel->toolTip(), "Cancel Update");
+    QStringList labels;
+    for (auto* label : dialog.findChildren<QLabel*>()) {
+        labels << label->text();
+    }
+    EXPECT_TRUE(labels.contains("Unknown distance for this fancier enter now"));
+    EXPECT_TRUE(labels.contains("Distance :"));
+}
+
+TEST(MissingDistanceDialog, SaveRefusesBelowOneAndStoresOtherwise) {
+    struct Case {
+        const char* typed;
+        std::optional<int64_t> stored; // nothing: refused, the dialog stays open
+    };
+    const Case cases[] = {{"", std::nullopt},    {"0", std::nullopt}, {"abc", std::nullopt},
+                          {"0.4", std::nullopt}, {"512345", 512345},  {"1234.6", 1235}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        test::TempDatabase t;
+        ScriptedMessenger messages;
+        FrmInvoerDistance dialog(t.db(), 7, 3);
+        dialog.show();
+        auto* box = child<QLineEdit>(dialog, "txtRace");
+        QTest::keyClicks(box, c.typed);
+        QTest::mouseClick(child<QPushButton>(dialog, "cmdSave"), Qt::LeftButton);
+        EXPECT_EQ(masterdata::storedDistance(t.db(), 7, 3), c.stored);
+        if (c.stored) {
+            EXPECT_EQ(dialog.result(), QDialog::Accepted);
+            EXPECT_EQ(dialog.distance(), c.stored);
+            EXPECT_TRUE(messages.requests().empty());
+        } else {
+            EXPECT_TRUE(dialog.isVisible());
+            ASSERT_EQ(messages.requests().size(), 1u);
+            const auto& request = messages.requests()[0];
+            EXPECT_EQ(request.title, "Distance");
+            EXPECT_EQ(request.text, "No distace entered !");
+            EXPECT_EQ(request.icon, MessageIcon::Exclamation);
+            EXPECT_EQ(request.buttons, MessageButtons::OkCancel);
+        }
+    }
+}
+
+TEST(MissingDistanceDialog, EnterSavesAndExitStoresNothing) {
+    test::TempDatabase t;
+    {
+        FrmInvoerDistance dialog(t.db(), 1, 1);
+        dialog.show();
+        auto* box = child<QLineEdit>(dialog, "txtRace");
+        QTest::keyClicks(box, "300");
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(masterdata::storedDistance(t.db(), 1, 1), 300);
+    FrmInvoerDistance dialog(t.db(), 2, 1);
+    dialog.show();
+    QTest::keyClicks(child<QLineEdit>(dialog, "txtRace"), "400");
+    QTest::mouseClick(child<QPushButton>(dialog, "cmdCancel"), Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_FALSE(masterdata::storedDistance(t.db(), 2, 1).has_value());
+}
+
+TEST(MissingDistanceDialog, AskReturnsTheStoredDistanceOrNothing) {
+    test::TempDatabase t;
+    struct Case {
+        const char* typed;
+        bool save;
+        std::optional<int> result;
+    };
+    const Case cases[] = {{"250000", true, 250000}, {"250000", false, std::nullopt}};
+    for (const auto& c : cases) {
+        // The dialog runs modally; a timer answers it as the operator would.
+        QTimer::singleShot(0, [&c] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            QTest::keyClicks(dialog->findChild<QLineEdit*>("txtRace"), c.typed);
+            QTest::mouseClick(dialog->findChild<QPushButton*>(c.save ? "cmdSave" : "cmdCancel"),
+                              Qt::LeftButton);
+        });
+        EXPECT_EQ(askMissingDistance(t.db(), nullptr, 5, 6), c.result);
+    }
+}
+
+TEST(SettingsDialog, MissingRowIsReportedAndTheFirstSaveCreatesOne) {
+    test::TempDatabase t;
+    ScriptedMessenger messages;
+    FrmSettings dialog(t.db());
+    ASSERT_EQ(messages.requests().size(), 1u);
+    EXPECT_EQ(messages.requests()[0].title, "Distance");
+    EXPECT_EQ(messages.requests()[0].text, "No Settings in the database !");
+    EXPECT_EQ(messages.requests()[0].buttons, MessageButtons::OkCancel);
+    EXPECT_EQ(dialog.windowTitle(), "Settings");
+    dialog.show();
+    QTest::keyClicks(child<QLineEdit>(dialog, "Text1(0)"), "Zephra Club");
+    QTest::keyClicks(child<QLineEdit>(dialog, "Text1(3)"), "123456"); // 4 at most
+    QTest::mouseClick(child<QRadioButton>(dialog, "Option1(1)"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(dialog, "cmdSave"), Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(*t.db().queryInt("SELECT count(*) FROM Settings"), 1);
+    const auto row = masterdata::loadSettings(t.db());
+    ASSERT_TRUE(row.has_value());
+    EXPECT_EQ(row->line1, "Zephra Club");
+    EXPECT_EQ(row->line2, " ");
+    EXPECT_EQ(row->club, "1234");
+    EXPECT_EQ(row->com, "2");
+}
+
+TEST(SettingsDialog, LoadsTheRowAndSavesTheChosenPort) {
+    test::TempDatabase t;
+    masterdata::saveSettings(t.db(), {"Title", "", "25", "1234", "5678", "3"});
+    ScriptedMessenger messages;
+    FrmSettings dialog(t.db());
+    EXPECT_TRUE(messages.requests().empty());
+    const std::pair<const char*, const char*> expected[] = {{"Text1(0)", "Title"},
+                                                            {"Text1(1)", " "},
+                                                            {"Text1(2)", "25"},
+                                                            {"Text1(3)", "1234"},
+                                                            {"Text1(4)", "5678"}};
+    for (const auto& [name, text] : expected) {
+        EXPECT_EQ(child<QLineEdit>(dialog, name)->text(), text) << name;
+    }
+    for (int i = 0; i < 4; ++i) {
+        auto* option = child<QRadioButton>(dialog, qPrintable(QString("Option1(%1)").arg(i)));
+        EXPECT_EQ(option->text(), QString("COM %1").arg(i + 1));
+        EXPECT_EQ(option->isChecked(), i == 2);
+    }
+    dialog.show();
+    QTest::mouseClick(child<QRadioButton>(dialog, "Option1(0)"), Qt::LeftButton);
+    child<QLineEdit>(dialog, "Text1(1)")->clear();
+    QTest::mouseClick(child<QPushButton>(dialog, "cmdSave"), Qt::LeftButton);
+    const auto row = masterdata::loadSettings(t.db());
+    EXPECT_EQ(row->com, "1");
+    EXPECT_EQ(row->line2, " ");
+    EXPECT_EQ(*t.db().queryInt("SELECT count(*) FROM Settings"), 1);
+}
+
+TEST(SettingsDialog, UnknownPortKeptWhenNoneIsChosenAndExitWritesNothing) {
+    test::TempDatabase t;
+    masterdata::saveSettings(t.db(), {"Title", "Two", "25", "1234", "5678", "9"});
+    {
+        FrmSettings dialog(t.db());
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_FALSE(child<QRadioButton>(dialog, qPrintable(QString("Option1(%1)").arg(i)))
+                             ->isChecked());
+        }
+        dialog.show();
+        child<QLineEdit>(dialog, "Text1(0)")->setText("New title");
+        QTest::mouseClick(child<QPushButton>(dialog, "cmdSave"), Qt::LeftButton);
+    }
+    EXPECT_EQ(masterdata::loadSettings(t.db())->com, "9");
+    EXPECT_EQ(masterdata::loadSettings(t.db())->line1, "New title");
+    FrmSettings dialog(t.db());
+    dialog.show();
+    child<QLineEdit>(dialog, "Text1(0)")->setText("Not saved");
+    QTest::mouseClick(child<QPushButton>(dialog, "cmdCancel"), Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(masterdata::loadSettings(t.db())->line1, "New title");
+}
