@@ -1,0 +1,126 @@
+#include "exchange/exchange_support.h"
+
+#include "core/errors.h"
+#include "core/text.h"
+
+#include <SQLiteCpp/Column.h>
+#include <cmath>
+#include <fmt/format.h>
+#include <fstream>
+#include <limits>
+
+namespace zephra::exchange {
+
+void ProgressSteps::at(int64_t done) {
+    if (!progress_ || total_ <= 0) {
+        return;
+    }
+    const int percent = static_cast<int>(done * 100 / total_);
+    if (percent != last_) {
+        last_ = percent;
+        progress_(percent);
+    }
+}
+
+std::string fileText(const std::optional<std::string>& stored) {
+    return utf8ToWindows1252(NzText(stored, " "));
+}
+
+std::string storedText(std::string_view field) {
+    while (!field.empty() && field.back() == ' ') {
+        field.remove_suffix(1);
+    }
+    return field.empty() ? std::string(" ") : windows1252ToUtf8(field);
+}
+
+std::string storedKey(std::string_view field) {
+    const auto t = trim(field);
+    return t.empty() ? std::string(" ") : windows1252ToUtf8(t);
+}
+
+std::string keyOf(std::string_view value) {
+    return upperAscii(trim(value));
+}
+
+namespace {
+int32_t clampToInt32(double v) {
+    if (std::isnan(v)) {
+        return 0;
+    }
+    const double r = std::nearbyint(v);
+    if (r <= static_cast<double>(std::numeric_limits<int32_t>::min())) {
+        return std::numeric_limits<int32_t>::min();
+    }
+    if (r >= static_cast<double>(std::numeric_limits<int32_t>::max())) {
+        return std::numeric_limits<int32_t>::max();
+    }
+    return static_cast<int32_t>(r);
+}
+} // namespace
+
+int32_t wholeNumber(const SQLite::Column& column) {
+    if (column.isNull()) {
+        return 0;
+    }
+    if (column.isInteger()) {
+        const int64_t v = column.getInt64();
+        if (v < std::numeric_limits<int32_t>::min()) {
+            return std::numeric_limits<int32_t>::min();
+        }
+        if (v > std::numeric_limits<int32_t>::max()) {
+            return std::numeric_limits<int32_t>::max();
+        }
+        return static_cast<int32_t>(v);
+    }
+    if (column.isFloat()) {
+        return clampToInt32(column.getDouble());
+    }
+    return clampToInt32(leadingNumber(column.getString()));
+}
+
+double realNumber(const SQLite::Column& column) {
+    if (column.isNull()) {
+        return 0.0;
+    }
+    if (column.isInteger() || column.isFloat()) {
+        return column.getDouble();
+    }
+    return leadingNumber(column.getString());
+}
+
+void replaceFile(const std::filesystem::path& target,
+                 const std::function<void(std::ostream&)>& write) {
+    auto temporary = target;
+    temporary += ".tmp";
+    const auto fail = [&](const std::string& reason) {
+        std::error_code ec;
+        std::filesystem::remove(temporary, ec);
+        return UserError(fmt::format("The file {} cannot be written: {}", target.string(), reason));
+    };
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out) {
+            throw fail("the folder cannot be written to.");
+        }
+        try {
+            write(out);
+        } catch (...) {
+            out.close();
+            std::error_code ec;
+            std::filesystem::remove(temporary, ec);
+            throw;
+        }
+        out.flush();
+        out.close();
+        if (!out) {
+            throw fail("the disk refused the data.");
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temporary, target, ec);
+    if (ec) {
+        throw fail(ec.message());
+    }
+}
+
+} // namespace zephra::exchange

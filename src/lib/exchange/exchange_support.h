@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace SQLite {
+class Column;
+}
+
+namespace zephra::exchange {
+
+// Reports the share of a long operation done, 0 to 100.
+using Progress = std::function<void(int percent)>;
+
+// Calls a Progress only when the whole percentage changes, so a walk over many rows
+// does not redraw a progress bar for every row.
+class ProgressSteps {
+public:
+    ProgressSteps(const Progress& progress, int64_t total) : progress_(progress), total_(total) {}
+    // `done` of `total` finished.
+    void at(int64_t done);
+
+private:
+    const Progress& progress_;
+    int64_t total_;
+    int last_ = -1;
+};
+
+// A stored text as a file text: null or blank becomes one space (the fixed-width field
+// then pads it), characters as Windows-1252.
+std::string fileText(const std::optional<std::string>& stored);
+
+// A fixed-width file text as it is stored: the padding on the right removed, characters
+// from Windows-1252, and a blank field kept as the single blank " ".
+std::string storedText(std::string_view field);
+
+// A licence or ring read from a file: trimmed on both sides, so it matches the same
+// value typed or read from a clock.
+std::string storedKey(std::string_view field);
+
+// The key under which a licence or ring is compared: trimmed, capitals for letters, as
+// the database compares texts.
+std::string keyOf(std::string_view value);
+
+// A stored number as a 32-bit whole number (half to even; null, blank or unreadable
+// text 0; out of range clamped) and as a double (null or blank 0).
+int32_t wholeNumber(const SQLite::Column& column);
+double realNumber(const SQLite::Column& column);
+
+// Writes a file whole or not at all: the bytes go to "<target>.tmp", which replaces the
+// target only once everything is written. UserError naming the file when it fails; the
+// temporary file is then removed and an older target stays as it was.
+void replaceFile(const std::filesystem::path& target,
+                 const std::function<void(std::ostream&)>& write);
+
+} // namespace zephra::exchange

@@ -1,0 +1,171 @@
+#include "exchange/race_export.h"
+
+#include "core/database.h"
+#include "core/errors.h"
+#include "core/text.h"
+#include "exchange/rdt_file.h"
+#include "masterdata/settings_row.h"
+
+#include <ostream>
+
+namespace zephra::exchange {
+
+namespace {
+
+struct RaceRow {
+    std::string text; // as in the race chooser: "flight  (racedate)"
+    std::string raceDate;
+};
+
+std::optional<RaceRow> findRace(Database& db, int64_t raceId) {
+    auto st = db.prepare("SELECT coalesce(flight, '') || '  (' || coalesce(racedate, '') || ')', "
+                         "coalesce(racedate, '') FROM Races WHERE ID = ?");
+    bindAll(st, raceId);
+    if (!st.executeStep()) {
+        return std::nullopt;
+    }
+    return RaceRow{st.getColumn(0).getString(), st.getColumn(1).getString()};
+}
+
+masterdata::SettingsRow requireSettings(Database& db) {
+    auto settings = masterdata::loadSettings(db);
+    if (!settings) {
+        throw UserError("No Settings available !", "Club - Province");
+    }
+    return *settings;
+}
+
+std::string text(SQLite::Statement& st, int column) {
+    return fileText(optText(st.getColumn(column)));
+}
+
+// Writes the buffer out once it has grown, so a large race never sits whole in memory.
+void flushIfFull(std::string& buffer, std::ostream& out, bool always = false) {
+    if (always || buffer.size() >= (1u << 16)) {
+        out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        buffer.clear();
+    }
+}
+
+int32_t countRows(Database& db, std::string_view sql, int64_t raceId) {
+    return static_cast<int32_t>(db.queryInt(sql, raceId).value_or(0));
+}
+
+} // namespace
+
+std::string exportFileName(std::string_view club, std::string_view raceDate) {
+    std::string name = std::string(club) + std::string(raceDate.substr(0, 4)) + ".rdt";
+    for (char& c : name) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F || std::string_view("/\\:*?\"<>|").find(c) != std::string::npos) {
+            c = '_';
+        }
+    }
+    return name;
+}
+
+std::string exportFileName(Database& db, int64_t raceId) {
+    const auto settings = requireSettings(db);
+    const auto race = findRace(db, raceId);
+    if (!race) {
+        throw UserError("No Race selected");
+    }
+    return exportFileName(settings.club, race->raceDate);
+}
+
+ExportResult exportRace(Database& db, int64_t raceId, const std::filesystem::path& folder,
+                        std::string_view password, const Progress& progress) {
+    const std::string typed = utf8ToWindows1252(password);
+    if (typed.size() < minimumPasswordLength) {
+        throw UserError("No password or not enough caracters entered");
+    }
+    const auto settings = requireSettings(db);
+    const auto race = findRace(db, raceId);
+    if (!race) {
+        throw UserError("No Race selected");
+    }
+
+    ExportResult result;
+    result.file = folder / exportFileName(settings.club, race->raceDate);
+
+    // One read transaction: the counts and the rows come from the same state.
+    Transaction tx(db.sql());
+    constexpr std::string_view pigeonJoin =
+        " FROM Fancier INNER JOIN Pigeons ON Fancier.ID = Pigeons.Liefhebber"
+        " WHERE Pigeons.vlucht = ?";
+    constexpr std::string_view clockJoin =
+        " FROM Fancier INNER JOIN Clocks ON Fancier.ID = Clocks.Liefhebber"
+        " WHERE Clocks.vlucht = ?";
+    result.pigeons = countRows(db, std::string("SELECT count(*)").append(pigeonJoin), raceId);
+    result.clockings = countRows(db, std::string("SELECT count(*)").append(clockJoin), raceId);
+
+    const std::string club = utf8ToWindows1252(NzText(settings.club, " "));
+    const std::string province = utf8ToWindows1252(NzText(settings.province, " "));
+
+    replaceFile(result.file, [&](std::ostream& out) {
+        std::string buffer;
+        appendHeader(buffer, typed, utf8ToWindows1252(race->text), club);
+
+        appendCount(buffer, result.pigeons);
+        auto pigeons = db.prepare(std::string("SELECT Fancier.name, Fancier.Licence, "
+                                              "Pigeons.kategorie, Pigeons.duivin, Pigeons.ring")
+                                      .append(pigeonJoin)
+                                      .append(" ORDER BY Pigeons.rowid"));
+        bindAll(pigeons, raceId);
+        ProgressSteps pigeonSteps(progress, result.pigeons);
+        int32_t written = 0;
+        RdtPigeonRecord p;
+        p.club = club;
+        p.province = province;
+        while (pigeons.executeStep()) {
+            p.name = text(pigeons, 0);
+            p.licence = text(pigeons, 1);
+            p.kategorie = text(pigeons, 2);
+            p.duivin = text(pigeons, 3);
+            p.ring = text(pigeons, 4);
+            appendRecord(buffer, p);
+            flushIfFull(buffer, out);
+            pigeonSteps.at(++written);
+        }
+
+        appendCount(buffer, result.clockings);
+        auto clocks = db.prepare(
+            std::string("SELECT Fancier.name, Fancier.Licence, Clocks.afstand, Clocks.Lossing, "
+                        "Clocks.ldatum, Clocks.neutral, Clocks.regeling, Clocks.rdatum, "
+                        "Clocks.aftrek, Clocks.adatum, Clocks.klok, Clocks.\"const\", "
+                        "Clocks.cdatum, Clocks.wuur, Clocks.snelheid, Clocks.ring, "
+                        "Clocks.kategorie, Clocks.duivin, Clocks.club, Clocks.province, "
+                        "Clocks.neutre")
+                .append(clockJoin)
+                .append(" ORDER BY Clocks.ID"));
+        bindAll(clocks, raceId);
+        ProgressSteps clockSteps(progress, result.clockings);
+        written = 0;
+        RdtClockRecord c;
+        while (clocks.executeStep()) {
+            c.name = text(clocks, 0);
+            c.licence = text(clocks, 1);
+            c.afstand = wholeNumber(clocks.getColumn(2));
+            int column = 3;
+            for (auto* time : {&c.lossing, &c.ldatum, &c.neutral, &c.regeling, &c.rdatum, &c.aftrek,
+                               &c.adatum, &c.klok, &c.arrival, &c.cdatum, &c.wuur}) {
+                *time = text(clocks, column++);
+            }
+            c.snelheid = realNumber(clocks.getColumn(14));
+            c.ring = text(clocks, 15);
+            c.kategorie = text(clocks, 16);
+            c.duivin = text(clocks, 17);
+            c.club = text(clocks, 18);
+            c.province = text(clocks, 19);
+            c.neutre = text(clocks, 20);
+            appendRecord(buffer, c);
+            flushIfFull(buffer, out);
+            clockSteps.at(++written);
+        }
+        flushIfFull(buffer, out, true);
+    });
+    tx.commit();
+    return result;
+}
+
+} // namespace zephra::exchange

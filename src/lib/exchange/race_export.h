@@ -1,0 +1,41 @@
+#pragma once
+
+#include "exchange/exchange_support.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace zephra {
+class Database;
+}
+
+namespace zephra::exchange {
+
+// The shortest password a race data file is written with.
+inline constexpr std::size_t minimumPasswordLength = 8;
+
+// The name of a race's data file: the settings club, the day and month of the race
+// date (DDMM) and ".rdt". A character that could lead out of the chosen folder or that
+// a file name may not hold becomes "_".
+std::string exportFileName(std::string_view club, std::string_view raceDate);
+
+// The file name for a race of this database; UserError "No Settings available !" when
+// there is no settings row, "No Race selected" when the race does not exist.
+std::string exportFileName(Database& db, int64_t raceId);
+
+struct ExportResult {
+    std::filesystem::path file;
+    int32_t pigeons = 0;
+    int32_t clockings = 0;
+};
+
+// Writes the entered pigeons and the clockings of a race to its data file in `folder`,
+// each list in the order of its rows. An existing file of the same name is replaced
+// whole; a failed export leaves no partial file. The password must have at least 8
+// characters; its first 8 are stored. UserError with the operator's message otherwise.
+ExportResult exportRace(Database& db, int64_t raceId, const std::filesystem::path& folder,
+                        std::string_view password, const Progress& progress = {});
+
+} // namespace zephra::exchange

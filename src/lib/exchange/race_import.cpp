@@ -1,0 +1,196 @@
+#include "exchange/race_import.h"
+
+#include "core/database.h"
+#include "core/errors.h"
+#include "core/text.h"
+#include "exchange/rdt_file.h"
+
+#include <unordered_map>
+#include <unordered_set>
+
+namespace zephra::exchange {
+
+namespace {
+
+// The rows of one race that an import must not add twice, kept in memory so each
+// record costs a lookup instead of a query.
+class ExistingRows {
+public:
+    ExistingRows(Database& db, int64_t raceId, std::optional<int64_t> racepoint) {
+        auto fanciers = db.prepare("SELECT ID, Licence FROM Fancier ORDER BY ID");
+        while (fanciers.executeStep()) {
+            if (!fanciers.getColumn(1).isNull()) {
+                // The first fancier of a licence wins, as a search from the start would.
+                fanciers_.emplace(keyOf(fanciers.getColumn(1).getString()),
+                                  fanciers.getColumn(0).getInt64());
+            }
+        }
+        loadRings(db, "SELECT Liefhebber, ring FROM Pigeons WHERE vlucht = ?", raceId, pigeons_);
+        loadRings(db, "SELECT Liefhebber, ring FROM Clocks WHERE vlucht = ?", raceId, clocks_);
+        if (racepoint) {
+            auto distances = db.prepare("SELECT Fancier FROM Distance WHERE Racepoint = ?");
+            bindAll(distances, *racepoint);
+            while (distances.executeStep()) {
+                distances_.insert(distances.getColumn(0).getInt64());
+            }
+        }
+    }
+
+    std::optional<int64_t> fancier(const std::string& licenceKey) const {
+        const auto it = fanciers_.find(licenceKey);
+        return it == fanciers_.end() ? std::nullopt : std::optional(it->second);
+    }
+    void addFancier(const std::string& licenceKey, int64_t id) {
+        fanciers_.emplace(licenceKey, id);
+    }
+
+    // True when the ring was not yet there for the fancier (and now is).
+    bool addPigeon(int64_t fancier, std::string_view ring) {
+        return pigeons_.insert(ringKey(fancier, ring)).second;
+    }
+    bool addClocking(int64_t fancier, std::string_view ring) {
+        return clocks_.insert(ringKey(fancier, ring)).second;
+    }
+    bool addDistance(int64_t fancier) { return distances_.insert(fancier).second; }
+
+private:
+    static std::string ringKey(int64_t fancier, std::string_view ring) {
+        return std::to_string(fancier) + '\n' + keyOf(ring);
+    }
+    static void loadRings(Database& db, std::string_view sql, int64_t raceId,
+                          std::unordered_set<std::string>& into) {
+        auto st = db.prepare(sql);
+        bindAll(st, raceId);
+        while (st.executeStep()) {
+            into.insert(ringKey(st.getColumn(0).getInt64(), st.getColumn(1).getString()));
+        }
+    }
+
+    std::unordered_map<std::string, int64_t> fanciers_;
+    std::unordered_set<std::string> pigeons_;
+    std::unordered_set<std::string> clocks_;
+    std::unordered_set<int64_t> distances_;
+};
+
+class Importer {
+public:
+    Importer(Database& db, int64_t raceId, std::optional<int64_t> racepoint)
+        : db_(db), raceId_(raceId), racepoint_(racepoint), existing_(db, raceId, racepoint),
+          addFancier_(db.prepare("INSERT INTO Fancier (name, Licence) VALUES (?, ?)")),
+          addPigeon_(db.prepare("INSERT INTO Pigeons (Liefhebber, vlucht, kategorie, duivin, "
+                                "ring, club, Province) VALUES (?, ?, ?, ?, ?, ?, ?)")),
+          addDistance_(
+              db.prepare("INSERT INTO Distance (Fancier, Racepoint, Distance) VALUES (?, ?, ?)")),
+          addClocking_(db.prepare(
+              "INSERT INTO Clocks (vlucht, Liefhebber, afstand, Lossing, ldatum, neutral, "
+              "regeling, rdatum, aftrek, adatum, klok, \"const\", cdatum, wuur, snelheid, ring, "
+              "kategorie, duivin, club, province, neutre) "
+              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")) {}
+
+    ImportResult result;
+
+    void add(const RdtPigeonRecord& r) {
+        const int64_t fancier = fancierOf(r.name, r.licence);
+        const std::string ring = storedKey(r.ring);
+        if (!existing_.addPigeon(fancier, ring)) {
+            return;
+        }
+        run(addPigeon_, fancier, raceId_, storedText(r.kategorie), storedText(r.duivin), ring,
+            storedText(r.club), storedText(r.province));
+        ++result.pigeons;
+    }
+
+    void add(const RdtClockRecord& r) {
+        const int64_t fancier = fancierOf(r.name, r.licence);
+        if (racepoint_ && existing_.addDistance(fancier)) {
+            run(addDistance_, fancier, *racepoint_, r.afstand);
+            ++result.distances;
+        }
+        const std::string ring = storedKey(r.ring);
+        if (!existing_.addClocking(fancier, ring)) {
+            return;
+        }
+        run(addClocking_, raceId_, fancier, r.afstand, storedText(r.lossing), storedText(r.ldatum),
+            storedText(r.neutral), storedText(r.regeling), storedText(r.rdatum),
+            storedText(r.aftrek), storedText(r.adatum), storedText(r.klok), storedText(r.arrival),
+            storedText(r.cdatum), storedText(r.wuur), r.snelheid, ring, storedText(r.kategorie),
+            storedText(r.duivin), storedText(r.club), storedText(r.province), storedText(r.neutre));
+        ++result.clockings;
+    }
+
+private:
+    template <class... Args> static void run(SQLite::Statement& st, const Args&... args) {
+        st.reset();
+        bindAll(st, args...);
+        st.exec();
+    }
+
+    int64_t fancierOf(std::string_view name, std::string_view licenceField) {
+        const std::string licence = storedKey(licenceField);
+        const std::string key = keyOf(licence);
+        if (const auto id = existing_.fancier(key)) {
+            return *id;
+        }
+        run(addFancier_, storedText(name), licence);
+        const int64_t id = db_.lastInsertId();
+        existing_.addFancier(key, id);
+        ++result.fanciers;
+        return id;
+    }
+
+    Database& db_;
+    int64_t raceId_;
+    std::optional<int64_t> racepoint_;
+    ExistingRows existing_;
+    SQLite::Statement addFancier_;
+    SQLite::Statement addPigeon_;
+    SQLite::Statement addDistance_;
+    SQLite::Statement addClocking_;
+};
+
+} // namespace
+
+std::string rdtHeaderText(const std::filesystem::path& file) {
+    return windows1252ToUtf8(readRdtHeader(file).text());
+}
+
+ImportResult importRace(Database& db, const std::filesystem::path& file, int64_t raceId,
+                        std::string_view password, const Progress& progress) {
+    auto st = db.prepare("SELECT Racepoint FROM Races WHERE ID = ?");
+    bindAll(st, raceId);
+    if (!st.executeStep()) {
+        throw UserError("No Race selected");
+    }
+    const std::optional<int64_t> racepoint =
+        st.getColumn(0).isNull() ? std::nullopt : std::optional(st.getColumn(0).getInt64());
+
+    const std::string source = "The file " + file.string();
+    const std::string bytes = readFileBytes(file);
+    const RdtHeader header = parseRdtHeader(bytes, source);
+    const std::string headerText = windows1252ToUtf8(header.text());
+    if (!passwordMatches(utf8ToWindows1252(password), header.password)) {
+        throw UserError("No valid paswoord in the file from " + headerText);
+    }
+    // Every count is checked against the length before the first row is written.
+    const RdtFile data = parseRdtFile(bytes, source);
+
+    Transaction tx(db.sql());
+    Importer importer(db, raceId, racepoint);
+    importer.result.header = headerText;
+    ProgressSteps pigeonSteps(progress, static_cast<int64_t>(data.pigeons.size()));
+    int64_t done = 0;
+    for (const auto& record : data.pigeons) {
+        importer.add(record);
+        pigeonSteps.at(++done);
+    }
+    ProgressSteps clockSteps(progress, static_cast<int64_t>(data.clockings.size()));
+    done = 0;
+    for (const auto& record : data.clockings) {
+        importer.add(record);
+        clockSteps.at(++done);
+    }
+    tx.commit();
+    return importer.result;
+}
+
+} // namespace zephra::exchange

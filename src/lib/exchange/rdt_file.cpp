@@ -1,0 +1,275 @@
+#include "exchange/rdt_file.h"
+
+#include "core/errors.h"
+
+#include <bit>
+#include <cstring>
+#include <fmt/format.h>
+#include <fstream>
+#include <limits>
+
+namespace zephra::exchange {
+
+static_assert(sizeof(double) == 8 && std::numeric_limits<double>::is_iec559,
+              "the velocity field is an IEEE 754 double");
+
+namespace {
+
+void appendUint32(std::string& out, uint32_t v) {
+    out += static_cast<char>(v & 0xFF);
+    out += static_cast<char>((v >> 8) & 0xFF);
+    out += static_cast<char>((v >> 16) & 0xFF);
+    out += static_cast<char>((v >> 24) & 0xFF);
+}
+
+void appendUint64(std::string& out, uint64_t v) {
+    for (int i = 0; i < 8; ++i) {
+        out += static_cast<char>((v >> (8 * i)) & 0xFF);
+    }
+}
+
+void appendField(std::string& out, std::string_view text, std::size_t width) {
+    const std::size_t n = std::min(text.size(), width);
+    out.append(text.data(), n);
+    out.append(width - n, ' ');
+}
+
+// Reads fields in order from a span whose length the caller has checked.
+class FieldReader {
+public:
+    explicit FieldReader(std::string_view bytes) : bytes_(bytes) {}
+
+    std::string text(std::size_t width) {
+        std::string out(bytes_.substr(pos_, width));
+        pos_ += width;
+        return out;
+    }
+    uint32_t uint32() {
+        uint32_t v = 0;
+        for (int i = 0; i < 4; ++i) {
+            v |= static_cast<uint32_t>(static_cast<unsigned char>(bytes_[pos_ + i])) << (8 * i);
+        }
+        pos_ += 4;
+        return v;
+    }
+    int32_t int32() { return static_cast<int32_t>(uint32()); }
+    double float64() {
+        uint64_t v = 0;
+        for (int i = 0; i < 8; ++i) {
+            v |= static_cast<uint64_t>(static_cast<unsigned char>(bytes_[pos_ + i])) << (8 * i);
+        }
+        pos_ += 8;
+        return std::bit_cast<double>(v);
+    }
+
+private:
+    std::string_view bytes_;
+    std::size_t pos_ = 0;
+};
+
+int32_t countAt(std::string_view bytes, std::size_t offset) {
+    return FieldReader(bytes.substr(offset, rdtCountSize)).int32();
+}
+
+} // namespace
+
+std::string fixedField(std::string_view text, std::size_t width) {
+    std::string out;
+    appendField(out, text, width);
+    return out;
+}
+
+std::string passwordField(std::string_view typed) {
+    return (std::string(typed) + "00000000").substr(0, rdtPasswordSize);
+}
+
+bool passwordMatches(std::string_view typed, std::string_view storedField) {
+    // Every byte of the field is compared, whatever came before; the length of the typed
+    // text only decides the outcome at the end.
+    unsigned diff =
+        typed.size() == rdtPasswordSize && storedField.size() == rdtPasswordSize ? 0 : 1;
+    for (std::size_t i = 0; i < rdtPasswordSize; ++i) {
+        const auto a = i < typed.size() ? static_cast<unsigned char>(typed[i]) : 0u;
+        const auto b = i < storedField.size() ? static_cast<unsigned char>(storedField[i]) : 0u;
+        diff |= a ^ b;
+    }
+    return diff == 0;
+}
+
+void appendHeader(std::string& out, std::string_view typedPassword, std::string_view raceText,
+                  std::string_view club) {
+    out += passwordField(typedPassword);
+    appendField(out, raceText, rdtRaceTextSize);
+    appendField(out, club, rdtClubSize);
+}
+
+void appendCount(std::string& out, int32_t count) {
+    appendUint32(out, static_cast<uint32_t>(count));
+}
+
+void appendRecord(std::string& out, const RdtPigeonRecord& r) {
+    appendField(out, r.name, 50);
+    appendField(out, r.licence, 10);
+    appendField(out, r.kategorie, 1);
+    appendField(out, r.duivin, 1);
+    appendField(out, r.ring, 20);
+    appendField(out, r.club, 4);
+    appendField(out, r.province, 4);
+}
+
+void appendRecord(std::string& out, const RdtClockRecord& r) {
+    appendField(out, r.name, 50);
+    appendField(out, r.licence, 10);
+    appendUint32(out, static_cast<uint32_t>(r.afstand));
+    for (const auto* time : {&r.lossing, &r.ldatum, &r.neutral, &r.regeling, &r.rdatum, &r.aftrek,
+                             &r.adatum, &r.klok, &r.arrival, &r.cdatum, &r.wuur}) {
+        appendField(out, *time, 6);
+    }
+    appendUint64(out, std::bit_cast<uint64_t>(r.snelheid));
+    appendField(out, r.ring, 20);
+    appendField(out, r.kategorie, 1);
+    appendField(out, r.duivin, 1);
+    appendField(out, r.club, 4);
+    appendField(out, r.province, 4);
+    appendField(out, r.neutre, 6);
+}
+
+std::string serializeRdt(const RdtFile& file, std::string_view typedPassword) {
+    std::string out;
+    out.reserve(rdtEmptyFileSize + file.pigeons.size() * rdtPigeonRecordSize +
+                file.clockings.size() * rdtClockRecordSize);
+    appendHeader(out, typedPassword, file.header.raceText, file.header.club);
+    appendCount(out, static_cast<int32_t>(file.pigeons.size()));
+    for (const auto& r : file.pigeons) {
+        appendRecord(out, r);
+    }
+    appendCount(out, static_cast<int32_t>(file.clockings.size()));
+    for (const auto& r : file.clockings) {
+        appendRecord(out, r);
+    }
+    return out;
+}
+
+RdtHeader parseRdtHeader(std::string_view bytes, std::string_view source) {
+    if (bytes.size() < rdtHeaderSize) {
+        throw UserError(fmt::format("{} is not a race data file: it holds {} bytes, fewer than "
+                                    "the {} of its header.",
+                                    source, bytes.size(), rdtHeaderSize));
+    }
+    FieldReader in(bytes);
+    RdtHeader h;
+    h.password = in.text(rdtPasswordSize);
+    h.raceText = in.text(rdtRaceTextSize);
+    h.club = in.text(rdtClubSize);
+    return h;
+}
+
+RdtLayout checkRdtLayout(std::string_view bytes, std::string_view source) {
+    RdtLayout layout;
+    layout.header = parseRdtHeader(bytes, source);
+    // Sizes are worked out in 64 bits: a count near 2^31 cannot wrap.
+    const auto incomplete = [&](uint64_t needed) {
+        return UserError(fmt::format("{} is incomplete: it holds {} bytes where its counts of "
+                                     "entered pigeons and clockings call for at least {}. Nothing "
+                                     "was read from it.",
+                                     source, bytes.size(), needed));
+    };
+    const auto negative = [&](const char* what, int32_t count) {
+        return UserError(
+            fmt::format("{} is damaged: it gives {} as its number of {}.", source, count, what));
+    };
+    uint64_t needed = rdtHeaderSize + rdtCountSize;
+    if (bytes.size() < needed) {
+        throw incomplete(rdtEmptyFileSize);
+    }
+    layout.pigeonCount = countAt(bytes, rdtHeaderSize);
+    if (layout.pigeonCount < 0) {
+        throw negative("entered pigeons", layout.pigeonCount);
+    }
+    needed += static_cast<uint64_t>(layout.pigeonCount) * rdtPigeonRecordSize;
+    if (bytes.size() < needed + rdtCountSize) {
+        throw incomplete(needed + rdtCountSize);
+    }
+    layout.clockCount = countAt(bytes, needed);
+    if (layout.clockCount < 0) {
+        throw negative("clockings", layout.clockCount);
+    }
+    needed += rdtCountSize + static_cast<uint64_t>(layout.clockCount) * rdtClockRecordSize;
+    if (bytes.size() < needed) {
+        throw incomplete(needed);
+    }
+    return layout;
+}
+
+RdtFile parseRdtFile(std::string_view bytes, std::string_view source) {
+    const RdtLayout layout = checkRdtLayout(bytes, source);
+    RdtFile file;
+    file.header = layout.header;
+    std::size_t offset = rdtHeaderSize + rdtCountSize;
+
+    file.pigeons.reserve(static_cast<std::size_t>(layout.pigeonCount));
+    for (int32_t i = 0; i < layout.pigeonCount; ++i) {
+        FieldReader in(bytes.substr(offset, rdtPigeonRecordSize));
+        RdtPigeonRecord r;
+        r.name = in.text(50);
+        r.licence = in.text(10);
+        r.kategorie = in.text(1);
+        r.duivin = in.text(1);
+        r.ring = in.text(20);
+        r.club = in.text(4);
+        r.province = in.text(4);
+        file.pigeons.push_back(std::move(r));
+        offset += rdtPigeonRecordSize;
+    }
+    offset += rdtCountSize;
+
+    file.clockings.reserve(static_cast<std::size_t>(layout.clockCount));
+    for (int32_t i = 0; i < layout.clockCount; ++i) {
+        FieldReader in(bytes.substr(offset, rdtClockRecordSize));
+        RdtClockRecord r;
+        r.name = in.text(50);
+        r.licence = in.text(10);
+        r.afstand = in.int32();
+        for (auto* time : {&r.lossing, &r.ldatum, &r.neutral, &r.regeling, &r.rdatum, &r.aftrek,
+                           &r.adatum, &r.klok, &r.arrival, &r.cdatum, &r.wuur}) {
+            *time = in.text(6);
+        }
+        r.snelheid = in.float64();
+        r.ring = in.text(20);
+        r.kategorie = in.text(1);
+        r.duivin = in.text(1);
+        r.club = in.text(4);
+        r.province = in.text(4);
+        r.neutre = in.text(6);
+        file.clockings.push_back(std::move(r));
+        offset += rdtClockRecordSize;
+    }
+    return file;
+}
+
+std::string readFileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::error_code ec;
+    if (!in || std::filesystem::is_directory(path, ec)) {
+        throw UserError(fmt::format("The file {} cannot be opened.", path.string()));
+    }
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        throw UserError(fmt::format("The file {} cannot be read.", path.string()));
+    }
+    return bytes;
+}
+
+RdtHeader readRdtHeader(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::error_code ec;
+    if (!in || std::filesystem::is_directory(path, ec)) {
+        throw UserError(fmt::format("The file {} cannot be opened.", path.string()));
+    }
+    std::string bytes(rdtHeaderSize, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return parseRdtHeader(bytes, "The file " + path.string());
+}
+
+} // namespace zephra::exchange

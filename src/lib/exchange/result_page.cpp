@@ -1,0 +1,283 @@
+#include "exchange/result_page.h"
+
+#include "core/database.h"
+#include "core/errors.h"
+#include "core/format.h"
+#include "core/text.h"
+#include "masterdata/settings_row.h"
+
+#include <ctime>
+#include <fmt/format.h>
+#include <unordered_map>
+
+namespace zephra::exchange {
+
+namespace {
+
+struct CategoryColumns {
+    const char* suffix;
+    const char* entriesField; // nullptr: no entries
+    bool youngOnly;           // the Brd column counts only young birds
+};
+
+CategoryColumns columnsOf(PageCategory category) {
+    switch (category) {
+    case PageCategory::Young:
+        return {" (Young Birds)", "young", true};
+    case PageCategory::Yearling:
+        return {" (Yearlings)", "yearling", false};
+    case PageCategory::Old:
+        return {" (Old Birds)", "old", false};
+    case PageCategory::AllBirds:
+        return {" (All Birds)", "females", false};
+    case PageCategory::None:
+        break;
+    }
+    return {"", nullptr, false};
+}
+
+// Text for the page: Windows-1252 characters with &, < and > escaped, so nothing a
+// fancier's name or a title holds can become markup.
+std::string escaped(std::string_view text1252) {
+    std::string out;
+    out.reserve(text1252.size());
+    for (char c : text1252) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+// A stored text in Windows-1252, null or blank as " ".
+std::string pageText(const std::optional<std::string>& stored) {
+    return utf8ToWindows1252(NzText(stored, " "));
+}
+
+// The value followed by spaces, cut to its first n characters.
+std::string left(std::string_view text, std::size_t n) {
+    std::string out(text.substr(0, n));
+    out.append(n - out.size(), ' ');
+    return out;
+}
+
+// Spaces followed by the value, cut to its last n characters.
+std::string right(std::string_view text, std::size_t n) {
+    if (text.size() >= n) {
+        return std::string(text.substr(text.size() - n));
+    }
+    return std::string(n - text.size(), ' ').append(text);
+}
+
+// The page's space rule: every space is written as "&nbsp" (no semicolon), so the
+// browser keeps the fixed-width columns.
+void appendSpaced(std::string& out, std::string_view text) {
+    for (char c : text) {
+        if (c == ' ') {
+            out += "&nbsp";
+        } else {
+            out += c;
+        }
+    }
+}
+
+// A line closed with a carriage return and then the line end, and a plain line.
+void appendCrLine(std::string& out, std::string_view text) {
+    out.append(text);
+    out += "\r\r\n";
+}
+void appendLine(std::string& out, std::string_view text) {
+    out.append(text);
+    out += "\r\n";
+}
+
+std::string storedNumberText(const SQLite::Column& column) {
+    if (column.isNull()) {
+        return "";
+    }
+    if (column.isInteger()) {
+        return std::to_string(column.getInt64());
+    }
+    if (column.isFloat()) {
+        return fmt::format("{}", column.getDouble());
+    }
+    return utf8ToWindows1252(column.getString());
+}
+
+} // namespace
+
+std::optional<PageCategory> pageCategoryFromName(std::string_view name) {
+    const std::string n = upperAscii(name);
+    if (n == "YOUNG") {
+        return PageCategory::Young;
+    }
+    if (n == "YEARLING") {
+        return PageCategory::Yearling;
+    }
+    if (n == "OLD") {
+        return PageCategory::Old;
+    }
+    if (n == "ALL") {
+        return PageCategory::AllBirds;
+    }
+    return std::nullopt;
+}
+
+std::string todayText() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return fmt::format("{:02}/{:02}/{:04}", local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
+}
+
+std::string buildResultPage(Database& db, int64_t raceId, PageCategory category,
+                            std::string_view today, const Progress& progress) {
+    const CategoryColumns columns = columnsOf(category);
+
+    auto raceQuery = db.prepare(
+        "SELECT coalesce(flight, '') || '  (' || coalesce(racedate, '') || ')', racetime, "
+        "young, yearling, old, females FROM Races WHERE ID = ?");
+    bindAll(raceQuery, raceId);
+    if (!raceQuery.executeStep()) {
+        throw UserError("No Race selected");
+    }
+    const std::string raceLabel = utf8ToWindows1252(raceQuery.getColumn(0).getString());
+    const std::string raceTime =
+        utf8ToWindows1252(optText(raceQuery.getColumn(1)).value_or(std::string()));
+    int64_t entries = 0;
+    if (columns.entriesField != nullptr) {
+        entries = raceQuery.getColumn(columns.entriesField).getInt64();
+    }
+
+    const auto settings = masterdata::loadSettings(db);
+    if (!settings) {
+        throw UserError("No Settings in the database !", "Settings");
+    }
+    const int64_t clockings =
+        db.queryInt("SELECT count(*) FROM Fancier INNER JOIN Clocks ON Fancier.ID = "
+                    "Clocks.Liefhebber WHERE Clocks.vlucht = ?",
+                    raceId)
+            .value_or(0);
+    if (clockings == 0) {
+        throw UserError("No pigeons in the result !");
+    }
+    if (entries < 1) {
+        throw UserError("The number of participants isn't entered !");
+    }
+
+    // Entered pigeons per fancier for the Brd column, young birds only on the young page.
+    std::unordered_map<int64_t, int64_t> entered;
+    {
+        auto st = db.prepare(columns.youngOnly
+                                 ? "SELECT Liefhebber, count(*) FROM Pigeons WHERE vlucht = ? "
+                                   "AND kategorie = ? GROUP BY Liefhebber"
+                                 : "SELECT Liefhebber, count(*) FROM Pigeons WHERE vlucht = ? "
+                                   "GROUP BY Liefhebber");
+        if (columns.youngOnly) {
+            bindAll(st, raceId, "3");
+        } else {
+            bindAll(st, raceId);
+        }
+        while (st.executeStep()) {
+            entered[st.getColumn(0).getInt64()] = st.getColumn(1).getInt64();
+        }
+    }
+
+    std::string page;
+    for (const char* line :
+         {"<html>", "<head>", "<meta http-equiv='Content-Type'",
+          "content='text/html; charset=iso-8859-1'>", "<meta name='GENERATOR' content='Zephra'>",
+          "<title>Result</title>", "</head>",
+          "<body bgcolor='#FFFFFF' topmargin='10' leftmargin='10'>"}) {
+        appendCrLine(page, line);
+    }
+    appendLine(page, "<p><font color='#0000FF' size ='5' face='Arial'><u>" +
+                         escaped(pageText(settings->line1)) +
+                         "</u><font color='#0000FF' size ='4'></p>");
+    appendLine(page, "<p> " + escaped(pageText(settings->line2)) + " <font color='#000000'></p>");
+    appendLine(page, "<p> ");
+
+    appendSpaced(page, escaped(raceLabel) + " " + columns.suffix + " " + std::to_string(entries) +
+                           " pigeons entered in the race, last update : " +
+                           escaped(utf8ToWindows1252(today)) + "<br>");
+    appendSpaced(page, "Freed at : " + escaped(raceTime.substr(0, 2)) + ":" +
+                           escaped(raceTime.substr(raceTime.size() -
+                                                   std::min<std::size_t>(2, raceTime.size()))));
+    appendCrLine(page, "</p>");
+    appendLine(page, "<p><font color='#000000' size ='2' face='Courier New'>");
+    appendLine(page, " <font color='#000000'></p>");
+    appendSpaced(page, "Pl. Fancier              Fan.ID   Club Prov Ring            Distance Brd "
+                       "Coef.Day A. F. T.    Speed<br>");
+
+    auto rows = db.prepare(
+        "SELECT Clocks.Liefhebber, Fancier.name, Fancier.Licence, Clocks.club, "
+        "Clocks.province, Clocks.ring, Clocks.afstand, Clocks.cdatum, Clocks.wuur, "
+        "Clocks.snelheid FROM Fancier INNER JOIN Clocks ON Fancier.ID = Clocks.Liefhebber "
+        "WHERE Clocks.vlucht = ? ORDER BY Clocks.snelheid DESC, Clocks.ID");
+    bindAll(rows, raceId);
+    ProgressSteps steps(progress, clockings);
+    int64_t counter = 0;
+    int64_t place = 0;
+    float coefficient = 0;
+    float previous = 0;
+    std::string row;
+    while (rows.executeStep()) {
+        ++counter;
+        steps.at(counter);
+        const auto velocityColumn = rows.getColumn(9);
+        const double velocity = velocityColumn.isNull() ? 0.0 : velocityColumn.getDouble();
+        // A clocking as fast as the one before shares its place and coefficient; the
+        // first clocking always opens place 1, whatever its velocity.
+        if (counter == 1 || velocity != static_cast<double>(previous)) {
+            place = counter;
+            coefficient = static_cast<float>(static_cast<double>(counter) /
+                                             static_cast<double>(entries) * 100);
+            previous = static_cast<float>(velocity);
+        }
+        const std::string cdatum = pageText(optText(rows.getColumn(7)));
+        std::string flyingTime = formatText(pageText(optText(rows.getColumn(8))), "&&\\ &&\\ &&");
+        if (flyingTime.size() < 8) {
+            flyingTime.append(8 - flyingTime.size(), ' ');
+        }
+        const auto fancier = rows.getColumn(0).getInt64();
+        const auto brd = entered.find(fancier);
+
+        row.clear();
+        row += right(std::to_string(place) + " ", 4);
+        row += escaped(left(pageText(optText(rows.getColumn(1))), 20)) + " ";
+        row += escaped(left(pageText(optText(rows.getColumn(2))), 8)) + " ";
+        row += escaped(left(pageText(optText(rows.getColumn(3))), 4)) + " ";
+        row += escaped(left(pageText(optText(rows.getColumn(4))), 4)) + " ";
+        row += escaped(left(pageText(optText(rows.getColumn(5))), 14)) + " ";
+        row += escaped(right(storedNumberText(rows.getColumn(6)), 9)) + " ";
+        row += right(std::to_string(brd == entered.end() ? 0 : brd->second), 3) + " ";
+        row += right(formatSingle(coefficient, "0.00"), 5) + " ";
+        row += escaped(left(cdatum.substr(0, 2), 2)) + " ";
+        row += escaped(flyingTime) + " ";
+        row += right(showVelocity(velocity), 8) + "<br>";
+        appendSpaced(page, row);
+    }
+
+    appendCrLine(page, "</p>");
+    appendCrLine(page, "</body>");
+    appendCrLine(page, "</html>");
+    return page;
+}
+
+void writeResultPage(const std::filesystem::path& file, std::string_view page) {
+    replaceFile(file, [&](std::ostream& out) {
+        out.write(page.data(), static_cast<std::streamsize>(page.size()));
+    });
+}
+
+} // namespace zephra::exchange

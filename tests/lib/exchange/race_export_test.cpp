@@ -1,0 +1,170 @@
+#include "core/errors.h"
+#include "exchange/race_export.h"
+#include "exchange/rdt_file.h"
+#include "lib/exchange/race_fixture.h"
+#include "support/test_database.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+using namespace zephra;
+using namespace zephra::exchange;
+using namespace zephra::test;
+
+namespace {
+
+class RaceExport : public testing::Test {
+protected:
+    void SetUp() override {
+        addSettings(db());
+        racepoint = addRacepoint(db());
+        race = addRace(db(), {.racepoint = racepoint});
+    }
+    Database& db() { return t.db(); }
+
+    RdtFile exportAndRead(std::string_view password = "abcdefgh") {
+        const auto result = exportRace(db(), race, out.path(), password);
+        return parseRdtFile(readFileBytes(result.file), "test");
+    }
+
+    TempDatabase t;
+    TempFolder out;
+    int64_t racepoint = 0;
+    int64_t race = 0;
+};
+
+} // namespace
+
+TEST_F(RaceExport, RaceWithNothingGivesTheFortyByteFile) {
+    const auto result = exportRace(db(), race, out.path(), "abcdefgh");
+    EXPECT_EQ(result.file, out / "12341506.rdt");
+    const std::string bytes = readFileBytes(result.file);
+    EXPECT_EQ(bytes.size(), 40u);
+    EXPECT_EQ(bytes,
+              std::string("abcdefgh") + "Orleans  (150624)   " + "1234" + std::string(8, '\0'));
+}
+
+TEST_F(RaceExport, TwelveCharacterPasswordIsStoredAsItsFirstEight) {
+    EXPECT_EQ(exportAndRead("abcdefghijkl").header.password, "abcdefgh");
+}
+
+TEST_F(RaceExport, ShortPasswordWritesNothing) {
+    for (const char* password : {"", "abcdefg", "1234567"}) {
+        try {
+            exportRace(db(), race, out.path(), password);
+            ADD_FAILURE() << password;
+        } catch (const UserError& e) {
+            EXPECT_STREQ(e.what(), "No password or not enough caracters entered");
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(out.path()));
+}
+
+TEST_F(RaceExport, MissingSettingsOrRaceAreRefused) {
+    try {
+        exportRace(db(), race + 7, out.path(), "abcdefgh");
+        ADD_FAILURE();
+    } catch (const UserError& e) {
+        EXPECT_STREQ(e.what(), "No Race selected");
+    }
+    db().execute("DELETE FROM Settings");
+    try {
+        exportRace(db(), race, out.path(), "abcdefgh");
+        ADD_FAILURE();
+    } catch (const UserError& e) {
+        EXPECT_STREQ(e.what(), "No Settings available !");
+        EXPECT_EQ(e.title(), "Club - Province");
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(out.path()));
+}
+
+TEST(RaceExportFileName, ClubAndDayMonthWithUnsafeCharactersReplaced) {
+    struct Case {
+        const char* club;
+        const char* date;
+        const char* expected;
+    } const cases[] = {
+        {"1234", "150624", "12341506.rdt"},
+        {"1234", "150699", "12341506.rdt"}, // another year, the same name
+        {"../x", "150624", ".._x1506.rdt"},
+        {"a\\b:", "0102", "a_b_0102.rdt"},
+        {"<|>*", "0102", "____0102.rdt"},
+        {"ab\t?", "01", "ab__01.rdt"},
+        {"", "", ".rdt"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(exportFileName(c.club, c.date), c.expected) << c.club;
+    }
+}
+
+TEST_F(RaceExport, TextsAreCutPaddedAndNullsBecomeBlanksOrZero) {
+    addSettings(db(), "12", "0101");
+    db().execute("UPDATE Races SET flight = 'A very long racepoint name' WHERE ID = ?", race);
+    const auto longName = std::string(60, 'n');
+    const auto fancier = addFancier(db(), longName, "L1");
+    const auto other = addFancier(db(), "Jos \xC3\xA9t\xC3\xA9", "L2"); // é as UTF-8
+    addPigeon(db(), race, fancier, "R1", std::string("3"), std::nullopt);
+    addPigeon(db(), race, other, "R2", std::string("1"), std::string("4"));
+    addClocking(db(), {.race = race,
+                       .fancier = fancier,
+                       .ring = "R1",
+                       .afstand = std::nullopt,
+                       .snelheid = std::nullopt});
+
+    const RdtFile file = exportAndRead();
+    EXPECT_EQ(file.header.raceText, "A very long racepoin");
+    EXPECT_EQ(file.header.club, "12  ");
+    ASSERT_EQ(file.pigeons.size(), 2u);
+    EXPECT_EQ(file.pigeons[0].name, std::string(50, 'n'));
+    EXPECT_EQ(file.pigeons[0].duivin, " ");
+    EXPECT_EQ(file.pigeons[0].club, "12  ");
+    EXPECT_EQ(file.pigeons[1].duivin, "4");
+    EXPECT_EQ(file.pigeons[1].name, fixedField("Jos \xE9t\xE9", 50)); // single bytes
+    ASSERT_EQ(file.clockings.size(), 1u);
+    EXPECT_EQ(file.clockings[0].afstand, 0);
+    EXPECT_EQ(file.clockings[0].snelheid, 0.0);
+    EXPECT_EQ(file.clockings[0].duivin, " ");
+    EXPECT_EQ(file.clockings[0].ring, fixedField("R1", 20));
+}
+
+TEST_F(RaceExport, RowsOfTheRaceOnlyInTheOrderTheyWereAdded) {
+    const auto otherRace = addRace(db(), {.racepoint = racepoint, .racedate = "220624"});
+    const auto a = addFancier(db(), "Zed", "L9");
+    const auto b = addFancier(db(), "Abe", "L1");
+    for (const char* ring : {"R3", "R1", "R2"}) {
+        addPigeon(db(), race, a, ring);
+        addClocking(db(), {.race = race, .fancier = b, .ring = ring});
+    }
+    addPigeon(db(), otherRace, a, "X");
+    addClocking(db(), {.race = otherRace, .fancier = a, .ring = "X"});
+
+    const RdtFile file = exportAndRead();
+    ASSERT_EQ(file.pigeons.size(), 3u);
+    ASSERT_EQ(file.clockings.size(), 3u);
+    const char* order[] = {"R3", "R1", "R2"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(file.pigeons[i].ring, fixedField(order[i], 20));
+        EXPECT_EQ(file.clockings[i].ring, fixedField(order[i], 20));
+    }
+}
+
+TEST_F(RaceExport, ExistingLongerFileIsReplacedWhole) {
+    const auto target = out / "12341506.rdt";
+    {
+        std::ofstream old(target, std::ios::binary);
+        old << std::string(5000, 'x');
+    }
+    exportRace(db(), race, out.path(), "abcdefgh");
+    EXPECT_EQ(std::filesystem::file_size(target), 40u);
+    EXPECT_FALSE(std::filesystem::exists(out / "12341506.rdt.tmp"));
+}
+
+TEST_F(RaceExport, FolderThatCannotBeWrittenLeavesNothing) {
+    try {
+        exportRace(db(), race, out / "missing", "abcdefgh");
+        ADD_FAILURE();
+    } catch (const UserError& e) {
+        EXPECT_NE(std::string(e.what()).find("cannot be written"), std::string::npos);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(out.path()));
+}

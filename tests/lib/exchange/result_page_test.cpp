@@ -1,0 +1,120 @@
+#include "core/errors.h"
+#include "exchange/rdt_file.h"
+#include "exchange/result_page.h"
+#include "lib/exchange/race_fixture.h"
+#include "support/test_database.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+using namespace zephra;
+using namespace zephra::exchange;
+using namespace zephra::test;
+
+namespace {
+
+// Eight clockings of one race: two equal fastest, a velocity of 1234.5678 in seventh
+// place, one without velocity; names with markup characters and one too long.
+class ResultPage : public testing::Test {
+protected:
+    void SetUp() override {
+        addSettings(db(), "1234", "0101", "Fed <North> & Co", "Season 2024");
+        race = addRace(db(), {.racepoint = addRacepoint(db()), .young = 2, .females = 40});
+        const auto peeters = addFancier(db(), "Peeters <Jan>", "L123");
+        const auto longName = addFancier(db(), "A name longer than twenty", "LICENCE-LONG");
+        const auto janssens = addFancier(db(), "Janssens & Zn", "L456");
+        addPigeon(db(), race, peeters, "BE-1", std::string("3"));
+        addPigeon(db(), race, peeters, "BE-4", std::string("1"));
+        addPigeon(db(), race, peeters, "BE-7", std::string("3"));
+        addPigeon(db(), race, longName, "BE-3", std::string("1"));
+        const struct {
+            int64_t fancier;
+            const char* ring;
+            std::optional<double> velocity;
+        } clockings[] = {
+            {longName, "BE-3", 1400000},      {peeters, "BE-1", 1500000},
+            {janssens, "BE-2", 1500000},      {peeters, "BE-4", 1300000},
+            {janssens, "BE-5", 1250000},      {longName, "BE-6", 1240000},
+            {janssens, "BE-8", std::nullopt}, {peeters, "<b>BE-7", 1234.5678},
+        };
+        for (const auto& c : clockings) {
+            addClocking(
+                db(), {.race = race, .fancier = c.fancier, .ring = c.ring, .snelheid = c.velocity});
+        }
+    }
+    Database& db() { return t.db(); }
+
+    TempDatabase t;
+    int64_t race = 0;
+};
+
+std::string expectedPage() {
+    std::ifstream in(dataFolder() / "exchange" / "result_page.htm", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string refusal(Database& db, int64_t race, PageCategory category) {
+    try {
+        buildResultPage(db, race, category, "01/07/2024");
+    } catch (const UserError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+} // namespace
+
+TEST_F(ResultPage, IsTheExpectedFileByteForByte) {
+    const std::string page = buildResultPage(db(), race, PageCategory::AllBirds, "01/07/2024");
+    const std::string expected = expectedPage();
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(page, expected);
+    // The points the page is known by, each also in the expected file.
+    for (const char* part : {
+             "&nbsp&nbsp1&nbspPeeters&nbsp&lt;Jan&gt;",   // first, escaped
+             "&nbsp&nbsp1&nbspJanssens&nbsp&amp;&nbspZn", // the tie
+             "&nbsp&nbsp3&nbspA&nbspname",                // then place 3
+             "&nbsp&nbsp7&nbspPeeters",                   // place 7
+             "&nbsp&nbsp&nbsp1.235<br>",                  // 1234.5678 right in 8
+             "Freed&nbspat&nbsp:&nbsp08:30",
+             "<u>Fed &lt;North&gt; &amp; Co</u>",
+             "&lt;b&gt;BE-7",
+         }) {
+        EXPECT_NE(page.find(part), std::string::npos) << part;
+    }
+}
+
+TEST_F(ResultPage, CategoryChoosesSuffixEntriesAndYoungBirdCount) {
+    const std::string page = buildResultPage(db(), race, PageCategory::Young, "01/07/2024");
+    EXPECT_NE(page.find("&nbsp(Young&nbspBirds)&nbsp2&nbsppigeons"), std::string::npos);
+    // Peeters entered 3 pigeons, 2 of them young birds; coefficient 1 / 2 entries.
+    EXPECT_NE(page.find("&nbsp&nbsp2&nbsp50.00&nbsp"), std::string::npos);
+    EXPECT_EQ(page.find("&nbsp&nbsp3&nbsp50.00"), std::string::npos);
+}
+
+TEST_F(ResultPage, RefusalsNameWhatIsMissing) {
+    EXPECT_EQ(refusal(db(), race, PageCategory::None),
+              "The number of participants isn't entered !");
+    EXPECT_EQ(refusal(db(), race, PageCategory::Old), "The number of participants isn't entered !");
+    const auto empty = addRace(db(), {.racepoint = 1, .females = 10});
+    EXPECT_EQ(refusal(db(), empty, PageCategory::AllBirds), "No pigeons in the result !");
+    db().execute("DELETE FROM Settings");
+    EXPECT_EQ(refusal(db(), race, PageCategory::AllBirds), "No Settings in the database !");
+}
+
+TEST_F(ResultPage, FileIsReplacedWhole) {
+    TempFolder folder;
+    const auto file = folder / "result.htm";
+    std::ofstream(file) << std::string(100000, 'x');
+    const std::string page = buildResultPage(db(), race, PageCategory::AllBirds, "01/07/2024");
+    writeResultPage(file, page);
+    EXPECT_EQ(readFileBytes(file), page);
+}
+
+TEST(ResultPageCategory, NamesOfTheCommandLine) {
+    EXPECT_EQ(pageCategoryFromName("young"), PageCategory::Young);
+    EXPECT_EQ(pageCategoryFromName("yearling"), PageCategory::Yearling);
+    EXPECT_EQ(pageCategoryFromName("old"), PageCategory::Old);
+    EXPECT_EQ(pageCategoryFromName("ALL"), PageCategory::AllBirds);
+    EXPECT_EQ(pageCategoryFromName("females"), std::nullopt);
+}
