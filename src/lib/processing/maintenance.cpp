@@ -1,0 +1,119 @@
+#include "processing/maintenance.h"
+
+#include "core/database.h"
+#include "core/errors.h"
+#include "core/text.h"
+#include "masterdata/settings_row.h"
+#include "processing/all_or_nothing.h"
+
+#include <SQLiteCpp/Backup.h>
+#include <fmt/chrono.h>
+#include <fmt/format.h>
+#include <random>
+#include <system_error>
+
+namespace zephra::processing {
+
+void DeleteRace(Database& db, int64_t raceId) {
+    allOrNothing(db, "Delete Race", [&] {
+        db.execute("DELETE FROM Clocks WHERE vlucht = ?", raceId);
+        db.execute("DELETE FROM Archive WHERE vlucht = ?", raceId);
+        db.execute("DELETE FROM Results WHERE Race = ?", raceId);
+        db.execute("DELETE FROM Pigeons WHERE vlucht = ?", raceId);
+        db.execute("DELETE FROM Races WHERE ID = ?", raceId);
+    });
+}
+
+void UndoProcessing(Database& db, int64_t raceId) {
+    allOrNothing(db, "Undo Result Processing", [&] {
+        db.execute("DELETE FROM Results WHERE Race = ?", raceId);
+        db.execute("UPDATE Races SET proces = 0 WHERE ID = ?", raceId);
+    });
+}
+
+int RestoreRace(Database& db, int64_t raceId) {
+    return allOrNothing(db, "Restore Race", [&] {
+        const int copied =
+            db.execute("INSERT INTO Clocks SELECT * FROM Archive WHERE Archive.vlucht = ?", raceId);
+        db.execute("DELETE FROM Archive WHERE vlucht = ?", raceId);
+        return copied;
+    });
+}
+
+void DeletePigeonTable(Database& db) {
+    allOrNothing(db, "Delete Pigeon Table", [&] {
+        db.execute("DELETE FROM Results");
+        db.execute("DELETE FROM PigeonTable");
+    });
+}
+
+void UndoAllProcessing(Database& db) {
+    allOrNothing(db, "Undo all Result Processing", [&] { db.execute("DELETE FROM Results"); });
+}
+
+void RemoveAllRaces(Database& db) {
+    allOrNothing(db, "Remove all race files", [&] {
+        db.execute("DELETE FROM Results");
+        db.execute("DELETE FROM Archive");
+        db.execute("DELETE FROM Clocks");
+        db.execute("DELETE FROM Pigeons");
+        db.execute("DELETE FROM PigeonTable");
+        db.execute("DELETE FROM Races");
+    });
+}
+
+std::filesystem::path defaultBackupPath(const std::filesystem::path& database,
+                                        std::chrono::system_clock::time_point now) {
+    const auto stamp =
+        fmt::format("{:%Y-%m-%d-%H%M%S}", std::chrono::floor<std::chrono::seconds>(now));
+    const auto stem = database.stem().string();
+    const auto extension = database.has_extension() ? database.extension().string() : ".mdb";
+    return database.parent_path() /
+           fmt::format("{}-{}{}", stem.empty() ? "zephra" : stem, stamp, extension);
+}
+
+void MakeBackup(Database& db, const std::filesystem::path& target) {
+    std::error_code ec;
+    if (std::filesystem::exists(target, ec) && std::filesystem::equivalent(target, db.path(), ec)) {
+        throw UserError("The backup cannot be written over the database itself.");
+    }
+    if (std::filesystem::is_directory(target, ec)) {
+        throw UserError(
+            fmt::format("The backup cannot be written: {} is a folder.", target.string()));
+    }
+    std::random_device random;
+    auto temporary = target;
+    temporary += fmt::format(".part-{:08x}", random());
+    try {
+        {
+            SQLite::Database copy(temporary.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            SQLite::Backup backup(copy, db.sql());
+            backup.executeStep(-1);
+        }
+        std::filesystem::rename(temporary, target);
+    } catch (const std::exception& e) {
+        std::filesystem::remove(temporary, ec);
+        throw UserError(
+            fmt::format("The backup could not be written to {}.\n{}", target.string(), e.what()));
+    }
+}
+
+DriverCommand clockDriverCommand(Database& db, const std::filesystem::path& programFolder) {
+    const auto settings = masterdata::loadSettings(db);
+    if (!settings) {
+        throw UserError("No Settings available !", "RS 485");
+    }
+    const std::string port(trim(settings->com));
+    if (port != "1" && port != "2" && port != "3" && port != "4") {
+        throw UserError("No communication port chosen in the settings (COM 1 to COM 4) !",
+                        "RS 485");
+    }
+    DriverCommand command{programFolder / "RS485.EXE", port};
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(command.program, ec)) {
+        throw UserError("No Driver Found !", "RS 485");
+    }
+    return command;
+}
+
+} // namespace zephra::processing

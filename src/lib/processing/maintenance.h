@@ -1,0 +1,53 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace zephra {
+class Database;
+}
+
+namespace zephra::processing {
+
+// The maintenance actions of the Tools screen. Each runs in one transaction: when any
+// statement fails, the action is rolled back and a UserError says so.
+
+// Deletes the race with its clockings, archived clockings, results and entered pigeons.
+void DeleteRace(Database& db, int64_t raceId);
+// Deletes the race's results and marks it unprocessed again.
+void UndoProcessing(Database& db, int64_t raceId);
+// Moves the race's archived clockings back; returns how many.
+int RestoreRace(Database& db, int64_t raceId);
+// Empties the results and the season's pigeon register.
+void DeletePigeonTable(Database& db);
+// Empties the results; the races stay marked processed.
+void UndoAllProcessing(Database& db);
+// Deletes every race with all its rows, the results and the pigeon register.
+void RemoveAllRaces(Database& db);
+
+// The name offered for a backup: the database's own name with the date and time,
+// for example "zephra-2024-05-18-143005.mdb", in the database's folder.
+std::filesystem::path defaultBackupPath(const std::filesystem::path& database,
+                                        std::chrono::system_clock::time_point now);
+
+// Writes a consistent copy of the whole database to a file with SQLite's online
+// backup. The copy is made in a temporary file beside the target and renamed over it
+// only when complete. Throws UserError when the target is the database itself or
+// cannot be written.
+void MakeBackup(Database& db, const std::filesystem::path& target);
+
+// The clock driver to start: the program "RS485.EXE" in the program's folder and the
+// serial port of the settings as its one argument.
+struct DriverCommand {
+    std::filesystem::path program;
+    std::string port;
+};
+
+// Throws UserError titled "RS 485": "No Settings available !" without a settings row;
+// a message naming the port when `com` is not "1" to "4"; "No Driver Found !" when the
+// program is not in the folder.
+DriverCommand clockDriverCommand(Database& db, const std::filesystem::path& programFolder);
+
+} // namespace zephra::processing

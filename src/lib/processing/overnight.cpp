@@ -1,0 +1,43 @@
+#include "processing/overnight.h"
+
+#include "core/database.h"
+#include "core/errors.h"
+#include "core/text.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace zephra::processing {
+
+const char* const invalidOvernightMessage =
+    "Invalid Over Night entered (6 digits required or '000000') !";
+const char* const overnightTitle = "Overnight Corrections";
+
+namespace {
+bool isTime(const std::string& text) {
+    return text.size() == 6 &&
+           std::all_of(text.begin(), text.end(),
+                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }) &&
+           IsValidHhmmss(text);
+}
+} // namespace
+
+OvernightField invalidOvernightField(const OvernightCorrection& correction) {
+    if (!isTime(correction.start)) {
+        return OvernightField::Start;
+    }
+    if (!isTime(correction.end)) {
+        return OvernightField::End;
+    }
+    return OvernightField::None;
+}
+
+int ApplyOvernightCorrection(Database& db, int64_t raceId, const OvernightCorrection& correction) {
+    if (invalidOvernightField(correction) != OvernightField::None) {
+        throw UserError(invalidOvernightMessage, overnightTitle);
+    }
+    return db.execute("UPDATE Clocks SET neutral = ?, Neutre = ? WHERE club = ? AND Vlucht = ?",
+                      correction.start, correction.end, correction.club, raceId);
+}
+
+} // namespace zephra::processing

@@ -1,0 +1,350 @@
+#include "processing/race_processing.h"
+
+#include "core/database.h"
+#include "core/errors.h"
+#include "core/text.h"
+#include "masterdata/settings_row.h"
+#include "processing/all_or_nothing.h"
+
+#include <array>
+#include <fmt/format.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zephra::processing {
+
+namespace {
+
+constexpr std::array<ResultList, 5> resultLists = {ResultList::Old, ResultList::Yearling,
+                                                   ResultList::Young, ResultList::Females,
+                                                   ResultList::AllBirds};
+
+// The entries of a race per result list, as stored (NULL stays empty).
+struct RaceEntries {
+    std::optional<int64_t> old;
+    std::optional<int64_t> yearling;
+    std::optional<int64_t> young;
+    std::optional<int64_t> females;
+    bool processed = false;
+
+    // The all-birds count stands for the female list too.
+    std::optional<int64_t> of(ResultList list) const {
+        switch (list) {
+        case ResultList::Old:
+            return old;
+        case ResultList::Yearling:
+            return yearling;
+        case ResultList::Young:
+            return young;
+        case ResultList::Females:
+        case ResultList::AllBirds:
+            return females;
+        }
+        return females;
+    }
+};
+
+std::optional<int64_t> optInt(const SQLite::Column& column) {
+    if (column.isNull()) {
+        return std::nullopt;
+    }
+    return column.getInt64();
+}
+
+std::optional<RaceEntries> loadRace(Database& db, int64_t raceId) {
+    auto st = db.prepare("SELECT old, yearling, young, females, proces FROM Races WHERE ID = ?");
+    bindAll(st, raceId);
+    if (!st.executeStep()) {
+        return std::nullopt;
+    }
+    RaceEntries race;
+    race.old = optInt(st.getColumn(0));
+    race.yearling = optInt(st.getColumn(1));
+    race.young = optInt(st.getColumn(2));
+    race.females = optInt(st.getColumn(3));
+    race.processed = !st.getColumn(4).isNull() && st.getColumn(4).getInt64() != 0;
+    return race;
+}
+
+bool isFemale(const std::optional<std::string>& duivin) {
+    return duivin && trim(*duivin) == "4";
+}
+
+bool inList(ResultList list, const std::string& kategorie, bool female) {
+    switch (list) {
+    case ResultList::Old:
+        return kategorie == "1";
+    case ResultList::Yearling:
+        return kategorie == "2";
+    case ResultList::Young:
+        return kategorie == "3";
+    case ResultList::Females:
+        return female;
+    case ResultList::AllBirds:
+        return true;
+    }
+    return false;
+}
+
+// One clocking as the points calculation sees it, with what it will write.
+struct PointsRow {
+    int64_t id = 0;
+    std::string kategorie;
+    bool female = false;
+    double velocity = 0;
+    float points = 0;
+    std::optional<float> femalePoints; // written for female clockings only
+    double coef = 0;
+    int64_t place = 0;
+};
+
+// Ranks one result list, fastest first. The points fall in equal steps from 100; the
+// coefficient is the position in per cent of the entries. Tied velocities share the
+// points and coefficient of the first of them; the position counts on.
+void rankList(std::vector<PointsRow*>& list, ResultList which, float factor, int64_t entries) {
+    const auto n = static_cast<float>(entries);
+    const float step = 100.0f / (factor * n);
+    float current = 100;
+    float lastPoints = 100;
+    float lastCoef = 100;
+    std::optional<double> previousSpeed; // the first clocking of a list ties with none
+    int64_t position = 1;
+    for (PointsRow* row : list) {
+        const double coefNew = static_cast<double>(position) / static_cast<double>(entries) * 100;
+        float points = 0;
+        double coef = 0;
+        if (previousSpeed && row->velocity == *previousSpeed) {
+            points = lastPoints;
+            coef = lastCoef;
+        } else {
+            points = current;
+            coef = coefNew;
+            lastPoints = current;
+            lastCoef = static_cast<float>(coefNew);
+        }
+        if (which == ResultList::Females) {
+            row->femalePoints = points;
+        } else {
+            row->points = points;
+        }
+        row->coef = coef;
+        row->place = position;
+        previousSpeed = row->velocity;
+        current -= step;
+        ++position;
+        if (current < 0) {
+            current = 0;
+        }
+    }
+}
+
+} // namespace
+
+float prizePercentage(std::string_view validatie) {
+    return static_cast<float>(leadingNumber(validatie.substr(0, 2)));
+}
+
+float prizePercentage(Database& db) {
+    const auto settings = masterdata::loadSettings(db);
+    if (!settings) {
+        throw UserError("No Settings in the database !", "Settings");
+    }
+    const float percentage = prizePercentage(settings->validatie);
+    if (!(percentage > 0)) {
+        throw UserError(fmt::format(
+            "No points can be calculated: the prize percentage (the first two characters of "
+            "\"Validation\" in the settings, now \"{}\") must be a number above 0.",
+            settings->validatie));
+    }
+    return percentage;
+}
+
+bool raceExists(Database& db, int64_t raceId) {
+    return db.queryInt("SELECT 1 FROM Races WHERE ID = ?", raceId).has_value();
+}
+
+bool CalculatePoints(Database& db, int64_t raceId, const Progress& progress) {
+    const float factor = prizePercentage(db) / 100;
+    const auto race = loadRace(db, raceId);
+    if (!race) {
+        return false;
+    }
+
+    std::vector<PointsRow> rows;
+    {
+        auto st = db.prepare("SELECT ID, kategorie, duivin, snelheid FROM Clocks WHERE vlucht = ? "
+                             "ORDER BY snelheid DESC, ID");
+        bindAll(st, raceId);
+        while (st.executeStep()) {
+            PointsRow row;
+            row.id = st.getColumn(0).getInt64();
+            row.kategorie = std::string(trim(optText(st.getColumn(1)).value_or("")));
+            row.female = isFemale(optText(st.getColumn(2)));
+            row.velocity = st.getColumn(3).getDouble();
+            rows.push_back(std::move(row));
+        }
+    }
+
+    for (ResultList which : resultLists) {
+        std::vector<PointsRow*> list;
+        for (auto& row : rows) {
+            if (inList(which, row.kategorie, row.female)) {
+                list.push_back(&row);
+            }
+        }
+        int64_t entries = race->of(which).value_or(0);
+        if (entries < 1) {
+            entries = 1;
+        }
+        rankList(list, which, factor, entries);
+    }
+
+    allOrNothing(db, "Calculate points", [&] {
+        auto update = db.prepare("UPDATE Clocks SET points = ?, coef = ?, plaats = ? WHERE ID = ?");
+        auto updateFemale = db.prepare(
+            "UPDATE Clocks SET points = ?, pointsduivin = ?, coef = ?, plaats = ? WHERE ID = ?");
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const auto& row = rows[i];
+            if (progress) {
+                progress(static_cast<int>(i * 100 / rows.size()));
+            }
+            if (row.femalePoints) {
+                bindAll(updateFemale, row.points, *row.femalePoints, row.coef, row.place, row.id);
+                updateFemale.exec();
+                updateFemale.reset();
+            } else {
+                bindAll(update, row.points, row.coef, row.place, row.id);
+                update.exec();
+                update.reset();
+            }
+        }
+    });
+    return true;
+}
+
+int ProcessResult(Database& db, int64_t raceId, const Progress& progress) {
+    const auto race = loadRace(db, raceId);
+    if (!race) {
+        throw UserError(fmt::format("There is no race {} in the database.", raceId));
+    }
+    if (race->processed) {
+        throw UserError("Race already processed");
+    }
+
+    return allOrNothing(db, "Process Result", [&] {
+        db.execute("UPDATE Races SET proces = 1 WHERE ID = ?", raceId);
+
+        auto findPigeon =
+            db.prepare("SELECT id FROM PigeonTable WHERE fed_band = ? AND fancier = ? "
+                       "ORDER BY id LIMIT 1");
+        auto addPigeon = db.prepare(
+            "INSERT INTO PigeonTable (el_code, fed_band, fancier, sex) VALUES (?, ?, ?, ?)");
+        auto addResult = db.prepare("INSERT INTO Results (pigeon, Race, competitors, kat, place, "
+                                    "points, pointsduivin, coef) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+        int written = 0;
+        for (ResultList which : resultLists) {
+            std::string sql = "SELECT ring, Liefhebber, el_code, duivin, snelheid, points, "
+                              "pointsduivin, coef FROM Clocks WHERE vlucht = ?";
+            switch (which) {
+            case ResultList::Old:
+                sql += " AND trim(kategorie) = '1' AND points > 0";
+                break;
+            case ResultList::Yearling:
+                sql += " AND trim(kategorie) = '2' AND points > 0";
+                break;
+            case ResultList::Young:
+                sql += " AND trim(kategorie) = '3' AND points > 0";
+                break;
+            case ResultList::Females:
+                sql += " AND trim(duivin) = '4' AND pointsduivin > 0";
+                break;
+            case ResultList::AllBirds:
+                sql += " AND points > 0";
+                break;
+            }
+            sql += " ORDER BY snelheid DESC, ID";
+
+            struct Scoring {
+                std::string ring;
+                int64_t fancier;
+                std::optional<std::string> elCode;
+                bool female;
+                double velocity;
+                std::optional<double> points;
+                std::optional<double> femalePoints;
+                std::optional<double> coef;
+            };
+            std::vector<Scoring> scoring;
+            {
+                auto st = db.prepare(sql);
+                bindAll(st, raceId);
+                auto optReal = [&st](int i) -> std::optional<double> {
+                    if (st.getColumn(i).isNull()) {
+                        return std::nullopt;
+                    }
+                    return st.getColumn(i).getDouble();
+                };
+                while (st.executeStep()) {
+                    scoring.push_back(
+                        {optText(st.getColumn(0)).value_or(""), st.getColumn(1).getInt64(),
+                         optText(st.getColumn(2)), isFemale(optText(st.getColumn(3))),
+                         st.getColumn(4).getDouble(), optReal(5), optReal(6), optReal(7)});
+                }
+            }
+
+            const auto competitors = race->of(which);
+            const std::string kat = std::to_string(static_cast<int>(which));
+            int64_t place = 1;
+            std::optional<double> previousSpeed;
+            for (size_t i = 0; i < scoring.size(); ++i) {
+                const auto& c = scoring[i];
+                if (progress) {
+                    progress(static_cast<int>(i * 100 / scoring.size()));
+                }
+                bindAll(findPigeon, c.ring, c.fancier);
+                std::optional<int64_t> pigeon;
+                if (findPigeon.executeStep()) {
+                    pigeon = findPigeon.getColumn(0).getInt64();
+                }
+                findPigeon.reset();
+                if (!pigeon) {
+                    bindAll(addPigeon, c.elCode, c.ring, c.fancier, c.female ? "F" : "M");
+                    addPigeon.exec();
+                    addPigeon.reset();
+                    pigeon = db.lastInsertId();
+                }
+                // Standard competition ranking: a tie shares the place of the first of it.
+                if (!previousSpeed || c.velocity != *previousSpeed) {
+                    previousSpeed = c.velocity;
+                    place = static_cast<int64_t>(i) + 1;
+                }
+                bindAll(addResult, *pigeon, raceId, competitors, kat, place, c.points,
+                        c.femalePoints, c.coef);
+                addResult.exec();
+                addResult.reset();
+                ++written;
+            }
+        }
+        return written;
+    });
+}
+
+ArchiveCount ArchiveRace(Database& db, int64_t raceId) {
+    return allOrNothing(db, "Archive Race", [&] {
+        ArchiveCount count;
+        count.clockings =
+            db.execute("INSERT INTO Archive SELECT * FROM Clocks WHERE Clocks.vlucht = ?", raceId);
+        const int deletedClockings = db.execute("DELETE FROM Clocks WHERE vlucht = ?", raceId);
+        count.pigeons = db.execute(
+            "INSERT INTO Pigeonsar SELECT * FROM Pigeons WHERE Pigeons.vlucht = ?", raceId);
+        const int deletedPigeons = db.execute("DELETE FROM Pigeons WHERE vlucht = ?", raceId);
+        if (deletedClockings != count.clockings || deletedPigeons != count.pigeons) {
+            throw UserError("The race could not be archived: not every row was copied. Nothing "
+                            "was changed.");
+        }
+        return count;
+    });
+}
+
+} // namespace zephra::processing
