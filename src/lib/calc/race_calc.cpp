@@ -5,9 +5,11 @@
 #include "core/format.h"
 #include "core/text.h"
 
+#include <array>
 #include <cmath>
 #include <fmt/format.h>
 #include <optional>
+#include <sqlite3.h>
 #include <unordered_map>
 #include <vector>
 
@@ -27,6 +29,20 @@ long long storedDistance(const SQLite::Column& column) {
         return column.getInt64();
     }
     return static_cast<long long>(std::nearbyint(column.getDouble()));
+}
+
+// DDMMYY as the YYMMDD text that orders dates (ddmmyyToYymmdd), without allocating:
+// a shorter text is padded with blanks.
+std::array<unsigned char, 6> yymmddKey(std::string_view ddmmyy) {
+    std::array<unsigned char, 6> key;
+    key.fill(' ');
+    constexpr size_t from[6] = {4, 5, 2, 3, 0, 1};
+    for (size_t i = 0; i < 6; ++i) {
+        if (from[i] < ddmmyy.size()) {
+            key[i] = static_cast<unsigned char>(ddmmyy[from[i]]);
+        }
+    }
+    return key;
 }
 
 bool isSixDigitTime(std::string_view text) {
@@ -102,7 +118,7 @@ ClockingResult computeClocking(const ClockingInput& clocking, const ReleaseData&
     r.distance = distance;
 
     // The control may not lie before the release: dates compared as YYMMDD texts.
-    if (ddmmyyToYymmdd(clocking.adatum) < ddmmyyToYymmdd(race.releaseDate)) {
+    if (yymmddKey(clocking.adatum) < yymmddKey(race.releaseDate)) {
         r.status = ClockingStatus::ArrivalBeforeRelease;
         return r;
     }
@@ -246,8 +262,57 @@ struct PendingWrite {
     ClockingResult result;
 };
 
-std::optional<std::string> textAt(SQLite::Statement& st, int index) {
-    return optText(st.getColumn(index));
+// One stored value of the current row, read without copying: valid until the next step.
+struct Cell {
+    bool null = true;
+    std::string_view text;
+
+    bool holds(std::string_view value) const { return !null && text == value; }
+    // As NzText reads it: null or only blanks give the fallback.
+    std::string_view or_(std::string_view fallback) const {
+        return null || trim(text).empty() ? fallback : text;
+    }
+};
+
+// A prepared statement of the engine, finalised with the object.
+class RawStatement {
+public:
+    RawStatement(Database& db, const char* sql) : db_(db.sql().getHandle()) {
+        if (sqlite3_prepare_v2(db_, sql, -1, &st_, nullptr) != SQLITE_OK) {
+            throw SQLite::Exception(db_, sqlite3_errcode(db_));
+        }
+    }
+    ~RawStatement() { sqlite3_finalize(st_); }
+    RawStatement(const RawStatement&) = delete;
+    RawStatement& operator=(const RawStatement&) = delete;
+
+    sqlite3_stmt* get() const { return st_; }
+    // True while there is a row; throws on an error of the engine.
+    bool step() {
+        const int rc = sqlite3_step(st_);
+        if (rc == SQLITE_ROW) {
+            return true;
+        }
+        if (rc != SQLITE_DONE) {
+            throw SQLite::Exception(db_, rc);
+        }
+        return false;
+    }
+    void reset() { sqlite3_reset(st_); }
+
+private:
+    sqlite3* db_;
+    sqlite3_stmt* st_ = nullptr;
+};
+
+Cell cellAt(sqlite3_stmt* st, int index) {
+    const auto* text = sqlite3_column_text(st, index);
+    if (text == nullptr) {
+        return {};
+    }
+    return {false,
+            {reinterpret_cast<const char*>(text),
+             static_cast<size_t>(sqlite3_column_bytes(st, index))}};
 }
 
 // Computes every clocking of a race in ID order and writes the ones whose stored
@@ -261,11 +326,13 @@ void computeRace(Database& db, int64_t raceId, const RaceRecord& race, bool ownN
         progress ? db.queryInt("SELECT count(*) FROM Clocks WHERE vlucht = ?", raceId).value_or(0)
                  : 0;
 
-    auto select = db.prepare(
-        "SELECT ID, rdatum, regeling, adatum, aftrek, klok, cdatum, \"const\", neutral, neutre, "
-        "Liefhebber, ldatum, Lossing, afstand, snelheid, wuur FROM Clocks WHERE vlucht = ? "
-        "ORDER BY ID");
-    bindAll(select, raceId);
+    // The rows are read through the engine's own interface: no copy of a text is made
+    // before it is needed.
+    RawStatement select(db, "SELECT ID, rdatum, regeling, adatum, aftrek, klok, cdatum, \"const\", "
+                            "neutral, neutre, Liefhebber, ldatum, Lossing, afstand, snelheid, wuur "
+                            "FROM Clocks WHERE vlucht = ? ORDER BY ID");
+    sqlite3_bind_int64(select.get(), 1, raceId);
+    sqlite3_stmt* const st = select.get();
 
     std::vector<PendingWrite> writes;
     bool stopped = false;
@@ -273,7 +340,7 @@ void computeRace(Database& db, int64_t raceId, const RaceRecord& race, bool ownN
     int shown = -1;
     ClockingInput input;
     ReleaseData release = race.release;
-    while (select.executeStep()) {
+    while (select.step()) {
         if (progress) {
             const int percent = static_cast<int>(position * 100 / count);
             if (percent != shown) {
@@ -282,27 +349,30 @@ void computeRace(Database& db, int64_t raceId, const RaceRecord& race, bool ownN
             }
         }
         ++position;
-        const int64_t id = select.getColumn(0).getInt64();
-        input.rdatum = NzText(textAt(select, 1));
-        input.regeling = NzText(textAt(select, 2));
-        input.adatum = NzText(textAt(select, 3));
-        input.aftrek = NzText(textAt(select, 4));
-        input.klok = NzText(textAt(select, 5));
-        input.cdatum = NzText(textAt(select, 6));
-        input.arrival = NzText(textAt(select, 7));
+        const int64_t id = sqlite3_column_int64(st, 0);
+        const Cell klok = cellAt(st, 5);
+        const Cell cdatum = cellAt(st, 6);
+        const Cell arrival = cellAt(st, 7);
+        const Cell neutral = cellAt(st, 8);
+        const Cell neutre = cellAt(st, 9);
+        input.rdatum = cellAt(st, 1).or_("");
+        input.regeling = cellAt(st, 2).or_("");
+        input.adatum = cellAt(st, 3).or_("");
+        input.aftrek = cellAt(st, 4).or_("");
+        input.klok = klok.or_("");
+        input.cdatum = cdatum.or_("");
+        input.arrival = arrival.or_("");
         if (ownNeutralisation) {
-            const auto own = [](const std::optional<std::string>& value,
-                                const std::string& raceValue) {
-                const std::string text = NzText(value, noNeutralisation);
-                return text != noNeutralisation ? text : raceValue;
+            const auto own = [](const Cell& value, const std::string& raceValue) {
+                const auto text = value.or_(noNeutralisation);
+                return text != noNeutralisation ? std::string(text) : raceValue;
             };
-            release.neutral = own(textAt(select, 8), race.release.neutral);
-            release.neutre = own(textAt(select, 9), race.release.neutre);
+            release.neutral = own(neutral, race.release.neutral);
+            release.neutre = own(neutre, race.release.neutre);
         }
-        const auto& fancierColumn = select.getColumn(10);
         long long distance = 0;
-        if (!fancierColumn.isNull()) {
-            const auto found = distances.find(fancierColumn.getInt64());
+        if (sqlite3_column_type(st, 10) != SQLITE_NULL) {
+            const auto found = distances.find(sqlite3_column_int64(st, 10));
             distance = found == distances.end() ? 0 : found->second;
         }
 
@@ -315,30 +385,43 @@ void computeRace(Database& db, int64_t raceId, const RaceRecord& race, bool ownN
             continue; // nothing computed: the clocking keeps what it holds
         }
 
-        const auto& storedVelocity = select.getColumn(14);
-        const bool same =
-            textAt(select, 11) == release.releaseDate &&
-            textAt(select, 12) == release.releaseTime && textAt(select, 8) == result.neutral &&
-            textAt(select, 9) == result.neutre && textAt(select, 6) == result.cdatum &&
-            textAt(select, 7) == result.arrival && textAt(select, 5) == result.klok &&
-            !select.getColumn(13).isNull() && select.getColumn(13).isInteger() &&
-            select.getColumn(13).getInt64() == result.distance && !storedVelocity.isNull() &&
-            storedVelocity.getDouble() == static_cast<double>(result.velocity) &&
-            textAt(select, 15) == result.flyingTime;
+        const bool same = cellAt(st, 11).holds(release.releaseDate) &&
+                          cellAt(st, 12).holds(release.releaseTime) &&
+                          neutral.holds(result.neutral) && neutre.holds(result.neutre) &&
+                          cdatum.holds(result.cdatum) && arrival.holds(result.arrival) &&
+                          klok.holds(result.klok) &&
+                          sqlite3_column_type(st, 13) == SQLITE_INTEGER &&
+                          sqlite3_column_int64(st, 13) == result.distance &&
+                          sqlite3_column_type(st, 14) == SQLITE_FLOAT &&
+                          sqlite3_column_double(st, 14) == static_cast<double>(result.velocity) &&
+                          cellAt(st, 15).holds(result.flyingTime);
         if (!same) {
             writes.push_back({id, std::move(result)});
         }
     }
     select.reset();
 
-    auto update = db.prepare(
-        "UPDATE Clocks SET ldatum = ?, Lossing = ?, neutral = ?, neutre = ?, cdatum = ?, "
-        "\"const\" = ?, klok = ?, afstand = ?, snelheid = ?, wuur = ? WHERE ID = ?");
+    RawStatement update(db, "UPDATE Clocks SET ldatum = ?, Lossing = ?, neutral = ?, neutre = ?, "
+                            "cdatum = ?, \"const\" = ?, klok = ?, afstand = ?, snelheid = ?, "
+                            "wuur = ? WHERE ID = ?");
+    sqlite3_stmt* const up = update.get();
+    // The texts stay alive until the statement has run: bound without a copy.
+    const auto text = [up](int index, const std::string& value) {
+        sqlite3_bind_text(up, index, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+    };
+    text(1, race.release.releaseDate);
+    text(2, race.release.releaseTime);
     for (const auto& w : writes) {
-        bindAll(update, race.release.releaseDate, race.release.releaseTime, w.result.neutral,
-                w.result.neutre, w.result.cdatum, w.result.arrival, w.result.klok,
-                w.result.distance, w.result.velocity, w.result.flyingTime, w.id);
-        update.exec();
+        text(3, w.result.neutral);
+        text(4, w.result.neutre);
+        text(5, w.result.cdatum);
+        text(6, w.result.arrival);
+        text(7, w.result.klok);
+        sqlite3_bind_int64(up, 8, w.result.distance);
+        sqlite3_bind_double(up, 9, static_cast<double>(w.result.velocity));
+        text(10, w.result.flyingTime);
+        sqlite3_bind_int64(up, 11, w.id);
+        update.step();
         update.reset();
     }
     if (stopped) {

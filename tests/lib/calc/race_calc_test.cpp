@@ -191,6 +191,9 @@ INSTANTIATE_TEST_SUITE_P(
                     4 * 3600, "040000"},
         ComputeCase{"control a day before release", clockingOn("010626", "120000", "310526"),
                     plainRace, 1000, ClockingStatus::ArrivalBeforeRelease, "", "", "", 0, 0, ""},
+        // Dates order as YYMMDD: the 2nd of May lies before the 1st of June.
+        ComputeCase{"control a month before release", clockingOn("010626", "120000", "020526"),
+                    plainRace, 1000, ClockingStatus::ArrivalBeforeRelease, "", "", "", 0, 0, ""},
         ComputeCase{"control date empty", clockingOn("010626", "120000", ""), plainRace, 1000,
                     ClockingStatus::ArrivalBeforeRelease, "", "", "", 0, 0, ""},
         ComputeCase{"invalid arrival time", clockingOn("010626", "126000"), plainRace, 1000,
