@@ -1,10 +1,306 @@
+#include "calc/race_calc.h"
 #include "cli_context.h"
+#include "clocking/result_list.h"
+#include "core/errors.h"
+#include "core/format.h"
+#include "core/text.h"
+
+#include <algorithm>
+#include <array>
+#include <fmt/format.h>
+#include <iostream>
+#include <memory>
+#include <ostream>
+#include <unistd.h>
 
 namespace zephra::cli {
 
+namespace {
+
+const std::vector<int> categoryCodes = {1, 2, 3, 5, 8};
+
+void checkRaceExists(Database& db, int64_t raceId) {
+    if (!db.queryInt("SELECT ID FROM Races WHERE ID = ?", raceId)) {
+        throw UserError("No Race selected");
+    }
+}
+
+// A progress bar redrawn in place on a terminal.
+class ProgressBar {
+public:
+    explicit ProgressBar(std::ostream& out) : out_(out) {}
+    void show(int percent) {
+        constexpr int width = 40;
+        const int filled = percent * width / 100;
+        out_ << "\rRecalculating [" << std::string(filled, '#') << std::string(width - filled, '.')
+             << "] " << fmt::format("{:3}", percent) << '%' << std::flush;
+        shown_ = true;
+    }
+    void finish() {
+        if (shown_) {
+            show(100);
+            out_ << '\n';
+        }
+    }
+
+private:
+    std::ostream& out_;
+    bool shown_ = false;
+};
+
+bool isTerminal(const std::ostream& stream) {
+    return &stream == &std::cerr && ::isatty(STDERR_FILENO) == 1;
+}
+
+// The columns of the list, in order, as plain texts; numbers without grouping and
+// with a point.
+constexpr std::array<const char*, 12> columns = {"ID",      "Pos",  "Cat",  "Competitor",
+                                                 "Licence", "Club", "Bird", "Distance",
+                                                 "A",       "F",    "T",    "Velocity"};
+
+std::array<std::string, 12> plainFields(const clocking::ResultListRow& row) {
+    const auto plain = plainNumbers();
+    return {std::to_string(row.clockingId),
+            std::to_string(row.position),
+            row.category,
+            row.competitor,
+            row.licence,
+            row.club,
+            row.bird,
+            row.distance ? std::to_string(*row.distance) : std::string(),
+            row.hours,
+            row.minutes,
+            row.seconds,
+            row.velocity ? showVelocity(*row.velocity, plain) : std::string()};
+}
+
+std::string csvField(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) {
+        return text;
+    }
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"') {
+            out += '"';
+        }
+        out += c;
+    }
+    return out + '"';
+}
+
+std::string jsonText(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                out += fmt::format("\\u{:04x}", static_cast<unsigned>(c));
+            } else {
+                out += c;
+            }
+        }
+    }
+    return out + '"';
+}
+
+void writeCsv(std::ostream& out, const std::vector<clocking::ResultListRow>& rows) {
+    for (size_t i = 0; i < columns.size(); ++i) {
+        out << (i ? "," : "") << columns[i];
+    }
+    out << '\n';
+    for (const auto& row : rows) {
+        const auto fields = plainFields(row);
+        for (size_t i = 0; i < fields.size(); ++i) {
+            out << (i ? "," : "") << csvField(fields[i]);
+        }
+        out << '\n';
+    }
+}
+
+void writeJson(std::ostream& out, const std::vector<clocking::ResultListRow>& rows) {
+    // Numbers as numbers, a missing distance or velocity as null.
+    constexpr std::array<bool, 12> numeric = {true,  true, false, false, false, false,
+                                              false, true, false, false, false, true};
+    out << '[';
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const auto fields = plainFields(rows[r]);
+        out << (r ? ",\n " : "\n ") << '{';
+        for (size_t i = 0; i < fields.size(); ++i) {
+            out << (i ? ", " : "") << jsonText(columns[i]) << ": ";
+            if (!numeric[i]) {
+                out << jsonText(fields[i]);
+            } else {
+                out << (fields[i].empty() ? "null" : fields[i]);
+            }
+        }
+        out << '}';
+    }
+    out << (rows.empty() ? "]\n" : "\n]\n");
+}
+
+void writeText(std::ostream& out, const std::vector<clocking::ResultListRow>& rows) {
+    // As on screen: distances grouped, columns aligned, numbers to the right.
+    constexpr std::array<bool, 12> right = {true,  true, false, false, false, true,
+                                            false, true, true,  true,  true,  true};
+    std::vector<std::array<std::string, 12>> table;
+    table.reserve(rows.size() + 1);
+    std::array<std::string, 12> header;
+    std::copy(columns.begin(), columns.end(), header.begin());
+    table.push_back(header);
+    for (const auto& row : rows) {
+        auto fields = plainFields(row);
+        fields[7] = row.distanceText;
+        fields[11] = row.velocityText;
+        table.push_back(fields);
+    }
+    std::array<size_t, 12> widths{};
+    for (const auto& fields : table) {
+        for (size_t i = 0; i < fields.size(); ++i) {
+            widths[i] = std::max(widths[i], fields[i].size());
+        }
+    }
+    for (const auto& fields : table) {
+        std::string line;
+        for (size_t i = 0; i < fields.size(); ++i) {
+            if (i) {
+                line += "  ";
+            }
+            const std::string pad(widths[i] - fields[i].size(), ' ');
+            line += right[i] ? pad + fields[i] : fields[i] + pad;
+        }
+        while (!line.empty() && line.back() == ' ') {
+            line.pop_back();
+        }
+        out << line << '\n';
+    }
+}
+
+struct CalcOptions {
+    int64_t race = 0;
+    std::string date;
+    std::string time;
+    long long birds = 0;
+    int category = 8;
+};
+
+struct ResultOptions {
+    int64_t race = 0;
+    std::optional<int64_t> fancier;
+    int category = 8;
+    bool females = false;
+    std::string format = "text";
+};
+
+} // namespace
+
 void addCalcCommands(CLI::App& app, Context& context) {
-    (void)app;
-    (void)context;
+    const CLI::Validator ddmmyy(
+        [](std::string& value) {
+            return IsValidDdmmyy(value) ? std::string()
+                                        : std::string("Invalid Race Date entered (6 digits "
+                                                      "required) !");
+        },
+        "DDMMYY");
+    const CLI::Validator hhmm(
+        [](std::string& value) {
+            return value.size() == 4 && IsValidHhmm(value)
+                       ? std::string()
+                       : std::string("Invalid racetime entered (4 digits required) !");
+        },
+        "HHMM");
+
+    auto calc = std::make_shared<CalcOptions>();
+    auto* calcCommand = app.add_subcommand(
+        "calc", "Store a race's release and bird count, then compute every clocking of it");
+    calcCommand->add_option("RACE", calc->race, "Race ID")->required();
+    calcCommand->add_option("--date", calc->date, "Release date")->required()->check(ddmmyy);
+    calcCommand->add_option("--time", calc->time, "Release time")->required()->check(hhmm);
+    calcCommand->add_option("--birds", calc->birds, "Number of birds basketed in the category")
+        ->required()
+        ->check(CLI::NonNegativeNumber);
+    calcCommand
+        ->add_option("--category", calc->category,
+                     "1 old, 2 yearlings, 3 young, 5 all birds, 8 none (counts as all birds)")
+        ->required()
+        ->check(CLI::IsMember(categoryCodes));
+    calcCommand->callback([&context, calc] {
+        context.action = [&context, calc] {
+            calc::CalculateRaceClockings(context.db(), calc->race, calc->date, calc->time,
+                                         calc->birds, calc->category);
+        };
+    });
+
+    auto recalcRace = std::make_shared<int64_t>(0);
+    auto* recalc = app.add_subcommand(
+        "recalc", "Compute every clocking of a race again from its stored release data");
+    recalc->add_option("RACE", *recalcRace, "Race ID")->required();
+    recalc->callback([&context, recalcRace] {
+        context.action = [&context, recalcRace] {
+            ProgressBar bar(context.err);
+            const bool terminal = isTerminal(context.err);
+            std::function<void(int)> progress;
+            if (terminal) {
+                progress = [&bar](int percent) { bar.show(percent); };
+            }
+            try {
+                calc::RecalculateRace(context.db(), *recalcRace, progress);
+            } catch (...) {
+                if (terminal) {
+                    context.err << '\n';
+                }
+                throw;
+            }
+            bar.finish();
+        };
+    });
+
+    auto result = std::make_shared<ResultOptions>();
+    auto* resultCommand =
+        app.add_subcommand("result", "List a race's clockings fastest first, as on screen");
+    resultCommand->add_option("RACE", result->race, "Race ID")->required();
+    resultCommand->add_option("--fancier", result->fancier,
+                              "Only this fancier's clockings (the category does not narrow them)");
+    resultCommand
+        ->add_option("--category", result->category,
+                     "Whole race: 3 young birds only, 2 rings ending in F, others every bird")
+        ->check(CLI::IsMember(categoryCodes));
+    resultCommand->add_flag("--females", result->females, "Label every row FE");
+    resultCommand->add_option("--format", result->format, "Output format")
+        ->check(CLI::IsMember({"text", "csv", "json"}));
+    resultCommand->callback([&context, result] {
+        context.action = [&context, result] {
+            checkRaceExists(context.db(), result->race);
+            clocking::ResultListQuery query;
+            query.raceId = result->race;
+            query.category = result->category;
+            query.wholeRace = !result->fancier;
+            query.fancierId = result->fancier.value_or(0);
+            query.females = result->females;
+            const auto rows = clocking::resultList(context.db(), query);
+            if (result->format == "csv") {
+                writeCsv(context.out, rows);
+            } else if (result->format == "json") {
+                writeJson(context.out, rows);
+            } else {
+                writeText(context.out, rows);
+            }
+        };
+    });
 }
 
 } // namespace zephra::cli

@@ -1,0 +1,163 @@
+#include "cli_context.h"
+#include "support/test_database.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+
+using namespace zephra;
+
+namespace {
+
+struct Outcome {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+class CalcCommandsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        auto& db = temp.db();
+        db.execute("INSERT INTO Racepoints (Racepoint) VALUES ('North')");
+        const auto racepoint = db.lastInsertId();
+        db.execute("INSERT INTO Fancier (Licence, name) VALUES ('L1', 'Adams, J.')");
+        const auto adams = db.lastInsertId();
+        db.execute("INSERT INTO Fancier (Licence, name) VALUES ('L2', 'Brown \"Bo\"')");
+        brown = db.lastInsertId();
+        db.execute("INSERT INTO Distance (Racepoint, Fancier, Distance) VALUES (?, ?, 312345)",
+                   racepoint, adams);
+        db.execute("INSERT INTO Distance (Racepoint, Fancier, Distance) VALUES (?, ?, 1234567)",
+                   racepoint, brown);
+        db.execute("INSERT INTO Races (Racepoint, flight, racedate, racetime, neutral, neutre) "
+                   "VALUES (?, 'North', '010626', '0800', '000000', '000000')",
+                   racepoint);
+        race = db.lastInsertId();
+        // Two birds of equal velocity (ID order), one faster, one without a distance
+        // row's fancier being the slowest.
+        const struct {
+            int64_t fancier;
+            const char* ring;
+            const char* kategorie;
+            const char* arrival;
+        } birds[] = {{adams, "B-1", "1", "120000"},
+                     {brown, "B-2F", "3", "150000"},
+                     {adams, "B-3", "5", "120000"},
+                     {adams, "B-4", "8", "110000"}};
+        for (const auto& b : birds) {
+            db.execute("INSERT INTO Clocks (vlucht, Liefhebber, club, ring, kategorie, rdatum, "
+                       "regeling, adatum, aftrek, klok, cdatum, \"const\") VALUES (?, ?, 'C001', "
+                       "?, ?, '010626', '060000', '010626', '200000', '200000', '010626', ?)",
+                       race, b.fancier, b.ring, b.kategorie, b.arrival);
+        }
+    }
+
+    Outcome run(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--database", temp.path().string()});
+        std::ostringstream out;
+        std::ostringstream err;
+        std::istringstream in;
+        const int code = cli::run(args, out, err, in);
+        return {code, out.str(), err.str()};
+    }
+
+    std::string raceId() const { return std::to_string(race); }
+
+    test::TempDatabase temp;
+    int64_t race = 0;
+    int64_t brown = 0;
+};
+
+} // namespace
+
+TEST_F(CalcCommandsTest, CalcStoresTheReleaseAndComputes) {
+    const auto r = run({"calc", raceId(), "--date", "010626", "--time", "0700", "--birds", "25",
+                        "--category", "3"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    auto& db = temp.db();
+    EXPECT_EQ(db.queryText("SELECT racetime FROM Races WHERE ID = ?", race), "0700");
+    EXPECT_EQ(db.queryInt("SELECT young FROM Races WHERE ID = ?", race), 25);
+    EXPECT_EQ(db.queryText("SELECT wuur FROM Clocks WHERE ring = 'B-1'"), "050000");
+}
+
+TEST_F(CalcCommandsTest, RefusesWrongUsageAndMissingRaces) {
+    const struct {
+        std::vector<std::string> args;
+        int code;
+        const char* errorSays;
+    } cases[] = {
+        {{"calc", raceId(), "--date", "310626", "--time", "0700", "--birds", "1", "--category",
+          "1"},
+         2,
+         "Invalid Race Date entered (6 digits required) !"},
+        {{"calc", raceId(), "--date", "010626", "--time", "2400", "--birds", "1", "--category",
+          "1"},
+         2,
+         "Invalid racetime entered (4 digits required) !"},
+        {{"calc", raceId(), "--date", "010626", "--time", "0700", "--birds", "1", "--category",
+          "4"},
+         2,
+         ""},
+        {{"calc", raceId(), "--date", "010626", "--time", "0700", "--category", "1"}, 2, ""},
+        {{"calc", "999", "--date", "010626", "--time", "0700", "--birds", "1", "--category", "1"},
+         1,
+         "No Race selected"},
+        {{"recalc"}, 2, ""},
+        {{"recalc", "999"}, 1, "No Race selected"},
+        {{"result", "999"}, 1, "No Race selected"},
+        {{"result", raceId(), "--format", "xml"}, 2, ""},
+    };
+    for (const auto& c : cases) {
+        std::string line;
+        for (const auto& a : c.args) {
+            line += a + " ";
+        }
+        SCOPED_TRACE(line);
+        const auto r = run(c.args);
+        EXPECT_EQ(r.code, c.code) << r.err;
+        EXPECT_NE(r.err.find(c.errorSays), std::string::npos) << r.err;
+    }
+    // Nothing was computed.
+    EXPECT_EQ(temp.db().queryInt("SELECT count(*) FROM Clocks WHERE wuur IS NOT NULL"), 0);
+}
+
+TEST_F(CalcCommandsTest, RecalcComputesAndStopsAtTheDateCheck) {
+    auto r = run({"recalc", raceId()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, ""); // no progress bar when standard error is not a terminal
+    EXPECT_EQ(temp.db().queryText("SELECT wuur FROM Clocks WHERE ring = 'B-2F'"), "070000");
+
+    temp.db().execute("UPDATE Clocks SET adatum = '310526' WHERE ring = 'B-3'");
+    r = run({"recalc", raceId()});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "Check Arrival Date or Date of Departure\n");
+}
+
+TEST_F(CalcCommandsTest, ResultListsFastestFirstInEveryFormat) {
+    ASSERT_EQ(run({"recalc", raceId()}).code, 0);
+    auto r = run({"result", raceId(), "--format", "csv"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    // 1234567 m in 7 h: 2939.445238... m/min; 312345 m in 4 h: 1301.4375 (stored as a
+    // single, 1301437.5 shows 1301.438); in 3 h 1735.25.
+    EXPECT_EQ(r.out, "ID,Pos,Cat,Competitor,Licence,Club,Bird,Distance,A,F,T,Velocity\n"
+                     "2,1,YO,\"Brown \"\"Bo\"\"\",L2,C001,B-2F,1234567,07,00,00,2939.445\n"
+                     "4,2,,\"Adams, J.\",L1,C001,B-4,312345,03,00,00,1735.250\n"
+                     "1,3,OL,\"Adams, J.\",L1,C001,B-1,312345,04,00,00,1301.438\n"
+                     "3,4,AL,\"Adams, J.\",L1,C001,B-3,312345,04,00,00,1301.438\n");
+
+    r = run({"result", raceId(), "--category", "2", "--females", "--format", "json"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "[\n {\"ID\": 2, \"Pos\": 1, \"Cat\": \"FE\", \"Competitor\": \"Brown "
+                     "\\\"Bo\\\"\", \"Licence\": \"L2\", \"Club\": \"C001\", \"Bird\": \"B-2F\", "
+                     "\"Distance\": 1234567, \"A\": \"07\", \"F\": \"00\", \"T\": \"00\", "
+                     "\"Velocity\": 2939.445}\n]\n");
+
+    r = run({"result", raceId(), "--fancier", std::to_string(brown), "--category", "1"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "ID  Pos  Cat  Competitor  Licence  Club  Bird   Distance   A   F   T  Velocity\n"
+              " 2    1  YO   Brown \"Bo\"  L2       C001  B-2F  1,234,567  07  00  00  2939.445\n");
+
+    temp.db().execute("DELETE FROM Clocks");
+    r = run({"result", raceId(), "--format", "json"});
+    EXPECT_EQ(r.out, "[]\n");
+}
