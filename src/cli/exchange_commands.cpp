@@ -1,10 +1,113 @@
 #include "cli_context.h"
+#include "core/errors.h"
+#include "core/text.h"
+#include "exchange/race_export.h"
+#include "exchange/race_import.h"
+#include "exchange/rdt_file.h"
+#include "exchange/result_page.h"
+
+#include <fmt/format.h>
+#include <istream>
+#include <ostream>
 
 namespace zephra::cli {
 
+namespace {
+
+// The password is the first line of standard input: never an argument, where other
+// users could read it in the process list, and never written anywhere.
+std::string readPassword(std::istream& in) {
+    std::string line;
+    if (!std::getline(in, line)) {
+        return {};
+    }
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) {
+        line.pop_back();
+    }
+    return line;
+}
+
+} // namespace
+
 void addExchangeCommands(CLI::App& app, Context& context) {
-    (void)app;
-    (void)context;
+    {
+        auto* cmd = app.add_subcommand(
+            "export-rdt", "Write the entered pigeons and clockings of a race to its race data "
+                          "file (.rdt); prints the path written");
+        auto raceId = std::make_shared<int64_t>(0);
+        auto folder = std::make_shared<std::string>(".");
+        auto fromStdin = std::make_shared<bool>(false);
+        cmd->add_option("RACE", *raceId, "Race ID")->required();
+        cmd->add_option("--folder", *folder, "Folder to write the file in (default: here)");
+        cmd->add_flag("--password-stdin", *fromStdin,
+                      "Read the password (8 characters or more) from the "
+                      "first line of standard input")
+            ->required();
+        cmd->callback([&context, raceId, folder] {
+            context.action = [&context, raceId, folder] {
+                const std::string password = readPassword(context.in);
+                const auto result = exchange::exportRace(context.db(), *raceId, *folder, password);
+                context.out << result.file.string() << '\n';
+            };
+        });
+    }
+    {
+        auto* cmd = app.add_subcommand(
+            "rdt-info", "Print the header characters and the record counts of a race data file");
+        auto file = std::make_shared<std::string>();
+        cmd->add_option("FILE", *file, "Race data file")->required();
+        cmd->callback([&context, file] {
+            context.action = [&context, file] {
+                const std::string bytes = exchange::readFileBytes(*file);
+                const auto layout = exchange::checkRdtLayout(bytes, "The file " + *file);
+                context.out << "Header: " << windows1252ToUtf8(layout.header.text()) << '\n'
+                            << "Entered pigeons: " << layout.pigeonCount << '\n'
+                            << "Clockings: " << layout.clockCount << '\n';
+            };
+        });
+    }
+    {
+        auto* cmd = app.add_subcommand(
+            "import-rdt", "Add the entered pigeons and clockings of a race data file to a race");
+        auto file = std::make_shared<std::string>();
+        auto raceId = std::make_shared<int64_t>(0);
+        auto fromStdin = std::make_shared<bool>(false);
+        cmd->add_option("FILE", *file, "Race data file")->required();
+        cmd->add_option("--race", *raceId, "ID of the race that receives the data")->required();
+        cmd->add_flag("--password-stdin", *fromStdin,
+                      "Read the password given at export from the first line of standard input")
+            ->required();
+        cmd->callback([&context, file, raceId] {
+            context.action = [&context, file, raceId] {
+                const std::string password = readPassword(context.in);
+                const auto result = exchange::importRace(context.db(), *file, *raceId, password);
+                context.out << fmt::format("Imported from {}: {} fanciers, {} distances, {} "
+                                           "entered pigeons and {} clockings added\n",
+                                           result.header, result.fanciers, result.distances,
+                                           result.pigeons, result.clockings);
+            };
+        });
+    }
+    {
+        auto* cmd = app.add_subcommand("html", "Write the result of a race as an HTML page");
+        auto raceId = std::make_shared<int64_t>(0);
+        auto category = std::make_shared<std::string>();
+        auto out = std::make_shared<std::string>();
+        cmd->add_option("RACE", *raceId, "Race ID")->required();
+        cmd->add_option("--category", *category, "The list: young, yearling, old or all")
+            ->required()
+            ->check(CLI::IsMember({"young", "yearling", "old", "all"}));
+        cmd->add_option("--out", *out, "The page file to write")->required();
+        cmd->callback([&context, raceId, category, out] {
+            context.action = [&context, raceId, category, out] {
+                const auto page = exchange::buildResultPage(
+                    context.db(), *raceId, *exchange::pageCategoryFromName(*category),
+                    exchange::todayText());
+                exchange::writeResultPage(*out, page);
+                context.out << *out << '\n';
+            };
+        });
+    }
 }
 
 } // namespace zephra::cli

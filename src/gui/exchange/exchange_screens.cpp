@@ -1,9 +1,27 @@
 #include "exchange/exchange_screens.h"
 
+#include "exchange/exchange_dialogs.h"
+
 namespace zephra::gui {
 
-bool openExportDialog(Database&, QWidget*) { return false; }
-bool openImportDialog(Database&, QWidget*) { return false; }
-bool openInternetDialog(Database&, QWidget*) { return false; }
+namespace {
+template <class Dialog> bool openDialog(Database& db, QWidget* parent) {
+    Dialog dialog(db, parent);
+    if (dialog.load()) {
+        dialog.exec();
+    }
+    return true;
+}
+} // namespace
+
+bool openExportDialog(Database& db, QWidget* parent) {
+    return openDialog<UploadDialog>(db, parent);
+}
+bool openImportDialog(Database& db, QWidget* parent) {
+    return openDialog<ImportDialog>(db, parent);
+}
+bool openInternetDialog(Database& db, QWidget* parent) {
+    return openDialog<InternetDialog>(db, parent);
+}
 
 } // namespace zephra::gui

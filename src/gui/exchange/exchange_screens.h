@@ -8,8 +8,9 @@ class Database;
 
 namespace zephra::gui {
 
-// The data exchange dialogs opened from the Tools screen, modal. Each returns false
-// while it is not part of the program.
+// The data exchange dialogs opened from the Tools screen, modal. Each returns true once
+// the dialog has been shown, or has told the operator why it cannot open (no settings,
+// no races).
 bool openExportDialog(Database& db, QWidget* parent);   // frmupload
 bool openImportDialog(Database& db, QWidget* parent);   // frminport
 bool openInternetDialog(Database& db, QWidget* parent); // Frminternet

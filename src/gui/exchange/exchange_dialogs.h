@@ -1,0 +1,122 @@
+#pragma once
+
+#include <QDialog>
+#include <QTreeView>
+#include <cstdint>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QFileSystemModel;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+
+namespace zephra {
+class Database;
+}
+
+namespace zephra::gui {
+
+// The folder list of the exchange screens: folders only, starting in the user's home
+// folder (there are no drives to choose on this platform).
+class FolderList : public QTreeView {
+    Q_OBJECT
+public:
+    explicit FolderList(QWidget* parent = nullptr);
+
+    QString folder() const { return folder_; }
+    void setFolder(const QString& path);
+
+signals:
+    void folderChanged(const QString& folder);
+
+private:
+    QFileSystemModel* model_;
+    QString folder_;
+};
+
+// A folder as the screens show it: always ending in the separator.
+QString folderWithSeparator(const QString& folder);
+
+// frmupload, "Export Race Data": writes the race data file of the chosen race.
+class UploadDialog : public QDialog {
+    Q_OBJECT
+public:
+    UploadDialog(Database& db, QWidget* parent = nullptr);
+
+    // Reads the settings and the races; false, after telling the operator why, when the
+    // screen has nothing to work with and must close.
+    bool load();
+
+private:
+    void raceChosen();
+    void folderChosen(const QString& folder);
+    void save();
+    std::optional<int64_t> chosenRace() const;
+
+    Database& db_;
+    QComboBox* lstRace_;
+    FolderList* dir1_;
+    QLabel* folderLabel_; // lblRace(0)
+    QLabel* fileLabel_;   // lblRace(1)
+    QLineEdit* text1_;
+    QPushButton* cmdSave_;
+    QPushButton* cmdCancel_;
+    QProgressBar* progress_;
+};
+
+// frminport, "Import Race Data": adds a race data file's pigeons and clockings to the
+// chosen race.
+class ImportDialog : public QDialog {
+    Q_OBJECT
+public:
+    ImportDialog(Database& db, QWidget* parent = nullptr);
+
+    bool load();
+
+private:
+    void folderChosen(const QString& folder);
+    void fileChosen();
+    void addPigeons();
+    QString chosenFile() const;
+
+    Database& db_;
+    QComboBox* lstRace_;
+    FolderList* dir1_;
+    QListWidget* file1_;
+    QLabel* label1_;
+    QLineEdit* text1_;
+    QPushButton* cmdAdd_;
+    QPushButton* cmdAction_;
+    QProgressBar* progress_;
+};
+
+// Frminternet, "Internet File Generator": writes the result of a race as an HTML page.
+class InternetDialog : public QDialog {
+    Q_OBJECT
+public:
+    InternetDialog(Database& db, QWidget* parent = nullptr);
+
+    bool load();
+
+private:
+    void showTarget();
+    void save();
+
+    Database& db_;
+    QComboBox* lstRace_;
+    FolderList* dir1_;
+    QLineEdit* text1_;
+    QLabel* label2_;
+    QRadioButton* options_[4];
+    QCheckBox* check1_;
+    QPushButton* cmdSave_;
+    QPushButton* cmdCancel_;
+    QProgressBar* pbar_;
+};
+
+} // namespace zephra::gui

@@ -1,0 +1,164 @@
+#include "cli_context.h"
+#include "exchange/rdt_file.h"
+#include "lib/exchange/race_fixture.h"
+#include "support/test_database.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+using namespace zephra;
+using namespace zephra::test;
+
+namespace {
+
+struct Run {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+Run runCli(const std::filesystem::path& database, std::vector<std::string> args,
+           const std::string& input = {}) {
+    args.insert(args.begin(), {"--database", database.string()});
+    std::ostringstream out;
+    std::ostringstream err;
+    std::istringstream in(input);
+    const int code = cli::run(args, out, err, in);
+    return {code, out.str(), err.str()};
+}
+
+class ExchangeCommands : public testing::Test {
+protected:
+    void SetUp() override {
+        addSettings(club.db());
+        race = addRace(club.db(), {.racepoint = addRacepoint(club.db()), .females = 10});
+        const auto fancier = addFancier(club.db(), "Peeters <Jan>", "L123");
+        addPigeon(club.db(), race, fancier, "BE-1");
+        addPigeon(club.db(), race, fancier, "BE-2");
+        addClocking(club.db(), {.race = race, .fancier = fancier, .ring = "BE-1"});
+
+        addSettings(federation.db(), "9999");
+        fedRace = addRace(federation.db(), {.racepoint = addRacepoint(federation.db())});
+    }
+
+    std::string exportFile() {
+        const auto r = runCli(club.path(),
+                              {"export-rdt", std::to_string(race), "--folder",
+                               folder.path().string(), "--password-stdin"},
+                              "password-long\n");
+        EXPECT_EQ(r.code, 0) << r.err;
+        return r.out.substr(0, r.out.find('\n'));
+    }
+
+    TempDatabase club;
+    TempDatabase federation;
+    TempFolder folder;
+    int64_t race = 0;
+    int64_t fedRace = 0;
+};
+
+} // namespace
+
+TEST_F(ExchangeCommands, ExportInfoImportRoundTrip) {
+    const std::string file = exportFile();
+    EXPECT_EQ(file, (folder / "12341506.rdt").string());
+
+    const auto info = runCli(club.path(), {"rdt-info", file});
+    EXPECT_EQ(info.code, 0) << info.err;
+    EXPECT_EQ(info.out, "Header: Orleans  (150624)   1234\nEntered pigeons: 2\nClockings: 1\n");
+
+    const auto imported = runCli(
+        federation.path(),
+        {"import-rdt", file, "--race", std::to_string(fedRace), "--password-stdin"}, "password\n");
+    EXPECT_EQ(imported.code, 0) << imported.err;
+    EXPECT_EQ(imported.out, "Imported from Orleans  (150624)   1234: 1 fanciers, 1 distances, 2 "
+                            "entered pigeons and 1 clockings added\n");
+    EXPECT_EQ(countOf(federation.db(), "Clocks"), 1);
+}
+
+TEST_F(ExchangeCommands, RefusalsExitWithTheMessage) {
+    const std::string file = exportFile();
+    const std::string fed = std::to_string(fedRace);
+    struct Case {
+        const char* name;
+        bool onClub;
+        std::vector<std::string> args;
+        std::string input;
+        const char* message;
+    } const cases[] = {
+        {"short password",
+         true,
+         {"export-rdt", std::to_string(race), "--folder", folder.path().string(),
+          "--password-stdin"},
+         "short\n",
+         "No password or not enough caracters entered\n"},
+        {"no password",
+         true,
+         {"export-rdt", std::to_string(race), "--password-stdin"},
+         "",
+         "No password or not enough caracters entered\n"},
+        {"wrong password",
+         false,
+         {"import-rdt", file, "--race", fed, "--password-stdin"},
+         "password-long\n",
+         "No valid paswoord in the file from Orleans  (150624)   1234\n"},
+        {"unknown race",
+         false,
+         {"import-rdt", file, "--race", "999", "--password-stdin"},
+         "password\n",
+         "No Race selected\n"},
+        {"no entries",
+         false,
+         {"html", fed, "--category", "all", "--out", (folder / "p.htm").string()},
+         "",
+         "No pigeons in the result !\n"},
+    };
+    for (const auto& c : cases) {
+        const auto r = runCli(c.onClub ? club.path() : federation.path(), c.args, c.input);
+        EXPECT_EQ(r.code, 1) << c.name;
+        EXPECT_EQ(r.err, c.message) << c.name;
+    }
+    EXPECT_EQ(countOf(federation.db(), "Fancier"), 0);
+}
+
+TEST_F(ExchangeCommands, WrongUsage) {
+    const std::vector<std::vector<std::string>> cases = {
+        // A password is never taken from the command line.
+        {"export-rdt", std::to_string(race), "--password", "abcdefgh"},
+        {"export-rdt", std::to_string(race)},
+        {"import-rdt", "x.rdt", "--password-stdin"},
+        {"html", std::to_string(race), "--category", "females", "--out", "x.htm"},
+        {"html", std::to_string(race), "--category", "all"},
+        {"rdt-info"},
+    };
+    for (const auto& args : cases) {
+        EXPECT_EQ(runCli(club.path(), args).code, 2) << args[0];
+    }
+}
+
+TEST_F(ExchangeCommands, TruncatedFileIsRefusedByInfoAndImport) {
+    const std::string file = exportFile();
+    const std::string bytes = exchange::readFileBytes(file);
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size() - 10));
+    const auto info = runCli(club.path(), {"rdt-info", file});
+    EXPECT_EQ(info.code, 1);
+    EXPECT_NE(info.err.find("is incomplete"), std::string::npos) << info.err;
+    const auto imported = runCli(
+        federation.path(),
+        {"import-rdt", file, "--race", std::to_string(fedRace), "--password-stdin"}, "password\n");
+    EXPECT_EQ(imported.code, 1);
+    EXPECT_EQ(countOf(federation.db(), "Pigeons"), 0);
+}
+
+TEST_F(ExchangeCommands, HtmlWritesThePage) {
+    const auto out = folder / "result.htm";
+    const auto r = runCli(
+        club.path(), {"html", std::to_string(race), "--category", "all", "--out", out.string()});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, out.string() + "\n");
+    const std::string page = exchange::readFileBytes(out);
+    EXPECT_EQ(page.rfind("<html>\r\r\n", 0), 0u);
+    EXPECT_NE(page.find("Peeters&nbsp&lt;Jan&gt;"), std::string::npos);
+}

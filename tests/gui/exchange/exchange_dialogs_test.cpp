@@ -1,0 +1,199 @@
+#include "exchange/exchange_dialogs.h"
+#include "exchange/race_export.h"
+#include "exchange/rdt_file.h"
+#include "lib/exchange/race_fixture.h"
+#include "shell/messages.h"
+#include "support/test_database.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <fstream>
+#include <gtest/gtest.h>
+
+using namespace zephra;
+using namespace zephra::gui;
+using namespace zephra::test;
+
+namespace {
+
+template <class T> T* child(QWidget& parent, const char* name) {
+    auto* widget = parent.findChild<T*>(name);
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+}
+
+void click(QWidget& dialog, const char* button) {
+    QTest::mouseClick(child<QPushButton>(dialog, button), Qt::LeftButton);
+}
+
+void chooseFolder(QWidget& dialog, const std::filesystem::path& folder) {
+    child<FolderList>(dialog, "Dir1")->setFolder(QString::fromStdString(folder.string()));
+}
+
+class ExchangeDialogs : public testing::Test {
+protected:
+    void SetUp() override {
+        addSettings(db());
+        race = addRace(db(), {.racepoint = addRacepoint(db()), .females = 10});
+        const auto fancier = addFancier(db(), "Peeters Jan", "L123");
+        addPigeon(db(), race, fancier, "BE-1");
+        addClocking(db(), {.race = race, .fancier = fancier, .ring = "BE-1"});
+    }
+    Database& db() { return t.db(); }
+
+    TempDatabase t;
+    TempFolder folder;
+    ScriptedMessenger messages;
+    int64_t race = 0;
+};
+
+} // namespace
+
+TEST_F(ExchangeDialogs, ExportScreenShowsItsControls) {
+    UploadDialog dialog(db());
+    ASSERT_TRUE(dialog.load());
+    EXPECT_EQ(dialog.objectName(), "frmupload");
+    EXPECT_EQ(dialog.windowTitle(), "Export Race Data");
+    EXPECT_EQ(child<QLineEdit>(dialog, "Text1")->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(child<QPushButton>(dialog, "cmdSave")->toolTip(), "Save Record");
+    EXPECT_EQ(child<QPushButton>(dialog, "cmdCancel")->text(), "Exit");
+    EXPECT_EQ(child<QPushButton>(dialog, "cmdCancel")->toolTip(), "Cancel Update");
+    EXPECT_EQ(child<QComboBox>(dialog, "lstRace")->currentText(), "Orleans  (150624)");
+    // The folder list starts in the home folder; the label always ends in a separator.
+    EXPECT_EQ(child<QLabel>(dialog, "lblRace0")->text(), QDir::homePath() + "/");
+    EXPECT_EQ(child<QLabel>(dialog, "lblRace1")->text(), "12341506.rdt");
+    EXPECT_FALSE(child<QProgressBar>(dialog, "ProgressBar1")->isVisibleTo(&dialog));
+}
+
+TEST_F(ExchangeDialogs, ExportWritesOnlyWithAFullPassword) {
+    UploadDialog dialog(db());
+    ASSERT_TRUE(dialog.load());
+    chooseFolder(dialog, folder.path());
+    EXPECT_EQ(child<QLabel>(dialog, "lblRace0")->text().toStdString(),
+              folder.path().string() + "/");
+
+    QTest::keyClicks(child<QLineEdit>(dialog, "Text1"), "short");
+    click(dialog, "cmdSave");
+    EXPECT_EQ(messages.lastText(), "No password or not enough caracters entered");
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+
+    QTest::keyClicks(child<QLineEdit>(dialog, "Text1"), "-enough");
+    click(dialog, "cmdSave");
+    const auto file = folder / "12341506.rdt";
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(exchange::readRdtHeader(file).password, "short-en");
+    EXPECT_TRUE(messages.lastText().contains("1 entered pigeons and 1 clockings"));
+    EXPECT_TRUE(child<QPushButton>(dialog, "cmdCancel")->isEnabled());
+    EXPECT_FALSE(child<QProgressBar>(dialog, "ProgressBar1")->isVisibleTo(&dialog));
+}
+
+TEST_F(ExchangeDialogs, ScreensCloseWithoutSettingsOrRaces) {
+    {
+        TempDatabase empty;
+        addSettings(empty.db());
+        for (int screen = 0; screen < 3; ++screen) {
+            messages.clear();
+            bool loaded = true;
+            if (screen == 0) {
+                loaded = UploadDialog(empty.db()).load();
+            } else if (screen == 1) {
+                loaded = ImportDialog(empty.db()).load();
+            } else {
+                loaded = InternetDialog(empty.db()).load();
+            }
+            EXPECT_FALSE(loaded) << screen;
+            ASSERT_EQ(messages.requests().size(), 1u);
+            EXPECT_TRUE(messages.requests()[0].dialog);
+            EXPECT_EQ(messages.lastText(), "No Races in the database");
+        }
+    }
+    db().execute("DELETE FROM Settings");
+    for (int screen = 0; screen < 2; ++screen) {
+        messages.clear();
+        const bool loaded = screen == 0 ? UploadDialog(db()).load() : ImportDialog(db()).load();
+        EXPECT_FALSE(loaded);
+        ASSERT_EQ(messages.requests().size(), 1u);
+        const auto& box = messages.requests()[0];
+        EXPECT_EQ(box.title, "Club - Province");
+        EXPECT_EQ(box.text, "No Settings available !");
+        EXPECT_EQ(box.icon, MessageIcon::Exclamation);
+        EXPECT_EQ(box.buttons, MessageButtons::OkCancel);
+    }
+}
+
+TEST_F(ExchangeDialogs, ImportListsRaceFilesShowsTheHeaderAndAdds) {
+    exchange::exportRace(db(), race, folder.path(), "password");
+    std::ofstream(folder / "notes.txt") << "not a race file";
+    TempDatabase federation;
+    addSettings(federation.db(), "9999");
+    addRace(federation.db(), {.racepoint = addRacepoint(federation.db())});
+
+    ImportDialog dialog(federation.db());
+    ASSERT_TRUE(dialog.load());
+    EXPECT_EQ(dialog.windowTitle(), "Import Race Data");
+    EXPECT_EQ(child<QLineEdit>(dialog, "Text1")->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(child<QPushButton>(dialog, "cmdAdd")->toolTip(), "Add Pigeons to List");
+    chooseFolder(dialog, folder.path());
+    auto* files = child<QListWidget>(dialog, "File1");
+    ASSERT_EQ(files->count(), 1);
+    EXPECT_EQ(files->item(0)->text(), "12341506.rdt");
+
+    // Nothing chosen: nothing is read or written.
+    click(dialog, "cmdAdd");
+    EXPECT_TRUE(messages.requests().empty());
+    EXPECT_EQ(countOf(federation.db(), "Clocks"), 0);
+
+    files->setCurrentRow(0);
+    EXPECT_EQ(child<QLabel>(dialog, "Label1")->text(), "Orleans  (150624)   1234");
+
+    QTest::keyClicks(child<QLineEdit>(dialog, "Text1"), "password1");
+    click(dialog, "cmdAdd");
+    EXPECT_EQ(messages.lastText(), "No valid paswoord in the file from Orleans  (150624)   1234");
+    EXPECT_EQ(countOf(federation.db(), "Clocks"), 0);
+
+    child<QLineEdit>(dialog, "Text1")->setText("password");
+    click(dialog, "cmdAdd");
+    EXPECT_EQ(countOf(federation.db(), "Clocks"), 1);
+    EXPECT_EQ(countOf(federation.db(), "Pigeons"), 1);
+    EXPECT_TRUE(messages.lastText().contains("1 clockings"));
+    EXPECT_TRUE(child<QPushButton>(dialog, "cmdAction")->isEnabled());
+}
+
+TEST_F(ExchangeDialogs, InternetScreenWritesThePageAndCloses) {
+    InternetDialog dialog(db());
+    ASSERT_TRUE(dialog.load());
+    EXPECT_EQ(dialog.windowTitle(), "Internet File Generator");
+    EXPECT_EQ(child<QLabel>(dialog, "Label4")->text(), "File name :");
+    EXPECT_EQ(child<QRadioButton>(dialog, "optKategorie3")->text(), "All birds");
+    EXPECT_EQ(child<QCheckBox>(dialog, "Check1")->text(), "Females");
+    EXPECT_FALSE(child<QProgressBar>(dialog, "PBar")->isVisibleTo(&dialog));
+
+    click(dialog, "cmdSave");
+    ASSERT_EQ(messages.requests().size(), 1u);
+    EXPECT_EQ(messages.requests()[0].title, "Internet Generator");
+    EXPECT_EQ(messages.requests()[0].text, "No Filename entered !");
+
+    chooseFolder(dialog, folder.path());
+    QTest::keyClicks(child<QLineEdit>(dialog, "Text1"), "result");
+    EXPECT_EQ(child<QLabel>(dialog, "Label2")->text().toStdString(),
+              folder.path().string() + "/result");
+
+    // No list chosen: no entries.
+    click(dialog, "cmdSave");
+    EXPECT_EQ(messages.lastText(), "The number of participants isn't entered !");
+    EXPECT_FALSE(std::filesystem::exists(folder / "result.htm"));
+
+    child<QRadioButton>(dialog, "optKategorie3")->setChecked(true);
+    click(dialog, "cmdSave");
+    const std::string page = exchange::readFileBytes(folder / "result.htm");
+    EXPECT_NE(page.find("(All&nbspBirds)&nbsp10&nbsppigeons"), std::string::npos);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
