@@ -1,10 +1,146 @@
 #include "cli_context.h"
+#include "core/errors.h"
+#include "core/text.h"
+#include "masterdata/distances.h"
+#include "masterdata/settings_row.h"
+#include "readout/add_pigeons.h"
+#include "readout/clock_file.h"
+#include "readout/clock_read.h"
+#include "readout/readout_lists.h"
+
+#include <fstream>
+#include <memory>
+#include <ostream>
 
 namespace zephra::cli {
 
+namespace {
+
+struct ReadoutOptions {
+    std::string file;
+    int64_t race = 0;
+    std::optional<int> clockRace;
+    std::string mode = "clocking";
+    std::optional<int64_t> distance;
+};
+
+std::string fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw UserError("No valid (clock) data in this clock !");
+    }
+    std::string bytes(readout::maxClockFileSize, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
+}
+
+std::string withoutTrailingBlanks(std::string text) {
+    while (!text.empty() && text.back() == ' ') {
+        text.pop_back();
+    }
+    return text;
+}
+
+void printResults(Context& context, int64_t raceId, int64_t fancierId) {
+    const auto rows = readout::clockResults(context.db(), raceId, fancierId);
+    context.out << "Pos\tCat\tCompetitor\tID\tClub\tBird\tDistance\tA\tF\tT\tVelocity\n";
+    int position = 0;
+    for (const auto& r : rows) {
+        context.out << ++position << '\t' << r.category << '\t' << trim(r.competitor) << '\t'
+                    << r.licence << '\t' << r.club << '\t' << r.bird << '\t' << r.distance << '\t'
+                    << r.hours << '\t' << r.minutes << '\t' << r.seconds << '\t' << r.velocity
+                    << '\n';
+    }
+}
+
+void runReadout(Context& context, const ReadoutOptions& options) {
+    auto& db = context.db();
+    const auto mode = options.mode == "basketting" ? readout::ReadoutMode::Basketting
+                                                   : readout::ReadoutMode::Clocking;
+    std::optional<masterdata::SettingsRow> settings;
+    if (options.clockRace) {
+        settings = masterdata::loadSettings(db);
+        if (!settings) {
+            throw UserError("No Settings available !", "Club - Province");
+        }
+    }
+
+    readout::ReadHooks hooks;
+    hooks.warn = [&context](const std::string& message) { context.err << message << '\n'; };
+    hooks.askDistance = [&](int64_t fancierId, int64_t racepointId) -> std::optional<long long> {
+        if (!options.distance) {
+            return std::nullopt;
+        }
+        masterdata::insertDistance(db, fancierId, racepointId, *options.distance);
+        return *options.distance;
+    };
+    const auto read = readout::readClock(db, options.race, fileBytes(options.file), mode, hooks);
+    if (!read.failure.empty()) {
+        throw UserError(read.failure);
+    }
+    const auto& clock = *read.clock;
+
+    if (!options.clockRace) {
+        context.out << "Clock id: " << clock.clockId << '\n';
+        context.out << "Owner: " << trim(clock.ownerName) << '\n';
+        context.out << "Distance: "
+                    << (read.distance ? std::to_string(*read.distance) : std::string("none"))
+                    << '\n';
+        for (std::size_t i = 0; i < read.raceLines.size(); ++i) {
+            context.out << (i + 1) << '\t' << withoutTrailingBlanks(read.raceLines[i]) << '\n';
+        }
+        return;
+    }
+
+    if (!read.distance && mode == readout::ReadoutMode::Clocking) {
+        throw UserError("No distance is known for the clock owner from the race's racepoint: "
+                        "give one with --distance.");
+    }
+    if (auto warning = readout::checkClockRace(db, options.race, clock, *options.clockRace, mode)) {
+        context.err << *warning << '\n';
+    }
+    readout::AddPigeonsHooks addHooks;
+    addHooks.message = [&context](const std::string& message) {
+        context.err << withoutTrailingBlanks(message) << '\n';
+    };
+    const auto result = readout::AddPigeons(db, clock, options.race, *options.clockRace, mode,
+                                            settings->club, settings->province, addHooks);
+    context.out << "Pigeons of clock race " << *options.clockRace << ": " << result.pigeonsInRace
+                << "; entered pigeons added: " << result.enteredAdded
+                << "; clockings added: " << result.clockingsAdded << '\n';
+    if (mode == readout::ReadoutMode::Clocking) {
+        printResults(context, options.race, clock.fancierId);
+    }
+}
+
+} // namespace
+
 void addReadoutCommands(CLI::App& app, Context& context) {
-    (void)app;
-    (void)context;
+    auto options = std::make_shared<ReadoutOptions>();
+    auto* readout = app.add_subcommand(
+        "readout", "Read a clock file (*.clk) for a race: list its clock races, or add the "
+                   "pigeons of one of them as entered pigeons and clockings");
+    readout->add_option("FILE", options->file, "The clock file")
+        ->required()
+        ->check(CLI::ExistingFile);
+    readout->add_option("--race", options->race, "The race's ID")->required();
+    auto* clockRace = readout->add_option(
+        "--clock-race", options->clockRace,
+        "Add the pigeons of this clock race (1 for the first line of the list)");
+    auto* mode = readout
+                     ->add_option("--mode", options->mode,
+                                  "clocking: enter and clock the pigeons; basketting: enter "
+                                  "them and count the race's birds")
+                     ->check(CLI::IsMember({"clocking", "basketting"}));
+    clockRace->needs(mode);
+    readout
+        ->add_option("--distance", options->distance,
+                     "The owner's loft distance in metres, stored when none is known")
+        ->check(CLI::Range(int64_t{1}, int64_t{99999999}));
+    readout->callback([&context, options] {
+        context.action = [&context, options] { runReadout(context, *options); };
+    });
 }
 
 } // namespace zephra::cli

@@ -8,7 +8,8 @@ class Database;
 
 namespace zephra::gui {
 
-// The electronic clock read-out screen (frmCorvex); nullptr while it is not part of the program.
+// The electronic clock read-out screen (frmCorvex); nullptr when there is no settings row
+// (the operator has been told).
 QWidget* createCorvexScreen(Database& db);
 
 } // namespace zephra::gui

@@ -19,6 +19,9 @@ constexpr std::size_t firstRaceOffset = 257;
 // The pigeon count is read as a signed 16-bit number: a first byte of 128 or more
 // cannot be a count.
 constexpr int maxPigeonRecords = 32767;
+// The longest file the layout can describe; bytes beyond it are never read.
+constexpr std::size_t maxClockFileSize =
+    firstRaceOffset + 255 * clockRecordSize + 2 + maxPigeonRecords * clockRecordSize;
 
 // The fields below hold the bytes as they stand in the file (Windows-1252, padding
 // kept); storedText and shownText turn them into the program's UTF-8 texts.

@@ -1,0 +1,137 @@
+#include "cli_context.h"
+#include "masterdata/settings_row.h"
+#include "support/clk_writer.h"
+#include "support/test_database.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+
+using namespace zephra;
+using test::ClkFile;
+using test::ClkPigeon;
+using test::ClkRace;
+
+namespace {
+
+struct CliRun {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+// A database with settings and one race from a racepoint, and a clock file of two
+// pigeons, one clocked at 12:00:00 after a release at 07:00.
+class ReadoutCommands : public testing::Test {
+protected:
+    void SetUp() override {
+        auto& db = t.db();
+        masterdata::saveSettings(db, {"Club", "Fed", "25", "123456", "0500", "1"});
+        db.execute("INSERT INTO Racepoints (Racepoint) VALUES ('Orleans')");
+        db.execute("INSERT INTO Races (Racepoint, flight, racedate, racetime, neutral, neutre) "
+                   "VALUES (?, 'Orleans', '010624', '0700', '000000', '000000')",
+                   db.lastInsertId());
+        race = std::to_string(db.lastInsertId());
+        ClkFile f;
+        f.identity = "CLK-5";
+        f.name = "Anna Bell";
+        f.races = {ClkRace{.raceKeyA = "KA01", .raceKeyB = "KB01"},
+                   ClkRace{.raceKeyA = "KA02", .raceKeyB = "KB02", .readoutDate = "000000"}};
+        f.pigeons = {
+            ClkPigeon{.ring = "NL24-1", .raceKeyA = "KA01", .raceKeyB = "KB01", .classFlag3 = "1"},
+            ClkPigeon{.ring = "NL24-2", .raceKeyA = "KA01", .raceKeyB = "KB01", .status = '2'}};
+        test::writeClk(clk, f);
+    }
+
+    CliRun run(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--database", t.path().string()});
+        std::ostringstream out;
+        std::ostringstream err;
+        std::istringstream in;
+        const int code = cli::run(args, out, err, in);
+        return {code, out.str(), err.str()};
+    }
+    long long count(const char* sql) { return t.db().queryInt(sql).value_or(-1); }
+
+    test::TempDatabase t;
+    test::TempFolder folder;
+    std::string clk = (folder / "clock.clk").string();
+    std::string race;
+};
+
+} // namespace
+
+TEST_F(ReadoutCommands, ListsTheClockRacesWithoutWritingPigeons) {
+    const auto r = run({"readout", clk, "--race", race});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "Clock id: CLK-5\n"
+                     "Owner: Anna Bell\n"
+                     "Distance: none\n"
+                     "1\tKB01\tKA01\t010624\t010624\tAnna Bell\n"
+                     "2\tKB02\tKA02\t010624\t000000\tAnna Bell\n");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Fancier"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Pigeons"), 0);
+}
+
+TEST_F(ReadoutCommands, AddsThePigeonsOfAClockRace) {
+    // Without a known distance the clocking run is refused; --distance supplies and stores it.
+    auto r = run({"readout", clk, "--race", race, "--clock-race", "1", "--mode", "clocking"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("--distance"), std::string::npos) << r.err;
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Pigeons"), 0);
+
+    r = run({"readout", clk, "--race", race, "--clock-race", "1", "--mode", "clocking",
+             "--distance", "150000"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "Pigeons of clock race 1: 2; entered pigeons added: 2; clockings added: 1\n"
+                     "Pos\tCat\tCompetitor\tID\tClub\tBird\tDistance\tA\tF\tT\tVelocity\n"
+                     "1\tYO\tAnna Bell\tL1001\t1234\tNL24-1\t150,000\t05\t00\t00\t500.000\n");
+    EXPECT_EQ(count("SELECT Distance FROM Distance"), 150000);
+
+    // Read again: a warning, and nothing doubled.
+    r = run({"readout", clk, "--race", race, "--clock-race", "1", "--mode", "clocking"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, "Clock already loaded\n");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Pigeons"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Clocks"), 1);
+
+    r = run({"readout", clk, "--race", race, "--clock-race", "1", "--mode", "basketting"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(count("SELECT young FROM Races"), 1);
+    EXPECT_EQ(count("SELECT females FROM Races"), 0);
+}
+
+TEST_F(ReadoutCommands, Refusals) {
+    test::writeBytes(folder / "cut.clk", test::clkBytes(ClkFile{}).substr(0, 200));
+    test::writeBytes(folder / "empty.clk", "");
+    const std::string cut = (folder / "cut.clk").string();
+    const std::string empty = (folder / "empty.clk").string();
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        const char* err; // the start of standard error
+    };
+    const Case cases[] = {
+        {{"readout", empty, "--race", race}, 1, "No valid (clock) data in this clock !\n"},
+        {{"readout", cut, "--race", race}, 1, "No valid (fancier) data in this clock !\n"},
+        {{"readout", clk, "--race", "0"}, 1, "No Race entered\n"},
+        {{"readout", clk, "--race", "99"}, 1, "No Race entered\n"},
+        {{"readout", clk, "--race", race, "--clock-race", "2", "--mode", "clocking", "--distance",
+          "1000"},
+         1,
+         "No READOUT for this clock !\nNo READOUT for this race found, make one first\n"},
+        {{"readout", clk, "--race", race, "--clock-race", "3", "--mode", "basketting"},
+         1,
+         "No race selected\n"},
+        {{"readout", clk, "--race", race, "--clock-race", "1"}, 2, ""},
+        {{"readout", clk, "--race", race, "--clock-race", "1", "--mode", "other"}, 2, ""},
+        {{"readout", (folder / "missing.clk").string(), "--race", race}, 2, ""},
+        {{"readout", clk}, 2, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        const auto r = run(c.args);
+        EXPECT_EQ(r.code, c.code) << r.err;
+        EXPECT_EQ(r.err.substr(0, std::string(c.err).size()), c.err);
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Pigeons"), 0);
+}

@@ -1,0 +1,403 @@
+#include "core/database.h"
+#include "masterdata/settings_row.h"
+#include "readout/frm_corvex.h"
+#include "readout/readout_screens.h"
+#include "shell/main_window.h"
+#include "shell/messages.h"
+#include "support/clk_writer.h"
+#include "support/test_database.h"
+
+#include <QAbstractItemModelTester>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace zephra;
+using namespace zephra::gui;
+using test::ClkFile;
+using test::ClkPigeon;
+using test::ClkRace;
+
+namespace {
+
+// A database with settings, a racepoint and two races, and a clock folder holding two
+// clock files and a sub-folder.
+class Corvex : public testing::Test {
+protected:
+    void SetUp() override {
+        auto& db = t.db();
+        masterdata::saveSettings(db, {"Club", "Fed", "25", "1234", "0500", "1"});
+        db.execute("INSERT INTO Racepoints (Racepoint) VALUES ('Orleans')");
+        racepoint = db.lastInsertId();
+        db.execute("INSERT INTO Races (Racepoint, flight, racedate, racetime, neutral, neutre, "
+                   "young, yearling, old, females) "
+                   "VALUES (?, 'Orleans', '010624', '0700', '000000', '000000', 7, 6, 5, 4)",
+                   racepoint);
+        race = db.lastInsertId();
+        db.execute("INSERT INTO Races (Racepoint, flight, racedate, racetime) "
+                   "VALUES (?, 'Earlier', '000524', '0800')",
+                   racepoint);
+
+        ClkFile f;
+        f.identity = "CLK-A";
+        f.name = "Anna";
+        f.races = {ClkRace{.clockReadoutTime = "200000"},
+                   ClkRace{.raceKeyA = "0002", .readoutDate = "000000"}};
+        f.pigeons = {ClkPigeon{.ring = "A-1", .classFlag1 = "1", .clockTime = "120000"},
+                     ClkPigeon{.ring = "A-2", .classFlag3 = "1", .clockTime = "110000"},
+                     ClkPigeon{.ring = "A-3", .status = '2'},
+                     ClkPigeon{.ring = "A-4", .clockTime = "065900"}};
+        test::writeClk(folder / "a.clk", f);
+        test::writeBytes(folder / "b.clk", test::clkBytes(f).substr(0, 200));
+        test::writeBytes(folder / "notes.txt", "x");
+        QDir(QString::fromStdString(folder.path().string())).mkdir("older");
+        f.identity = "CLK-OLD";
+        test::writeClk(folder / "older" / "old.clk", f);
+    }
+
+    std::unique_ptr<FrmCorvex> screen() {
+        auto s = std::make_unique<FrmCorvex>(t.db());
+        s->setFolder(QString::fromStdString(folder.path().string()));
+        s->setDistanceAsker([this](int64_t fancier, int64_t point) {
+            asked.emplace_back(fancier, point);
+            t.db().execute("INSERT INTO Distance (Racepoint, Fancier, Distance) VALUES (?, ?, ?)",
+                           point, fancier, 90000);
+        });
+        return s;
+    }
+
+    template <class T> static T* child(QWidget& w, const char* name) {
+        auto* c = w.findChild<T*>(name);
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    static void click(QWidget& w, const char* name) {
+        QTest::mouseClick(child<QPushButton>(w, name), Qt::LeftButton);
+    }
+    static void chooseFile(QWidget& w, const QString& name) {
+        auto* files = child<QListWidget>(w, "File1");
+        const auto found = files->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << name.toStdString();
+        files->setCurrentItem(found[0]);
+    }
+    static void chooseClockRace(QWidget& w, int row) {
+        auto* list = child<QListWidget>(w, "List1");
+        list->setCurrentRow(row);
+        emit list->itemClicked(list->item(row));
+    }
+    static QStringList lines(QListWidget* list) {
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i) {
+            out << list->item(i)->text();
+        }
+        return out;
+    }
+    QStringList texts(const ScriptedMessenger& m) {
+        QStringList out;
+        for (const auto& r : m.requests()) {
+            out << r.text;
+        }
+        return out;
+    }
+    long long count(const char* sql) { return t.db().queryInt(sql).value_or(-1); }
+
+    test::TempDatabase t;
+    test::TempFolder folder;
+    int64_t racepoint = 0;
+    int64_t race = 0;
+    std::vector<std::pair<int64_t, int64_t>> asked;
+};
+
+} // namespace
+
+TEST_F(Corvex, ControlsAndTheirStartingState) {
+    ScriptedMessenger messages;
+    auto s = screen();
+    ASSERT_TRUE(s->loaded());
+    const std::pair<const char*, const char*> buttons[] = {{"CmdView", "View Clock"},
+                                                           {"cmdAdd", "Add Pigeons"},
+                                                           {"cmdAction(1)", "Delete"},
+                                                           {"cmdAction(0)", "Exit"},
+                                                           {"cmdUpdate", "Update"}};
+    for (const auto& [name, caption] : buttons) {
+        EXPECT_EQ(child<QPushButton>(*s, name)->text(), caption);
+    }
+    EXPECT_EQ(child<QPushButton>(*s, "CmdView")->toolTip(), "View Races in Clock");
+    EXPECT_EQ(child<QPushButton>(*s, "cmdAdd")->toolTip(), "Add Pigeons to List");
+    EXPECT_EQ(child<QPushButton>(*s, "cmdAction(1)")->toolTip(),
+              "Delete Clocking from current clock");
+    const char* options[] = {"Young", "Yearling", "Old", "Females"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(child<QRadioButton>(*s, qPrintable(QString("optKategorie(%1)").arg(i)))->text(),
+                  options[i]);
+    }
+    EXPECT_EQ(child<QRadioButton>(*s, "Option1")->text(), "Clocking or");
+    EXPECT_EQ(child<QRadioButton>(*s, "Option2")->text(), "Basketting");
+    EXPECT_TRUE(child<QRadioButton>(*s, "Option1")->isChecked());
+    EXPECT_EQ(child<QGroupBox>(*s, "frameMode")->title(), "Clocking or Basketting");
+
+    // Races by date text, newest first; the first chosen and shown.
+    auto* races = child<QComboBox>(*s, "lstRace");
+    ASSERT_EQ(races->count(), 2);
+    EXPECT_EQ(races->itemText(0), "Orleans(010624)");
+    EXPECT_EQ(races->itemText(1), "Earlier(000524)");
+    EXPECT_EQ(s->selectedRaceId(), race);
+    EXPECT_EQ(child<QLineEdit>(*s, "txtRace(0)")->text(), "010624");
+    EXPECT_EQ(child<QLineEdit>(*s, "txtRace(1)")->text(), "0700");
+    EXPECT_EQ(child<QLineEdit>(*s, "txtRace(2)")->text(), "7");
+
+    // Only clock files, and the folders to move to.
+    EXPECT_EQ(lines(child<QListWidget>(*s, "File1")), QStringList({"a.clk", "b.clk"}));
+    EXPECT_TRUE(lines(child<QListWidget>(*s, "Dir1")).contains("older"));
+    EXPECT_FALSE(child<QProgressBar>(*s, "PBar")->isVisibleTo(s.get()));
+
+    auto* grid = child<QTableView>(*s, "grdclock");
+    EXPECT_EQ(grid->model()->rowCount(), 0);
+    QStringList header;
+    for (int c = 0; c < grid->model()->columnCount(); ++c) {
+        header << grid->model()->headerData(c, Qt::Horizontal).toString();
+    }
+    EXPECT_EQ(header.join('|'), "|Pos|Cat|Competitor|ID|Club|Bird|Distance|A|F|T|Velocity");
+    EXPECT_TRUE(grid->isColumnHidden(0));
+    EXPECT_EQ(grid->columnWidth(3), 2400 / 15);
+    EXPECT_TRUE(messages.requests().empty());
+}
+
+TEST_F(Corvex, WithoutSettingsTheScreenDoesNotOpen) {
+    t.db().execute("DELETE FROM Settings");
+    ScriptedMessenger messages;
+    EXPECT_EQ(createCorvexScreen(t.db()), nullptr);
+    ASSERT_EQ(messages.requests().size(), 1u);
+    const auto& r = messages.requests()[0];
+    EXPECT_EQ(r.title, "Club - Province");
+    EXPECT_EQ(r.text, "No Settings available !");
+    EXPECT_EQ(r.buttons, MessageButtons::OkCancel);
+    EXPECT_EQ(r.icon, MessageIcon::Exclamation);
+}
+
+TEST_F(Corvex, SwitchingTheCategoryKeepsTheRace) {
+    auto s = screen();
+    auto* races = child<QComboBox>(*s, "lstRace");
+    races->setCurrentIndex(1);
+    EXPECT_EQ(child<QLineEdit>(*s, "txtRace(0)")->text(), "000524");
+    races->setCurrentIndex(0);
+    const char* expected[] = {"7", "6", "5", "4"};
+    for (int i : {3, 1, 2, 0}) {
+        child<QRadioButton>(*s, qPrintable(QString("optKategorie(%1)").arg(i)))->click();
+        EXPECT_EQ(child<QLineEdit>(*s, "txtRace(2)")->text(), expected[i]);
+        EXPECT_EQ(s->selectedRaceId(), race);
+    }
+}
+
+TEST_F(Corvex, ViewClockNeedsARaceAndAFile) {
+    ScriptedMessenger messages;
+    auto s = screen();
+    click(*s, "CmdView");
+    EXPECT_EQ(messages.lastText(), "No Clocking - File selected");
+    EXPECT_TRUE(messages.requests().back().dialog);
+
+    t.db().execute("DELETE FROM Races");
+    auto empty = screen();
+    EXPECT_EQ(child<QLineEdit>(*empty, "txtRace(0)")->text(), "");
+    chooseFile(*empty, "a.clk");
+    click(*empty, "CmdView");
+    EXPECT_EQ(messages.lastText(), "No Race entered");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Fancier"), 0);
+}
+
+// Read a clock, add its first clock race in Clocking mode, see the owner's clockings.
+TEST_F(Corvex, ReadAndAddInClockingMode) {
+    ScriptedMessenger messages;
+    auto s = screen();
+    chooseFile(*s, "a.clk");
+    EXPECT_EQ(child<QLabel>(*s, "Label5")->text(),
+              " Selection: " + QString::fromStdString((folder / "a.clk").string()));
+    click(*s, "CmdView");
+    EXPECT_TRUE(messages.requests().empty()) << texts(messages).join(';').toStdString();
+    ASSERT_TRUE(s->clock());
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(child<QLabel>(*s, "lblAfstand")->text(), "90000");
+    EXPECT_EQ(child<QLabel>(*s, "Label6")->text().trimmed(), "CLK-A Anna");
+    const QString name = "Anna" + QString(21, ' ');
+    EXPECT_EQ(lines(child<QListWidget>(*s, "List1")),
+              QStringList(
+                  {"0001\t0001\t010624\t010624\t" + name, "0001\t0002\t010624\t000000\t" + name}));
+
+    chooseClockRace(*s, 1);
+    EXPECT_EQ(messages.lastText(), "No READOUT for this clock !");
+    click(*s, "cmdAdd");
+    EXPECT_EQ(messages.lastText(), "No READOUT for this race found, make one first");
+    EXPECT_EQ(child<QListWidget>(*s, "List1")->count(), 2);
+
+    messages.clear();
+    chooseClockRace(*s, 0);
+    click(*s, "cmdAdd");
+    EXPECT_EQ(texts(messages), QStringList({"Clocking time before Departure time for pigeon A-4" +
+                                            QString(11, ' ')}));
+    EXPECT_EQ(child<QListWidget>(*s, "List1")->count(), 0);
+    EXPECT_FALSE(child<QProgressBar>(*s, "PBar")->isVisibleTo(s.get()));
+
+    // 90 km in 4 and 5 hours: 375 and 300 metres per minute, fastest first.
+    auto* grid = child<QTableView>(*s, "grdclock");
+    auto* model = grid->model();
+    ASSERT_EQ(model->rowCount(), 2);
+    auto cell = [&](int row, int column) { return model->index(row, column).data().toString(); };
+    EXPECT_EQ(cell(0, ClockResultModel::Bird), "A-2");
+    EXPECT_EQ(cell(0, ClockResultModel::Cat), "YO");
+    EXPECT_EQ(cell(0, ClockResultModel::Velocity), "375.000");
+    EXPECT_EQ(cell(0, ClockResultModel::Distance), "90,000");
+    EXPECT_EQ(cell(0, ClockResultModel::Hours), "04");
+    EXPECT_EQ(cell(1, ClockResultModel::Pos), "2");
+    EXPECT_EQ(cell(1, ClockResultModel::Cat), "AB");
+    EXPECT_EQ(cell(1, ClockResultModel::Velocity), "300.000");
+    EXPECT_EQ(cell(1, ClockResultModel::Club), "1234");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Pigeons"), 3);
+
+    // A second press needs a new read.
+    messages.clear();
+    click(*s, "cmdAdd");
+    EXPECT_EQ(messages.lastText(), "No race selected");
+
+    // Reading again warns, and adding again doubles nothing.
+    click(*s, "CmdView");
+    EXPECT_EQ(messages.lastText(), "Clock already loaded");
+    chooseClockRace(*s, 0);
+    click(*s, "cmdAdd");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Clocks"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Pigeons"), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Fancier"), 1);
+    EXPECT_EQ(asked.size(), 1u);
+}
+
+TEST_F(Corvex, BaskettingModeCountsTheRacesBirds) {
+    ScriptedMessenger messages;
+    auto s = screen();
+    child<QRadioButton>(*s, "Option2")->click();
+    chooseFile(*s, "a.clk");
+    click(*s, "CmdView");
+    chooseClockRace(*s, 1); // no read-out: no matter when basketting
+    chooseClockRace(*s, 0);
+    click(*s, "cmdAdd");
+    EXPECT_TRUE(messages.requests().empty()) << texts(messages).join(';').toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Pigeons"), 4);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Clocks"), 0);
+    EXPECT_EQ(child<QTableView>(*s, "grdclock")->model()->rowCount(), 0);
+    EXPECT_EQ(child<QLineEdit>(*s, "txtRace(2)")->text(), "1"); // young: A-2
+    child<QRadioButton>(*s, "optKategorie(3)")->click();
+    EXPECT_EQ(child<QLineEdit>(*s, "txtRace(2)")->text(), "1"); // category 5: A-1
+}
+
+TEST_F(Corvex, ADamagedFileIsRefusedAndWritesNothing) {
+    ScriptedMessenger messages;
+    auto s = screen();
+    chooseFile(*s, "b.clk");
+    click(*s, "CmdView");
+    EXPECT_EQ(texts(messages), QStringList({"No valid (fancier) data in this clock !"}));
+    EXPECT_EQ(child<QLabel>(*s, "Label6")->text(), "CLK-A");
+    EXPECT_EQ(child<QListWidget>(*s, "List1")->count(), 0);
+    EXPECT_FALSE(s->clock());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Fancier"), 0);
+    EXPECT_TRUE(asked.empty());
+}
+
+TEST_F(Corvex, ChoosingAFileOrAFolderClearsTheClock) {
+    ScriptedMessenger messages;
+    auto s = screen();
+    chooseFile(*s, "a.clk");
+    click(*s, "CmdView");
+    chooseClockRace(*s, 0);
+    click(*s, "cmdAdd");
+    click(*s, "CmdView");
+    ASSERT_GT(child<QListWidget>(*s, "List1")->count(), 0);
+    ASSERT_GT(child<QTableView>(*s, "grdclock")->model()->rowCount(), -1);
+    s->ShowClockResults(race, s->clock()->fancierId);
+    ASSERT_EQ(child<QTableView>(*s, "grdclock")->model()->rowCount(), 2);
+
+    chooseFile(*s, "b.clk");
+    EXPECT_EQ(child<QListWidget>(*s, "List1")->count(), 0);
+    EXPECT_EQ(child<QLabel>(*s, "Label6")->text(), "");
+    EXPECT_EQ(child<QTableView>(*s, "grdclock")->model()->rowCount(), 0);
+    EXPECT_FALSE(s->clock());
+
+    auto* dirs = child<QListWidget>(*s, "Dir1");
+    const auto older = dirs->findItems("older", Qt::MatchExactly);
+    ASSERT_EQ(older.size(), 1);
+    emit dirs->itemActivated(older[0]);
+    EXPECT_EQ(lines(child<QListWidget>(*s, "File1")), QStringList({"old.clk"}));
+    EXPECT_TRUE(child<QLabel>(*s, "Label5")->text().startsWith(" Fileselection: "));
+    emit dirs->itemActivated(dirs->findItems("..", Qt::MatchExactly).value(0));
+    EXPECT_EQ(lines(child<QListWidget>(*s, "File1")), QStringList({"a.clk", "b.clk"}));
+}
+
+TEST_F(Corvex, DeleteAsksAndRemovesThisClocksClockings) {
+    ScriptedMessenger messages;
+    auto s = screen();
+    chooseFile(*s, "a.clk");
+    click(*s, "CmdView");
+    chooseClockRace(*s, 0);
+    click(*s, "cmdAdd");
+    ASSERT_EQ(count("SELECT COUNT(*) FROM Clocks"), 2);
+    t.db().execute("INSERT INTO Clocks (KlokID, vlucht, Liefhebber, ring) VALUES "
+                   "('CLK-A', 99, ?, 'OTHER-RACE'), ('CLK-B', ?, ?, 'OTHER-CLOCK')",
+                   s->clock()->fancierId, race, s->clock()->fancierId);
+
+    messages.clear();
+    messages.queue(MessageAnswer::No);
+    click(*s, "cmdAction(1)");
+    ASSERT_EQ(messages.requests().size(), 1u);
+    const auto& q = messages.requests()[0];
+    EXPECT_EQ(q.title, "Delete Race Result");
+    EXPECT_EQ(q.text, "Do you want to delete the current clockings ?");
+    EXPECT_EQ(q.buttons, MessageButtons::YesNo);
+    EXPECT_EQ(q.defaultAnswer, MessageAnswer::No);
+    EXPECT_EQ(q.icon, MessageIcon::Question);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Clocks"), 4);
+    EXPECT_EQ(child<QTableView>(*s, "grdclock")->model()->rowCount(), 2);
+
+    messages.queue(MessageAnswer::Yes);
+    click(*s, "cmdAction(1)");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Clocks"), 1);
+    EXPECT_EQ(t.db().queryText("SELECT ring FROM Clocks"), "OTHER-CLOCK");
+    EXPECT_EQ(child<QTableView>(*s, "grdclock")->model()->rowCount(), 0);
+    EXPECT_EQ(child<QLabel>(*s, "Label6")->text(), "");
+    EXPECT_FALSE(s->clock());
+}
+
+TEST_F(Corvex, ExitShowsTheStartScreen) {
+    ScriptedMessenger messages;
+    MainWindow window(t.db());
+    auto s = screen();
+    auto* raw = s.release();
+    window.ShowScreen(raw);
+    click(*raw, "cmdAction(0)");
+    ASSERT_NE(window.currentScreen(), nullptr);
+    EXPECT_EQ(window.currentScreen()->objectName(), "frmlogo");
+}
+
+TEST(ClockResultModel, BehavesAsAModel) {
+    ClockResultModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    readout::ClockResultRow row;
+    row.id = 7;
+    row.velocity = "1.000";
+    model.setRows({row, row});
+    EXPECT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(model.index(1, ClockResultModel::Pos).data().toInt(), 2);
+    EXPECT_EQ(model.index(0, ClockResultModel::Id).data().toLongLong(), 7);
+    EXPECT_EQ(model.index(0, ClockResultModel::Velocity)
+                  .data(Qt::TextAlignmentRole)
+                  .value<Qt::Alignment>(),
+              Qt::AlignRight | Qt::AlignVCenter);
+    model.clear();
+    EXPECT_EQ(model.rowCount(), 0);
+}
