@@ -8,7 +8,8 @@ class Database;
 
 namespace zephra::gui {
 
-// The clocking screen (frmClocking); nullptr while it is not part of the program.
+// The clocking screen (frmClocking); nullptr when it cannot open (no settings row:
+// the operator has been told).
 QWidget* createClockingScreen(Database& db);
 
 } // namespace zephra::gui

@@ -94,15 +94,6 @@ std::optional<RaceData> loadRace(Database& db, int64_t raceId) {
     return race;
 }
 
-std::vector<FancierChoice> fancierChoices(Database& db) {
-    std::vector<FancierChoice> out;
-    auto st = db.prepare("SELECT id, Name FROM Fancier ORDER BY Name, id");
-    while (st.executeStep()) {
-        out.push_back({st.getColumn(0).getInt64(), columnText(st.getColumn(1))});
-    }
-    return out;
-}
-
 bool ClockFieldsValid(const ClockFields& clock) {
     return IsValidDdmmyy(clock.setDate) && IsValidHhmmss(clock.setTime) &&
            IsValidDdmmyy(clock.controlDate) && IsValidHhmmss(clock.controlTime) &&

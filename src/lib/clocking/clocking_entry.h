@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace zephra {
 class Database;
@@ -45,13 +44,6 @@ struct RaceData {
     RaceCounts counts;
 };
 std::optional<RaceData> loadRace(Database& db, int64_t raceId);
-
-// The fancier chooser: every fancier by name.
-struct FancierChoice {
-    int64_t id;
-    std::string name;
-};
-std::vector<FancierChoice> fancierChoices(Database& db);
 
 // The texts of the clock frame: set date and time, control date and true time, the
 // time the clock showed at the control, and the clock's identification.

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "clocking/clocking_entry.h"
+#include "clocking/result_list_model.h"
+
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+
+namespace zephra {
+class Database;
+}
+
+namespace zephra::gui {
+
+class MaskedLineEdit;
+
+// The clocking screen: the operator chooses a race and a fancier, types the clock's set
+// and control data once per clock and then every pigeon's ring, arrival date and time,
+// with a live preview of the correction and the velocity; the result list shows the
+// fancier's clockings or the whole race, fastest first.
+class FrmClocking : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmClocking(Database& db, QWidget* parent = nullptr);
+    ~FrmClocking() override;
+
+    // False when there is no settings row: the operator was told, and the screen is not
+    // to be shown.
+    bool loaded() const { return loaded_; }
+
+    bool ListsReady() const { return listsReady_; }
+    bool ChangeHandling() const { return changeHandling_; }
+    bool WholeRaceView() const { return wholeRaceView_; }
+    const std::string& SettingsClub() const { return settingsClub_; }
+    const std::string& SettingsProvince() const { return settingsProvince_; }
+
+    // The category code of the chosen option (3, 2, 1, 5; 8 when none is chosen).
+    int categoryCode() const;
+    ResultListModel& resultList() { return model_; }
+
+    // Asks the operator for the missing distance of a fancier to a racepoint and stores
+    // it; the distance entry dialog unless a test puts another in its place.
+    using DistanceAsker = std::function<void(int64_t fancierId, int64_t racepointId)>;
+    void setDistanceAsker(DistanceAsker asker) { askDistance_ = std::move(asker); }
+
+    // Settings store of the clock fields: application "KOLT", section "Clock".
+    static constexpr const char* settingsApplication = "KOLT";
+    static constexpr const char* settingsSection = "Clock";
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    enum class Field { Race, Clock, Entry };
+
+    void buildControls();
+    bool LoadClubAndProvince();
+    void LoadRaceList();
+    void LoadFancierList();
+    void restoreClockFields();
+    void saveClockFields();
+
+    void dbRaceReposition();
+    void dbfancierReposition();
+    void lstRaceChoice();
+    void lstFancierChoice();
+    void optKategorieClick();
+    void cmdFilterClick();
+    void Activate();
+    void FillResultList(int64_t raceId, int code);
+    void fieldChanged(Field field);
+    void selectRace(int64_t raceId);
+    // Reads the race list again, keeps the chosen race and shows it anew.
+    void requeryRace();
+
+    void cmdAddClick();
+    void cmdUpdateClick();
+    void cmdEditClick();
+    void cmdDeleteClick();
+    void cmdPrintingClick();
+    void cmdActionClick();
+    // "Update": recomputes the race from the screen; false when refused with a message.
+    bool recalculate();
+
+    bool ClockFieldsValid() const;
+    bool RaceFieldsValid() const;
+    bool EntryFieldsValid() const;
+    clocking::ClockFields clockFields() const;
+    clocking::RaceFields raceFields() const;
+    clocking::EntryFields entryFields() const;
+    std::optional<int64_t> chosenRace() const;
+    std::optional<int64_t> chosenFancier() const;
+    std::optional<int64_t> currentClocking() const;
+
+    Database& db_;
+    bool loaded_ = false;
+    bool listsReady_ = false;
+    bool changeHandling_ = false;
+    bool wholeRaceView_ = false;
+    std::string settingsClub_;
+    std::string settingsProvince_;
+    std::optional<clocking::RaceData> race_; // the chosen race as last read
+    DistanceAsker askDistance_;
+
+    QComboBox* lstRace = nullptr;
+    QComboBox* lstFancier = nullptr;
+    std::array<MaskedLineEdit*, 3> txtRace{};
+    std::array<MaskedLineEdit*, 6> txtClock{};
+    std::array<MaskedLineEdit*, 5> txtInput{};
+    std::array<QRadioButton*, 4> optKategorie{};
+    std::array<MaskedLineEdit*, 2> Text1{};
+    QLabel* lblAfstand = nullptr;
+    QCheckBox* Check1 = nullptr;
+    QPushButton* cmdAdd = nullptr;
+    QPushButton* cmdEdit = nullptr;
+    QPushButton* cmdUpdate = nullptr;
+    QPushButton* cmdDelete = nullptr;
+    QPushButton* cmdFilter = nullptr;
+    QPushButton* cmdPrinting = nullptr;
+    QPushButton* cmdAction = nullptr;
+    QTableView* grdclock = nullptr;
+    ResultListModel model_;
+};
+
+} // namespace zephra::gui

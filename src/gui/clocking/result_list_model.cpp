@@ -1,0 +1,140 @@
+#include "clocking/result_list_model.h"
+
+#include <QHeaderView>
+#include <QTableView>
+
+namespace zephra::gui {
+
+namespace {
+
+QString text(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+int ResultListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int ResultListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant ResultListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= static_cast<int>(rows_.size())) {
+        return {};
+    }
+    const auto& row = rows_[static_cast<size_t>(index.row())];
+    if (role == ClockingIdRole) {
+        return QVariant::fromValue<qlonglong>(row.clockingId);
+    }
+    if (role == Qt::TextAlignmentRole) {
+        return QVariant::fromValue(alignment(index.column()));
+    }
+    if (role != Qt::DisplayRole) {
+        return {};
+    }
+    switch (index.column()) {
+    case Id:
+        return QString::number(row.clockingId);
+    case Pos:
+        return QString::number(row.position);
+    case Cat:
+        return text(row.category);
+    case Competitor:
+        return text(row.competitor);
+    case Licence:
+        return text(row.licence);
+    case Club:
+        return text(row.club);
+    case Bird:
+        return text(row.bird);
+    case Distance:
+        return text(row.distanceText);
+    case Hours:
+        return text(row.hours);
+    case Minutes:
+        return text(row.minutes);
+    case Seconds:
+        return text(row.seconds);
+    case Velocity:
+        return text(row.velocityText);
+    default:
+        return {};
+    }
+}
+
+QVariant ResultListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal) {
+        return {};
+    }
+    if (role == Qt::TextAlignmentRole) {
+        return QVariant::fromValue(alignment(section));
+    }
+    if (role != Qt::DisplayRole) {
+        return {};
+    }
+    static const char* const titles[ColumnCount] = {"",   "Pos",  "Cat",  "Competitor",
+                                                    "ID", "Club", "Bird", "Distance",
+                                                    "A",  "F",    "T",    "Velocity"};
+    return section >= 0 && section < ColumnCount ? QString(titles[section]) : QVariant();
+}
+
+void ResultListModel::setRows(std::vector<clocking::ResultListRow> rows) {
+    beginResetModel();
+    rows_ = std::move(rows);
+    endResetModel();
+}
+
+int64_t ResultListModel::clockingId(int row) const {
+    return row >= 0 && row < static_cast<int>(rows_.size())
+               ? rows_[static_cast<size_t>(row)].clockingId
+               : 0;
+}
+
+int ResultListModel::widthInTwips(int column) {
+    static const int widths[ColumnCount] = {0,    500, 500, 2400, 850, 850,
+                                            1700, 900, 360, 360,  360, 1070};
+    return column >= 0 && column < ColumnCount ? widths[column] : 0;
+}
+
+Qt::Alignment ResultListModel::alignment(int column) {
+    switch (column) {
+    case Pos:
+    case Club:
+    case Velocity:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case Cat:
+        return Qt::AlignCenter;
+    case Id:
+        return Qt::AlignLeft | Qt::AlignTop;
+    default:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+void SetupResultGrid(QTableView& grid, ResultListModel& model) {
+    grid.setModel(&model);
+    grid.setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid.setSelectionMode(QAbstractItemView::SingleSelection);
+    grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid.setWordWrap(false);
+    grid.setAlternatingRowColors(false);
+    grid.verticalHeader()->hide();
+    // Rows of one fixed height: the view never measures the rows, however many.
+    grid.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid.verticalHeader()->setDefaultSectionSize(grid.fontMetrics().height() + 4);
+    grid.horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    grid.horizontalHeader()->setHighlightSections(false);
+    grid.horizontalHeader()->setStretchLastSection(false);
+    // The narrow flying-time columns keep their own width.
+    grid.horizontalHeader()->setMinimumSectionSize(8);
+    for (int column = 0; column < ResultListModel::ColumnCount; ++column) {
+        grid.setColumnWidth(column, ResultListModel::widthInTwips(column) / 15);
+    }
+    grid.setColumnHidden(ResultListModel::Id, true);
+    model.clear();
+}
+
+} // namespace zephra::gui

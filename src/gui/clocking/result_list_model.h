@@ -1,0 +1,64 @@
+#pragma once
+
+#include "clocking/result_list.h"
+
+#include <QAbstractTableModel>
+#include <vector>
+
+class QTableView;
+
+namespace zephra::gui {
+
+// The rows of the clocking screen's result list (grdclock), fastest first.
+class ResultListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column {
+        Id = 0, // the clocking's id, hidden
+        Pos,
+        Cat,
+        Competitor,
+        Licence, // "ID"
+        Club,
+        Bird,
+        Distance,
+        Hours,   // "A"
+        Minutes, // "F"
+        Seconds, // "T"
+        Velocity,
+        ColumnCount
+    };
+
+    // The clocking id of a row, in every column.
+    static constexpr int ClockingIdRole = Qt::UserRole + 1;
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+    // Replaces every row at once; an empty list leaves only the header.
+    void setRows(std::vector<clocking::ResultListRow> rows);
+    void clear() { setRows({}); }
+
+    // The clocking id of a row; 0 for a row that does not exist.
+    int64_t clockingId(int row) const;
+    const std::vector<clocking::ResultListRow>& rows() const { return rows_; }
+
+    // Column widths in twips and alignments of the list.
+    static int widthInTwips(int column);
+    static Qt::Alignment alignment(int column);
+
+private:
+    std::vector<clocking::ResultListRow> rows_;
+};
+
+// Lays the grid out for the result list: its model, the twelve columns with their
+// widths (twips as pixels, 15 to the pixel) and alignments, the id column hidden, one
+// row selected at a time, rows of a fixed height so a long list fills at once.
+void SetupResultGrid(QTableView& grid, ResultListModel& model);
+
+} // namespace zephra::gui

@@ -1,0 +1,33 @@
+#include "report/print_preview.h"
+
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <exception>
+#include <memory>
+
+namespace zephra::gui {
+
+QPrintPreviewDialog* openPrintPreview(QWidget* parent, ReportBuilder build) {
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    printer->setPageOrientation(QPageLayout::Portrait);
+    printer->setFullPage(false);
+    auto* dialog = new QPrintPreviewDialog(printer.get(), parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setObjectName("printPreview");
+    // The printer lives as long as the dialog's connection to it.
+    QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
+                     [printer, build = std::move(build)](QPrinter* target) {
+                         // A report that can no longer be built (its data gone meanwhile)
+                         // leaves the preview empty rather than ending the program.
+                         try {
+                             paintReport(*target, build(printableArea(*target)));
+                         } catch (const std::exception&) {
+                         }
+                     });
+    dialog->resize(820, 880);
+    dialog->open();
+    return dialog;
+}
+
+} // namespace zephra::gui

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "report/page.h"
+#include "report/page_painter.h"
+
+#include <functional>
+
+class QPrintPreviewDialog;
+class QWidget;
+
+namespace zephra::gui {
+
+// Builds a report for a printable area (millimetres).
+using ReportBuilder = std::function<report::Report(PrintableArea area)>;
+
+// Opens the print preview of a report, laid out anew for the printer's printable area
+// whenever the preview paints; the operator prints from there. The dialog is window
+// modal, does not block the caller and deletes itself when closed.
+QPrintPreviewDialog* openPrintPreview(QWidget* parent, ReportBuilder build);
+
+} // namespace zephra::gui

@@ -1,0 +1,456 @@
+#include "clocking/clocking_screens.h"
+#include "clocking/frm_clocking.h"
+#include "clocking/frm_edit_clocking.h"
+#include "core/database.h"
+#include "masterdata/settings_row.h"
+#include "shell/messages.h"
+#include "support/test_database.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace zephra;
+using namespace zephra::gui;
+
+namespace {
+
+template <class T> T* child(QWidget& parent, const QString& name) {
+    auto* w = parent.findChild<T*>(name);
+    EXPECT_NE(w, nullptr) << name.toStdString();
+    return w;
+}
+
+// A race released 12/06/25 at 07:00 from racepoint 1; fancier 1 (alphabetically first)
+// lives 300 km away, fancier 2 has no distance yet. The clock settings live in a
+// folder of the test's own.
+class ClockingScreen : public testing::Test {
+protected:
+    void SetUp() override {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QString::fromStdString(settingsFolder.path().string()));
+        auto& db = t.db();
+        masterdata::saveSettings(db, {"ZEPHRA CLUB", "SEASON 2025", "25", "1234", "ANT1", "1"});
+        db.execute("INSERT INTO Racepoints (ID, Racepoint) VALUES (1, 'ORLEANS')");
+        db.execute("INSERT INTO Fancier (ID, Licence, name) VALUES (1, '1001', 'ADAMS J')");
+        db.execute("INSERT INTO Fancier (ID, Licence, name) VALUES (2, '1002', 'BAKER M')");
+        db.execute("INSERT INTO Distance (Racepoint, Fancier, Distance) VALUES (1, 1, 300000)");
+        db.execute("INSERT INTO Races (ID, Racepoint, flight, racedate, racetime, neutral, neutre, "
+                   "Sort, old, yearling, young, females) VALUES (7, 1, 'ORLEANS', '120625', "
+                   "'0700', '000000', '000000', '250612', 11, 22, 33, 44)");
+    }
+
+    std::unique_ptr<FrmClocking> open() {
+        auto screen = std::make_unique<FrmClocking>(t.db());
+        screen->show();
+        QApplication::setActiveWindow(screen.get());
+        return screen;
+    }
+
+    static QLineEdit* field(FrmClocking& s, const char* name, int index) {
+        return child<QLineEdit>(s, QString("%1(%2)").arg(name).arg(index));
+    }
+
+    // The clock of the tests: set and controlled on the release day, exact.
+    static void fillClock(FrmClocking& s) {
+        const char* values[] = {"120625", "050000", "120625", "200000", "200000"};
+        for (int i = 0; i < 5; ++i) {
+            field(s, "txtClock", i)->setText(values[i]);
+        }
+    }
+
+    // Types a pigeon into the entry fields and presses Enter in the arrival time.
+    static void typePigeon(FrmClocking& s, const char* ring, const char* time) {
+        QTest::keyClicks(field(s, "txtInput", 0), ring);
+        field(s, "txtInput", 2)->setText(time);
+        QTest::keyClick(field(s, "txtInput", 2), Qt::Key_Return);
+    }
+
+    long long clockings() { return *t.db().queryInt("SELECT count(*) FROM Clocks"); }
+
+    test::TempFolder settingsFolder;
+    test::TempDatabase t;
+};
+
+} // namespace
+
+TEST_F(ClockingScreen, DoesNotOpenWithoutSettings) {
+    ScriptedMessenger messages;
+    t.db().execute("DELETE FROM Settings");
+    EXPECT_EQ(createClockingScreen(t.db()), nullptr);
+    ASSERT_EQ(messages.requests().size(), 1u);
+    const auto& r = messages.requests()[0];
+    EXPECT_EQ(r.title, "Club - Province");
+    EXPECT_EQ(r.text, "No Settings available !");
+    EXPECT_EQ(r.icon, MessageIcon::Exclamation);
+    EXPECT_EQ(r.buttons, MessageButtons::OkCancel);
+}
+
+TEST_F(ClockingScreen, LoadsTheChosenRaceAndFancier) {
+    auto s = open();
+    EXPECT_TRUE(s->ListsReady());
+    EXPECT_TRUE(s->ChangeHandling());
+    EXPECT_FALSE(s->WholeRaceView());
+    EXPECT_EQ(s->SettingsClub(), "1234");
+    EXPECT_EQ(child<QComboBox>(*s, "lstRace")->currentText(), "ORLEANS  (120625)");
+    EXPECT_EQ(child<QComboBox>(*s, "lstFancier")->currentText(), "ADAMS J");
+    EXPECT_EQ(field(*s, "txtRace", 0)->text(), "120625");
+    EXPECT_EQ(field(*s, "txtRace", 1)->text(), "0700");
+    EXPECT_EQ(field(*s, "txtRace", 2)->text(), "44"); // no option chosen: females
+    EXPECT_EQ(child<QLabel>(*s, "lblAfstand")->text(), "300000");
+    EXPECT_EQ(field(*s, "txtInput", 1)->text(), QDate::currentDate().toString("ddMMyy"));
+    EXPECT_EQ(s->categoryCode(), 8);
+
+    struct Control {
+        const char* name;
+        const char* caption;
+        const char* tip;
+    };
+    const Control controls[] = {
+        {"cmdAdd", "Add Pigeon", "Add Pigeon to List"},
+        {"cmdEdit", "Edit Result", "Edit Selected Pigeon data"},
+        {"cmdUpdate", "Update", ""},
+        {"cmdDelete", "Delete Result", "Delete Selected Pigeon"},
+        {"cmdFilter", "Fancier Birds", "Switch between fancier birds and complete race result"},
+        {"cmdPrinting", "Print Fancier", "Print the race result"},
+        {"cmdAction(0)", "Exit", "Exit Clocking"},
+    };
+    for (const auto& c : controls) {
+        auto* b = child<QPushButton>(*s, c.name);
+        EXPECT_EQ(b->text(), c.caption);
+        EXPECT_EQ(b->toolTip(), c.tip);
+    }
+    struct Field {
+        const char* name;
+        int index;
+        int maxLength;
+    };
+    const Field fields[] = {{"txtRace", 0, 6},   {"txtRace", 1, 4},  {"txtRace", 2, 5},
+                            {"txtClock", 0, 6},  {"txtClock", 4, 6}, {"txtClock", 5, 10},
+                            {"txtInput", 0, 20}, {"txtInput", 1, 6}, {"txtInput", 2, 6},
+                            {"Text1", 0, 4},     {"Text1", 1, 4}};
+    for (const auto& f : fields) {
+        EXPECT_EQ(field(*s, f.name, f.index)->maxLength(), f.maxLength) << f.name << f.index;
+    }
+    // Digits only in dates and times, capitals in the ring.
+    QTest::keyClicks(field(*s, "txtClock", 0), "12a/06");
+    EXPECT_EQ(field(*s, "txtClock", 0)->text(), "1206");
+    QTest::keyClicks(field(*s, "txtInput", 0), "b-12f");
+    EXPECT_EQ(field(*s, "txtInput", 0)->text(), "B-12F");
+}
+
+TEST_F(ClockingScreen, PreviewWhileTyping) {
+    auto s = open();
+    auto* add = child<QPushButton>(*s, "cmdAdd");
+    auto* correction = field(*s, "txtInput", 3);
+    auto* velocity = field(*s, "txtInput", 4);
+    field(*s, "txtInput", 1)->setText("120625");
+    EXPECT_FALSE(add->isEnabled());
+    EXPECT_EQ(correction->text(), "") << "no clock data yet: the preview stays";
+
+    fillClock(*s);
+    EXPECT_EQ(correction->text(), "??");
+    EXPECT_EQ(velocity->text(), "??");
+    QTest::keyClicks(field(*s, "txtInput", 0), "B-1");
+    QTest::keyClicks(field(*s, "txtInput", 2), "1200");
+    EXPECT_EQ(velocity->text(), "??");
+    EXPECT_FALSE(add->isEnabled());
+    QTest::keyClicks(field(*s, "txtInput", 2), "00");
+    EXPECT_TRUE(add->isEnabled());
+    EXPECT_EQ(correction->text(), "0");
+    EXPECT_EQ(velocity->text(), "1000.00");
+
+    // A slow clock: 30 s behind at the control on the next day.
+    field(*s, "txtClock", 0)->setText("120625");
+    field(*s, "txtClock", 1)->setText("100000");
+    field(*s, "txtClock", 2)->setText("130625");
+    field(*s, "txtClock", 3)->setText("100000");
+    field(*s, "txtClock", 4)->setText("095930");
+    field(*s, "txtInput", 2)->setText("160000");
+    EXPECT_EQ(correction->text(), "7.5");
+
+    // A race field that fails keeps the preview and disables "Add Pigeon" and "Update".
+    field(*s, "txtRace", 1)->setText("07");
+    EXPECT_EQ(correction->text(), "7.5");
+    EXPECT_FALSE(add->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(*s, "cmdUpdate")->isEnabled());
+    field(*s, "txtRace", 1)->setText("0700");
+    EXPECT_TRUE(child<QPushButton>(*s, "cmdUpdate")->isEnabled());
+}
+
+TEST_F(ClockingScreen, EnterMovesOnAndAddsInTheArrivalTime) {
+    auto s = open();
+    fillClock(*s);
+    auto* ring = field(*s, "txtInput", 0);
+    auto* date = field(*s, "txtInput", 1);
+    auto* time = field(*s, "txtInput", 2);
+    ring->setFocus();
+    QTest::keyClicks(ring, "B-123");
+    QTest::keyClick(ring, Qt::Key_Return);
+    EXPECT_TRUE(date->hasFocus());
+    date->setText("120625");
+    QTest::keyClick(date, Qt::Key_Return);
+    EXPECT_TRUE(time->hasFocus());
+    QTest::keyClicks(time, "1150");
+    QTest::keyClick(time, Qt::Key_Return);
+    EXPECT_EQ(clockings(), 0) << "incomplete: Enter adds nothing";
+    EXPECT_TRUE(time->hasFocus());
+    QTest::keyClicks(time, "30");
+    QTest::keyClick(time, Qt::Key_Return);
+    EXPECT_EQ(clockings(), 1);
+
+    // Ready for the next pigeon: ring empty, date kept, hours and minutes kept.
+    EXPECT_EQ(ring->text(), "");
+    EXPECT_EQ(date->text(), "120625");
+    EXPECT_EQ(time->text(), "1150");
+    EXPECT_TRUE(ring->hasFocus());
+    // Back in the time field the caret stands after the four digits.
+    time->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_FALSE(time->hasSelectedText());
+    EXPECT_EQ(time->cursorPosition(), 4);
+    QTest::keyClicks(time, "45");
+    EXPECT_EQ(time->text(), "115045");
+
+    EXPECT_EQ(s->resultList().rowCount(), 1);
+    EXPECT_EQ(s->resultList().rows()[0].bird, "B-123");
+    EXPECT_EQ(s->resultList().rows()[0].velocityText, "1032.702");
+    EXPECT_TRUE(child<QPushButton>(*s, "cmdEdit")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>(*s, "cmdDelete")->isEnabled());
+}
+
+TEST_F(ClockingScreen, AddPigeonStoresTheScreensClocking) {
+    auto s = open();
+    fillClock(*s);
+    field(*s, "txtClock", 5)->setText("K7");
+    child<QRadioButton>(*s, "optKategorie(0)")->click();
+    field(*s, "txtRace", 2)->setText("35");
+    field(*s, "txtInput", 1)->setText("120625");
+    typePigeon(*s, "B-5", "120000");
+    auto st = t.db().prepare(R"(SELECT KlokID, kategorie, duivin, club, province, ring, "const",
+                                       snelheid FROM Clocks)");
+    ASSERT_TRUE(st.executeStep());
+    EXPECT_EQ(st.getColumn(0).getString(), "K7");
+    EXPECT_EQ(st.getColumn(1).getString(), "3");
+    EXPECT_TRUE(st.getColumn(2).isNull());
+    EXPECT_EQ(st.getColumn(3).getString(), "1234");
+    EXPECT_EQ(st.getColumn(4).getString(), "ANT1");
+    EXPECT_EQ(st.getColumn(5).getString(), "B-5");
+    EXPECT_EQ(st.getColumn(6).getString(), "120000");
+    EXPECT_DOUBLE_EQ(st.getColumn(7).getDouble(), 1000000.0);
+    // The participants typed went into the race with the category.
+    EXPECT_EQ(t.db().queryInt("SELECT young FROM Races WHERE ID = 7"), 35);
+    EXPECT_EQ(field(*s, "txtRace", 2)->text(), "35");
+}
+
+TEST_F(ClockingScreen, FemalesBoxStoresTheFemaleMark) {
+    auto s = open();
+    fillClock(*s);
+    field(*s, "txtInput", 1)->setText("120625");
+    child<QCheckBox>(*s, "Check1")->setChecked(true);
+    typePigeon(*s, "B-6F", "120000");
+    EXPECT_EQ(t.db().queryText("SELECT duivin FROM Clocks"), "4");
+    EXPECT_EQ(t.db().queryText("SELECT kategorie FROM Clocks"), "8");
+    EXPECT_EQ(s->resultList().rows()[0].category, "FE");
+}
+
+TEST_F(ClockingScreen, ArrivalBeforeReleaseIsRefused) {
+    ScriptedMessenger messages;
+    auto s = open();
+    fillClock(*s);
+    field(*s, "txtInput", 1)->setText("120625");
+    typePigeon(*s, "B-7", "065959");
+    EXPECT_EQ(clockings(), 0);
+    ASSERT_EQ(messages.requests().size(), 1u);
+    EXPECT_TRUE(messages.requests()[0].dialog);
+    EXPECT_EQ(messages.requests()[0].text, "No valid clocking Date/Time, check it !");
+    EXPECT_EQ(field(*s, "txtInput", 0)->text(), "B-7") << "nothing cleared";
+
+    field(*s, "txtInput", 2)->setText("070000");
+    QTest::keyClick(field(*s, "txtInput", 2), Qt::Key_Return);
+    EXPECT_EQ(clockings(), 1);
+}
+
+TEST_F(ClockingScreen, DeleteAsksFirst) {
+    ScriptedMessenger messages;
+    auto s = open();
+    fillClock(*s);
+    field(*s, "txtInput", 1)->setText("120625");
+    typePigeon(*s, "B-1", "120000");
+    typePigeon(*s, "B-2", "121000");
+    ASSERT_EQ(s->resultList().rowCount(), 2);
+    auto* grid = child<QTableView>(*s, "grdclock");
+    grid->setCurrentIndex(s->resultList().index(1, 1));
+    const auto second = s->resultList().clockingId(1);
+
+    messages.queue(MessageAnswer::No);
+    child<QPushButton>(*s, "cmdDelete")->click();
+    ASSERT_EQ(messages.requests().size(), 1u);
+    const auto& question = messages.requests()[0];
+    EXPECT_EQ(question.title, "Delete Race Result");
+    EXPECT_EQ(question.text, "Do you want to delete the selected result ?");
+    EXPECT_EQ(question.icon, MessageIcon::Question);
+    EXPECT_EQ(question.buttons, MessageButtons::YesNo);
+    EXPECT_EQ(question.defaultAnswer, MessageAnswer::No);
+    EXPECT_EQ(clockings(), 2);
+
+    messages.queue(MessageAnswer::Yes);
+    child<QPushButton>(*s, "cmdDelete")->click();
+    EXPECT_EQ(clockings(), 1);
+    EXPECT_EQ(t.db().queryInt("SELECT count(*) FROM Clocks WHERE ID = ?", second), 0);
+    EXPECT_EQ(s->resultList().rowCount(), 1);
+
+    messages.queue(MessageAnswer::Yes);
+    child<QPushButton>(*s, "cmdDelete")->click();
+    EXPECT_EQ(s->resultList().rowCount(), 0);
+    EXPECT_FALSE(child<QPushButton>(*s, "cmdDelete")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(*s, "cmdEdit")->isEnabled());
+}
+
+TEST_F(ClockingScreen, EditThenSaveRecomputesExitDoesNot) {
+    auto s = open();
+    fillClock(*s);
+    field(*s, "txtInput", 1)->setText("120625");
+    typePigeon(*s, "B-1", "120000");
+    const auto id = s->resultList().clockingId(0);
+
+    for (const bool save : {false, true}) {
+        SCOPED_TRACE(save ? "Save" : "Exit");
+        child<QPushButton>(*s, "cmdEdit")->click();
+        auto* dialog = s->findChild<FrmEditClocking*>();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), "Edit Clocking Data");
+        EXPECT_EQ(dialog->EditId(), id);
+        auto* time = child<QLineEdit>(*dialog, "txtInput(2)");
+        EXPECT_EQ(time->text(), "120000");
+        time->setText("130000");
+        if (save) {
+            QTest::keyClick(time, Qt::Key_Return);
+        } else {
+            child<QPushButton>(*dialog, "cmdCancel")->click();
+        }
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(s->findChild<FrmEditClocking*>(), nullptr);
+        EXPECT_EQ(t.db().queryText(R"(SELECT "const" FROM Clocks)"), save ? "130000" : "120000");
+        EXPECT_EQ(t.db().queryText("SELECT wuur FROM Clocks"), save ? "060000" : "050000");
+        EXPECT_EQ(s->resultList().rows()[0].hours, save ? "06" : "05");
+    }
+}
+
+TEST_F(ClockingScreen, ClockFieldsSurviveTheScreen) {
+    {
+        auto s = open();
+        fillClock(*s);
+        field(*s, "txtClock", 5)->setText("K1");
+        s->close();
+    }
+    auto s = open();
+    const char* expected[] = {"120625", "050000", "120625", "200000", "", ""};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(field(*s, "txtClock", i)->text(), expected[i]) << i;
+    }
+    QSettings settings(QCoreApplication::organizationName(), "KOLT");
+    EXPECT_EQ(settings.value("Clock/3").toString(), "200000");
+}
+
+TEST_F(ClockingScreen, MissingDistanceIsAskedForWhenTyping) {
+    auto s = open();
+    std::vector<std::pair<int64_t, int64_t>> asked;
+    s->setDistanceAsker([&](int64_t fancier, int64_t racepoint) {
+        asked.emplace_back(fancier, racepoint);
+        t.db().execute("INSERT INTO Distance (Racepoint, Fancier, Distance) VALUES (?, ?, 250000)",
+                       racepoint, fancier);
+    });
+    auto* fanciers = child<QComboBox>(*s, "lstFancier");
+    fanciers->setCurrentIndex(1);
+    emit fanciers->activated(1);
+    EXPECT_EQ(child<QLabel>(*s, "lblAfstand")->text(), "-1");
+    EXPECT_TRUE(asked.empty());
+    QTest::keyClicks(field(*s, "txtInput", 0), "B");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], std::make_pair(int64_t{2}, int64_t{1}));
+    EXPECT_EQ(child<QLabel>(*s, "lblAfstand")->text(), "250000");
+    QTest::keyClicks(field(*s, "txtInput", 0), "C");
+    EXPECT_EQ(asked.size(), 1u) << "asked only while no distance is known";
+}
+
+TEST_F(ClockingScreen, CategoryOptionsAndViews) {
+    auto s = open();
+    fillClock(*s);
+    field(*s, "txtInput", 1)->setText("120625");
+    typePigeon(*s, "A-1", "120000");
+    auto* fanciers = child<QComboBox>(*s, "lstFancier");
+    t.db().execute("INSERT INTO Distance (Racepoint, Fancier, Distance) VALUES (1, 2, 310000)");
+    fanciers->setCurrentIndex(1);
+    emit fanciers->activated(1);
+    typePigeon(*s, "B-1F", "120000");
+    EXPECT_EQ(s->resultList().rowCount(), 1) << "the fancier's own birds";
+
+    struct Case {
+        int option;
+        int code;
+        const char* participants;
+    };
+    const Case cases[] = {{0, 3, "33"}, {1, 2, "22"}, {2, 1, "11"}, {3, 5, "44"}};
+    for (const auto& c : cases) {
+        child<QRadioButton>(*s, QString("optKategorie(%1)").arg(c.option))->click();
+        EXPECT_EQ(s->categoryCode(), c.code);
+        EXPECT_EQ(field(*s, "txtRace", 2)->text(), c.participants);
+        EXPECT_EQ(s->resultList().rowCount(), 1) << "the fancier view is not narrowed";
+    }
+
+    auto* filter = child<QPushButton>(*s, "cmdFilter");
+    filter->click();
+    EXPECT_TRUE(s->WholeRaceView());
+    EXPECT_EQ(filter->text(), "Race Result");
+    EXPECT_EQ(child<QPushButton>(*s, "cmdPrinting")->text(), "Print Result");
+    EXPECT_EQ(s->resultList().rowCount(), 2);
+    child<QRadioButton>(*s, "optKategorie(1)")->click();
+    ASSERT_EQ(s->resultList().rowCount(), 1) << "females: rings ending in F";
+    EXPECT_EQ(s->resultList().rows()[0].bird, "B-1F");
+    filter->click();
+    EXPECT_EQ(filter->text(), "Fancier Birds");
+    EXPECT_EQ(child<QPushButton>(*s, "cmdPrinting")->text(), "Print Fancier");
+}
+
+TEST_F(ClockingScreen, PrintAsksForParticipantsThenOpensThePreview) {
+    ScriptedMessenger messages;
+    auto s = open();
+    fillClock(*s);
+    field(*s, "txtInput", 1)->setText("120625");
+    typePigeon(*s, "A-1", "120000");
+    auto* print = child<QPushButton>(*s, "cmdPrinting");
+
+    field(*s, "txtRace", 2)->setText("0");
+    print->click();
+    ASSERT_EQ(messages.requests().size(), 1u);
+    EXPECT_EQ(messages.lastText(), "You have to fill in the number of participants first");
+
+    // No option chosen: the printout has no participants for code 8.
+    field(*s, "txtRace", 2)->setText("44");
+    print->click();
+    ASSERT_EQ(messages.requests().size(), 2u);
+    EXPECT_TRUE(messages.requests()[1].dialog);
+    EXPECT_EQ(messages.lastText(), "The number of participants isn't entered !");
+    EXPECT_EQ(s->findChild<QPrintPreviewDialog*>(), nullptr);
+
+    child<QRadioButton>(*s, "optKategorie(3)")->click();
+    print->click();
+    EXPECT_EQ(messages.requests().size(), 2u);
+    auto* preview = s->findChild<QPrintPreviewDialog*>();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->isVisible());
+    preview->close();
+}

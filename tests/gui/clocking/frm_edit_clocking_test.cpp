@@ -1,0 +1,139 @@
+#include "clocking/frm_edit_clocking.h"
+#include "core/database.h"
+#include "support/test_database.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace zephra;
+using namespace zephra::gui;
+
+namespace {
+
+template <class T> T* child(QWidget& parent, const QString& name) {
+    auto* w = parent.findChild<T*>(name);
+    EXPECT_NE(w, nullptr) << name.toStdString();
+    return w;
+}
+
+QLineEdit* field(QWidget& d, const char* name, int index) {
+    return child<QLineEdit>(d, QString("%1(%2)").arg(name).arg(index));
+}
+
+// One stored clocking with the given category, female mark and clock id.
+int64_t storeClocking(Database& db, const char* kategorie, const char* duivin, const char* klokId) {
+    db.execute(R"(INSERT INTO Clocks (vlucht, Liefhebber, KlokID, ring, rdatum, regeling, adatum,
+                      aftrek, klok, cdatum, "const", kategorie, duivin, club, afstand, snelheid,
+                      wuur)
+                  VALUES (7, 1, ?, 'B-1', '120625', '050000', '130625', '200000', '195959',
+                          '120625', '120000', ?, ?, '1234', 300000, 1000000, '050000'))",
+               std::string(klokId), std::string(kategorie),
+               duivin ? std::optional<std::string>(duivin) : std::nullopt);
+    return db.lastInsertId();
+}
+
+} // namespace
+
+TEST(EditClockingDialog, ShowsTheStoredClocking) {
+    test::TempDatabase t;
+    const auto id = storeClocking(t.db(), "1", "4", "K-9 ");
+    FrmEditClocking dialog(t.db(), id);
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "Edit Clocking Data");
+    EXPECT_EQ(dialog.EditId(), id);
+    const char* clock[] = {"120625", "050000", "130625", "200000", "195959", "K-9"};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(field(dialog, "txtClock", i)->text(), clock[i]) << i;
+    }
+    EXPECT_EQ(field(dialog, "txtInput", 0)->text(), "B-1");
+    EXPECT_EQ(field(dialog, "txtInput", 1)->text(), "120625");
+    EXPECT_EQ(field(dialog, "txtInput", 2)->text(), "120000");
+    EXPECT_TRUE(child<QRadioButton>(dialog, "optKategorie(2)")->isChecked()) << "1 is Old";
+    EXPECT_EQ(child<QRadioButton>(dialog, "optKategorie(1)")->text(), "Yearling");
+    EXPECT_EQ(child<QRadioButton>(dialog, "optKategorie(3)")->text(), "All Birds");
+    EXPECT_TRUE(child<QCheckBox>(dialog, "Check1")->isChecked());
+    auto* save = child<QPushButton>(dialog, "cmdSave");
+    auto* cancel = child<QPushButton>(dialog, "cmdCancel");
+    EXPECT_EQ(save->text(), "Save");
+    EXPECT_EQ(save->toolTip(), "Save Record");
+    EXPECT_EQ(cancel->text(), "Exit");
+    EXPECT_EQ(cancel->toolTip(), "Cancel Update");
+    EXPECT_EQ(field(dialog, "txtInput", 0)->maxLength(), 20);
+    EXPECT_EQ(field(dialog, "txtClock", 5)->maxLength(), 10);
+}
+
+TEST(EditClockingDialog, SavesTheMapping) {
+    test::TempDatabase t;
+    const auto id = storeClocking(t.db(), "8", "4", "K-9");
+    {
+        FrmEditClocking dialog(t.db(), id);
+        dialog.show();
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_FALSE(
+                child<QRadioButton>(dialog, QString("optKategorie(%1)").arg(i))->isChecked());
+        }
+        child<QCheckBox>(dialog, "Check1")->setChecked(false);
+        field(dialog, "txtClock", 5)->setText("   ");
+        child<QPushButton>(dialog, "cmdSave")->click();
+        EXPECT_FALSE(dialog.DialogCancelled());
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    auto st = t.db().prepare("SELECT kategorie, duivin, KlokID, snelheid FROM Clocks WHERE ID = ?");
+    bindAll(st, id);
+    ASSERT_TRUE(st.executeStep());
+    EXPECT_EQ(st.getColumn(0).getString(), "8") << "no option chosen stays 8";
+    EXPECT_TRUE(st.getColumn(1).isNull()) << "unticked: null, not 0";
+    EXPECT_EQ(st.getColumn(2).getString(), " ");
+    EXPECT_DOUBLE_EQ(st.getColumn(3).getDouble(), 1000000) << "nothing computed";
+
+    FrmEditClocking again(t.db(), id);
+    child<QRadioButton>(again, "optKategorie(0)")->setChecked(true);
+    again.cmdSaveClick();
+    EXPECT_EQ(t.db().queryText("SELECT kategorie FROM Clocks WHERE ID = ?", id), "3");
+}
+
+TEST(EditClockingDialog, SaveWaitsForValidFieldsAndExitWritesNothing) {
+    test::TempDatabase t;
+    const auto id = storeClocking(t.db(), "5", nullptr, "K");
+    FrmEditClocking dialog(t.db(), id);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    auto* save = child<QPushButton>(dialog, "cmdSave");
+    EXPECT_TRUE(save->isEnabled());
+    struct Case {
+        const char* name;
+        int index;
+        const char* text;
+    };
+    const Case invalid[] = {{"txtInput", 0, "  "},     {"txtInput", 1, "310625"},
+                            {"txtInput", 2, "1200"},   {"txtClock", 0, "12062"},
+                            {"txtClock", 3, "250000"}, {"txtClock", 4, ""}};
+    for (const auto& c : invalid) {
+        auto* f = field(dialog, c.name, c.index);
+        const QString before = f->text();
+        f->setText(c.text);
+        EXPECT_FALSE(save->isEnabled()) << c.name << c.index;
+        f->setText(before);
+        EXPECT_TRUE(save->isEnabled()) << c.name << c.index;
+    }
+
+    // Enter moves on from the ring and the date; in the time it saves only when allowed.
+    auto* ring = field(dialog, "txtInput", 0);
+    ring->setFocus();
+    QTest::keyClick(ring, Qt::Key_Return);
+    EXPECT_TRUE(field(dialog, "txtInput", 1)->hasFocus());
+    auto* time = field(dialog, "txtInput", 2);
+    time->setText("12");
+    QTest::keyClick(time, Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible());
+
+    time->setText("121500");
+    child<QPushButton>(dialog, "cmdCancel")->click();
+    EXPECT_TRUE(dialog.DialogCancelled());
+    EXPECT_EQ(t.db().queryText(R"(SELECT "const" FROM Clocks WHERE ID = ?)", id), "120000");
+}
