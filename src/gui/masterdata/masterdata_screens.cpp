@@ -1,21 +1,25 @@
 #include "masterdata/masterdata_screens.h"
 
 #include "masterdata/distance_dialog.h"
+#include "masterdata/distance_screen.h"
+#include "masterdata/fancier_screen.h"
+#include "masterdata/race_screen.h"
+#include "masterdata/racepoint_screen.h"
 #include "masterdata/settings_dialog.h"
 
 namespace zephra::gui {
 
-QWidget* createFancierScreen(Database&) {
-    return nullptr;
+QWidget* createFancierScreen(Database& db) {
+    return new FrmFancier(db);
 }
-QWidget* createRacepointScreen(Database&) {
-    return nullptr;
+QWidget* createRacepointScreen(Database& db) {
+    return new FrmRacePoints(db);
 }
-QWidget* createDistanceScreen(Database&) {
-    return nullptr;
+QWidget* createDistanceScreen(Database& db) {
+    return new FrmDistance(db);
 }
-QWidget* createRaceScreen(Database&) {
-    return nullptr;
+QWidget* createRaceScreen(Database& db) {
+    return new FrmRace(db);
 }
 
 bool openSettingsDialog(Database& db, QWidget* parent) {

@@ -11,8 +11,7 @@ class Database;
 
 namespace zephra::gui {
 
-// The master data screens, shown in the main window's working area. Each returns
-// nullptr while the screen is not part of the program.
+// The master data screens, shown in the main window's working area.
 QWidget* createFancierScreen(Database& db);   // frmFancier
 QWidget* createRacepointScreen(Database& db); // frmRacePoints
 QWidget* createDistanceScreen(Database& db);  // frmDistance

@@ -1,0 +1,198 @@
+#include "masterdata/distance_screen.h"
+
+#include "core/grid_size.h"
+#include "masterdata/distances.h"
+#include "masterdata/fanciers.h"
+#include "masterdata/masterdata_models.h"
+#include "masterdata/screen_support.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace zephra::gui {
+
+// --- DistanceGrid
+
+DistanceGrid::DistanceGrid(QWidget* parent) : QTableView(parent) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTabKeyNavigation(false);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+}
+
+void DistanceGrid::setDistanceModel(DistanceModel* model) {
+    model_ = model;
+    setModel(model);
+    setColumnHidden(DistanceModel::RacepointId, true);
+}
+
+void DistanceGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    if (current.isValid() && current.column() != DistanceModel::Distance) {
+        // The racepoint columns are fixed: the cursor stays in the distance column.
+        setCurrentIndex(model()->index(current.row(), DistanceModel::Distance));
+        return;
+    }
+    firstKey_ = true;
+}
+
+void DistanceGrid::keyPressEvent(QKeyEvent* event) {
+    if (model_ == nullptr) {
+        QTableView::keyPressEvent(event);
+        return;
+    }
+    const int rows = model_->rowCount();
+    const QModelIndex current = currentIndex();
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        if (rows > 1 && current.isValid()) {
+            const int next = current.row() + 1 < rows ? current.row() + 1 : 0;
+            const auto index = model_->index(next, DistanceModel::Distance);
+            setCurrentIndex(index);
+            scrollTo(index);
+        }
+        return;
+    case Qt::Key_Backspace:
+        event->accept();
+        if (current.isValid()) {
+            const std::string cell = model_->cellText(current.row()).toStdString();
+            model_->setCellText(current.row(),
+                                QString::fromStdString(masterdata::backspaceDistance(cell)));
+        }
+        return;
+    default:
+        break;
+    }
+    const QString text = event->text();
+    if (text.size() == 1 && text.at(0).unicode() >= 32 &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        event->accept();
+        if (!current.isValid()) {
+            return;
+        }
+        const std::string cell = model_->cellText(current.row()).toStdString();
+        const auto typed = masterdata::typeDistanceKey(cell, text.at(0).unicode(), firstKey_);
+        if (typed) {
+            model_->setCellText(current.row(), QString::fromStdString(*typed));
+            if (store_) {
+                store_(current.row());
+            }
+        }
+        return;
+    }
+    // Arrows, pages, Home and End move between the cells; Tab leaves the grid.
+    QTableView::keyPressEvent(event);
+}
+
+// --- FrmDistance
+
+FrmDistance::FrmDistance(Database& db, QWidget* parent) : QWidget(parent), db_(db) {
+    setObjectName("frmDistance");
+    setWindowTitle("Distances");
+
+    fanciers_ = new FancierNameModel(this);
+    grdFancier_ = new QTableView(this);
+    grdFancier_->setObjectName("grdFancier");
+    grdFancier_->setModel(fanciers_);
+    grdFancier_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdFancier_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdFancier_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdFancier_->verticalHeader()->hide();
+    grdFancier_->horizontalHeader()->setStretchLastSection(true);
+    grdFancier_->setMinimumWidth(twips(3500));
+
+    distances_ = new DistanceModel(this);
+    grdAfstand_ = new DistanceGrid(this);
+    grdAfstand_->setObjectName("grdAfstand");
+    grdAfstand_->setToolTip("Type the distance in metres; Enter moves to the next racepoint");
+    grdAfstand_->setDistanceModel(distances_);
+    grdAfstand_->setStore([this](int row) { store(row); });
+
+    auto* exit = new QPushButton("Exit", this);
+    exit->setObjectName("cmdExit");
+    exit->setToolTip("Cancel Distances");
+    connect(exit, &QPushButton::clicked, this, [this] { leaveScreen(this); });
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(grdFancier_);
+    row->addWidget(grdAfstand_);
+    auto* side = new QVBoxLayout;
+    side->addStretch(1);
+    side->addWidget(exit);
+    row->addLayout(side);
+    row->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(row);
+    layout->addStretch(1);
+    setTabOrder(grdFancier_, grdAfstand_);
+    setTabOrder(grdAfstand_, exit);
+
+    std::vector<masterdata::DistanceRow> racepoints;
+    std::vector<masterdata::FancierName> fanciers;
+    runAction(this, "Distances", [&] {
+        racepoints = masterdata::ShowDistances(db_, 0);
+        fanciers = masterdata::fanciersByNameAndLicence(db_);
+    });
+    distances_->setRows(racepoints);
+    grdAfstand_->setColumnWidth(DistanceModel::Racepoint, twips(4000));
+    sizeDistanceColumn();
+    SizeGridToRows(grdAfstand_, 26);
+    SizeGridToRows(grdFancier_, 25);
+
+    fanciers_->setFanciers(std::move(fanciers));
+    connect(grdFancier_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &FrmDistance::fancierChanged);
+    if (fanciers_->rowCount() > 0) {
+        grdFancier_->setCurrentIndex(fanciers_->index(0, 0));
+    }
+    // Without a fancier there is nobody to type a distance for.
+    grdAfstand_->setEnabled(fanciers_->rowCount() > 0);
+    if (distances_->rowCount() > 0) {
+        grdAfstand_->setCurrentIndex(distances_->index(0, DistanceModel::Distance));
+    }
+    setFocusProxy(grdFancier_);
+}
+
+void FrmDistance::sizeDistanceColumn() {
+    const int width = distances_->rowCount() >= 25 ? twips(1560) : twips(1810);
+    grdAfstand_->setColumnWidth(DistanceModel::Distance, width);
+    grdAfstand_->setFixedWidth(twips(4000) + width + 2 * grdAfstand_->frameWidth() +
+                               grdAfstand_->verticalScrollBar()->sizeHint().width());
+}
+
+int64_t FrmDistance::selectedFancier() const {
+    const auto index = grdFancier_->currentIndex();
+    return index.isValid() ? fanciers_->fancier(index.row()).id : 0;
+}
+
+void FrmDistance::fancierChanged() {
+    const int64_t fancier = selectedFancier();
+    if (fancier == 0) {
+        return;
+    }
+    std::vector<masterdata::DistanceRow> rows;
+    runAction(this, "Distances", [&] { rows = masterdata::ShowDistances(db_, fancier); });
+    distances_->showDistances(rows);
+    grdAfstand_->restartTyping();
+}
+
+void FrmDistance::store(int row) {
+    const int64_t fancier = selectedFancier();
+    if (fancier == 0) {
+        return;
+    }
+    const int64_t racepoint = distances_->racepointId(row);
+    const int64_t metres = masterdata::cellDistance(distances_->cellText(row).toStdString());
+    runAction(this, "Distances",
+              [&] { masterdata::StoreDistance(db_, racepoint, metres, fancier); });
+}
+
+} // namespace zephra::gui

@@ -1,0 +1,251 @@
+#include "masterdata/fancier_screen.h"
+
+#include "core/errors.h"
+#include "core/masked_line_edit.h"
+#include "core/text.h"
+#include "masterdata/screen_support.h"
+#include "shell/messages.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace zephra::gui {
+
+// --- Invoertext
+
+Invoertext::Invoertext(const QString& preset, QWidget* parent) : QDialog(parent) {
+    setObjectName("invoertext");
+    setWindowTitle("Search Fancier");
+    edit_ = new QLineEdit(this);
+    edit_->setObjectName("Text1");
+    edit_->setToolTip("First letters of the name; Enter searches, Escape cancels");
+    edit_->setMinimumWidth(twips(4000));
+    edit_->setText(preset);
+    selectAllOnEntry(edit_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(edit_);
+    edit_->setFocus();
+}
+
+void Invoertext::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        reject();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        const QString text = edit_->text().trimmed();
+        if (!text.isEmpty()) {
+            inputText_ = text;
+            accept();
+        }
+        return;
+    }
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+// --- FrmFancier
+
+namespace {
+
+const char* const labels[] = {"Registration", "Licence",    "Name",          "City",   "Club",
+                              "Province",     "Federation", "National Code", "Country"};
+
+std::string masterdata::Fancier::*const fields[] = {nullptr,
+                                                    &masterdata::Fancier::licence,
+                                                    &masterdata::Fancier::name,
+                                                    &masterdata::Fancier::city,
+                                                    &masterdata::Fancier::club,
+                                                    &masterdata::Fancier::province,
+                                                    &masterdata::Fancier::federation,
+                                                    &masterdata::Fancier::nationality,
+                                                    &masterdata::Fancier::country};
+
+} // namespace
+
+FrmFancier::FrmFancier(Database& db, QWidget* parent) : QWidget(parent), db_(db) {
+    setObjectName("frmFancier");
+    setWindowTitle("Fanciers");
+
+    auto* grid = new QGridLayout;
+    for (int i = 0; i < 9; ++i) {
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(QString("txtFancier(%1)").arg(i));
+        edit->setMinimumWidth(twips(4000));
+        selectAllOnEntry(edit);
+        EnterMovesOn::install(edit);
+        auto* label = new QLabel(labels[i], this);
+        label->setObjectName(QString("lblFancier(%1)").arg(i));
+        label->setBuddy(edit);
+        grid->addWidget(label, i, 0);
+        grid->addWidget(edit, i, 1);
+        txtFancier_[i] = edit;
+    }
+    // The registration number is the database's own: shown, never typed.
+    txtFancier_[0]->setReadOnly(true);
+    txtFancier_[0]->setFocusPolicy(Qt::NoFocus);
+    txtFancier_[0]->setMaximumWidth(twips(1500));
+
+    const char* captions[] = {"Exit", "New", "Update", "Search"};
+    const char* tips[] = {"Cancel Fanciers", "New Record", "Save Record", "Search Fancier"};
+    QPushButton* actions[4];
+    for (int i = 0; i < 4; ++i) {
+        actions[i] = new QPushButton(captions[i], this);
+        actions[i]->setObjectName(QString("cmdAction(%1)").arg(i));
+        actions[i]->setToolTip(tips[i]);
+    }
+    cmdPrevious_ = new QPushButton(this);
+    cmdPrevious_->setObjectName("cmdPrevious");
+    cmdPrevious_->setToolTip("Previous Record");
+    cmdPrevious_->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    cmdNext_ = new QPushButton(this);
+    cmdNext_->setObjectName("cmdNext");
+    cmdNext_->setToolTip("Next Record");
+    cmdNext_->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdPrevious_);
+    buttons->addWidget(cmdNext_);
+    buttons->addSpacing(12);
+    buttons->addWidget(actions[1]);
+    buttons->addWidget(actions[2]);
+    buttons->addWidget(actions[3]);
+    buttons->addSpacing(12);
+    buttons->addWidget(actions[0]);
+    buttons->addStretch(1);
+
+    auto* body = new QHBoxLayout;
+    body->addLayout(grid);
+    body->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(body);
+    layout->addLayout(buttons);
+    layout->addStretch(1);
+
+    // Tab runs through the fields, then the buttons.
+    for (int i = 1; i < 8; ++i) {
+        setTabOrder(txtFancier_[i], txtFancier_[i + 1]);
+    }
+    setTabOrder(txtFancier_[8], actions[2]);
+    setTabOrder(actions[2], actions[1]);
+    setTabOrder(actions[1], actions[3]);
+    setTabOrder(actions[3], cmdPrevious_);
+    setTabOrder(cmdPrevious_, cmdNext_);
+    setTabOrder(cmdNext_, actions[0]);
+
+    connect(actions[0], &QPushButton::clicked, this, [this] { leaveScreen(this); });
+    connect(actions[1], &QPushButton::clicked, this, [this] {
+        ClearFancier();
+        txtFancier_[1]->setFocus();
+    });
+    connect(actions[2], &QPushButton::clicked, this, &FrmFancier::update);
+    connect(actions[3], &QPushButton::clicked, this, &FrmFancier::search);
+    connect(cmdNext_, &QPushButton::clicked, this, &FrmFancier::next);
+    connect(cmdPrevious_, &QPushButton::clicked, this, &FrmFancier::previous);
+
+    OpenFanciers(0);
+    ShowFancier();
+    setFocusProxy(txtFancier_[1]);
+}
+
+void FrmFancier::OpenFanciers(int64_t id) {
+    runAction(this, "Fancier", [&] { fanciers_ = masterdata::OpenFanciers(db_); });
+    current_ = id > 0 ? masterdata::indexOfFancier(fanciers_, id) : 0;
+    cmdPrevious_->setEnabled(true);
+    cmdNext_->setEnabled(true);
+}
+
+void FrmFancier::ShowFancier() {
+    if (fanciers_.empty()) {
+        return;
+    }
+    const auto& fancier = fanciers_[current_];
+    txtFancier_[0]->setText(QString::number(fancier.id));
+    for (int i = 1; i < 9; ++i) {
+        txtFancier_[i]->setText(QString::fromStdString(NzText(fancier.*fields[i])));
+    }
+}
+
+void FrmFancier::ClearFancier() {
+    for (auto* edit : txtFancier_) {
+        edit->clear();
+    }
+}
+
+void FrmFancier::update() {
+    masterdata::Fancier fancier;
+    fancier.id = txtFancier_[0]->text().toLongLong();
+    for (int i = 1; i < 9; ++i) {
+        fancier.*fields[i] = txtFancier_[i]->text().toStdString();
+    }
+    int64_t id = 0;
+    try {
+        id = masterdata::WriteFancier(db_, fancier);
+    } catch (const UserError& e) {
+        messenger().ask(this, {QString::fromStdString(e.title()), QString::fromStdString(e.what()),
+                               MessageIcon::Exclamation, MessageButtons::OkCancel,
+                               MessageAnswer::Ok, false});
+        txtFancier_[1]->setFocus();
+        return;
+    } catch (const std::exception& e) {
+        showMessageBox(this, "Fancier", QString::fromStdString(e.what()), MessageIcon::Critical);
+        return;
+    }
+    OpenFanciers(id);
+    ShowFancier();
+    txtFancier_[1]->setFocus();
+}
+
+void FrmFancier::search() {
+    auto* dialog = new Invoertext({}, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] { showFound(dialog->inputText()); });
+    dialog->open();
+}
+
+void FrmFancier::showFound(const QString& text) {
+    int64_t id = 0;
+    runAction(this, "Fancier",
+              [&] { id = masterdata::FindFancierByName(db_, text.toStdString()); });
+    if (id < 1) {
+        return;
+    }
+    ClearFancier();
+    OpenFanciers(id);
+    ShowFancier();
+    txtFancier_[1]->setFocus();
+}
+
+void FrmFancier::next() {
+    cmdPrevious_->setEnabled(true);
+    if (!fanciers_.empty()) {
+        if (current_ + 1 < fanciers_.size()) {
+            ++current_;
+        } else {
+            cmdNext_->setEnabled(false);
+        }
+    }
+    ShowFancier();
+}
+
+void FrmFancier::previous() {
+    cmdNext_->setEnabled(true);
+    if (!fanciers_.empty()) {
+        if (current_ > 0) {
+            --current_;
+        } else {
+            cmdPrevious_->setEnabled(false);
+        }
+    }
+    ShowFancier();
+}
+
+} // namespace zephra::gui

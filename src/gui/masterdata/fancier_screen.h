@@ -1,0 +1,67 @@
+#pragma once
+
+#include "masterdata/fanciers.h"
+
+#include <QDialog>
+#include <QWidget>
+#include <array>
+#include <vector>
+
+class QLineEdit;
+class QPushButton;
+
+namespace zephra {
+class Database;
+}
+
+namespace zephra::gui {
+
+// invoertext: one line of text. Enter closes (accepted) once the trimmed text is not
+// empty; Escape closes without a text.
+class Invoertext : public QDialog {
+    Q_OBJECT
+public:
+    // preset, when not empty, is shown in the box at the start.
+    explicit Invoertext(const QString& preset = {}, QWidget* parent = nullptr);
+
+    // The trimmed text, once accepted.
+    QString inputText() const { return inputText_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QLineEdit* edit_ = nullptr;
+    QString inputText_;
+};
+
+// frmFancier: the register of fanciers, one at a time in name order.
+class FrmFancier : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmFancier(Database& db, QWidget* parent = nullptr);
+
+    // Reloads the fanciers and shows the one with this id (the first when none).
+    void OpenFanciers(int64_t id);
+    void ShowFancier();
+    void ClearFancier();
+
+    // "Update": checks the licence and writes the fancier on screen.
+    void update();
+    // "Search": asks for the first letters of a name and shows the first match.
+    void search();
+    void next();
+    void previous();
+
+private:
+    void showFound(const QString& text);
+
+    Database& db_;
+    std::vector<masterdata::Fancier> fanciers_;
+    std::size_t current_ = 0;
+    std::array<QLineEdit*, 9> txtFancier_{};
+    QPushButton* cmdPrevious_ = nullptr;
+    QPushButton* cmdNext_ = nullptr;
+};
+
+} // namespace zephra::gui

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QDialog>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+
+class QComboBox;
+class QPushButton;
+class QTableView;
+
+namespace zephra {
+class Database;
+}
+
+namespace zephra::gui {
+
+class MaskedLineEdit;
+class RaceListModel;
+class RacepointModel;
+
+// frmEditrace ("New / Edit Race"): the racepoint, dates and times of one race.
+class FrmEditrace : public QDialog {
+    Q_OBJECT
+public:
+    // editId 0 (or a race that no longer exists) for a new race.
+    FrmEditrace(Database& db, int64_t editId, QWidget* parent = nullptr);
+
+    // The id of the race saved, once accepted.
+    int64_t savedId() const { return editId_; }
+
+    // "Save": checks the fields in order; the first that fails is reported and gets
+    // the cursor; otherwise the race is saved and the dialog closes.
+    void save();
+
+private:
+    Database& db_;
+    int64_t editId_;
+    RacepointModel* racepoints_ = nullptr;
+    QComboBox* lstRace_ = nullptr;
+    std::array<MaskedLineEdit*, 5> txtRace_{};
+};
+
+// frmRace: the races, the latest first, with New, Edit and Delete.
+class FrmRace : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmRace(Database& db, QWidget* parent = nullptr);
+
+    // Reloads the list and selects the race with this id (the first row when none).
+    void loadRaces(int64_t id);
+
+private:
+    void openEditor(int64_t editId);
+    void editRace();
+    void deleteRace();
+    int currentRow() const;
+    void updateButtons();
+
+    Database& db_;
+    RaceListModel* model_ = nullptr;
+    QTableView* grdrace_ = nullptr;
+    QPushButton* cmdEdit_ = nullptr;
+    QPushButton* cmdDelete_ = nullptr;
+};
+
+} // namespace zephra::gui

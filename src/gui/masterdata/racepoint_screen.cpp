@@ -1,0 +1,192 @@
+#include "masterdata/racepoint_screen.h"
+
+#include "core/grid_size.h"
+#include "masterdata/masterdata_models.h"
+#include "masterdata/racepoints.h"
+#include "masterdata/screen_support.h"
+#include "shell/messages.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace zephra::gui {
+
+// --- FrmEditRacepoint
+
+FrmEditRacepoint::FrmEditRacepoint(Database& db, int64_t editId, const QString& name,
+                                   QWidget* parent)
+    : QDialog(parent), db_(db), editId_(editId) {
+    setObjectName("frmEditRacepoint");
+    setWindowTitle("Racepoint");
+    txtRacepoint_ = new QLineEdit(this);
+    txtRacepoint_->setObjectName("txtRacepoint");
+    txtRacepoint_->setToolTip("Name of the racepoint; Enter saves, Escape cancels");
+    txtRacepoint_->setMinimumWidth(twips(4000));
+    if (editId_ > 0) {
+        txtRacepoint_->setText(name);
+    }
+    selectAllOnEntry(txtRacepoint_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(txtRacepoint_);
+    txtRacepoint_->setFocus();
+}
+
+void FrmEditRacepoint::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        reject();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!txtRacepoint_->text().trimmed().isEmpty()) {
+            save();
+        }
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void FrmEditRacepoint::save() {
+    const std::string name = txtRacepoint_->text().toStdString();
+    if (runAction(this, "Racepoints",
+                  [&] { editId_ = masterdata::SaveRacepoint(db_, editId_, name); })) {
+        accept();
+    }
+}
+
+// --- FrmRacePoints
+
+FrmRacePoints::FrmRacePoints(Database& db, QWidget* parent) : QWidget(parent), db_(db) {
+    setObjectName("frmRacePoints");
+    setWindowTitle("Racepoints");
+
+    model_ = new RacepointModel(this);
+    grdRacepoint_ = new QTableView(this);
+    grdRacepoint_->setObjectName("grdRacepoint");
+    grdRacepoint_->setModel(model_);
+    grdRacepoint_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdRacepoint_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdRacepoint_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdRacepoint_->verticalHeader()->hide();
+    grdRacepoint_->horizontalHeader()->setStretchLastSection(true);
+    grdRacepoint_->setMinimumWidth(twips(4500));
+    SizeGridToRows(grdRacepoint_, 17);
+
+    const char* captions[] = {"Exit", "New", "Edit", "Delete"};
+    const char* tips[] = {"Cancel Racepoints", "New Racepoint", "Edit Racepoint",
+                          "Delete Racepoint"};
+    QPushButton* buttons[4];
+    auto* column = new QVBoxLayout;
+    for (int i = 0; i < 4; ++i) {
+        buttons[i] = new QPushButton(captions[i], this);
+        buttons[i]->setObjectName(QString("cmdAction(%1)").arg(i));
+        buttons[i]->setToolTip(tips[i]);
+    }
+    // New, Edit and Delete first; Exit apart at the bottom.
+    column->addWidget(buttons[1]);
+    column->addWidget(buttons[2]);
+    column->addWidget(buttons[3]);
+    column->addStretch(1);
+    column->addWidget(buttons[0]);
+    cmdEdit_ = buttons[2];
+    cmdDelete_ = buttons[3];
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(grdRacepoint_);
+    row->addLayout(column);
+    row->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(row);
+    layout->addStretch(1);
+
+    connect(buttons[0], &QPushButton::clicked, this, [this] { leaveScreen(this); });
+    connect(buttons[1], &QPushButton::clicked, this, &FrmRacePoints::newRacepoint);
+    connect(buttons[2], &QPushButton::clicked, this, &FrmRacePoints::editRacepoint);
+    connect(buttons[3], &QPushButton::clicked, this, &FrmRacePoints::deleteRacepoint);
+    connect(grdRacepoint_, &QTableView::doubleClicked, this, &FrmRacePoints::editRacepoint);
+    setTabOrder(grdRacepoint_, buttons[1]);
+    setTabOrder(buttons[1], buttons[2]);
+    setTabOrder(buttons[2], buttons[3]);
+    setTabOrder(buttons[3], buttons[0]);
+
+    LoadRacepoints(0);
+    setFocusProxy(grdRacepoint_);
+}
+
+void FrmRacePoints::LoadRacepoints(int64_t id) {
+    std::vector<masterdata::Racepoint> racepoints;
+    runAction(this, "Racepoints", [&] { racepoints = masterdata::LoadRacepoints(db_); });
+    model_->setRacepoints(std::move(racepoints));
+    selectRow(std::max(model_->rowOf(id), 0));
+    updateButtons();
+}
+
+int FrmRacePoints::currentRow() const {
+    const auto index = grdRacepoint_->currentIndex();
+    return index.isValid() ? index.row() : -1;
+}
+
+void FrmRacePoints::selectRow(int row) {
+    if (row >= 0 && row < model_->rowCount()) {
+        grdRacepoint_->selectRow(row);
+        grdRacepoint_->setCurrentIndex(model_->index(row, 0));
+        grdRacepoint_->scrollTo(model_->index(row, 0));
+    }
+}
+
+void FrmRacePoints::updateButtons() {
+    const bool any = model_->rowCount() > 0;
+    cmdEdit_->setEnabled(any);
+    cmdDelete_->setEnabled(any);
+}
+
+void FrmRacePoints::openEditor(int64_t editId, const QString& name) {
+    auto* dialog = new FrmEditRacepoint(db_, editId, name, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this,
+            [this, dialog] { LoadRacepoints(dialog->savedId()); });
+    dialog->open();
+}
+
+void FrmRacePoints::newRacepoint() {
+    openEditor(0, {});
+}
+
+void FrmRacePoints::editRacepoint() {
+    const int row = currentRow();
+    if (row < 0) {
+        return;
+    }
+    const auto& racepoint = model_->racepoint(row);
+    openEditor(racepoint.id, QString::fromStdString(racepoint.name).trimmed());
+}
+
+void FrmRacePoints::deleteRacepoint() {
+    const int row = currentRow();
+    if (row < 0) {
+        return;
+    }
+    const auto racepoint = model_->racepoint(row);
+    const QString name = QString::fromStdString(racepoint.name).trimmed();
+    if (!askYesNo(this, "Delete Racepoint",
+                  "Remove the racepoint [" + name + "] from the database ?")) {
+        return;
+    }
+    const bool removed =
+        runAction(this, "Racepoints", [&] { masterdata::DeleteRacepoint(db_, racepoint.id); });
+    std::vector<masterdata::Racepoint> racepoints;
+    runAction(this, "Racepoints", [&] { racepoints = masterdata::LoadRacepoints(db_); });
+    model_->setRacepoints(std::move(racepoints));
+    // After a removal the row before it; when it failed the racepoint itself.
+    const int kept = model_->rowOf(racepoint.id);
+    selectRow(removed ? std::max(row - 1, 0) : std::max(kept, 0));
+    updateButtons();
+}
+
+} // namespace zephra::gui

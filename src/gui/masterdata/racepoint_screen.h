@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QDialog>
+#include <QWidget>
+#include <cstdint>
+
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace zephra {
+class Database;
+}
+
+namespace zephra::gui {
+
+class RacepointModel;
+
+// frmEditRacepoint: enters a new racepoint's name or changes one. Enter saves a name
+// that is not blank and closes (accepted); Escape closes without saving.
+class FrmEditRacepoint : public QDialog {
+    Q_OBJECT
+public:
+    // editId 0 for a new racepoint; otherwise its id and its present name.
+    FrmEditRacepoint(Database& db, int64_t editId, const QString& name, QWidget* parent = nullptr);
+
+    // The id of the racepoint saved, once accepted.
+    int64_t savedId() const { return editId_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void save();
+
+    Database& db_;
+    int64_t editId_;
+    QLineEdit* txtRacepoint_ = nullptr;
+};
+
+// frmRacePoints: the racepoints by name, with New, Edit and Delete.
+class FrmRacePoints : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmRacePoints(Database& db, QWidget* parent = nullptr);
+
+    // Reloads the list and selects the racepoint with this id (the first row when none).
+    void LoadRacepoints(int64_t id);
+
+private:
+    void newRacepoint();
+    void editRacepoint();
+    void deleteRacepoint();
+    void openEditor(int64_t editId, const QString& name);
+    int currentRow() const;
+    void selectRow(int row);
+    void updateButtons();
+
+    Database& db_;
+    RacepointModel* model_ = nullptr;
+    QTableView* grdRacepoint_ = nullptr;
+    QPushButton* cmdEdit_ = nullptr;
+    QPushButton* cmdDelete_ = nullptr;
+};
+
+} // namespace zephra::gui

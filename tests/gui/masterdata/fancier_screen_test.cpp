@@ -1,0 +1,191 @@
+#include "masterdata/fancier_screen.h"
+#include "masterdata/fanciers.h"
+#include "screens_support.h"
+#include "shell/messages.h"
+#include "support/test_database.h"
+
+#include <QLineEdit>
+
+using namespace zephra;
+using namespace zephra::gui;
+using zephra::test::child;
+using zephra::test::click;
+
+namespace {
+
+class FancierScreenTest : public ::testing::Test {
+protected:
+    FancierScreenTest() {
+        aerts = add("A-1", "Aerts", "Gent");
+        bosmans = add("B-2", "Bosmans", "Brugge");
+        claes = add("C-3", "Claes", "Lier");
+    }
+    int64_t add(const char* licence, const char* name, const char* city) {
+        masterdata::Fancier f;
+        f.licence = licence;
+        f.name = name;
+        f.city = city;
+        return masterdata::WriteFancier(t.db(), f);
+    }
+    void open() {
+        screen = std::make_unique<FrmFancier>(t.db());
+        screen->show();
+    }
+    QLineEdit* box(int i) { return child<QLineEdit>(*screen, QString("txtFancier(%1)").arg(i)); }
+    QString shown(int i) { return box(i)->text(); }
+    void type(int i, const QString& text) {
+        box(i)->clear();
+        QTest::keyClicks(box(i), text);
+    }
+    int64_t count() { return *t.db().queryInt("SELECT count(*) FROM Fancier"); }
+    void search(const QString& text, Qt::Key key = Qt::Key_Return) {
+        click(*screen, "cmdAction(3)");
+        auto* dialog = test::openDialog<Invoertext>(*screen);
+        ASSERT_NE(dialog, nullptr);
+        auto* edit = dialog->findChild<QLineEdit*>();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, key);
+        test::settle();
+    }
+
+    test::TempDatabase t;
+    std::unique_ptr<FrmFancier> screen;
+    int64_t aerts = 0, bosmans = 0, claes = 0;
+};
+
+} // namespace
+
+TEST_F(FancierScreenTest, CaptionsAndTheFirstFancierByName) {
+    open();
+    const std::pair<const char*, const char*> buttons[] = {{"Exit", "Cancel Fanciers"},
+                                                           {"New", "New Record"},
+                                                           {"Update", "Save Record"},
+                                                           {"Search", "Search Fancier"}};
+    for (int i = 0; i < 4; ++i) {
+        auto* button = child<QPushButton>(*screen, QString("cmdAction(%1)").arg(i));
+        EXPECT_EQ(button->text(), buttons[i].first);
+        EXPECT_EQ(button->toolTip(), buttons[i].second);
+    }
+    EXPECT_EQ(child<QPushButton>(*screen, "cmdPrevious")->toolTip(), "Previous Record");
+    EXPECT_EQ(child<QPushButton>(*screen, "cmdNext")->toolTip(), "Next Record");
+    EXPECT_EQ(shown(0), QString::number(aerts));
+    EXPECT_EQ(shown(1), "A-1");
+    EXPECT_EQ(shown(2), "Aerts");
+    EXPECT_EQ(shown(3), "Gent");
+}
+
+TEST_F(FancierScreenTest, LicenceMessagesAddNothing) {
+    struct Case {
+        const char* licence;
+        const char* message;
+    };
+    const Case cases[] = {{"", "No Licence number entered !"},
+                          {"b-2", "The licence already exists in the database !"}};
+    open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.licence);
+        ScriptedMessenger messages;
+        click(*screen, "cmdAction(1)");
+        EXPECT_EQ(shown(0), "");
+        type(1, c.licence);
+        type(2, "Newcomer");
+        click(*screen, "cmdAction(2)");
+        ASSERT_EQ(messages.requests().size(), 1u);
+        EXPECT_EQ(messages.requests()[0].title, "Licence");
+        EXPECT_EQ(messages.requests()[0].text, c.message);
+        EXPECT_EQ(messages.requests()[0].icon, MessageIcon::Exclamation);
+        EXPECT_EQ(messages.requests()[0].buttons, MessageButtons::OkCancel);
+        EXPECT_EQ(screen->focusWidget(), box(1));
+        EXPECT_EQ(count(), 3);
+        EXPECT_EQ(shown(2), "Newcomer") << "the typing stays";
+    }
+}
+
+TEST_F(FancierScreenTest, UpdateWithItsOwnLicenceAndABlankCity) {
+    open();
+    ScriptedMessenger messages;
+    click(*screen, "cmdNext"); // Bosmans
+    type(2, "Bosmans Jef");
+    type(3, "");
+    click(*screen, "cmdAction(2)");
+    EXPECT_TRUE(messages.requests().empty());
+    EXPECT_EQ(count(), 3);
+    const auto stored = masterdata::fancierById(t.db(), bosmans);
+    EXPECT_EQ(stored.name, "Bosmans Jef");
+    EXPECT_EQ(stored.city, " ");
+    EXPECT_EQ(shown(0), QString::number(bosmans));
+    EXPECT_EQ(shown(3), "") << "a stored blank shows as an empty box";
+    EXPECT_EQ(screen->focusWidget(), box(1));
+}
+
+TEST_F(FancierScreenTest, NewFancierIsStoredAndShown) {
+    open();
+    ScriptedMessenger messages;
+    click(*screen, "cmdAction(1)");
+    type(1, " D-4 ");
+    type(2, "Dewulf");
+    click(*screen, "cmdAction(2)");
+    EXPECT_TRUE(messages.requests().empty());
+    EXPECT_EQ(count(), 4);
+    EXPECT_EQ(shown(2), "Dewulf");
+    EXPECT_EQ(shown(1), "D-4");
+    EXPECT_NE(shown(0), "");
+}
+
+TEST_F(FancierScreenTest, SearchShowsTheMatchAndANonMatchChangesNothing) {
+    open();
+    click(*screen, "cmdNext");
+    type(3, "typed, not saved");
+    search("zz");
+    EXPECT_EQ(shown(2), "Bosmans");
+    EXPECT_EQ(shown(3), "typed, not saved");
+    search("cl");
+    EXPECT_EQ(shown(0), QString::number(claes));
+    EXPECT_EQ(shown(2), "Claes");
+    search("Aerts", Qt::Key_Escape);
+    EXPECT_EQ(shown(2), "Claes");
+}
+
+TEST_F(FancierScreenTest, SearchDialogKeepsOpenOnABlankText) {
+    open();
+    click(*screen, "cmdAction(3)");
+    auto* dialog = test::openDialog<Invoertext>(*screen);
+    ASSERT_NE(dialog, nullptr);
+    auto* edit = dialog->findChild<QLineEdit*>();
+    QTest::keyClicks(edit, "  ");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_TRUE(dialog->isVisible());
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(FancierScreenTest, BrowsingStopsAtBothEnds) {
+    open();
+    auto* next = child<QPushButton>(*screen, "cmdNext");
+    auto* previous = child<QPushButton>(*screen, "cmdPrevious");
+    QTest::mouseClick(next, Qt::LeftButton);
+    QTest::mouseClick(next, Qt::LeftButton);
+    EXPECT_EQ(shown(2), "Claes");
+    EXPECT_TRUE(next->isEnabled());
+    QTest::mouseClick(next, Qt::LeftButton);
+    EXPECT_EQ(shown(2), "Claes");
+    EXPECT_FALSE(next->isEnabled());
+    QTest::mouseClick(previous, Qt::LeftButton);
+    EXPECT_TRUE(next->isEnabled());
+    QTest::mouseClick(previous, Qt::LeftButton);
+    QTest::mouseClick(previous, Qt::LeftButton);
+    EXPECT_EQ(shown(2), "Aerts");
+    EXPECT_FALSE(previous->isEnabled());
+}
+
+TEST(FancierScreen, EmptyRegisterShowsNothingAndAddsTheFirst) {
+    test::TempDatabase t;
+    FrmFancier screen(t.db());
+    screen.show();
+    auto* licence = child<QLineEdit>(screen, "txtFancier(1)");
+    EXPECT_EQ(licence->text(), "");
+    QTest::mouseClick(child<QPushButton>(screen, "cmdNext"), Qt::LeftButton);
+    QTest::keyClicks(licence, "Z-9");
+    QTest::mouseClick(child<QPushButton>(screen, "cmdAction(2)"), Qt::LeftButton);
+    EXPECT_EQ(*t.db().queryInt("SELECT count(*) FROM Fancier"), 1);
+}

@@ -1,0 +1,230 @@
+#include "masterdata/race_screen.h"
+#include "masterdata/racepoints.h"
+#include "masterdata/races.h"
+#include "screens_support.h"
+#include "shell/messages.h"
+#include "support/test_database.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableView>
+
+using namespace zephra;
+using namespace zephra::gui;
+using zephra::test::child;
+using zephra::test::click;
+
+namespace {
+
+class RaceScreenTest : public ::testing::Test {
+protected:
+    RaceScreenTest() {
+        bourges = masterdata::SaveRacepoint(t.db(), 0, "Bourges");
+        arras = masterdata::SaveRacepoint(t.db(), 0, "Arras");
+    }
+    void open() {
+        screen = std::make_unique<FrmRace>(t.db());
+        screen->show();
+        grid = child<QTableView>(*screen, "grdrace");
+    }
+    int64_t addRace(int64_t racepoint, const char* raceDate) {
+        masterdata::Race r;
+        r.racepointId = racepoint;
+        r.basketingDate = r.raceDate = raceDate;
+        r.raceTime = "0700";
+        r.neutral = r.neutre = "000000";
+        return masterdata::SaveRace(t.db(), r);
+    }
+    FrmEditrace* dialog() { return test::openDialog<FrmEditrace>(*screen); }
+    QLineEdit* field(FrmEditrace* d, int i) {
+        return child<QLineEdit>(*d, QString("txtRace(%1)").arg(i));
+    }
+    void fill(FrmEditrace* d, const QStringList& values) {
+        for (int i = 0; i < values.size(); ++i) {
+            field(d, i)->clear();
+            QTest::keyClicks(field(d, i), values[i]);
+        }
+    }
+    QString cell(int row, int column) {
+        return grid->model()->index(row, column).data().toString();
+    }
+    int64_t rows(const char* table) {
+        return *t.db().queryInt(std::string("SELECT count(*) FROM ") + table);
+    }
+
+    test::TempDatabase t;
+    std::unique_ptr<FrmRace> screen;
+    QTableView* grid = nullptr;
+    int64_t bourges = 0, arras = 0;
+};
+
+} // namespace
+
+TEST_F(RaceScreenTest, EmptyListDisablesEditAndDelete) {
+    open();
+    const std::pair<const char*, const char*> buttons[] = {{"Exit", "Cancel Races"},
+                                                           {"New", "New Race"},
+                                                           {"Edit", "Edit Race"},
+                                                           {"Delete", "Delete Race"}};
+    for (int i = 0; i < 4; ++i) {
+        auto* button = child<QPushButton>(*screen, QString("cmdAction(%1)").arg(i));
+        EXPECT_EQ(button->text(), buttons[i].first);
+        EXPECT_EQ(button->toolTip(), buttons[i].second);
+    }
+    EXPECT_FALSE(child<QPushButton>(*screen, "cmdAction(2)")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(*screen, "cmdAction(3)")->isEnabled());
+}
+
+TEST_F(RaceScreenTest, ValidationMessagesPutTheCursorInTheField) {
+    open();
+    ScriptedMessenger messages;
+    click(*screen, "cmdAction(1)");
+    auto* d = dialog();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->windowTitle(), "New / Edit Race");
+    EXPECT_EQ(child<QComboBox>(*d, "lstRace")->currentText(), "Arras") << "the first racepoint";
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(field(d, i)->text(), "") << i;
+    }
+    struct Case {
+        QStringList values;
+        const char* title;
+        const char* text;
+        int field;
+    };
+    const Case cases[] = {
+        {{"", "150624", "0730", "000000", "000000"},
+         "Basketing Date",
+         "Invalid basketing date entered (6 digits required) !",
+         0},
+        {{"140624", "310624", "0730", "000000", "000000"},
+         "Race Date",
+         "Invalid Race Date entered (6 digits required) !",
+         1},
+        {{"140624", "150624", "2400", "000000", "000000"},
+         "Race Time",
+         "Invalid racetime entered (4 digits required) !",
+         2},
+        {{"140624", "150624", "0730", "", "000000"},
+         "Race Time",
+         "Invalid Over Night entered (6 digits required or '000000') !",
+         3},
+        {{"140624", "150624", "0730", "213000", "0530"},
+         "Race Time",
+         "Invalid Over Night entered (6 digits required or '000000') !",
+         4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        messages.clear();
+        fill(d, c.values);
+        click(*d, "cmdSave");
+        ASSERT_EQ(messages.requests().size(), 1u);
+        EXPECT_EQ(messages.requests()[0].title, c.title);
+        EXPECT_EQ(messages.requests()[0].text, c.text);
+        EXPECT_EQ(messages.requests()[0].icon, MessageIcon::Exclamation);
+        EXPECT_EQ(messages.requests()[0].buttons, MessageButtons::Ok);
+        EXPECT_EQ(d->focusWidget(), field(d, c.field));
+        EXPECT_TRUE(d->isVisible());
+    }
+    EXPECT_EQ(rows("Races"), 0);
+}
+
+TEST_F(RaceScreenTest, SavedRaceListedNewestFirst) {
+    addRace(bourges, "140624");
+    open();
+    ScriptedMessenger messages;
+    click(*screen, "cmdAction(1)");
+    auto* d = dialog();
+    ASSERT_NE(d, nullptr);
+    child<QComboBox>(*d, "lstRace")->setCurrentIndex(1); // Bourges
+    fill(d, {"140624", "150624", "0730", "000000", "000000"});
+    click(*d, "cmdSave");
+    test::settle();
+    EXPECT_TRUE(messages.requests().empty());
+    EXPECT_EQ(dialog(), nullptr);
+    ASSERT_EQ(grid->model()->rowCount(), 2);
+    EXPECT_EQ(cell(0, 0), "Bourges");
+    EXPECT_EQ(cell(0, 1), "140624");
+    EXPECT_EQ(cell(0, 2), "150624");
+    EXPECT_EQ(cell(0, 3), "0730");
+    EXPECT_EQ(grid->currentIndex().row(), 0);
+    EXPECT_EQ(*t.db().queryText("SELECT Sort FROM Races WHERE racedate = '150624'"), "240615");
+    EXPECT_TRUE(child<QPushButton>(*screen, "cmdAction(2)")->isEnabled());
+}
+
+TEST_F(RaceScreenTest, EditLoadsTheRaceAndExitSavesNothing) {
+    const int64_t id = addRace(bourges, "150624");
+    t.db().execute("UPDATE Races SET neutral = NULL WHERE ID = ?", id);
+    open();
+    click(*screen, "cmdAction(2)");
+    auto* d = dialog();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(child<QComboBox>(*d, "lstRace")->currentText(), "Bourges");
+    const char* expected[] = {"150624", "150624", "0700", "000000", "000000"};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(field(d, i)->text(), expected[i]) << i;
+    }
+    fill(d, {"150624", "150624", "0815", "000000", "000000"});
+    click(*d, "cmdCancel");
+    test::settle();
+    EXPECT_EQ(masterdata::loadRace(t.db(), id)->raceTime, "0700");
+
+    click(*screen, "cmdAction(2)");
+    d = dialog();
+    ASSERT_NE(d, nullptr);
+    fill(d, {"150624", "150624", "0815", "000000", "000000"});
+    click(*d, "cmdSave");
+    test::settle();
+    EXPECT_EQ(masterdata::loadRace(t.db(), id)->raceTime, "0815");
+    EXPECT_EQ(rows("Races"), 1);
+}
+
+TEST_F(RaceScreenTest, EditingARaceDeletedMeanwhileAddsANewOne) {
+    const int64_t id = addRace(bourges, "150624");
+    open();
+    t.db().execute("DELETE FROM Races WHERE ID = ?", id);
+    click(*screen, "cmdAction(2)");
+    auto* d = dialog();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(field(d, 0)->text(), "") << "nothing to load";
+    fill(d, {"140624", "150624", "0730", "000000", "000000"});
+    click(*d, "cmdSave");
+    test::settle();
+    EXPECT_EQ(rows("Races"), 1);
+    EXPECT_NE(*t.db().queryInt("SELECT ID FROM Races"), id);
+}
+
+TEST_F(RaceScreenTest, DeleteAsksAndRemovesTheDependants) {
+    const int64_t older = addRace(bourges, "140624");
+    const int64_t newer = addRace(arras, "150624");
+    t.db().execute("INSERT INTO Clocks (vlucht) VALUES (?)", newer);
+    t.db().execute("INSERT INTO Pigeons (vlucht) VALUES (?)", newer);
+    t.db().execute("INSERT INTO Archive (vlucht) VALUES (?)", newer);
+    t.db().execute("INSERT INTO Results (Race) VALUES (?)", newer);
+    open();
+    ScriptedMessenger messages;
+    click(*screen, "cmdAction(3)");
+    ASSERT_EQ(messages.requests().size(), 1u);
+    EXPECT_EQ(messages.requests()[0].title, "Delete race");
+    EXPECT_EQ(messages.requests()[0].text,
+              "Do you want to delete the selected race from the database ?\n\n(All pigeons "
+              "entered will be removed as well !)");
+    EXPECT_EQ(messages.requests()[0].defaultAnswer, MessageAnswer::No);
+    EXPECT_EQ(rows("Races"), 2);
+
+    messages.queue(MessageAnswer::Yes);
+    click(*screen, "cmdAction(3)");
+    EXPECT_EQ(grid->model()->rowCount(), 1);
+    EXPECT_EQ(cell(0, 0), "Bourges");
+    for (const char* table : {"Clocks", "Pigeons", "Archive", "Results"}) {
+        EXPECT_EQ(rows(table), 0) << table;
+    }
+    EXPECT_TRUE(masterdata::loadRace(t.db(), older).has_value());
+
+    messages.queue(MessageAnswer::Yes);
+    click(*screen, "cmdAction(3)");
+    EXPECT_EQ(rows("Races"), 0);
+    EXPECT_FALSE(child<QPushButton>(*screen, "cmdAction(2)")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(*screen, "cmdAction(3)")->isEnabled());
+}

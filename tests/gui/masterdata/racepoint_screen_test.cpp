@@ -1,0 +1,186 @@
+#include "masterdata/distances.h"
+#include "masterdata/masterdata_models.h"
+#include "masterdata/racepoint_screen.h"
+#include "masterdata/racepoints.h"
+#include "screens_support.h"
+#include "shell/messages.h"
+#include "support/test_database.h"
+
+#include <QAbstractItemModelTester>
+#include <QLineEdit>
+#include <QTableView>
+
+using namespace zephra;
+using namespace zephra::gui;
+using zephra::test::child;
+using zephra::test::click;
+
+namespace {
+
+class RacepointScreenTest : public ::testing::Test {
+protected:
+    void open() {
+        screen = std::make_unique<FrmRacePoints>(t.db());
+        screen->show();
+        grid = child<QTableView>(*screen, "grdRacepoint");
+    }
+    QStringList names() const {
+        QStringList out;
+        for (int r = 0; r < grid->model()->rowCount(); ++r) {
+            out << grid->model()->index(r, 0).data().toString();
+        }
+        return out;
+    }
+    QString selected() const { return grid->currentIndex().data().toString(); }
+    // Types into the open racepoint dialog and presses a key.
+    void typeInDialog(const QString& text, Qt::Key key, bool clearFirst = false) {
+        auto* dialog = test::openDialog<FrmEditRacepoint>(*screen);
+        ASSERT_NE(dialog, nullptr);
+        auto* edit = child<QLineEdit>(*dialog, "txtRacepoint");
+        if (clearFirst) {
+            edit->clear();
+        }
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, key);
+        test::settle();
+    }
+
+    test::TempDatabase t;
+    std::unique_ptr<FrmRacePoints> screen;
+    QTableView* grid = nullptr;
+};
+
+} // namespace
+
+TEST_F(RacepointScreenTest, ButtonsAndAnEmptyList) {
+    open();
+    const char* captions[] = {"Exit", "New", "Edit", "Delete"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(child<QPushButton>(*screen, QString("cmdAction(%1)").arg(i))->text(),
+                  captions[i]);
+    }
+    EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toString(), "Racepoint");
+    EXPECT_FALSE(child<QPushButton>(*screen, "cmdAction(2)")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(*screen, "cmdAction(3)")->isEnabled());
+}
+
+TEST_F(RacepointScreenTest, NewNameTrimmedAndSelected) {
+    masterdata::SaveRacepoint(t.db(), 0, "Bourges");
+    open();
+    click(*screen, "cmdAction(1)");
+    typeInDialog("  Arras  ", Qt::Key_Return);
+    EXPECT_EQ(names(), (QStringList{"Arras", "Bourges"}));
+    EXPECT_EQ(selected(), "Arras");
+    EXPECT_EQ(*t.db().queryText("SELECT Racepoint FROM Racepoints ORDER BY ID DESC"), "Arras");
+}
+
+TEST_F(RacepointScreenTest, EscapeAndABlankNameChangeNothing) {
+    masterdata::SaveRacepoint(t.db(), 0, "Bourges");
+    open();
+    click(*screen, "cmdAction(1)");
+    typeInDialog("   ", Qt::Key_Return);
+    ASSERT_NE(test::openDialog<FrmEditRacepoint>(*screen), nullptr) << "Enter on a blank name";
+    typeInDialog("Arras", Qt::Key_Escape);
+    EXPECT_EQ(test::openDialog<FrmEditRacepoint>(*screen), nullptr);
+    EXPECT_EQ(names(), QStringList{"Bourges"});
+    EXPECT_EQ(*t.db().queryInt("SELECT count(*) FROM Racepoints"), 1);
+}
+
+TEST_F(RacepointScreenTest, EditShowsTheNameAndKeepsTheId) {
+    const int64_t id = masterdata::SaveRacepoint(t.db(), 0, "Orleans");
+    masterdata::StoreDistance(t.db(), id, 500000, 1);
+    open();
+    click(*screen, "cmdAction(2)");
+    auto* dialog = test::openDialog<FrmEditRacepoint>(*screen);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(child<QLineEdit>(*dialog, "txtRacepoint")->text(), "Orleans");
+    typeInDialog("Orleans-Saran", Qt::Key_Enter, true);
+    EXPECT_EQ(names(), QStringList{"Orleans-Saran"});
+    EXPECT_EQ(*t.db().queryInt("SELECT ID FROM Racepoints"), id);
+    EXPECT_EQ(masterdata::storedDistance(t.db(), 1, id), 500000);
+}
+
+TEST_F(RacepointScreenTest, DeleteAsksFirstAndTakesTheDistancesAlong) {
+    const int64_t arras = masterdata::SaveRacepoint(t.db(), 0, "Arras");
+    masterdata::SaveRacepoint(t.db(), 0, "Bourges");
+    masterdata::SaveRacepoint(t.db(), 0, "Chartres");
+    masterdata::StoreDistance(t.db(), arras, 100000, 1);
+    open();
+    ScriptedMessenger messages;
+    // "No" is the default answer: nothing goes.
+    click(*screen, "cmdAction(3)");
+    ASSERT_EQ(messages.requests().size(), 1u);
+    const auto& question = messages.requests()[0];
+    EXPECT_EQ(question.title, "Delete Racepoint");
+    EXPECT_EQ(question.text, "Remove the racepoint [Arras] from the database ?");
+    EXPECT_EQ(question.buttons, MessageButtons::YesNo);
+    EXPECT_EQ(question.defaultAnswer, MessageAnswer::No);
+    EXPECT_EQ(question.icon, MessageIcon::Question);
+    EXPECT_EQ(names().size(), 3);
+
+    messages.queue(MessageAnswer::Yes);
+    click(*screen, "cmdAction(3)");
+    EXPECT_EQ(names(), (QStringList{"Bourges", "Chartres"}));
+    EXPECT_EQ(selected(), "Bourges") << "the new first row";
+    EXPECT_EQ(*t.db().queryInt("SELECT count(*) FROM Distance"), 0);
+
+    // The last row: the one before it is selected.
+    grid->setCurrentIndex(grid->model()->index(1, 0));
+    messages.queue(MessageAnswer::Yes);
+    click(*screen, "cmdAction(3)");
+    EXPECT_EQ(selected(), "Bourges");
+    EXPECT_EQ(messages.requests().size(), 3u);
+}
+
+TEST_F(RacepointScreenTest, RefusedDeleteIsReported) {
+    masterdata::SaveRacepoint(t.db(), 0, "Arras");
+    t.db().execute("CREATE TRIGGER keep BEFORE DELETE ON Racepoints BEGIN "
+                   "SELECT RAISE(ABORT, 'refused'); END");
+    open();
+    ScriptedMessenger messages;
+    messages.queue(MessageAnswer::Yes);
+    click(*screen, "cmdAction(3)");
+    ASSERT_EQ(messages.requests().size(), 2u);
+    EXPECT_EQ(messages.requests()[1].title, "Racepoints");
+    EXPECT_EQ(messages.requests()[1].text, "The racepoint [Arras] cannot be removed !");
+    EXPECT_EQ(messages.requests()[1].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(names(), QStringList{"Arras"});
+}
+
+TEST(MasterDataModels, PassTheModelTester) {
+    test::TempDatabase t;
+    RacepointModel racepoints;
+    QAbstractItemModelTester racepointTester(&racepoints,
+                                             QAbstractItemModelTester::FailureReportingMode::Fatal);
+    racepoints.setRacepoints({{1, "Arras"}, {2, "Bourges"}});
+    racepoints.setRacepoints({});
+
+    FancierNameModel fanciers;
+    QAbstractItemModelTester fancierTester(&fanciers,
+                                           QAbstractItemModelTester::FailureReportingMode::Fatal);
+    fanciers.setFanciers({{1, "Aerts", "A1"}, {2, "Bosmans", "B2"}});
+
+    RaceListModel races;
+    QAbstractItemModelTester raceTester(&races,
+                                        QAbstractItemModelTester::FailureReportingMode::Fatal);
+    masterdata::Race race;
+    race.id = 1;
+    race.flight = "Arras";
+    race.raceDate = "150624";
+    races.setRaces({race, race});
+    EXPECT_EQ(races.index(0, RaceListModel::RaceDate).data().toString(), "150624");
+    const char* headers[] = {"Racepoint", "Bask Date", "Race Date", "Race Time"};
+    for (int c = 0; c < RaceListModel::ColumnCount; ++c) {
+        EXPECT_EQ(races.headerData(c, Qt::Horizontal).toString(), headers[c]);
+    }
+
+    DistanceModel distances;
+    QAbstractItemModelTester distanceTester(&distances,
+                                            QAbstractItemModelTester::FailureReportingMode::Fatal);
+    distances.setRows({{1, "Arras", 100}, {2, "Bourges", std::nullopt}});
+    distances.showDistances({{2, "Bourges", 250}});
+    EXPECT_EQ(distances.cellText(0), "");
+    EXPECT_EQ(distances.cellText(1), "250");
+    distances.setCellText(0, "12");
+    EXPECT_EQ(distances.index(0, DistanceModel::Distance).data().toString(), "12");
+}
