@@ -1,7 +1,22 @@
 #include "processing/processing_screens.h"
 
+#include "processing/race_dialogs.h"
+#include "processing/tools_screen.h"
+
 namespace zephra::gui {
 
-QWidget* createToolsScreen(Database&) { return nullptr; }
+QWidget* createToolsScreen(Database& db) {
+    return new FrmTools(db);
+}
+
+bool openOvernightDialog(Database& db, QWidget* parent) {
+    auto dialog = Frmovernight::create(db, parent);
+    return dialog && dialog->exec() == QDialog::Accepted;
+}
+
+bool openPigeonCountDialog(Database& db, QWidget* parent) {
+    auto dialog = Frmpigeons::create(db, parent);
+    return dialog && dialog->exec() == QDialog::Accepted;
+}
 
 } // namespace zephra::gui

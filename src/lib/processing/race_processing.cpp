@@ -164,6 +164,12 @@ bool raceExists(Database& db, int64_t raceId) {
     return db.queryInt("SELECT 1 FROM Races WHERE ID = ?", raceId).has_value();
 }
 
+void requireRace(Database& db, int64_t raceId) {
+    if (!raceExists(db, raceId)) {
+        throw UserError(fmt::format("There is no race {} in the database.", raceId));
+    }
+}
+
 bool CalculatePoints(Database& db, int64_t raceId, const Progress& progress) {
     const float factor = prizePercentage(db) / 100;
     const auto race = loadRace(db, raceId);
@@ -224,10 +230,8 @@ bool CalculatePoints(Database& db, int64_t raceId, const Progress& progress) {
 }
 
 int ProcessResult(Database& db, int64_t raceId, const Progress& progress) {
+    requireRace(db, raceId);
     const auto race = loadRace(db, raceId);
-    if (!race) {
-        throw UserError(fmt::format("There is no race {} in the database.", raceId));
-    }
     if (race->processed) {
         throw UserError("Race already processed");
     }

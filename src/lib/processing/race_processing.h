@@ -48,5 +48,7 @@ ArchiveCount ArchiveRace(Database& db, int64_t raceId);
 
 // True when a race with this id exists.
 bool raceExists(Database& db, int64_t raceId);
+// Throws UserError naming the race when it does not exist.
+void requireRace(Database& db, int64_t raceId);
 
 } // namespace zephra::processing

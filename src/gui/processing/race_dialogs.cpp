@@ -1,0 +1,198 @@
+#include "processing/race_dialogs.h"
+
+#include "core/database.h"
+#include "core/errors.h"
+#include "core/masked_line_edit.h"
+#include "core/text.h"
+#include "masterdata/race_choices.h"
+#include "masterdata/screen_support.h"
+#include "processing/overnight.h"
+#include "processing/pigeon_count.h"
+#include "shell/messages.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zephra::gui {
+
+namespace {
+
+QString indexed(const char* name, int index) {
+    return QString("%1(%2)").arg(name).arg(index);
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption,
+                    const QString& toolTip = {}) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setToolTip(toolTip);
+    return b;
+}
+
+QLabel* label(QWidget* parent, const QString& name, const QString& caption, QWidget* buddy) {
+    auto* l = new QLabel(caption, parent);
+    l->setObjectName(name);
+    l->setBuddy(buddy);
+    return l;
+}
+
+// Shows an action's refusal: a titled one in its message box, any other in the
+// message dialog.
+void showFailure(QWidget* parent, const std::exception& e) {
+    if (const auto* refusal = dynamic_cast<const UserError*>(&e);
+        refusal != nullptr && !refusal->title().empty()) {
+        showMessageBox(parent, QString::fromStdString(refusal->title()),
+                       QString::fromStdString(refusal->what()));
+        return;
+    }
+    ShowMessage(parent, QString::fromStdString(e.what()));
+}
+
+int64_t chosenRace(const QComboBox* chooser) {
+    return chooser->currentData().toLongLong();
+}
+
+} // namespace
+
+bool fillRaceChooser(QComboBox* chooser, Database& db) {
+    chooser->clear();
+    for (const auto& race : masterdata::raceChoices(db)) {
+        chooser->addItem(QString::fromStdString(race.label), QVariant::fromValue(race.id));
+    }
+    chooser->setCurrentIndex(chooser->count() > 0 ? 0 : -1);
+    return chooser->count() > 0;
+}
+
+std::unique_ptr<Frmovernight> Frmovernight::create(Database& db, QWidget* parent) {
+    if (masterdata::raceChoices(db).empty()) {
+        ShowMessage(parent, "No Races in the database");
+        return nullptr;
+    }
+    return std::make_unique<Frmovernight>(db, parent);
+}
+
+Frmovernight::Frmovernight(Database& db, QWidget* parent) : QDialog(parent), db_(db) {
+    setObjectName("Frmovernight");
+    setWindowTitle("Overnight Corrections");
+
+    lstRace_ = new QComboBox(this);
+    lstRace_->setObjectName("lstRace");
+    fillRaceChooser(lstRace_, db_);
+
+    const struct {
+        const char* caption;
+        int labelIndex;
+        int maxLength;
+        const char* mask;
+    } boxes[] = {
+        {"Overnight Start", 1, 6, "/N "}, {"Overnight End ", 0, 6, "/N "}, {"Club ID", 3, 4, ""}};
+    auto* form = new QFormLayout;
+    form->addRow(label(this, "lblRace(2)", "Race Point", lstRace_), lstRace_);
+    for (int i = 0; i < 3; ++i) {
+        auto* edit = new MaskedLineEdit(this, boxes[i].mask);
+        edit->setObjectName(indexed("txtRace", i));
+        edit->setMaxLength(boxes[i].maxLength);
+        edit->setMaximumWidth(90);
+        selectAllOnEntry(edit);
+        form->addRow(label(this, indexed("lblRace", boxes[i].labelIndex), boxes[i].caption, edit),
+                     edit);
+        txtRace_[i] = edit;
+    }
+
+    auto* save = button(this, "cmdSave", "Execute", "Save Record");
+    auto* cancel = button(this, "cmdCancel", "Exit", "Cancel Update");
+    connect(save, &QPushButton::clicked, this, &Frmovernight::execute);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(save);
+    buttons->addWidget(cancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+    txtRace_[0]->setFocus();
+}
+
+void Frmovernight::execute() {
+    const processing::OvernightCorrection correction{txtRace_[0]->text().toStdString(),
+                                                     txtRace_[1]->text().toStdString(),
+                                                     txtRace_[2]->text().toStdString()};
+    const auto invalid = processing::invalidOvernightField(correction);
+    if (invalid != processing::OvernightField::None) {
+        showMessageBox(this, processing::overnightTitle, processing::invalidOvernightMessage,
+                       MessageIcon::Exclamation);
+        txtRace_[invalid == processing::OvernightField::Start ? 0 : 1]->setFocus();
+        return;
+    }
+    try {
+        processing::ApplyOvernightCorrection(db_, chosenRace(lstRace_), correction);
+    } catch (const std::exception& e) {
+        showFailure(this, e);
+        return;
+    }
+    accept();
+}
+
+std::unique_ptr<Frmpigeons> Frmpigeons::create(Database& db, QWidget* parent) {
+    if (masterdata::raceChoices(db).empty()) {
+        ShowMessage(parent, "No Races in the database");
+        return nullptr;
+    }
+    return std::make_unique<Frmpigeons>(db, parent);
+}
+
+Frmpigeons::Frmpigeons(Database& db, QWidget* parent) : QDialog(parent), db_(db) {
+    setObjectName("frmpigeons");
+    setWindowTitle("Counting Pigeons");
+
+    lstRace_ = new QComboBox(this);
+    lstRace_->setObjectName("lstRace");
+    fillRaceChooser(lstRace_, db_);
+
+    auto* form = new QFormLayout;
+    form->addRow(label(this, "lblRace", "Race", lstRace_), lstRace_);
+    const char* captions[] = {"Club", "Province"};
+    for (int i = 0; i < 2; ++i) {
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(indexed("Text1", i));
+        edit->setMaximumWidth(90);
+        EnterMovesOn::install(edit);
+        form->addRow(label(this, indexed("Label1", i), captions[i], edit), edit);
+        text1_[i] = edit;
+    }
+
+    auto* count = button(this, "cmdAdd", "Count Pigeons", "Add Pigeons to List");
+    auto* exit = button(this, "cmdAction", "Exit");
+    connect(count, &QPushButton::clicked, this, &Frmpigeons::countPigeons);
+    connect(exit, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(count);
+    buttons->addWidget(exit);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+}
+
+void Frmpigeons::countPigeons() {
+    // A filter of blanks only is no filter; any other is a prefix taken as typed.
+    auto filter = [](const QLineEdit* edit) {
+        const auto text = edit->text().toStdString();
+        return trim(text).empty() ? std::string() : text;
+    };
+    try {
+        processing::CountPigeons(db_, chosenRace(lstRace_), filter(text1_[0]), filter(text1_[1]));
+    } catch (const std::exception& e) {
+        showFailure(this, e);
+        return;
+    }
+    accept();
+}
+
+} // namespace zephra::gui

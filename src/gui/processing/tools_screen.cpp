@@ -1,0 +1,463 @@
+#include "processing/tools_screen.h"
+
+#include "calc/race_calc.h"
+#include "core/database.h"
+#include "core/errors.h"
+#include "core/masked_line_edit.h"
+#include "core/text.h"
+#include "exchange/exchange_screens.h"
+#include "masterdata/masterdata_screens.h"
+#include "masterdata/screen_support.h"
+#include "processing/maintenance.h"
+#include "processing/race_dialogs.h"
+#include "processing/race_processing.h"
+#include "processing/standings.h"
+#include "report/page_painter.h"
+#include "shell/messages.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <chrono>
+
+namespace zephra::gui {
+
+namespace {
+
+struct ButtonText {
+    const char* caption;
+    const char* toolTip;
+};
+
+constexpr ButtonText buttonTexts[FrmTools::ActionCount] = {
+    {"Delete Race", "Delete the race from the database"},
+    {"Process Result", "Process the selected file in to the results database"},
+    {"Archive Race", "Archive the selected race"},
+    {"Count Pigeons", "Write the pigeons in the pigeon table"},
+    {"Undo Result Processing", "Remove the data of the selected race"},
+    {"Restore Race", "Restore the race"},
+    {"Delete Pigeon Table", "Delete the entire Pigeon table"},
+    {"Undo all Result Processing", "Delete the race from the database"},
+    {"Print Ace Pigeons", "Print the Ace Pigeons list"},
+    {"Remove all race files", "Deleting all race files from the database"},
+    {"Calculate points", "Write the pigeons in the pigeon table"},
+    {"Settings", "Delete the entire Pigeon table"},
+    {"Start Corvex Driver", "Delete the entire Pigeon table"},
+    {"Make a Backup", "Delete the entire Pigeon table"},
+    {"Export Race Data", "Delete the entire Pigeon table"},
+    {"Import Race Data", "Delete the entire Pigeon table"},
+    {"Recalculate", "Write the pigeons in the pigeon table"},
+    {"Create Internet File", "Write the pigeons in the pigeon table"},
+    {"Overnight Corrections", "Delete the entire Pigeon table"},
+};
+
+constexpr const char* questionTitle = "Delete Race Result";
+
+QString indexed(const char* name, int index) {
+    return QString("%1(%2)").arg(name).arg(index);
+}
+
+// The hourglass for the duration of a long action; the normal pointer returns before
+// any message is shown.
+class WaitCursor {
+public:
+    explicit WaitCursor(bool on) : on_(on) {
+        if (on_) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        }
+    }
+    ~WaitCursor() {
+        if (on_) {
+            QApplication::restoreOverrideCursor();
+        }
+    }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+
+private:
+    bool on_;
+};
+
+// Runs one action; a refusal or a failure is shown to the operator: a titled refusal
+// in its message box (OK/Cancel, exclamation), any other in the message dialog.
+// True when the action ran to its end.
+bool attempt(QWidget* parent, bool busy, const std::function<void()>& action) {
+    try {
+        WaitCursor cursor(busy);
+        action();
+        return true;
+    } catch (const UserError& e) {
+        if (!e.title().empty()) {
+            messenger().ask(parent, {QString::fromStdString(e.title()),
+                                     QString::fromStdString(e.what()), MessageIcon::Exclamation,
+                                     MessageButtons::OkCancel, MessageAnswer::Ok, false});
+        } else {
+            ShowMessage(parent, QString::fromStdString(e.what()));
+        }
+    } catch (const std::exception& e) {
+        ShowMessage(parent, QString::fromStdString(e.what()));
+    }
+    return false;
+}
+
+void previewReport(QWidget* parent, const ToolsHooks::ReportBuilder& build) {
+    QPrinter printer(QPrinter::HighResolution);
+    const auto area = printableArea(printer);
+    // Built before the preview opens, so a refusal is shown instead of an empty page.
+    const auto report = build(area.width, area.height);
+    QPrintPreviewDialog preview(&printer, parent);
+    preview.setWindowTitle(QString::fromStdString(report.title));
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, [&](QPrinter* target) {
+        // The operator may have chosen another paper meanwhile: lay the pages out anew.
+        const auto targetArea = printableArea(*target);
+        try {
+            paintReport(*target, build(targetArea.width, targetArea.height));
+        } catch (const std::exception&) {
+            paintReport(*target, report);
+        }
+    });
+    preview.exec();
+}
+
+ToolsHooks defaultHooks() {
+    ToolsHooks hooks;
+    hooks.showReport = previewReport;
+    hooks.chooseBackupFile = [](QWidget* parent, const QString& suggested) {
+        return QFileDialog::getSaveFileName(parent, "Make a Backup", suggested,
+                                            "Database (*.mdb);;All files (*)");
+    };
+    hooks.startDetached = [](const QString& program, const QStringList& arguments) {
+        return QProcess::startDetached(program, arguments);
+    };
+    hooks.programFolder = programDirectory();
+    hooks.runDialog = [](QDialog& dialog) { return dialog.exec(); };
+    hooks.openSettings = openSettingsDialog;
+    hooks.openExport = openExportDialog;
+    hooks.openImport = openImportDialog;
+    hooks.openInternet = openInternetDialog;
+    return hooks;
+}
+
+} // namespace
+
+FrmTools::FrmTools(Database& db, QWidget* parent)
+    : QWidget(parent), db_(db), hooks_(defaultHooks()) {
+    setObjectName("FrmTools");
+    setWindowTitle("Vuzovurivadora - Tools");
+
+    auto* raceLabel = new QLabel("Race", this);
+    raceLabel->setObjectName("lblRace");
+    lstRace_ = new QComboBox(this);
+    lstRace_->setObjectName("lstRace");
+    lstRace_->setMinimumWidth(320);
+    raceLabel->setBuddy(lstRace_);
+    auto* raceRow = new QHBoxLayout;
+    raceRow->addWidget(raceLabel);
+    raceRow->addWidget(lstRace_);
+    raceRow->addStretch(1);
+
+    auto* grid = new QGridLayout;
+    for (int i = 0; i < ActionCount; ++i) {
+        auto* button = new QPushButton(buttonTexts[i].caption, this);
+        button->setObjectName(indexed("cmdSave", i));
+        button->setToolTip(buttonTexts[i].toolTip);
+        button->setMinimumHeight(32);
+        grid->addWidget(button, i / 4, i % 4);
+        connect(button, &QPushButton::clicked, this, [this, i] { run(i); });
+        cmdSave_[i] = button;
+    }
+
+    PBar_ = new QProgressBar(this);
+    PBar_->setObjectName("PBar");
+    PBar_->setRange(0, 100);
+
+    auto* exit = new QPushButton("Exit", this);
+    exit->setObjectName("cmdCancel");
+    exit->setToolTip("Cancel Tools");
+    connect(exit, &QPushButton::clicked, this, [this] { leaveScreen(this); });
+    auto* exitRow = new QHBoxLayout;
+    exitRow->addWidget(PBar_, 1);
+    exitRow->addWidget(exit);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(raceRow);
+    layout->addLayout(grid);
+    layout->addLayout(exitRow);
+    layout->addStretch(1);
+
+    // The season standings panel, laid over the buttons while it is open.
+    Frame1_ = new QGroupBox("Ace pigeon - Calculation", this);
+    Frame1_->setObjectName("Frame1");
+    Frame1_->setAutoFillBackground(true);
+    auto* categoryFrame = new QGroupBox("Category", Frame1_);
+    categoryFrame->setObjectName("fraCategory");
+    auto* categories = new QVBoxLayout(categoryFrame);
+    auto* categoryGroup = new QButtonGroup(categoryFrame);
+    const char* categoryCaptions[] = {"Old", "Yearling", "Young", "Female"};
+    for (int i = 0; i < 4; ++i) {
+        Option1_[i] = new QRadioButton(categoryCaptions[i], categoryFrame);
+        Option1_[i]->setObjectName(indexed("Option1", i));
+        categoryGroup->addButton(Option1_[i], i);
+        categories->addWidget(Option1_[i]);
+    }
+    Option1_[0]->setChecked(true);
+    auto* kinds = new QVBoxLayout;
+    auto* kindGroup = new QButtonGroup(Frame1_);
+    const char* kindCaptions[] = {"Ace Pigeon", "Championship"};
+    for (int i = 0; i < 2; ++i) {
+        Option2_[i] = new QRadioButton(kindCaptions[i], Frame1_);
+        Option2_[i]->setObjectName(indexed("Option2", i));
+        kindGroup->addButton(Option2_[i], i);
+        kinds->addWidget(Option2_[i]);
+    }
+    Option2_[0]->setChecked(true);
+    auto* bestFrame = new QGroupBox("Best out of", Frame1_);
+    bestFrame->setObjectName("fraBest");
+    auto* best = new QHBoxLayout(bestFrame);
+    Check1_ = new QCheckBox("Number of Pigeons", bestFrame);
+    Check1_->setObjectName("Check1");
+    Text1_ = new MaskedLineEdit(bestFrame, "/N ");
+    Text1_->setObjectName("Text1");
+    Text1_->setMaxLength(6);
+    Text1_->setMaximumWidth(70);
+    best->addWidget(Check1_);
+    best->addWidget(Text1_);
+    kinds->addWidget(bestFrame);
+    kinds->addStretch(1);
+    auto* printing = new QPushButton("Printing", Frame1_);
+    printing->setObjectName("Command1(0)");
+    auto* close = new QPushButton("Exit", Frame1_);
+    close->setObjectName("Command1(1)");
+    connect(printing, &QPushButton::clicked, this, &FrmTools::printStanding);
+    connect(close, &QPushButton::clicked, Frame1_, &QWidget::hide);
+    auto* panelButtons = new QVBoxLayout;
+    panelButtons->addWidget(printing);
+    panelButtons->addWidget(close);
+    panelButtons->addStretch(1);
+    auto* panel = new QHBoxLayout(Frame1_);
+    panel->addWidget(categoryFrame);
+    panel->addLayout(kinds);
+    panel->addLayout(panelButtons);
+    Frame1_->adjustSize();
+
+    PBar_->hide();
+    Frame1_->hide();
+    LoadRaceList();
+}
+
+void FrmTools::LoadRaceList() {
+    racesPresent_ = fillRaceChooser(lstRace_, db_);
+    if (!racesPresent_) {
+        ShowMessage(this, "No Races in the database");
+        DisableTools();
+    }
+}
+
+void FrmTools::DisableTools() {
+    for (auto* button : cmdSave_) {
+        button->setEnabled(false);
+    }
+    cmdSave_[Settings]->setEnabled(true);
+    lstRace_->setEnabled(false);
+}
+
+int64_t FrmTools::selectedRace() const {
+    return lstRace_->currentData().toLongLong();
+}
+
+bool FrmTools::confirm(const char* question) {
+    return askYesNo(this, questionTitle, question);
+}
+
+std::function<void(int)> FrmTools::progress() {
+    return [this, last = -1](int percent) mutable {
+        if (percent == last) {
+            return;
+        }
+        last = percent;
+        PBar_->setValue(percent);
+        // Repaint the bar without taking the operator's clicks in the middle of the run.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+}
+
+void FrmTools::run(int action) {
+    if (runAction(action) && racesPresent_ && lstRace_->isEnabled()) {
+        lstRace_->setFocus();
+    }
+}
+
+bool FrmTools::runAction(int action) {
+    const int64_t race = selectedRace();
+    // Shows the progress bar, from 0, for the length of an action.
+    auto withProgress = [this](const std::function<void(const std::function<void(int)>&)>& work) {
+        PBar_->setValue(0);
+        PBar_->show();
+        struct Hide {
+            QProgressBar* bar;
+            ~Hide() { bar->hide(); }
+        } hide{PBar_};
+        work(progress());
+    };
+    switch (action) {
+    case DeleteRace: {
+        if (!confirm("Do you want to delete the selected race ?")) {
+            return false;
+        }
+        const bool done = attempt(this, true, [&] { processing::DeleteRace(db_, race); });
+        LoadRaceList();
+        return done;
+    }
+    case ProcessResult:
+        return attempt(this, true, [&] {
+            withProgress([&](const auto& p) { processing::ProcessResult(db_, race, p); });
+        });
+    case ArchiveRace:
+        return attempt(this, true, [&] { processing::ArchiveRace(db_, race); });
+    case CountPigeons:
+        if (auto dialog = Frmpigeons::create(db_, this)) {
+            hooks_.runDialog(*dialog);
+        }
+        return true;
+    case UndoProcessing:
+        return confirm("Do you want to Unprocess the selected race result?") &&
+               attempt(this, true, [&] { processing::UndoProcessing(db_, race); });
+    case RestoreRace:
+        return confirm("Do you want to Restore the race?") &&
+               attempt(this, true, [&] { processing::RestoreRace(db_, race); });
+    case DeletePigeonTable:
+        return confirm(
+                   "Do you want to remove all pigeons from the Pigeon Table and resultslist ?") &&
+               attempt(this, true, [&] { processing::DeletePigeonTable(db_); });
+    case UndoAllProcessing:
+        return confirm("Do you want to delete all results?") &&
+               attempt(this, true, [&] { processing::UndoAllProcessing(db_); });
+    case PrintAcePigeons:
+        Frame1_->adjustSize();
+        Frame1_->move(twips(240), twips(1080));
+        Frame1_->raise();
+        Frame1_->show();
+        Option1_[0]->setFocus();
+        return false;
+    case RemoveAllRaces: {
+        if (!confirm("Do you want to remove all race files?")) {
+            return false;
+        }
+        const bool done = attempt(this, true, [&] { processing::RemoveAllRaces(db_); });
+        LoadRaceList();
+        return done;
+    }
+    case CalculatePoints:
+        return attempt(this, true, [&] {
+            withProgress([&](const auto& p) { processing::CalculatePoints(db_, race, p); });
+        });
+    case Settings:
+        hooks_.openSettings(db_, this);
+        return true;
+    case StartDriver:
+        startDriver();
+        return false;
+    case MakeBackup:
+        makeBackup();
+        return true;
+    case ExportRaceData:
+        hooks_.openExport(db_, this);
+        return true;
+    case ImportRaceData:
+        hooks_.openImport(db_, this);
+        return true;
+    case Recalculate:
+        return attempt(this, true, [&] {
+            withProgress([&](const auto& p) { calc::RecalculateRace(db_, race, p); });
+        });
+    case CreateInternetFile:
+        hooks_.openInternet(db_, this);
+        return true;
+    case OvernightCorrections:
+        if (auto dialog = Frmovernight::create(db_, this)) {
+            hooks_.runDialog(*dialog);
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+void FrmTools::startDriver() {
+    processing::DriverCommand command;
+    if (!attempt(this, false,
+                 [&] { command = processing::clockDriverCommand(db_, hooks_.programFolder); })) {
+        return;
+    }
+    if (!hooks_.startDetached(QString::fromStdString(command.program.string()),
+                              {QString::fromStdString(command.port)})) {
+        messenger().ask(this, {"RS 485", "Driver not found !", MessageIcon::Exclamation,
+                               MessageButtons::OkCancel, MessageAnswer::Ok, false});
+        return;
+    }
+    if (racesPresent_ && lstRace_->isEnabled()) {
+        lstRace_->setFocus();
+    }
+}
+
+void FrmTools::makeBackup() {
+    const auto suggested =
+        processing::defaultBackupPath(db_.path(), std::chrono::system_clock::now());
+    const QString file = hooks_.chooseBackupFile(this, QString::fromStdString(suggested.string()));
+    if (file.isEmpty()) {
+        return;
+    }
+    if (attempt(this, true, [&] { processing::MakeBackup(db_, file.toStdString()); })) {
+        ShowMessage(this, "The backup has been written to " + file);
+    }
+}
+
+void FrmTools::printStanding() {
+    const bool limited = Check1_->isChecked();
+    const double number = leadingNumber(Text1_->text().toStdString());
+    if (limited && number < 1) {
+        ShowMessage(this, "Number of pigeons not entered !");
+        Text1_->setFocus();
+        return;
+    }
+    const int bestOf = limited ? static_cast<int>(std::min<double>(number, processing::everyResult))
+                               : processing::everyResult;
+    auto category = processing::Category::Female;
+    if (Option1_[0]->isChecked()) {
+        category = processing::Category::Old;
+    } else if (Option1_[1]->isChecked()) {
+        category = processing::Category::Yearling;
+    } else if (Option1_[2]->isChecked()) {
+        category = processing::Category::Young;
+    }
+    const bool ace = Option2_[0]->isChecked();
+    processing::StandingTable table;
+    if (!attempt(this, true, [&] {
+            table = ace ? processing::CalculateAcePigeons(db_, category, bestOf)
+                        : processing::CalculateChampionship(db_, category, bestOf);
+        })) {
+        return;
+    }
+    attempt(this, false, [&] {
+        hooks_.showReport(this, [&](double width, double height) {
+            return ace ? processing::PrintAcePigeons(db_, category, table, width, height)
+                       : processing::PrintChampionship(db_, category, table, width, height);
+        });
+    });
+}
+
+} // namespace zephra::gui

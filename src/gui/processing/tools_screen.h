@@ -1,0 +1,110 @@
+#pragma once
+
+#include "report/page.h"
+
+#include <QStringList>
+#include <QWidget>
+#include <array>
+#include <filesystem>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QDialog;
+class QGroupBox;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+
+namespace zephra {
+class Database;
+}
+
+namespace zephra::gui {
+
+// What the Tools screen reaches outside itself for; tests replace these.
+struct ToolsHooks {
+    // Builds a report for a printable area (millimetres) and shows it. The default
+    // opens a print preview of the system printer.
+    using ReportBuilder = std::function<report::Report(double width, double height)>;
+    std::function<void(QWidget* parent, const ReportBuilder& build)> showReport;
+    // The file to write a backup to, or an empty text when the operator cancels.
+    std::function<QString(QWidget* parent, const QString& suggested)> chooseBackupFile;
+    // Starts a program on its own, not waiting for it; false when it did not start.
+    std::function<bool(const QString& program, const QStringList& arguments)> startDetached;
+    // The program's own folder, where the clock driver lives.
+    std::filesystem::path programFolder;
+    // Runs one of the screen's own modal dialogs.
+    std::function<int(QDialog& dialog)> runDialog;
+    // Opens the dialogs of other subsystems, modal.
+    std::function<bool(Database&, QWidget*)> openSettings;
+    std::function<bool(Database&, QWidget*)> openExport;
+    std::function<bool(Database&, QWidget*)> openImport;
+    std::function<bool(Database&, QWidget*)> openInternet;
+};
+
+// The Tools screen: race processing, the season standings, maintenance of the race
+// data, the clock driver and the doors to several other screens.
+class FrmTools : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmTools(Database& db, QWidget* parent = nullptr);
+
+    ToolsHooks& hooks() { return hooks_; }
+
+    // The buttons cmdSave(0) to cmdSave(18), in this order.
+    enum Action {
+        DeleteRace,
+        ProcessResult,
+        ArchiveRace,
+        CountPigeons,
+        UndoProcessing,
+        RestoreRace,
+        DeletePigeonTable,
+        UndoAllProcessing,
+        PrintAcePigeons,
+        RemoveAllRaces,
+        CalculatePoints,
+        Settings,
+        StartDriver,
+        MakeBackup,
+        ExportRaceData,
+        ImportRaceData,
+        Recalculate,
+        CreateInternetFile,
+        OvernightCorrections,
+        ActionCount
+    };
+
+    // Refills the race chooser; without races only "Settings" stays usable.
+    void LoadRaceList();
+    bool racesPresent() const { return racesPresent_; }
+
+private:
+    void run(int action);
+    bool runAction(int action);
+    // Asks the Yes/No question of a destructive action, "No" the default.
+    bool confirm(const char* question);
+    void DisableTools();
+    void startDriver();
+    void makeBackup();
+    void printStanding();
+    int64_t selectedRace() const;
+    // Shows the progress bar for the duration of a long action.
+    std::function<void(int)> progress();
+
+    Database& db_;
+    ToolsHooks hooks_;
+    bool racesPresent_ = false;
+    QComboBox* lstRace_ = nullptr;
+    std::array<QPushButton*, ActionCount> cmdSave_{};
+    QProgressBar* PBar_ = nullptr;
+    QGroupBox* Frame1_ = nullptr;
+    std::array<QRadioButton*, 4> Option1_{};
+    std::array<QRadioButton*, 2> Option2_{};
+    QCheckBox* Check1_ = nullptr;
+    QLineEdit* Text1_ = nullptr;
+};
+
+} // namespace zephra::gui
