@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fmt/format.h>
 #include <random>
@@ -23,6 +25,14 @@ using Clock = std::chrono::steady_clock;
 
 double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Processor time of this process in ms: less disturbed than the wall clock when the
+// machine is busy with other work.
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 std::string two(int v) {
@@ -112,7 +122,10 @@ double median(std::vector<double> v) {
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    // --unchanged N: only recalculate the unchanged race N times (for a profiler).
+    const int profileRuns =
+        argc > 2 && std::string(argv[1]) == "--unchanged" ? std::atoi(argv[2]) : 0;
     const auto folder =
         std::filesystem::temp_directory_path() / fmt::format("zephra-bench-calc-{}", ::getpid());
     std::filesystem::create_directories(folder);
@@ -130,42 +143,66 @@ int main() {
         auto start = Clock::now();
         calc::RecalculateRace(db, big);
         const double first = msSince(start);
+        if (profileRuns > 0) {
+            for (int i = 0; i < profileRuns; ++i) {
+                db.execute("UPDATE Races SET racetime = ? WHERE ID = ?", i % 2 ? "0800" : "0801",
+                           big);
+                calc::RecalculateRace(db, big);
+            }
+            std::filesystem::remove_all(folder);
+            return 0;
+        }
 
         // (a) The recalculation after the release time was corrected: every clocking
         // changes. (b) The floor: one UPDATE writing the same three fields on the same
         // rows, from the same state.
         std::vector<double> recalc;
+        std::vector<double> recalcCpu;
         std::vector<double> floor;
+        std::vector<double> floorCpu;
         for (int run = 0; run < 3; ++run) {
             db.execute("UPDATE Races SET racetime = ? WHERE ID = ?", run % 2 ? "0800" : "0801",
                        big);
             start = Clock::now();
+            double cpu = cpuMs();
             calc::RecalculateRace(db, big);
             recalc.push_back(msSince(start));
+            recalcCpu.push_back(cpuMs() - cpu);
 
             start = Clock::now();
+            cpu = cpuMs();
             Transaction tx(db.sql());
             db.execute("UPDATE Clocks SET afstand = afstand + 1, snelheid = -snelheid, wuur = "
                        "upper(wuur) WHERE vlucht = ?",
                        big);
             tx.commit();
             floor.push_back(msSince(start));
+            floorCpu.push_back(cpuMs() - cpu);
             db.execute("UPDATE Clocks SET afstand = afstand - 1, snelheid = -snelheid WHERE "
                        "vlucht = ?",
                        big);
         }
         // A recalculation of an unchanged race writes nothing.
         start = Clock::now();
+        const double cpu = cpuMs();
         calc::RecalculateRace(db, big);
         const double unchanged = msSince(start);
+        const double unchangedCpu = cpuMs() - cpu;
 
         const double r = median(recalc);
         const double f = median(floor);
         fmt::print("first computation, 100,000 clockings:      {:8.1f} ms\n", first);
-        fmt::print("(a) recalculate 100,000 changed clockings: {:8.1f} ms (median of 3)\n", r);
-        fmt::print("(b) floor, one UPDATE of the 3 fields:     {:8.1f} ms (median of 3)\n", f);
-        fmt::print("ratio (a) / (b):                           {:8.2f}\n", r / f);
-        fmt::print("recalculate, nothing changed:              {:8.1f} ms\n", unchanged);
+        fmt::print("                                           wall clock   processor\n");
+        fmt::print(
+            "(a) recalculate 100,000 changed clockings: {:8.1f} ms  {:8.1f} ms (median of 3)\n", r,
+            median(recalcCpu));
+        fmt::print(
+            "(b) floor, one UPDATE of the 3 fields:     {:8.1f} ms  {:8.1f} ms (median of 3)\n", f,
+            median(floorCpu));
+        fmt::print("ratio (a) / (b):                           {:8.2f}     {:8.2f}\n", r / f,
+                   median(recalcCpu) / median(floorCpu));
+        fmt::print("recalculate, nothing changed:              {:8.1f} ms  {:8.1f} ms\n", unchanged,
+                   unchangedCpu);
 
         // "Add Pigeon": store one clocking, then compute the race with its release data.
         calc::CalculateRaceClockings(db, small, "010626", "0800", 5000, 5);
@@ -197,6 +234,22 @@ int main() {
         }
         fmt::print("  computing the race of 5,000 without a commit:  median {:.1f} ms\n",
                    median(computes));
+        // Storing and computing in one transaction: one commit.
+        std::vector<double> together;
+        for (int i = 0; i < 20; ++i) {
+            start = Clock::now();
+            Transaction tx(db.sql());
+            db.execute("INSERT INTO Clocks (vlucht, Liefhebber, ring, kategorie, rdatum, "
+                       "regeling, adatum, aftrek, klok, cdatum, \"const\") VALUES (?, ?, ?, '5', "
+                       "'300526', '190000', '030626', '200000', '200012', '010626', '153012')",
+                       small, setup.fanciers[static_cast<size_t>(i)], fmt::format("ONE-{}", i));
+            calc::CalculateRaceClockings(db, small, "010626", "0800", 5021 + i, 5);
+            tx.commit();
+            together.push_back(msSince(start));
+        }
+        fmt::print("add one clocking and compute in one transaction: median {:.1f} ms, max "
+                   "{:.1f} ms\n",
+                   median(together), *std::max_element(together.begin(), together.end()));
     }
     std::filesystem::remove_all(folder);
     return 0;

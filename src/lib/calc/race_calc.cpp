@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <deque>
 #include <fmt/format.h>
 #include <optional>
 #include <sqlite3.h>
@@ -45,20 +46,42 @@ std::array<unsigned char, 6> yymmddKey(std::string_view ddmmyy) {
     return key;
 }
 
+// The start of the day of a DDMMYY date.
+std::optional<Stamp> dayOf(std::string_view ddmmyy) {
+    const auto date = parseDdmmyy(ddmmyy);
+    if (!date) {
+        return std::nullopt;
+    }
+    return Stamp{std::chrono::sys_days{*date}};
+}
+
+// The time since midnight of an HHMMSS text (HHMM when width is 4), as makeStamp
+// reads it: digits only, hours to 23, minutes and seconds to 59.
+std::optional<std::chrono::seconds> timeOfDay(std::string_view text, size_t width) {
+    if (text.size() != width) {
+        return std::nullopt;
+    }
+    for (char c : text) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+    }
+    const auto two = [&text](size_t at) { return (text[at] - '0') * 10 + (text[at + 1] - '0'); };
+    const int h = two(0);
+    const int m = two(2);
+    const int sec = width == 6 ? two(4) : 0;
+    if (h > 23 || m > 59 || sec > 59) {
+        return std::nullopt;
+    }
+    return std::chrono::seconds{h * 3600 + m * 60 + sec};
+}
+
 bool isSixDigitTime(std::string_view text) {
     return text.size() == 6 && IsValidHhmmss(text);
 }
 
 bool isFourDigitTime(std::string_view text) {
     return text.size() == 4 && IsValidHhmm(text);
-}
-
-// A stamp of a date and a time of exactly the given width.
-std::optional<Stamp> stampOf(std::string_view ddmmyy, std::string_view time, size_t width) {
-    if (time.size() != width) {
-        return std::nullopt;
-    }
-    return makeStamp(ddmmyy, time);
 }
 
 } // namespace
@@ -70,6 +93,9 @@ float ClockCorrection(Stamp set, Stamp control, Stamp clock, Stamp arrival) {
     }
     const float b = static_cast<float>(secondsBetween(clock, control));
     const long long c = secondsBetween(set, arrival);
+    if (b == 0.0f || c == 0) {
+        return 0.0f; // an exact clock, or no time run: nothing to spread
+    }
     const float correction = static_cast<float>(static_cast<double>(b) * static_cast<double>(c) /
                                                 static_cast<double>(a));
     // Two decimals, rounded the way the single shows them, and read back.
@@ -78,7 +104,16 @@ float ClockCorrection(Stamp set, Stamp control, Stamp clock, Stamp arrival) {
 
 std::string SecondsToHhmmss(long long seconds) {
     if (seconds >= 0) {
-        return fmt::format("{:02}{:02}{:02}", seconds / 3600, seconds % 3600 / 60, seconds % 60);
+        const long long hours = seconds / 3600;
+        std::string out = hours < 10 ? "0" : "";
+        out += std::to_string(hours);
+        const auto two = [&out](long long v) {
+            out += static_cast<char>('0' + v / 10);
+            out += static_cast<char>('0' + v % 10);
+        };
+        two(seconds % 3600 / 60);
+        two(seconds % 60);
+        return out;
     }
     // A flight that ends before it began: each part keeps its sign, as the pattern "00"
     // writes it.
@@ -123,22 +158,33 @@ ClockingResult computeClocking(const ClockingInput& clocking, const ReleaseData&
         return r;
     }
 
-    const auto set = stampOf(clocking.rdatum, clocking.regeling, 6);
-    auto control = stampOf(clocking.adatum, clocking.aftrek, 6);
-    auto clock = stampOf(clocking.adatum, clocking.klok, 6);
-    auto arrival = stampOf(clocking.cdatum, clocking.arrival, 6);
-    const auto release = stampOf(race.releaseDate, race.releaseTime, 4);
-    const auto nightStart = stampOf(race.releaseDate, race.neutral, 6);
-    const auto nightEnd = stampOf(race.releaseDate, race.neutre, 6);
-    if (!set || !control || !clock || !arrival || !release || !nightStart || !nightEnd) {
+    const auto setDay = dayOf(clocking.rdatum);
+    const auto controlDay = dayOf(clocking.adatum);
+    const auto arrivalDay = dayOf(clocking.cdatum);
+    const auto releaseDay = dayOf(race.releaseDate);
+    const auto setTime = timeOfDay(clocking.regeling, 6);
+    const auto controlTime = timeOfDay(clocking.aftrek, 6);
+    const auto clockTime = timeOfDay(clocking.klok, 6);
+    const auto arrivalTime = timeOfDay(clocking.arrival, 6);
+    const auto releaseTime = timeOfDay(race.releaseTime, 4);
+    const auto nightStart = timeOfDay(race.neutral, 6);
+    const auto nightEnd = timeOfDay(race.neutre, 6);
+    if (!setDay || !controlDay || !arrivalDay || !releaseDay || !setTime || !controlTime ||
+        !clockTime || !arrivalTime || !releaseTime || !nightStart || !nightEnd) {
         r.status = ClockingStatus::InvalidTimes;
         return r;
     }
+    const Stamp set = *setDay + *setTime;
+    const Stamp control = *controlDay + *controlTime;
+    Stamp clock = *controlDay + *clockTime;
+    Stamp arrival = *arrivalDay + *arrivalTime;
+    const Stamp release = *releaseDay + *releaseTime;
 
     const bool hasStart = race.neutral != noNeutralisation;
     const bool hasEnd = race.neutre != noNeutralisation;
-    // An evening start and a morning end: the end lies on the next day.
-    const long long night = hasStart && hasEnd ? secondsBetween(*nightStart, *nightEnd) + 86400 : 0;
+    // Both times lie on the release day; an evening start and a morning end make the
+    // difference negative, and one day more gives the length of the night.
+    const long long night = hasStart && hasEnd ? (*nightEnd - *nightStart).count() + 86400 : 0;
 
     // Evening rule: arrived after the neutralisation began, so it counts as clocked
     // when the neutralisation ends, the next morning.
@@ -152,22 +198,25 @@ ClockingResult computeClocking(const ClockingInput& clocking, const ReleaseData&
         r.arrival = race.neutre;
         r.klok = clocking.aftrek;
     }
-    if (r.arrival != clocking.arrival || r.cdatum != clocking.cdatum || r.klok != clocking.klok) {
-        arrival = makeStamp(r.cdatum, r.arrival);
-        clock = makeStamp(clocking.adatum, r.klok);
-        if (!arrival || !clock) {
+    if (r.arrival != clocking.arrival || r.cdatum != clocking.cdatum) {
+        const auto day = dayOf(r.cdatum);
+        const auto time = timeOfDay(r.arrival, 6);
+        if (!day || !time) {
             r.status = ClockingStatus::InvalidTimes;
             return r;
         }
+        arrival = *day + *time;
+    }
+    if (r.klok != clocking.klok) {
+        clock = control; // klok is now the true time at the control
     }
 
-    r.correction = ClockCorrection(*set, *control, *clock, *arrival);
-    long long seconds = static_cast<long long>(
-        std::nearbyint(static_cast<double>(secondsBetween(*release, *arrival)) +
-                       static_cast<double>(r.correction)));
+    r.correction = ClockCorrection(set, control, clock, arrival);
+    long long seconds = static_cast<long long>(std::nearbyint(
+        static_cast<double>(secondsBetween(release, arrival)) + static_cast<double>(r.correction)));
     // Every night between release and arrival is taken off; every night after the
     // first gives 120 seconds back.
-    const long long days = dayBoundariesBetween(*release, *arrival);
+    const long long days = dayBoundariesBetween(release, arrival);
     if (days > 0) {
         seconds = seconds - days * night + (days - 1) * 120;
     }
@@ -334,7 +383,7 @@ void computeRace(Database& db, int64_t raceId, const RaceRecord& race, bool ownN
     sqlite3_bind_int64(select.get(), 1, raceId);
     sqlite3_stmt* const st = select.get();
 
-    std::vector<PendingWrite> writes;
+    std::deque<PendingWrite> writes; // grows without moving what it holds
     bool stopped = false;
     long long position = 0;
     int shown = -1;
