@@ -1,10 +1,108 @@
 #include "cli_context.h"
+#include "core/errors.h"
+#include "report/page_painter.h"
+#include "report/race_result.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <cstdlib>
+#include <memory>
+#include <ostream>
 
 namespace zephra::cli {
 
+namespace {
+
+struct PrintResultOptions {
+    int64_t race = 0;
+    std::optional<int64_t> fancier;
+    int category = 5;
+    bool females = false;
+    std::string club;
+    std::string province;
+    std::optional<std::string> pdf;
+    std::string format = "pdf";
+};
+
+// Painting a PDF needs a GUI application object; a script has none, so one is made
+// for the command alone, drawing off screen unless a platform is named.
+class PaintingApplication {
+public:
+    PaintingApplication() {
+        if (QCoreApplication::instance() != nullptr) {
+            return;
+        }
+        if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
+            setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        }
+        app_ = std::make_unique<QGuiApplication>(argc_, argv_);
+    }
+
+private:
+    int argc_ = 1;
+    char name_[11] = "zephra-cli";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QGuiApplication> app_;
+};
+
+void printResult(Context& context, const PrintResultOptions& options) {
+    report::RaceResultRequest request;
+    request.raceId = options.race;
+    request.categoryCode = options.category;
+    request.fancierId = options.fancier;
+    request.females = options.females;
+    request.club = options.club;
+    request.province = options.province;
+
+    if (options.format == "text") {
+        const auto lines = report::raceResultLines(context.db(), request, 190);
+        context.out << report::bodyText(lines.lines);
+    }
+    if (!options.pdf) {
+        return;
+    }
+    PaintingApplication app;
+    const auto area = gui::pdfPrintableArea();
+    const auto result = report::PrintRaceResult(context.db(), request, area.width, area.height);
+    if (!result) {
+        context.err << "No clockings to print: no PDF written.\n";
+        return;
+    }
+    if (!gui::writePdf(*result, QString::fromStdString(*options.pdf))) {
+        throw UserError("The file " + *options.pdf + " cannot be written.");
+    }
+}
+
+} // namespace
+
 void addClockingCommands(CLI::App& app, Context& context) {
-    (void)app;
-    (void)context;
+    auto options = std::make_shared<PrintResultOptions>();
+    auto* print = app.add_subcommand(
+        "print-result", "Print a race's result, fastest first, as a PDF or as text lines");
+    print->add_option("RACE", options->race, "Id of the race")->required();
+    print->add_option("--fancier", options->fancier,
+                      "Only this fancier's birds (without it: the whole race)");
+    print
+        ->add_option("--category", options->category,
+                     "Category code: 3 young, 2 females, 1 old, 5 all birds, 8 none")
+        ->check(CLI::IsMember({1, 2, 3, 5, 8}))
+        ->capture_default_str();
+    print->add_flag("--females", options->females,
+                    "Female list: titled (Females), every entered pigeon counted");
+    print->add_option("--club", options->club, "Only clubs starting with this text");
+    print->add_option("--province", options->province, "Only provinces starting with this text");
+    print->add_option("--pdf", options->pdf, "Write the printed result to this PDF file");
+    print
+        ->add_option("--format", options->format,
+                     "text: print the body lines, cells separated by a tab")
+        ->check(CLI::IsMember({"pdf", "text"}))
+        ->capture_default_str();
+    print->callback([&context, options] {
+        if (!options->pdf && options->format != "text") {
+            throw CLI::ValidationError("print-result", "--pdf FILE or --format text is required");
+        }
+        context.action = [&context, options] { printResult(context, *options); };
+    });
 }
 
 } // namespace zephra::cli

@@ -11,7 +11,10 @@ namespace zephra::gui {
 
 namespace {
 
-constexpr double pdfMarginMm = 10;
+// Margins as a desk printer's unprintable edge: the report columns are laid out for a
+// printable width of about 200 mm (the speed ends 10 mm inside it, clear of the flying
+// time that ends at 175 mm).
+constexpr double pdfMarginMm = 5;
 
 QFont toQFont(const report::Font& f) {
     QFont font(QString::fromStdString(f.family));

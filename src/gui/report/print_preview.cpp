@@ -12,6 +12,7 @@ QPrintPreviewDialog* openPrintPreview(QWidget* parent, ReportBuilder build) {
     printer->setPageSize(QPageSize(QPageSize::A4));
     printer->setPageOrientation(QPageLayout::Portrait);
     printer->setFullPage(false);
+    printer->setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
     auto* dialog = new QPrintPreviewDialog(printer.get(), parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setObjectName("printPreview");
