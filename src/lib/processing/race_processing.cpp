@@ -6,8 +6,10 @@
 #include "masterdata/settings_row.h"
 #include "processing/all_or_nothing.h"
 
+#include <algorithm>
 #include <array>
 #include <fmt/format.h>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -206,6 +208,9 @@ bool CalculatePoints(Database& db, int64_t raceId, const Progress& progress) {
         rankList(list, which, factor, entries);
     }
 
+    // Written in key order: the table's pages are then visited one after the other.
+    std::sort(rows.begin(), rows.end(),
+              [](const PointsRow& a, const PointsRow& b) { return a.id < b.id; });
     allOrNothing(db, "Calculate points", [&] {
         auto update = db.prepare("UPDATE Clocks SET points = ?, coef = ?, plaats = ? WHERE ID = ?");
         auto updateFemale = db.prepare(
@@ -236,6 +241,45 @@ int ProcessResult(Database& db, int64_t raceId, const Progress& progress) {
         throw UserError("Race already processed");
     }
 
+    // Every clocking of the race once, fastest first; each list takes its scorers.
+    struct Clocking {
+        std::string ring;
+        int64_t fancier;
+        std::optional<std::string> elCode;
+        std::string kategorie;
+        bool female;
+        double velocity;
+        std::optional<double> points;
+        std::optional<double> femalePoints;
+        std::optional<double> coef;
+    };
+    std::vector<Clocking> clockings;
+    {
+        auto st = db.prepare("SELECT ring, Liefhebber, el_code, kategorie, duivin, snelheid, "
+                             "points, pointsduivin, coef FROM Clocks WHERE vlucht = ? "
+                             "ORDER BY snelheid DESC, ID");
+        bindAll(st, raceId);
+        auto optReal = [&st](int i) -> std::optional<double> {
+            if (st.getColumn(i).isNull()) {
+                return std::nullopt;
+            }
+            return st.getColumn(i).getDouble();
+        };
+        while (st.executeStep()) {
+            clockings.push_back({optText(st.getColumn(0)).value_or(""), st.getColumn(1).getInt64(),
+                                 optText(st.getColumn(2)),
+                                 std::string(trim(optText(st.getColumn(3)).value_or(""))),
+                                 isFemale(optText(st.getColumn(4))), st.getColumn(5).getDouble(),
+                                 optReal(6), optReal(7), optReal(8)});
+        }
+    }
+    auto scores = [](ResultList which, const Clocking& c) {
+        if (which == ResultList::Females) {
+            return c.female && c.femalePoints && *c.femalePoints > 0;
+        }
+        return inList(which, c.kategorie, c.female) && c.points && *c.points > 0;
+    };
+
     return allOrNothing(db, "Process Result", [&] {
         db.execute("UPDATE Races SET proces = 1 WHERE ID = ?", raceId);
 
@@ -246,84 +290,53 @@ int ProcessResult(Database& db, int64_t raceId, const Progress& progress) {
             "INSERT INTO PigeonTable (el_code, fed_band, fancier, sex) VALUES (?, ?, ?, ?)");
         auto addResult = db.prepare("INSERT INTO Results (pigeon, Race, competitors, kat, place, "
                                     "points, pointsduivin, coef) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+        // A pigeon scores in up to three lists: its register row is looked up once. Rings
+        // are compared without regard to case, as the register's own column does.
+        std::map<std::pair<std::string, int64_t>, int64_t> registered;
+        auto registerRow = [&](const Clocking& c) {
+            const auto key = std::make_pair(upperAscii(c.ring), c.fancier);
+            if (const auto it = registered.find(key); it != registered.end()) {
+                return it->second;
+            }
+            bindAll(findPigeon, c.ring, c.fancier);
+            std::optional<int64_t> pigeon;
+            if (findPigeon.executeStep()) {
+                pigeon = findPigeon.getColumn(0).getInt64();
+            }
+            findPigeon.reset();
+            if (!pigeon) {
+                bindAll(addPigeon, c.elCode, c.ring, c.fancier, c.female ? "F" : "M");
+                addPigeon.exec();
+                addPigeon.reset();
+                pigeon = db.lastInsertId();
+            }
+            registered.emplace(key, *pigeon);
+            return *pigeon;
+        };
+
         int written = 0;
         for (ResultList which : resultLists) {
-            std::string sql = "SELECT ring, Liefhebber, el_code, duivin, snelheid, points, "
-                              "pointsduivin, coef FROM Clocks WHERE vlucht = ?";
-            switch (which) {
-            case ResultList::Old:
-                sql += " AND trim(kategorie) = '1' AND points > 0";
-                break;
-            case ResultList::Yearling:
-                sql += " AND trim(kategorie) = '2' AND points > 0";
-                break;
-            case ResultList::Young:
-                sql += " AND trim(kategorie) = '3' AND points > 0";
-                break;
-            case ResultList::Females:
-                sql += " AND trim(duivin) = '4' AND pointsduivin > 0";
-                break;
-            case ResultList::AllBirds:
-                sql += " AND points > 0";
-                break;
-            }
-            sql += " ORDER BY snelheid DESC, ID";
-
-            struct Scoring {
-                std::string ring;
-                int64_t fancier;
-                std::optional<std::string> elCode;
-                bool female;
-                double velocity;
-                std::optional<double> points;
-                std::optional<double> femalePoints;
-                std::optional<double> coef;
-            };
-            std::vector<Scoring> scoring;
-            {
-                auto st = db.prepare(sql);
-                bindAll(st, raceId);
-                auto optReal = [&st](int i) -> std::optional<double> {
-                    if (st.getColumn(i).isNull()) {
-                        return std::nullopt;
-                    }
-                    return st.getColumn(i).getDouble();
-                };
-                while (st.executeStep()) {
-                    scoring.push_back(
-                        {optText(st.getColumn(0)).value_or(""), st.getColumn(1).getInt64(),
-                         optText(st.getColumn(2)), isFemale(optText(st.getColumn(3))),
-                         st.getColumn(4).getDouble(), optReal(5), optReal(6), optReal(7)});
-                }
-            }
-
             const auto competitors = race->of(which);
             const std::string kat = std::to_string(static_cast<int>(which));
+            int64_t counter = 0;
             int64_t place = 1;
             std::optional<double> previousSpeed;
-            for (size_t i = 0; i < scoring.size(); ++i) {
-                const auto& c = scoring[i];
+            for (size_t i = 0; i < clockings.size(); ++i) {
+                const auto& c = clockings[i];
                 if (progress) {
-                    progress(static_cast<int>(i * 100 / scoring.size()));
+                    progress(static_cast<int>(i * 100 / clockings.size()));
                 }
-                bindAll(findPigeon, c.ring, c.fancier);
-                std::optional<int64_t> pigeon;
-                if (findPigeon.executeStep()) {
-                    pigeon = findPigeon.getColumn(0).getInt64();
+                if (!scores(which, c)) {
+                    continue;
                 }
-                findPigeon.reset();
-                if (!pigeon) {
-                    bindAll(addPigeon, c.elCode, c.ring, c.fancier, c.female ? "F" : "M");
-                    addPigeon.exec();
-                    addPigeon.reset();
-                    pigeon = db.lastInsertId();
-                }
+                ++counter;
+                const int64_t pigeon = registerRow(c);
                 // Standard competition ranking: a tie shares the place of the first of it.
                 if (!previousSpeed || c.velocity != *previousSpeed) {
                     previousSpeed = c.velocity;
-                    place = static_cast<int64_t>(i) + 1;
+                    place = counter;
                 }
-                bindAll(addResult, *pigeon, raceId, competitors, kat, place, c.points,
+                bindAll(addResult, pigeon, raceId, competitors, kat, place, c.points,
                         c.femalePoints, c.coef);
                 addResult.exec();
                 addResult.reset();
