@@ -318,7 +318,7 @@ struct Cell {
 
     bool holds(std::string_view value) const { return !null && text == value; }
     // As NzText reads it: null or only blanks give the fallback.
-    std::string_view or_(std::string_view fallback) const {
+    std::string_view nzText(std::string_view fallback) const {
         return null || trim(text).empty() ? fallback : text;
     }
 };
@@ -404,16 +404,16 @@ void computeRace(Database& db, int64_t raceId, const RaceRecord& race, bool ownN
         const Cell arrival = cellAt(st, 7);
         const Cell neutral = cellAt(st, 8);
         const Cell neutre = cellAt(st, 9);
-        input.rdatum = cellAt(st, 1).or_("");
-        input.regeling = cellAt(st, 2).or_("");
-        input.adatum = cellAt(st, 3).or_("");
-        input.aftrek = cellAt(st, 4).or_("");
-        input.klok = klok.or_("");
-        input.cdatum = cdatum.or_("");
-        input.arrival = arrival.or_("");
+        input.rdatum = cellAt(st, 1).nzText("");
+        input.regeling = cellAt(st, 2).nzText("");
+        input.adatum = cellAt(st, 3).nzText("");
+        input.aftrek = cellAt(st, 4).nzText("");
+        input.klok = klok.nzText("");
+        input.cdatum = cdatum.nzText("");
+        input.arrival = arrival.nzText("");
         if (ownNeutralisation) {
             const auto own = [](const Cell& value, const std::string& raceValue) {
-                const auto text = value.or_(noNeutralisation);
+                const auto text = value.nzText(noNeutralisation);
                 return text != noNeutralisation ? std::string(text) : raceValue;
             };
             release.neutral = own(neutral, race.release.neutral);

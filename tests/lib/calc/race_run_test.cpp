@@ -205,6 +205,16 @@ TEST_F(RaceRunTest, RefusesAnInvalidReleaseAndWritesNothing) {
     }
     EXPECT_EQ(clockings(race), before);
     EXPECT_EQ(raceRow(race), raceBefore);
+
+    // A stored neutralisation that is not a time refuses both runs.
+    const auto night = addRace("250000", "050000");
+    addClocking(night, fanciers[0], {"010626", "120000"});
+    const auto nightBefore = clockings(night);
+    const auto nightRaceBefore = raceRow(night);
+    EXPECT_THROW(CalculateRaceClockings(db(), night, "010626", "0800", 5, 1), UserError);
+    EXPECT_THROW(RecalculateRace(db(), night), UserError);
+    EXPECT_EQ(clockings(night), nightBefore);
+    EXPECT_EQ(raceRow(night), nightRaceBefore);
 }
 
 TEST_F(RaceRunTest, DateCheckKeepsEarlierClockingsAndLeavesTheRestUntouched) {
