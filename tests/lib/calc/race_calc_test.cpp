@@ -60,6 +60,8 @@ TEST(SecondsToHhmmss, WritesHoursMinutesSeconds) {
         {359999, "995959"},
         {360000, "1000000"},
         {3725 + 360000, "1010205"},
+        // An arrival before the release: every part keeps its sign.
+        {-3725, "-01-02-05"},
     };
     for (const auto& [seconds, expected] : cases) {
         EXPECT_EQ(SecondsToHhmmss(seconds), expected) << seconds;
