@@ -1,10 +1,350 @@
 #include "cli_context.h"
+#include "core/errors.h"
+#include "core/format.h"
+#include "processing/maintenance.h"
+#include "processing/overnight.h"
+#include "processing/pigeon_count.h"
+#include "processing/race_processing.h"
+#include "processing/standings.h"
+#include "report/page_painter.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <cstdlib>
+#include <fmt/format.h>
+#include <map>
+#include <memory>
+#include <ostream>
 
 namespace zephra::cli {
 
+namespace {
+
+using namespace processing;
+
+// Painting a PDF needs a GUI application object; a script has none, so one is made
+// for the command alone, drawing off screen unless a platform is named.
+class PaintingApplication {
+public:
+    PaintingApplication() {
+        if (QCoreApplication::instance() != nullptr) {
+            return;
+        }
+        if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
+            setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        }
+        app_ = std::make_unique<QGuiApplication>(argc_, argv_);
+    }
+
+private:
+    int argc_ = 1;
+    char name_[11] = "zephra-cli";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QGuiApplication> app_;
+};
+
+// A destructive command runs only when confirmed with --yes; otherwise it is refused
+// with the question the Tools screen asks.
+void confirm(bool yes, const char* question) {
+    if (!yes) {
+        throw UserError(fmt::format("{} Confirm with --yes.", question));
+    }
+}
+
+std::string csvField(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) {
+        return text;
+    }
+    std::string out = "\"";
+    for (char c : text) {
+        out += c;
+        if (c == '"') {
+            out += '"';
+        }
+    }
+    return out + "\"";
+}
+
+struct StandingOptions {
+    Category category = Category::Old;
+    std::optional<int> best;
+    std::optional<std::string> pdf;
+    std::string format = "text";
+};
+
+void printStanding(Context& context, const StandingOptions& options, bool ace) {
+    if (options.best && *options.best < 1) {
+        throw UserError("Number of pigeons not entered !");
+    }
+    const int bestOf = options.best.value_or(everyResult);
+    auto& db = context.db();
+    const auto table = ace ? CalculateAcePigeons(db, options.category, bestOf)
+                           : CalculateChampionship(db, options.category, bestOf);
+    if (options.pdf) {
+        PaintingApplication app;
+        const auto area = gui::pdfPrintableArea();
+        const auto report =
+            ace ? PrintAcePigeons(db, options.category, table, area.width, area.height)
+                : PrintChampionship(db, options.category, table, area.width, area.height);
+        if (!gui::writePdf(report, QString::fromStdString(*options.pdf))) {
+            throw UserError("The file " + *options.pdf + " cannot be written.");
+        }
+        return;
+    }
+    const auto lines = ace ? acePigeonLines(db, table) : championshipLines(db, table);
+    const auto plain = plainNumbers();
+    auto& out = context.out;
+    if (options.format == "csv") {
+        out << (ace ? "Pos,Name,Licence,Bird,Count,Total\n" : "Pos,Name,Licence,Birds,Points\n");
+        for (const auto& line : lines) {
+            out << line.position << ',' << csvField(line.name) << ',' << csvField(line.licence)
+                << ',';
+            if (ace) {
+                out << csvField(line.bird) << ',';
+            }
+            out << line.count << ',' << formatSingle(line.total, "0.00", plain) << '\n';
+        }
+        return;
+    }
+    const auto title = categoryTitle(options.category);
+    if (ace) {
+        out << "Ace - Pigeon Calculation : " << title << "    Total Birds : " << lines.size()
+            << '\n';
+        out << fmt::format("{:>4}  {:<30} {:<12} {:<20} {:>5} {:>12}\n", "Pos", "Breeder",
+                           "ID-Fancier", "Bird", "Price", "Coëfficient");
+    } else {
+        out << "Championship - Calculation : " << title << "    Total Fanciers : " << lines.size()
+            << '\n';
+        out << fmt::format("{:>4}  {:<30} {:<12} {:>5} {:>12}\n", "Pos", "Breeder", "ID-Fancier",
+                           "Birds", "Points");
+    }
+    for (const auto& line : lines) {
+        const auto total = formatSingle(line.total, "0.00", plain);
+        if (ace) {
+            out << fmt::format("{:>4}  {:<30} {:<12} {:<20} {:>5} {:>12}\n", line.position,
+                               line.name, line.licence, line.bird, line.count, total);
+        } else {
+            out << fmt::format("{:>4}  {:<30} {:<12} {:>5} {:>12}\n", line.position, line.name,
+                               line.licence, line.count, total);
+        }
+    }
+}
+
+void addStandingCommand(CLI::App& app, Context& context, const char* name, const char* description,
+                        bool ace) {
+    auto options = std::make_shared<StandingOptions>();
+    auto* command = app.add_subcommand(name, description);
+    const std::map<std::string, Category> categories = {{"old", Category::Old},
+                                                        {"yearling", Category::Yearling},
+                                                        {"young", Category::Young},
+                                                        {"female", Category::Female}};
+    command->add_option("--category", options->category, "old, yearling, young or female")
+        ->required()
+        ->transform(CLI::CheckedTransformer(categories, CLI::ignore_case));
+    command->add_option("--best", options->best,
+                        ace ? "Count only each pigeon's N best results"
+                            : "Count only each fancier's N best birds");
+    auto* pdf = command->add_option("--pdf", options->pdf, "Write the standing as a PDF file");
+    command
+        ->add_option("--format", options->format, "text: aligned columns; csv: for a spreadsheet")
+        ->check(CLI::IsMember({"text", "csv"}))
+        ->capture_default_str()
+        ->excludes(pdf);
+    command->callback([&context, options, ace] {
+        context.action = [&context, options, ace] { printStanding(context, *options, ace); };
+    });
+}
+
+// A command on one race: RACE is the race's id.
+CLI::App* raceCommand(CLI::App& app, const char* name, const char* description,
+                      std::shared_ptr<int64_t> race) {
+    auto* command = app.add_subcommand(name, description);
+    command->add_option("RACE", *race, "Id of the race")->required();
+    return command;
+}
+
+} // namespace
+
 void addProcessingCommands(CLI::App& app, Context& context) {
-    (void)app;
-    (void)context;
+    {
+        auto race = std::make_shared<int64_t>();
+        raceCommand(app, "points", "Calculate points, coefficients and places of a race", race)
+            ->callback([&context, race] {
+                context.action = [&context, race] {
+                    auto& db = context.db();
+                    requireRace(db, *race);
+                    CalculatePoints(db, *race);
+                    context.out << fmt::format(
+                        "Points calculated for {} clockings of race {}.\n",
+                        db.queryInt("SELECT count(*) FROM Clocks WHERE vlucht = ?", *race)
+                            .value_or(0),
+                        *race);
+                };
+            });
+    }
+    {
+        auto race = std::make_shared<int64_t>();
+        raceCommand(app, "process",
+                    "Register a race's scoring pigeons and their results in the season", race)
+            ->callback([&context, race] {
+                context.action = [&context, race] {
+                    const int rows = ProcessResult(context.db(), *race);
+                    context.out << fmt::format("Race {} processed: {} results.\n", *race, rows);
+                };
+            });
+    }
+    {
+        auto race = std::make_shared<int64_t>();
+        raceCommand(app, "archive", "Move a race's clockings and entered pigeons into the archive",
+                    race)
+            ->callback([&context, race] {
+                context.action = [&context, race] {
+                    requireRace(context.db(), *race);
+                    const auto moved = ArchiveRace(context.db(), *race);
+                    context.out << fmt::format(
+                        "Race {} archived: {} clockings, {} entered pigeons.\n", *race,
+                        moved.clockings, moved.pigeons);
+                };
+            });
+    }
+
+    // Destructive commands: each asks for --yes.
+    struct RaceAction {
+        const char* name;
+        const char* description;
+        const char* question;
+        std::function<std::string(Database&, int64_t)> run;
+    };
+    const RaceAction raceActions[] = {
+        {"restore", "Move a race's archived clockings back", "Do you want to Restore the race?",
+         [](Database& db, int64_t race) {
+             return fmt::format("Race {} restored: {} clockings.", race, RestoreRace(db, race));
+         }},
+        {"unprocess", "Remove a race's results and mark it unprocessed",
+         "Do you want to Unprocess the selected race result?",
+         [](Database& db, int64_t race) {
+             UndoProcessing(db, race);
+             return fmt::format("Race {} unprocessed.", race);
+         }},
+        {"delete-race", "Delete a race with its clockings, archive, results and entered pigeons",
+         "Do you want to delete the selected race ?",
+         [](Database& db, int64_t race) {
+             DeleteRace(db, race);
+             return fmt::format("Race {} deleted.", race);
+         }},
+    };
+    for (const auto& action : raceActions) {
+        auto race = std::make_shared<int64_t>();
+        auto yes = std::make_shared<bool>(false);
+        auto* command = raceCommand(app, action.name, action.description, race);
+        command->add_flag("--yes", *yes, "Confirm");
+        command->callback([&context, race, yes, action] {
+            context.action = [&context, race, yes, action] {
+                confirm(*yes, action.question);
+                requireRace(context.db(), *race);
+                context.out << action.run(context.db(), *race) << '\n';
+            };
+        });
+    }
+
+    struct SeasonAction {
+        const char* name;
+        const char* description;
+        const char* question;
+        void (*run)(Database&);
+        const char* done;
+    };
+    const SeasonAction seasonActions[] = {
+        {"unprocess-all", "Delete every result; the races stay marked processed",
+         "Do you want to delete all results?", UndoAllProcessing, "All results deleted."},
+        {"delete-register", "Delete the season's pigeon register and every result",
+         "Do you want to remove all pigeons from the Pigeon Table and resultslist ?",
+         DeletePigeonTable, "Pigeon register and results deleted."},
+        {"remove-all", "Delete every race with all its data, the results and the register",
+         "Do you want to remove all race files?", RemoveAllRaces, "All race files removed."},
+    };
+    for (const auto& action : seasonActions) {
+        auto yes = std::make_shared<bool>(false);
+        auto* command = app.add_subcommand(action.name, action.description);
+        command->add_flag("--yes", *yes, "Confirm");
+        command->callback([&context, yes, action] {
+            context.action = [&context, yes, action] {
+                confirm(*yes, action.question);
+                action.run(context.db());
+                context.out << action.done << '\n';
+            };
+        });
+    }
+
+    addStandingCommand(app, context, "ace", "Print the ace-pigeon standing of a category", true);
+    addStandingCommand(app, context, "championship",
+                       "Print the fanciers' championship of a category", false);
+
+    {
+        auto race = std::make_shared<int64_t>();
+        auto correction = std::make_shared<OvernightCorrection>();
+        auto* command =
+            raceCommand(app, "overnight",
+                        "Set the overnight neutralisation of one club's clockings in a race", race);
+        command->add_option("--start", correction->start, "Start HHMMSS, 000000 for none")
+            ->required();
+        command->add_option("--end", correction->end, "End HHMMSS, 000000 for none")->required();
+        command->add_option("--club", correction->club, "Club code of the clockings")->required();
+        command->callback([&context, race, correction] {
+            context.action = [&context, race, correction] {
+                requireRace(context.db(), *race);
+                const int changed = ApplyOvernightCorrection(context.db(), *race, *correction);
+                context.out << fmt::format(
+                    "Overnight neutralisation set on {} clockings of club {} in race {}.\n",
+                    changed, correction->club, *race);
+            };
+        });
+    }
+    {
+        auto race = std::make_shared<int64_t>();
+        auto club = std::make_shared<std::string>();
+        auto province = std::make_shared<std::string>();
+        auto* command =
+            raceCommand(app, "count-pigeons",
+                        "Count a race's entered pigeons into its participant numbers", race);
+        command->add_option("--club", *club, "Only clubs starting with this text");
+        command->add_option("--province", *province, "Only provinces starting with this text");
+        command->callback([&context, race, club, province] {
+            context.action = [&context, race, club, province] {
+                auto& db = context.db();
+                requireRace(db, *race);
+                const auto counts = CountPigeons(db, *race, *club, *province);
+                const std::pair<const char*, const std::optional<int>*> fields[] = {
+                    {"old", &counts.old},
+                    {"yearling", &counts.yearling},
+                    {"young", &counts.young},
+                    {"females", &counts.females}};
+                for (const auto& [field, value] : fields) {
+                    if (value->has_value()) {
+                        context.out << field << ": " << **value << '\n';
+                    } else {
+                        const auto kept = db.queryInt(
+                            fmt::format("SELECT {} FROM Races WHERE ID = ?", field), *race);
+                        context.out << field << ": none found, kept "
+                                    << (kept ? std::to_string(*kept) : std::string("empty"))
+                                    << '\n';
+                    }
+                }
+            };
+        });
+    }
+    {
+        auto file = std::make_shared<std::string>();
+        auto* command =
+            app.add_subcommand("backup", "Write a consistent copy of the database to a file");
+        command->add_option("FILE", *file, "The copy to write")->required();
+        command->callback([&context, file] {
+            context.action = [&context, file] {
+                MakeBackup(context.db(), *file);
+                context.out << "Backup written to " << *file << '\n';
+            };
+        });
+    }
 }
 
 } // namespace zephra::cli
