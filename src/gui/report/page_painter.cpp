@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <algorithm>
+#include <vector>
 
 namespace zephra::gui {
 
@@ -27,6 +29,11 @@ QFont toQFont(const report::Font& f) {
     return font;
 }
 
+bool sameFont(const report::Font& a, const report::Font& b) {
+    return a.family == b.family && a.points == b.points && a.bold == b.bold &&
+           a.italic == b.italic && a.underline == b.underline;
+}
+
 } // namespace
 
 void paintPage(QPainter& painter, const report::Page& page, double dotsPerMm) {
@@ -38,19 +45,38 @@ void paintPage(QPainter& painter, const report::Page& page, double dotsPerMm) {
         painter.drawLine(QPointF(rule.x1 * dotsPerMm, rule.y1 * dotsPerMm),
                          QPointF(rule.x2 * dotsPerMm, rule.y2 * dotsPerMm));
     }
+    // A page uses a handful of fonts: each is set up and measured once.
+    struct PreparedFont {
+        report::Font font;
+        QFont qfont;
+        QFontMetricsF metrics;
+    };
+    std::vector<PreparedFont> fonts;
+    const PreparedFont* current = nullptr;
     for (const auto& item : page.texts) {
-        QFont font = toQFont(item.font);
-        painter.setFont(font);
-        const QFontMetricsF metrics(font, painter.device());
+        if (item.text.empty()) {
+            continue;
+        }
+        if (current == nullptr || !sameFont(current->font, item.font)) {
+            auto found = std::find_if(fonts.begin(), fonts.end(), [&](const PreparedFont& f) {
+                return sameFont(f.font, item.font);
+            });
+            if (found == fonts.end()) {
+                QFont qfont = toQFont(item.font);
+                fonts.push_back({item.font, qfont, QFontMetricsF(qfont, painter.device())});
+                found = fonts.end() - 1;
+            }
+            current = &*found;
+            painter.setFont(current->qfont);
+        }
         const QString text = QString::fromStdString(item.text);
-        const double width = metrics.horizontalAdvance(text);
         double x = item.x * dotsPerMm;
         if (item.align == report::Align::Right) {
-            x -= width;
+            x -= current->metrics.horizontalAdvance(text);
         } else if (item.align == report::Align::Center) {
-            x -= width / 2;
+            x -= current->metrics.horizontalAdvance(text) / 2;
         }
-        const double baseline = item.y * dotsPerMm + metrics.ascent();
+        const double baseline = item.y * dotsPerMm + current->metrics.ascent();
         painter.drawText(QPointF(x, baseline), text);
     }
     painter.restore();
