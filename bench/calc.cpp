@@ -207,9 +207,11 @@ int main(int argc, char** argv) {
         // "Add Pigeon": store one clocking, then compute the race with its release data.
         calc::CalculateRaceClockings(db, small, "010626", "0800", 5000, 5);
         std::vector<double> adds;
+        std::vector<double> addsCpu;
         std::vector<double> inserts;
         for (int i = 0; i < 20; ++i) {
             start = Clock::now();
+            const double addCpu = cpuMs();
             db.execute("INSERT INTO Clocks (vlucht, Liefhebber, ring, kategorie, rdatum, "
                        "regeling, adatum, aftrek, klok, cdatum, \"const\") VALUES (?, ?, ?, '5', "
                        "'300526', '190000', '030626', '200000', '200012', '010626', '153012')",
@@ -217,10 +219,11 @@ int main(int argc, char** argv) {
             inserts.push_back(msSince(start));
             calc::CalculateRaceClockings(db, small, "010626", "0800", 5001 + i, 5);
             adds.push_back(msSince(start));
+            addsCpu.push_back(cpuMs() - addCpu);
         }
         fmt::print("add one clocking to a race of 5,000 and compute: median {:.1f} ms, max "
-                   "{:.1f} ms (20 adds)\n",
-                   median(adds), *std::max_element(adds.begin(), adds.end()));
+                   "{:.1f} ms, processor {:.1f} ms (20 adds)\n",
+                   median(adds), *std::max_element(adds.begin(), adds.end()), median(addsCpu));
         fmt::print("  of which storing the clocking (one commit):    median {:.1f} ms\n",
                    median(inserts));
         // The computation alone, inside the caller's transaction: no commit of its own.
