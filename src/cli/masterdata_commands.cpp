@@ -1,10 +1,447 @@
 #include "cli_context.h"
+#include "core/errors.h"
+#include "core/text.h"
+#include "masterdata/distances.h"
+#include "masterdata/fanciers.h"
+#include "masterdata/racepoints.h"
+#include "masterdata/races.h"
+#include "masterdata/settings_row.h"
+
+#include <fmt/format.h>
+#include <memory>
+#include <optional>
+#include <ostream>
 
 namespace zephra::cli {
 
+namespace {
+
+// One line of tab-separated fields.
+void printRow(std::ostream& out, std::initializer_list<std::string> fields) {
+    bool first = true;
+    for (const auto& field : fields) {
+        if (!first) {
+            out << '\t';
+        }
+        out << field;
+        first = false;
+    }
+    out << '\n';
+}
+
+// A stored text as shown: null or blank as empty.
+std::string shown(const std::string& value) {
+    return NzText(value);
+}
+
+void requireYes(bool yes, const std::string& question) {
+    if (!yes) {
+        throw UserError(question + " Confirm with --yes.");
+    }
+}
+
+masterdata::Fancier existingFancier(Database& db, int64_t id) {
+    auto fancier = masterdata::fancierById(db, id);
+    if (fancier.id == 0) {
+        throw UserError(fmt::format("There is no fancier with the registration {} !", id));
+    }
+    return fancier;
+}
+
+std::string existingRacepoint(Database& db, int64_t id) {
+    auto name = masterdata::racepointName(db, id);
+    if (!name) {
+        throw UserError(fmt::format("There is no racepoint with the id {} !", id));
+    }
+    return *name;
+}
+
+// A racepoint named by its id or by its name.
+int64_t racepointArgument(Database& db, const std::string& text) {
+    const auto t = trim(text);
+    if (!t.empty() && t.find_first_not_of("0123456789") == std::string_view::npos) {
+        const int64_t id = std::stoll(std::string(t));
+        existingRacepoint(db, id);
+        return id;
+    }
+    if (auto id = masterdata::racepointByName(db, t)) {
+        return *id;
+    }
+    throw UserError(fmt::format("There is no racepoint named [{}] !", t));
+}
+
+// --- fanciers
+
+struct FancierOptions {
+    int64_t id = 0;
+    std::optional<std::string> licence, name, city, club, province, federation, nationality,
+        country;
+};
+
+void addFancierFields(CLI::App* command, FancierOptions& o) {
+    command->add_option("--name", o.name, "Name");
+    command->add_option("--city", o.city, "City");
+    command->add_option("--club", o.club, "Club");
+    command->add_option("--province", o.province, "Province");
+    command->add_option("--federation", o.federation, "Federation");
+    command->add_option("--national-code", o.nationality, "National code");
+    command->add_option("--country", o.country, "Country");
+}
+
+void applyFancierFields(const FancierOptions& o, masterdata::Fancier& f) {
+    const std::pair<const std::optional<std::string>*, std::string*> fields[] = {
+        {&o.licence, &f.licence},
+        {&o.name, &f.name},
+        {&o.city, &f.city},
+        {&o.club, &f.club},
+        {&o.province, &f.province},
+        {&o.federation, &f.federation},
+        {&o.nationality, &f.nationality},
+        {&o.country, &f.country}};
+    for (const auto& [option, field] : fields) {
+        if (*option) {
+            *field = **option;
+        }
+    }
+}
+
+void addFancierCommands(CLI::App& app, Context& context) {
+    auto* fancier = app.add_subcommand("fancier", "The register of fanciers");
+    fancier->require_subcommand(1);
+
+    fancier->add_subcommand("list", "Every fancier in name order, tab-separated")
+        ->callback([&context] {
+            context.action = [&context] {
+                printRow(context.out, {"ID", "Licence", "Name", "City", "Club", "Province",
+                                       "Federation", "National Code", "Country"});
+                for (const auto& f : masterdata::OpenFanciers(context.db())) {
+                    printRow(context.out,
+                             {std::to_string(f.id), shown(f.licence), shown(f.name), shown(f.city),
+                              shown(f.club), shown(f.province), shown(f.federation),
+                              shown(f.nationality), shown(f.country)});
+                }
+            };
+        });
+
+    auto add = std::make_shared<FancierOptions>();
+    auto* addCommand = fancier->add_subcommand("add", "Add a fancier; prints the registration");
+    addCommand->add_option("--licence", add->licence, "Licence number (unique)")->required();
+    addFancierFields(addCommand, *add);
+    addCommand->callback([&context, add] {
+        context.action = [&context, add] {
+            masterdata::Fancier f;
+            applyFancierFields(*add, f);
+            context.out << masterdata::WriteFancier(context.db(), f) << '\n';
+        };
+    });
+
+    auto update = std::make_shared<FancierOptions>();
+    auto* updateCommand = fancier->add_subcommand("update", "Change the given fields of a fancier");
+    updateCommand->add_option("ID", update->id, "Registration of the fancier")->required();
+    updateCommand->add_option("--licence", update->licence, "Licence number (unique)");
+    addFancierFields(updateCommand, *update);
+    updateCommand->callback([&context, update] {
+        context.action = [&context, update] {
+            auto f = existingFancier(context.db(), update->id);
+            applyFancierFields(*update, f);
+            context.out << masterdata::WriteFancier(context.db(), f) << '\n';
+        };
+    });
+}
+
+// --- racepoints
+
+struct RacepointOptions {
+    int64_t id = 0;
+    std::string name;
+    bool yes = false;
+};
+
+void addRacepointCommands(CLI::App& app, Context& context) {
+    auto* racepoint = app.add_subcommand("racepoint", "The racepoints (release sites)");
+    racepoint->require_subcommand(1);
+
+    racepoint->add_subcommand("list", "Every racepoint by name, tab-separated")
+        ->callback([&context] {
+            context.action = [&context] {
+                printRow(context.out, {"ID", "Racepoint"});
+                for (const auto& r : masterdata::LoadRacepoints(context.db())) {
+                    printRow(context.out, {std::to_string(r.id), std::string(trim(r.name))});
+                }
+            };
+        });
+
+    auto o = std::make_shared<RacepointOptions>();
+    auto* add = racepoint->add_subcommand("add", "Add a racepoint; prints its id");
+    add->add_option("NAME", o->name, "Name")->required();
+    add->callback([&context, o] {
+        context.action = [&context, o] {
+            context.out << masterdata::SaveRacepoint(context.db(), 0, o->name) << '\n';
+        };
+    });
+
+    auto* rename = racepoint->add_subcommand("rename", "Rename a racepoint, keeping its id");
+    rename->add_option("ID", o->id, "Racepoint id")->required();
+    rename->add_option("NAME", o->name, "New name")->required();
+    rename->callback([&context, o] {
+        context.action = [&context, o] {
+            existingRacepoint(context.db(), o->id);
+            masterdata::SaveRacepoint(context.db(), o->id, o->name);
+        };
+    });
+
+    auto* remove =
+        racepoint->add_subcommand("delete", "Remove a racepoint together with its distances");
+    remove->add_option("ID", o->id, "Racepoint id")->required();
+    remove->add_flag("--yes", o->yes, "Confirm the removal");
+    remove->callback([&context, o] {
+        context.action = [&context, o] {
+            const auto name = existingRacepoint(context.db(), o->id);
+            requireYes(o->yes, "Remove the racepoint [" + name + "] from the database ?");
+            masterdata::DeleteRacepoint(context.db(), o->id);
+        };
+    });
+}
+
+// --- distances
+
+struct DistanceOptions {
+    std::optional<int64_t> fancier;
+    int64_t fancierId = 0;
+    int64_t racepoint = 0;
+    int64_t metres = 0;
+};
+
+void addDistanceCommands(CLI::App& app, Context& context) {
+    auto* distance = app.add_subcommand("distance", "Loft distances in metres");
+    distance->require_subcommand(1);
+
+    auto o = std::make_shared<DistanceOptions>();
+    auto* list = distance->add_subcommand(
+        "list", "Stored distances; with --fancier every racepoint with that fancier's distance");
+    list->add_option("--fancier", o->fancier, "Registration of the fancier");
+    list->callback([&context, o] {
+        context.action = [&context, o] {
+            auto& db = context.db();
+            printRow(context.out, {"Fancier", "Racepoint ID", "Racepoint", "Distance"});
+            std::vector<masterdata::FancierName> fanciers;
+            if (o->fancier) {
+                const auto f = existingFancier(db, *o->fancier);
+                fanciers.push_back({f.id, f.name, f.licence});
+            } else {
+                fanciers = masterdata::fanciersByNameAndLicence(db);
+            }
+            for (const auto& f : fanciers) {
+                for (const auto& row : masterdata::ShowDistances(db, f.id)) {
+                    if (!row.distance && !o->fancier) {
+                        continue;
+                    }
+                    printRow(context.out,
+                             {std::to_string(f.id), std::to_string(row.racepointId), row.racepoint,
+                              row.distance ? std::to_string(*row.distance) : std::string()});
+                }
+            }
+        };
+    });
+
+    auto* set = distance->add_subcommand("set", "Store one distance; 0 removes it");
+    set->add_option("FANCIER", o->fancierId, "Registration of the fancier")->required();
+    set->add_option("RACEPOINT", o->racepoint, "Racepoint id")->required();
+    set->add_option("METRES", o->metres, "Distance in whole metres")
+        ->required()
+        ->check(CLI::Range(int64_t{0}, int64_t{999999999}));
+    set->callback([&context, o] {
+        context.action = [&context, o] {
+            existingFancier(context.db(), o->fancierId);
+            existingRacepoint(context.db(), o->racepoint);
+            masterdata::StoreDistance(context.db(), o->racepoint, o->metres, o->fancierId);
+        };
+    });
+}
+
+// --- races
+
+struct RaceOptions {
+    int64_t id = 0;
+    std::optional<std::string> racepoint, basketing, date, time, overnightStart, overnightEnd;
+    bool yes = false;
+};
+
+void addRaceFields(CLI::App* command, RaceOptions& o, bool required) {
+    auto* racepoint = command->add_option("--racepoint", o.racepoint, "Racepoint id or name");
+    auto* basketing = command->add_option("--basketing", o.basketing, "Basketing date DDMMYY");
+    auto* date = command->add_option("--date", o.date, "Race date DDMMYY");
+    auto* time = command->add_option("--time", o.time, "Release time HHMM");
+    command->add_option("--overnight-start", o.overnightStart,
+                        "Start of the overnight neutralisation HHMMSS (000000: none)");
+    command->add_option("--overnight-end", o.overnightEnd,
+                        "End of the overnight neutralisation HHMMSS (000000: none)");
+    if (required) {
+        racepoint->required();
+        basketing->required();
+        date->required();
+        time->required();
+    }
+}
+
+void applyRaceFields(Database& db, const RaceOptions& o, masterdata::Race& race) {
+    if (o.racepoint) {
+        race.racepointId = racepointArgument(db, *o.racepoint);
+    }
+    const std::pair<const std::optional<std::string>*, std::string*> fields[] = {
+        {&o.basketing, &race.basketingDate},
+        {&o.date, &race.raceDate},
+        {&o.time, &race.raceTime},
+        {&o.overnightStart, &race.neutral},
+        {&o.overnightEnd, &race.neutre}};
+    for (const auto& [option, field] : fields) {
+        if (*option) {
+            *field = **option;
+        }
+    }
+}
+
+void addRaceCommands(CLI::App& app, Context& context) {
+    auto* race = app.add_subcommand("race", "The races");
+    race->require_subcommand(1);
+
+    race->add_subcommand("list", "Every race, the latest first, tab-separated")
+        ->callback([&context] {
+            context.action = [&context] {
+                printRow(context.out, {"ID", "Racepoint", "Bask Date", "Race Date", "Race Time",
+                                       "Over Night Start", "Over Night End"});
+                for (const auto& r : masterdata::LoadRaces(context.db())) {
+                    printRow(context.out,
+                             {std::to_string(r.id), shown(r.flight), shown(r.basketingDate),
+                              shown(r.raceDate), shown(r.raceTime), NzText(r.neutral, "000000"),
+                              NzText(r.neutre, "000000")});
+                }
+            };
+        });
+
+    auto add = std::make_shared<RaceOptions>();
+    auto* addCommand = race->add_subcommand("add", "Add a race; prints its id");
+    addRaceFields(addCommand, *add, true);
+    addCommand->callback([&context, add] {
+        context.action = [&context, add] {
+            masterdata::Race r;
+            r.neutral = r.neutre = "000000";
+            applyRaceFields(context.db(), *add, r);
+            context.out << masterdata::SaveRace(context.db(), r) << '\n';
+        };
+    });
+
+    auto update = std::make_shared<RaceOptions>();
+    auto* updateCommand = race->add_subcommand("update", "Change the given fields of a race");
+    updateCommand->add_option("ID", update->id, "Race id")->required();
+    addRaceFields(updateCommand, *update, false);
+    updateCommand->callback([&context, update] {
+        context.action = [&context, update] {
+            auto r = masterdata::loadRace(context.db(), update->id);
+            if (!r) {
+                throw UserError(fmt::format("There is no race with the id {} !", update->id));
+            }
+            applyRaceFields(context.db(), *update, *r);
+            masterdata::SaveRace(context.db(), *r);
+        };
+    });
+
+    auto remove = std::make_shared<RaceOptions>();
+    auto* removeCommand = race->add_subcommand(
+        "delete", "Remove a race with its entered pigeons, clockings, archive and results");
+    removeCommand->add_option("ID", remove->id, "Race id")->required();
+    removeCommand->add_flag("--yes", remove->yes, "Confirm the removal");
+    removeCommand->callback([&context, remove] {
+        context.action = [&context, remove] {
+            if (!masterdata::loadRace(context.db(), remove->id)) {
+                throw UserError(fmt::format("There is no race with the id {} !", remove->id));
+            }
+            requireYes(remove->yes, "Do you want to delete the selected race from the database ? "
+                                    "(All pigeons entered will be removed as well !)");
+            masterdata::DeleteRace(context.db(), remove->id);
+        };
+    });
+}
+
+// --- settings
+
+struct SettingsOptions {
+    std::optional<std::string> line1, line2, validation, club, province, com;
+};
+
+void checkLength(const std::optional<std::string>& value, const char* label, std::size_t longest) {
+    if (value && value->size() > longest) {
+        throw UserError(fmt::format("{} takes at most {} characters !", label, longest));
+    }
+}
+
+void addSettingsCommands(CLI::App& app, Context& context) {
+    auto* settings = app.add_subcommand("settings", "The settings row of the installation");
+    settings->require_subcommand(1);
+
+    settings->add_subcommand("show", "Print the settings, one name=value a line")
+        ->callback([&context] {
+            context.action = [&context] {
+                const auto row = masterdata::loadSettings(context.db());
+                if (!row) {
+                    throw UserError("No Settings in the database !");
+                }
+                context.out << "line1=" << row->line1 << '\n'
+                            << "line2=" << row->line2 << '\n'
+                            << "validation=" << row->validatie << '\n'
+                            << "club=" << row->club << '\n'
+                            << "province=" << row->province << '\n'
+                            << "com=" << row->com << '\n';
+            };
+        });
+
+    auto o = std::make_shared<SettingsOptions>();
+    auto* set = settings->add_subcommand(
+        "set", "Change the given settings; the first change creates the settings row");
+    set->add_option("--line1", o->line1, "First title line of reports (30 characters)");
+    set->add_option("--line2", o->line2, "Second title line (30 characters)");
+    set->add_option("--validation", o->validation,
+                    "Prize percentage: its first two characters (10 characters)");
+    set->add_option("--club", o->club, "Club code (4 characters)");
+    set->add_option("--province", o->province, "Province code (4 characters)");
+    set->add_option("--com", o->com, "Serial port of the clock driver")
+        ->check(CLI::IsMember({"1", "2", "3", "4"}));
+    set->callback([&context, o] {
+        context.action = [&context, o] {
+            checkLength(o->line1, "Line 1", 30);
+            checkLength(o->line2, "Line 2", 30);
+            checkLength(o->validation, "Validation", 10);
+            checkLength(o->club, "Club - ID", 4);
+            checkLength(o->province, "Province", 4);
+            auto row = masterdata::loadSettings(context.db())
+                           .value_or(masterdata::SettingsRow{" ", " ", " ", " ", " ", ""});
+            const std::pair<const std::optional<std::string>*, std::string*> fields[] = {
+                {&o->line1, &row.line1},
+                {&o->line2, &row.line2},
+                {&o->validation, &row.validatie},
+                {&o->club, &row.club},
+                {&o->province, &row.province}};
+            for (const auto& [option, field] : fields) {
+                if (*option) {
+                    *field = NzText(**option, " ");
+                }
+            }
+            if (o->com) {
+                row.com = *o->com;
+            }
+            masterdata::saveSettings(context.db(), row);
+        };
+    });
+}
+
+} // namespace
+
 void addMasterDataCommands(CLI::App& app, Context& context) {
-    (void)app;
-    (void)context;
+    addFancierCommands(app, context);
+    addRacepointCommands(app, context);
+    addDistanceCommands(app, context);
+    addRaceCommands(app, context);
+    addSettingsCommands(app, context);
 }
 
 } // namespace zephra::cli

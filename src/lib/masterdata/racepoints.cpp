@@ -24,6 +24,21 @@ std::size_t indexOfRacepoint(const std::vector<Racepoint>& racepoints, int64_t i
     return 0;
 }
 
+std::optional<std::string> racepointName(Database& db, int64_t id) {
+    auto st = db.prepare("SELECT Racepoint FROM Racepoints WHERE ID = ?");
+    bindAll(st, id);
+    if (!st.executeStep()) {
+        return std::nullopt;
+    }
+    return std::string(trim(optText(st.getColumn(0)).value_or("")));
+}
+
+std::optional<int64_t> racepointByName(Database& db, std::string_view name) {
+    return db.queryInt("SELECT ID FROM Racepoints WHERE trim(Racepoint) = ? COLLATE NOCASE "
+                       "ORDER BY ID LIMIT 1",
+                       std::string(trim(name)));
+}
+
 int64_t SaveRacepoint(Database& db, int64_t editId, std::string_view name) {
     const std::string trimmed(trim(name));
     if (trimmed.empty()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,13 @@ std::vector<Racepoint> LoadRacepoints(Database& db);
 
 // The index of the racepoint with this id in a list, or 0 when it is not there.
 std::size_t indexOfRacepoint(const std::vector<Racepoint>& racepoints, int64_t id);
+
+// The name of the racepoint with this id, trimmed; nothing when there is none.
+std::optional<std::string> racepointName(Database& db, int64_t id);
+
+// The id of the racepoint with this name (trimmed, without regard to case); nothing
+// when there is none.
+std::optional<int64_t> racepointByName(Database& db, std::string_view name);
 
 // Stores a racepoint's name, trimmed: a new racepoint when editId is below 1 or names
 // no racepoint, else the one with that id keeps its id under the new name. Refuses a

@@ -3,6 +3,7 @@
 #include "core/database.h"
 #include "core/datetime.h"
 #include "core/text.h"
+#include "masterdata/racepoints.h"
 
 #include <algorithm>
 
@@ -105,7 +106,7 @@ int64_t SaveRace(Database& db, const Race& race) {
                             " does not exist in the database !",
                         "Race Point");
     }
-    const std::string name(trim(*flight));
+    const std::string& name = *flight;
     const std::string basketing(trim(race.basketingDate));
     const std::string raceDate(trim(race.raceDate));
     const std::string raceTime(trim(race.raceTime));

@@ -1,0 +1,181 @@
+#include "cli_context.h"
+#include "masterdata/distances.h"
+#include "masterdata/fanciers.h"
+#include "masterdata/races.h"
+#include "masterdata/settings_row.h"
+#include "support/test_database.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+
+using namespace zephra;
+
+namespace {
+
+struct CliRun {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+class MasterDataCommands : public ::testing::Test {
+protected:
+    MasterDataCommands() : file((folder / "club.mdb").string()) {}
+
+    CliRun cli(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--database", file});
+        std::ostringstream out;
+        std::ostringstream err;
+        std::istringstream in;
+        const int code = cli::run(args, out, err, in);
+        return {code, out.str(), err.str()};
+    }
+    // Runs a command that must succeed and gives its output.
+    std::string ok(const std::vector<std::string>& args) {
+        const auto r = cli(args);
+        EXPECT_EQ(r.code, 0) << r.err;
+        return r.out;
+    }
+    int64_t count(const char* table) {
+        Database db(file);
+        return *db.queryInt(std::string("SELECT count(*) FROM ") + table);
+    }
+
+    test::TempFolder folder;
+    std::string file;
+};
+
+} // namespace
+
+TEST_F(MasterDataCommands, FanciersAddUpdateAndList) {
+    EXPECT_EQ(ok({"fancier", "add", "--licence", " B-1 ", "--name", "Peeters", "--city", "Gent"}),
+              "1\n");
+    EXPECT_EQ(ok({"fancier", "add", "--licence", "A-2", "--name", "Aerts"}), "2\n");
+    EXPECT_EQ(ok({"fancier", "update", "1", "--club", "1234", "--licence", "B-1"}), "1\n");
+    EXPECT_EQ(ok({"fancier", "list"}),
+              "ID\tLicence\tName\tCity\tClub\tProvince\tFederation\tNational Code\tCountry\n"
+              "2\tA-2\tAerts\t\t\t\t\t\t\n"
+              "1\tB-1\tPeeters\tGent\t1234\t\t\t\t\n");
+    Database db(file);
+    EXPECT_EQ(masterdata::fancierById(db, 2).city, " ");
+}
+
+TEST_F(MasterDataCommands, RefusalsGiveTheScreensMessages) {
+    ok({"fancier", "add", "--licence", "B-1", "--name", "Peeters"});
+    ok({"racepoint", "add", "Orleans"});
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        const char* message; // the start of the message on stderr
+    };
+    const Case cases[] = {
+        {{"fancier", "add", "--licence", "b-1"}, 1, "The licence already exists in the database !"},
+        {{"fancier", "add", "--licence", "  "}, 1, "No Licence number entered !"},
+        {{"fancier", "add", "--name", "No licence"}, 2, nullptr},
+        {{"fancier", "update", "9", "--name", "x"}, 1, "There is no fancier"},
+        {{"racepoint", "add", "  "}, 1, "No racepoint name entered !"},
+        {{"racepoint", "rename", "5", "Bourges"}, 1, "There is no racepoint"},
+        {{"racepoint", "delete", "1"}, 1, "Remove the racepoint [Orleans] from the database ?"},
+        {{"distance", "set", "1", "1", "-5"}, 2, nullptr},
+        {{"distance", "set", "7", "1", "500"}, 1, "There is no fancier"},
+        {{"distance", "set", "1", "7", "500"}, 1, "There is no racepoint"},
+        {{"race", "add", "--racepoint", "1", "--basketing", "310224", "--date", "150624", "--time",
+          "0730"},
+         1,
+         "Invalid basketing date entered (6 digits required) !"},
+        {{"race", "add", "--racepoint", "1", "--basketing", "140624", "--date", "1506", "--time",
+          "0730"},
+         1,
+         "Invalid Race Date entered (6 digits required) !"},
+        {{"race", "add", "--racepoint", "1", "--basketing", "140624", "--date", "150624", "--time",
+          "2400"},
+         1,
+         "Invalid racetime entered (4 digits required) !"},
+        {{"race", "add", "--racepoint", "1", "--basketing", "140624", "--date", "150624", "--time",
+          "0730", "--overnight-start", "2130"},
+         1,
+         "Invalid Over Night entered (6 digits required or '000000') !"},
+        {{"race", "add", "--racepoint", "Nowhere", "--basketing", "140624", "--date", "150624",
+          "--time", "0730"},
+         1,
+         "There is no racepoint named [Nowhere]"},
+        {{"race", "delete", "3", "--yes"}, 1, "There is no race"},
+        {{"settings", "show"}, 1, "No Settings in the database !"},
+        {{"settings", "set", "--club", "12345"}, 1, "Club - ID takes at most 4 characters !"},
+        {{"settings", "set", "--com", "5"}, 2, nullptr},
+        {{"fancier"}, 2, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + (c.args.size() > 1 ? c.args[1] : ""));
+        const auto r = cli(c.args);
+        EXPECT_EQ(r.code, c.code) << r.err;
+        if (c.message != nullptr) {
+            EXPECT_EQ(r.err.rfind(c.message, 0), 0u) << r.err;
+        }
+    }
+    EXPECT_EQ(count("Fancier"), 1);
+    EXPECT_EQ(count("Racepoints"), 1);
+    EXPECT_EQ(count("Distance"), 0);
+    EXPECT_EQ(count("Races"), 0);
+    EXPECT_EQ(count("Settings"), 0);
+}
+
+TEST_F(MasterDataCommands, RacepointsAndDistances) {
+    EXPECT_EQ(ok({"racepoint", "add", "  Orleans  "}), "1\n");
+    EXPECT_EQ(ok({"racepoint", "add", "Bourges"}), "2\n");
+    ok({"racepoint", "rename", "1", "Orleans-Saran"});
+    EXPECT_EQ(ok({"racepoint", "list"}), "ID\tRacepoint\n2\tBourges\n1\tOrleans-Saran\n");
+    ok({"fancier", "add", "--licence", "A", "--name", "Aerts"});
+    ok({"fancier", "add", "--licence", "B", "--name", "Bosmans"});
+    ok({"distance", "set", "1", "1", "512345"});
+    ok({"distance", "set", "2", "2", "300000"});
+    ok({"distance", "set", "2", "1", "310000"});
+    ok({"distance", "set", "2", "1", "0"});
+    EXPECT_EQ(ok({"distance", "list"}), "Fancier\tRacepoint ID\tRacepoint\tDistance\n"
+                                        "1\t1\tOrleans-Saran\t512345\n"
+                                        "2\t2\tBourges\t300000\n");
+    EXPECT_EQ(ok({"distance", "list", "--fancier", "2"}),
+              "Fancier\tRacepoint ID\tRacepoint\tDistance\n"
+              "2\t2\tBourges\t300000\n"
+              "2\t1\tOrleans-Saran\t\n");
+    ok({"racepoint", "delete", "1", "--yes"});
+    EXPECT_EQ(count("Racepoints"), 1);
+    EXPECT_EQ(count("Distance"), 1);
+}
+
+TEST_F(MasterDataCommands, RacesAddUpdateListAndDelete) {
+    ok({"racepoint", "add", "Orleans"});
+    ok({"racepoint", "add", "Bourges"});
+    EXPECT_EQ(ok({"race", "add", "--racepoint", "orleans", "--basketing", "130624", "--date",
+                  "140624", "--time", "0730"}),
+              "1\n");
+    EXPECT_EQ(ok({"race", "add", "--racepoint", "2", "--basketing", "140624", "--date", "150624",
+                  "--time", "0700", "--overnight-start", "213000", "--overnight-end", "053000"}),
+              "2\n");
+    ok({"race", "update", "1", "--time", "0745"});
+    EXPECT_EQ(ok({"race", "list"}),
+              "ID\tRacepoint\tBask Date\tRace Date\tRace Time\tOver Night Start\tOver Night End\n"
+              "2\tBourges\t140624\t150624\t0700\t213000\t053000\n"
+              "1\tOrleans\t130624\t140624\t0745\t000000\t000000\n");
+    {
+        Database db(file);
+        EXPECT_EQ(masterdata::loadRace(db, 2)->sort, "240615");
+        db.execute("INSERT INTO Clocks (vlucht) VALUES (2)");
+        db.execute("INSERT INTO Results (Race) VALUES (2)");
+    }
+    const auto refused = cli({"race", "delete", "2"});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_EQ(count("Races"), 2);
+    ok({"race", "delete", "2", "--yes"});
+    EXPECT_EQ(count("Races"), 1);
+    EXPECT_EQ(count("Clocks"), 0);
+    EXPECT_EQ(count("Results"), 0);
+}
+
+TEST_F(MasterDataCommands, SettingsCreatedOnceAndChangedFieldByField) {
+    ok({"settings", "set", "--club", "1234", "--province", "5678", "--com", "3"});
+    ok({"settings", "set", "--line1", "Zephra Club", "--line2", ""});
+    EXPECT_EQ(ok({"settings", "show"}), "line1=Zephra Club\nline2= \nvalidation= \nclub=1234\n"
+                                        "province=5678\ncom=3\n");
+    EXPECT_EQ(count("Settings"), 1);
+}
