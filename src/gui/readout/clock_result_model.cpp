@@ -106,6 +106,7 @@ void setupClockResultGrid(QTableView& grid, ClockResultModel& model) {
     grid.setSelectionMode(QAbstractItemView::SingleSelection);
     grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid.verticalHeader()->setDefaultSectionSize(grid.fontMetrics().height() + 6);
     for (int c = 0; c < ClockResultModel::ColumnCount; ++c) {
         grid.setColumnWidth(c, ClockResultModel::widthInTwips(c) / 15);
     }

@@ -113,6 +113,9 @@ void FrmCorvex::buildControls() {
     File1 = new QListWidget(this);
     File1->setObjectName("File1");
     Dir1->setMinimumWidth(twips(3000));
+    // The choosers stay compact so the result grid below gets the room.
+    Dir1->setMaximumHeight(twips(1800));
+    File1->setMaximumHeight(twips(2400));
     files->addWidget(lblFolder);
     files->addWidget(Dir1, 1);
     files->addWidget(File1, 1);
@@ -175,6 +178,7 @@ void FrmCorvex::buildControls() {
     List1 = new QListWidget(this);
     List1->setObjectName("List1");
     List1->setMinimumWidth(twips(4200));
+    List1->setMaximumHeight(twips(3000));
     cmdAdd = button(this, "cmdAdd", "Add Pigeons", "Add Pigeons to List");
     cmdAction[1] =
         button(this, indexed("cmdAction", 1), "Delete", "Delete Clocking from current clock");
@@ -189,16 +193,18 @@ void FrmCorvex::buildControls() {
     actions->addWidget(cmdUpdate);
     actions->addWidget(cmdAction[0]);
     right->addLayout(actions);
+    right->addStretch(1);
     top->addLayout(right, 1);
 
     auto* outer = new QVBoxLayout(this);
-    outer->addLayout(top, 1);
+    outer->addLayout(top);
     Label5 = label(this, {}, "Label5");
     Label6 = label(this, {}, "Label6");
     outer->addWidget(Label5);
     outer->addWidget(Label6);
     grdclock = new QTableView(this);
     grdclock->setObjectName("grdclock");
+    grdclock->setMinimumHeight(twips(2400));
     outer->addWidget(grdclock, 1);
     PBar = new QProgressBar(this);
     PBar->setObjectName("PBar");
