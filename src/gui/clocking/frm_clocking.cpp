@@ -210,7 +210,10 @@ void FrmClocking::buildControls() {
         entry->addWidget(label(entryLabels[i], this), 0, i);
         entry->addWidget(txtInput[i], 1, i);
     }
-    txtInput[0]->setMinimumWidth(twips(2400));
+    txtInput[0]->setFixedWidth(twips(2400));
+    for (int i = 1; i < 5; ++i) {
+        txtInput[i]->setFixedWidth(twips(i < 3 ? 1000 : 1200));
+    }
     // The preview is written by the screen, never typed.
     for (int i = 3; i < 5; ++i) {
         txtInput[i]->setReadOnly(true);
@@ -219,6 +222,7 @@ void FrmClocking::buildControls() {
     }
     // Enter in the arrival time adds the pigeon when it may be added.
     txtInput[2]->setEnterMovesOn(false);
+    entry->setColumnMinimumWidth(5, 12);
     entry->setColumnStretch(5, 1);
 
     // The actions.
@@ -236,18 +240,18 @@ void FrmClocking::buildControls() {
     cmdDelete->setEnabled(false);
     for (int i = 0; i < 2; ++i) {
         Text1[i] = makeEntryField(this, indexed("Text1", i), "", 4);
-        Text1[i]->setMaximumWidth(twips(800));
+        Text1[i]->setFixedWidth(twips(900));
     }
     auto* buttons = new QHBoxLayout;
     for (auto* b : {cmdAdd, cmdUpdate, cmdEdit, cmdDelete, cmdFilter, cmdPrinting}) {
         buttons->addWidget(b);
     }
-    buttons->addSpacing(12);
-    buttons->addWidget(label("Club-ID", this));
-    buttons->addWidget(Text1[0]);
-    buttons->addWidget(label("Province", this));
-    buttons->addWidget(Text1[1]);
     buttons->addStretch(1);
+    // The filters of the printout sit at the end of the entry row.
+    entry->addWidget(label("Club-ID", this), 0, 6);
+    entry->addWidget(Text1[0], 1, 6);
+    entry->addWidget(label("Province", this), 0, 7);
+    entry->addWidget(Text1[1], 1, 7);
     buttons->addWidget(cmdAction);
 
     grdclock = new QTableView(this);

@@ -53,6 +53,9 @@ protected:
 
     std::unique_ptr<FrmClocking> open() {
         auto screen = std::make_unique<FrmClocking>(t.db());
+        // A test that needs the distance dialog puts its own in place.
+        screen->setDistanceAsker(
+            [](int64_t, int64_t) { ADD_FAILURE() << "the distance was asked for"; });
         screen->show();
         QApplication::setActiveWindow(screen.get());
         return screen;
@@ -81,12 +84,13 @@ protected:
 
     test::TempFolder settingsFolder;
     test::TempDatabase t;
+    // No message box ever waits for an answer here.
+    ScriptedMessenger messages;
 };
 
 } // namespace
 
 TEST_F(ClockingScreen, DoesNotOpenWithoutSettings) {
-    ScriptedMessenger messages;
     t.db().execute("DELETE FROM Settings");
     EXPECT_EQ(createClockingScreen(t.db()), nullptr);
     ASSERT_EQ(messages.requests().size(), 1u);
@@ -228,6 +232,22 @@ TEST_F(ClockingScreen, EnterMovesOnAndAddsInTheArrivalTime) {
     EXPECT_EQ(s->resultList().rows()[0].velocityText, "1032.702");
     EXPECT_TRUE(child<QPushButton>(*s, "cmdEdit")->isEnabled());
     EXPECT_TRUE(child<QPushButton>(*s, "cmdDelete")->isEnabled());
+    EXPECT_TRUE(messages.requests().empty());
+}
+
+TEST_F(ClockingScreen, AControlBeforeTheReleaseStopsTheCalculation) {
+    auto s = open();
+    fillClock(*s);
+    field(*s, "txtClock", 2)->setText("110625");
+    field(*s, "txtInput", 1)->setText("120625");
+    typePigeon(*s, "B-8", "120000");
+    ASSERT_EQ(messages.requests().size(), 1u);
+    EXPECT_TRUE(messages.requests()[0].dialog);
+    EXPECT_EQ(messages.lastText(), "Check Arrival Date or Date of Departure");
+    // The clocking was stored before the race was computed; it waits for a correction.
+    EXPECT_EQ(clockings(), 1);
+    EXPECT_EQ(field(*s, "txtInput", 0)->text(), "");
+    EXPECT_EQ(s->resultList().rowCount(), 1);
 }
 
 TEST_F(ClockingScreen, AddPigeonStoresTheScreensClocking) {
@@ -266,7 +286,6 @@ TEST_F(ClockingScreen, FemalesBoxStoresTheFemaleMark) {
 }
 
 TEST_F(ClockingScreen, ArrivalBeforeReleaseIsRefused) {
-    ScriptedMessenger messages;
     auto s = open();
     fillClock(*s);
     field(*s, "txtInput", 1)->setText("120625");
@@ -283,7 +302,6 @@ TEST_F(ClockingScreen, ArrivalBeforeReleaseIsRefused) {
 }
 
 TEST_F(ClockingScreen, DeleteAsksFirst) {
-    ScriptedMessenger messages;
     auto s = open();
     fillClock(*s);
     field(*s, "txtInput", 1)->setText("120625");
@@ -426,7 +444,6 @@ TEST_F(ClockingScreen, CategoryOptionsAndViews) {
 }
 
 TEST_F(ClockingScreen, PrintAsksForParticipantsThenOpensThePreview) {
-    ScriptedMessenger messages;
     auto s = open();
     fillClock(*s);
     field(*s, "txtInput", 1)->setText("120625");
