@@ -81,6 +81,7 @@ Frmovernight::Frmovernight(Database& db, QWidget* parent) : QDialog(parent), db_
 
     lstRace_ = new QComboBox(this);
     lstRace_->setObjectName("lstRace");
+    lstRace_->setMinimumWidth(260);
     fillRaceChooser(lstRace_, db_);
 
     const struct {
@@ -152,6 +153,7 @@ Frmpigeons::Frmpigeons(Database& db, QWidget* parent) : QDialog(parent), db_(db)
 
     lstRace_ = new QComboBox(this);
     lstRace_->setObjectName("lstRace");
+    lstRace_->setMinimumWidth(260);
     fillRaceChooser(lstRace_, db_);
 
     auto* form = new QFormLayout;

@@ -158,6 +158,7 @@ FrmTools::FrmTools(Database& db, QWidget* parent)
     : QWidget(parent), db_(db), hooks_(defaultHooks()) {
     setObjectName("FrmTools");
     setWindowTitle("Vuzovurivadora - Tools");
+    setAutoFillBackground(true);
 
     auto* raceLabel = new QLabel("Race", this);
     raceLabel->setObjectName("lblRace");
@@ -190,18 +191,23 @@ FrmTools::FrmTools(Database& db, QWidget* parent)
     exit->setToolTip("Cancel Tools");
     connect(exit, &QPushButton::clicked, this, [this] { leaveScreen(this); });
     auto* exitRow = new QHBoxLayout;
-    exitRow->addWidget(PBar_, 1);
+    exitRow->addStretch(1);
     exitRow->addWidget(exit);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(raceRow);
     layout->addLayout(grid);
+    layout->addWidget(PBar_);
     layout->addLayout(exitRow);
     layout->addStretch(1);
 
     // The season standings panel, laid over the buttons while it is open.
     Frame1_ = new QGroupBox("Ace pigeon - Calculation", this);
     Frame1_->setObjectName("Frame1");
+    // A panel of its own colour over the buttons, like a dialog.
+    QPalette panelColours = Frame1_->palette();
+    panelColours.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+    Frame1_->setPalette(panelColours);
     Frame1_->setAutoFillBackground(true);
     auto* categoryFrame = new QGroupBox("Category", Frame1_);
     categoryFrame->setObjectName("fraCategory");

@@ -135,7 +135,10 @@ void rankList(std::vector<PointsRow*>& list, ResultList which, float factor, int
         previousSpeed = row->velocity;
         current -= step;
         ++position;
-        if (current < 0) {
+        // The points run out at 0. A remainder far below one step is only the rounding
+        // of the single-precision step (24 entries at 25 % leave 0.0000114 after six
+        // steps of 16.666666): it would let one bird more than the prize share score.
+        if (current < step / 1000) {
             current = 0;
         }
     }

@@ -105,6 +105,14 @@ TEST(CalculatePoints, PointsCoefficientsAndPlaces) {
          {100, 60, 20, 0, 0},
          {10, 20, 30, 40, 40}},
         {"tie for the win", "25", 10, {1500, 1500, 1300}, {100, 100, 20}, {10, 10, 30}},
+        {"a quarter of 24: six score, not seven",
+         "25",
+         24,
+         {1700, 1600, 1500, 1400, 1300, 1200, 1100, 1000},
+         {100, 100 - 16.666666f, 100 - 2 * 16.666666f, 100 - 3 * 16.666666f, 100 - 4 * 16.666666f,
+          100 - 5 * 16.666666f, 0, 0},
+         {100.0 / 24, 200.0 / 24, 300.0 / 24, 400.0 / 24, 500.0 / 24, 600.0 / 24, 700.0 / 24,
+          800.0 / 24}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -118,7 +126,10 @@ TEST(CalculatePoints, PointsCoefficientsAndPlaces) {
         for (size_t i = 0; i < ids.size(); ++i) {
             SCOPED_TRACE(i);
             const auto w = written(season.db(), ids[i]);
-            EXPECT_DOUBLE_EQ(*w.points, c.points[i]);
+            EXPECT_NEAR(*w.points, c.points[i], 1e-4);
+            if (c.points[i] == 0) {
+                EXPECT_EQ(*w.points, 0.0) << "no score below the prize share";
+            }
             EXPECT_NEAR(*w.coef, c.coefs[i], 1e-5);
             EXPECT_EQ(*w.place, static_cast<int64_t>(i) + 1);
             EXPECT_FALSE(w.femalePoints.has_value()) << "only females get female points";
