@@ -8,7 +8,9 @@ namespace zephra::gui {
 
 void SizeGridToRows(QTableView* grid, int rows) {
     const int rowHeight = grid->verticalHeader()->defaultSectionSize();
-    const int header = grid->horizontalHeader()->isVisible() ? grid->horizontalHeader()->height() : 0;
+    // Not isVisible(): a grid sized before its screen is shown would lose its header.
+    const int header =
+        grid->horizontalHeader()->isHidden() ? 0 : grid->horizontalHeader()->sizeHint().height();
     const int frame = 2 * grid->frameWidth();
     const int scrollBar = grid->horizontalScrollBar()->isVisible()
                               ? grid->horizontalScrollBar()->sizeHint().height()

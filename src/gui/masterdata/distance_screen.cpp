@@ -122,8 +122,8 @@ FrmDistance::FrmDistance(Database& db, QWidget* parent) : QWidget(parent), db_(d
     connect(exit, &QPushButton::clicked, this, [this] { leaveScreen(this); });
 
     auto* row = new QHBoxLayout;
-    row->addWidget(grdFancier_);
-    row->addWidget(grdAfstand_);
+    row->addWidget(grdFancier_, 0, Qt::AlignTop);
+    row->addWidget(grdAfstand_, 0, Qt::AlignTop);
     auto* side = new QVBoxLayout;
     side->addStretch(1);
     side->addWidget(exit);
@@ -144,7 +144,9 @@ FrmDistance::FrmDistance(Database& db, QWidget* parent) : QWidget(parent), db_(d
     distances_->setRows(racepoints);
     grdAfstand_->setColumnWidth(DistanceModel::Racepoint, twips(4000));
     sizeDistanceColumn();
+    compactRows(grdAfstand_);
     SizeGridToRows(grdAfstand_, 26);
+    compactRows(grdFancier_);
     SizeGridToRows(grdFancier_, 25);
 
     fanciers_->setFanciers(std::move(fanciers));

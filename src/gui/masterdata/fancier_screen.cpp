@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace zephra::gui {
@@ -92,6 +93,7 @@ FrmFancier::FrmFancier(Database& db, QWidget* parent) : QWidget(parent), db_(db)
     // The registration number is the database's own: shown, never typed.
     txtFancier_[0]->setReadOnly(true);
     txtFancier_[0]->setFocusPolicy(Qt::NoFocus);
+    txtFancier_[0]->setMinimumWidth(0);
     txtFancier_[0]->setMaximumWidth(twips(1500));
 
     const char* captions[] = {"Exit", "New", "Update", "Search"};
@@ -221,7 +223,8 @@ void FrmFancier::showFound(const QString& text) {
     ClearFancier();
     OpenFanciers(id);
     ShowFancier();
-    txtFancier_[1]->setFocus();
+    // Once the search dialog has handed the focus back.
+    QTimer::singleShot(0, txtFancier_[1], [edit = txtFancier_[1]] { edit->setFocus(); });
 }
 
 void FrmFancier::next() {

@@ -171,6 +171,7 @@ FrmRace::FrmRace(Database& db, QWidget* parent) : QWidget(parent), db_(db) {
     grdrace_->setColumnWidth(RaceListModel::RaceDate, twips(1200));
     grdrace_->horizontalHeader()->setStretchLastSection(true);
     grdrace_->setMinimumWidth(twips(7200));
+    compactRows(grdrace_);
     SizeGridToRows(grdrace_, 17);
 
     const char* captions[] = {"Exit", "New", "Edit", "Delete"};

@@ -76,6 +76,7 @@ FrmRacePoints::FrmRacePoints(Database& db, QWidget* parent) : QWidget(parent), d
     grdRacepoint_->verticalHeader()->hide();
     grdRacepoint_->horizontalHeader()->setStretchLastSection(true);
     grdRacepoint_->setMinimumWidth(twips(4500));
+    compactRows(grdRacepoint_);
     SizeGridToRows(grdRacepoint_, 17);
 
     const char* captions[] = {"Exit", "New", "Edit", "Delete"};

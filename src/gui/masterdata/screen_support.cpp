@@ -6,8 +6,10 @@
 #include "shell/messages.h"
 
 #include <QEvent>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTableView>
 #include <QTimer>
 
 namespace zephra::gui {
@@ -37,6 +39,12 @@ protected:
 
 void selectAllOnEntry(QLineEdit* edit) {
     edit->installEventFilter(new SelectAllOnFocus(edit));
+}
+
+void compactRows(QTableView* grid) {
+    const int height = grid->fontMetrics().height() + 4;
+    grid->verticalHeader()->setMinimumSectionSize(height);
+    grid->verticalHeader()->setDefaultSectionSize(height);
 }
 
 void leaveScreen(QWidget* screen) {

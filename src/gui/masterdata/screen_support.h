@@ -6,6 +6,7 @@
 
 class QAbstractItemView;
 class QLineEdit;
+class QTableView;
 class QWidget;
 
 namespace zephra::gui {
@@ -17,6 +18,9 @@ constexpr int twips(int value) {
 
 // Entering the box (by keyboard or mouse) selects its whole text.
 void selectAllOnEntry(QLineEdit* edit);
+
+// Rows as high as one line of the grid's font, as the data grids of the program have.
+void compactRows(QTableView* grid);
 
 // Leaves a working screen: in the main window the start screen takes its place;
 // anywhere else the screen simply closes.

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace zephra::gui {
@@ -97,10 +98,8 @@ void FrmSettings::load() {
     if (!runAction(this, "Settings", [&] { row = masterdata::loadSettings(db_); })) {
         return;
     }
+    missing_ = !row;
     if (!row) {
-        messenger().ask(this,
-                        {"Distance", "No Settings in the database !", MessageIcon::Exclamation,
-                         MessageButtons::OkCancel, MessageAnswer::Ok, false});
         return;
     }
     const std::string* values[] = {&row->line1, &row->line2, &row->validatie, &row->club,
@@ -111,6 +110,19 @@ void FrmSettings::load() {
     loadedCom_ = row->com;
     for (int i = 0; i < 4; ++i) {
         option1_[i]->setChecked(row->com == std::to_string(i + 1));
+    }
+}
+
+void FrmSettings::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (missing_) {
+        missing_ = false;
+        // Told over the dialog, once it is on the screen.
+        QTimer::singleShot(0, this, [this] {
+            messenger().ask(this,
+                            {"Distance", "No Settings in the database !", MessageIcon::Exclamation,
+                             MessageButtons::OkCancel, MessageAnswer::Ok, false});
+        });
     }
 }
 

@@ -20,13 +20,18 @@ class FrmSettings : public QDialog {
 public:
     explicit FrmSettings(Database& db, QWidget* parent = nullptr);
 
-    // Loads the settings row into the controls; without one says so and leaves them empty.
+    // Loads the settings row into the controls; without one they stay empty and the
+    // operator is told so when the dialog appears.
     void load();
     // "Save": writes the controls back (creating the row on the first save) and closes.
     void save();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     Database& db_;
+    bool missing_ = false;
     std::array<QLineEdit*, 5> text1_{};
     std::array<QRadioButton*, 4> option1_{};
     std::string loadedCom_;

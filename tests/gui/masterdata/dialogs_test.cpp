@@ -123,12 +123,14 @@ TEST(SettingsDialog, MissingRowIsReportedAndTheFirstSaveCreatesOne) {
     test::TempDatabase t;
     ScriptedMessenger messages;
     FrmSettings dialog(t.db());
+    EXPECT_TRUE(messages.requests().empty()) << "told once the dialog is shown";
+    dialog.show();
+    QCoreApplication::processEvents();
     ASSERT_EQ(messages.requests().size(), 1u);
     EXPECT_EQ(messages.requests()[0].title, "Distance");
     EXPECT_EQ(messages.requests()[0].text, "No Settings in the database !");
     EXPECT_EQ(messages.requests()[0].buttons, MessageButtons::OkCancel);
     EXPECT_EQ(dialog.windowTitle(), "Settings");
-    dialog.show();
     QTest::keyClicks(child<QLineEdit>(dialog, "Text1(0)"), "Zephra Club");
     QTest::keyClicks(child<QLineEdit>(dialog, "Text1(3)"), "123456"); // 4 at most
     QTest::mouseClick(child<QRadioButton>(dialog, "Option1(1)"), Qt::LeftButton);
@@ -148,6 +150,8 @@ TEST(SettingsDialog, LoadsTheRowAndSavesTheChosenPort) {
     masterdata::saveSettings(t.db(), {"Title", "", "25", "1234", "5678", "3"});
     ScriptedMessenger messages;
     FrmSettings dialog(t.db());
+    dialog.show();
+    QCoreApplication::processEvents();
     EXPECT_TRUE(messages.requests().empty());
     const std::pair<const char*, const char*> expected[] = {{"Text1(0)", "Title"},
                                                             {"Text1(1)", " "},

@@ -7,6 +7,7 @@
 #include "support/test_database.h"
 
 #include <QAbstractItemModelTester>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTableView>
 
@@ -60,6 +61,10 @@ TEST_F(RacepointScreenTest, ButtonsAndAnEmptyList) {
                   captions[i]);
     }
     EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toString(), "Racepoint");
+    // Sized before it was shown, the grid still shows its header and 17 whole rows.
+    EXPECT_EQ(grid->height(), grid->horizontalHeader()->height() +
+                                  17 * grid->verticalHeader()->defaultSectionSize() +
+                                  2 * grid->frameWidth());
     EXPECT_FALSE(child<QPushButton>(*screen, "cmdAction(2)")->isEnabled());
     EXPECT_FALSE(child<QPushButton>(*screen, "cmdAction(3)")->isEnabled());
 }
