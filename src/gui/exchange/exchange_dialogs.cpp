@@ -56,18 +56,18 @@ void tell(QWidget* parent, const UserError& e) {
                              MessageButtons::OkCancel, MessageAnswer::Ok, false});
 }
 
-// Runs the work of a button; what it refuses, or what fails on the way, is shown and
-// never escapes into the event loop.
-template <class Work> bool attempt(QWidget* parent, Work&& work) {
+// Runs the work of a button and hands back what it refused, or what failed on the way,
+// so it can be shown once the screen is out of its busy state; nothing escapes into the
+// event loop.
+template <class Work> std::optional<UserError> attempt(Work&& work) {
     try {
         work();
-        return true;
+        return std::nullopt;
     } catch (const UserError& e) {
-        tell(parent, e);
+        return e;
     } catch (const std::exception& e) {
-        ShowMessage(parent, qs(e.what()));
+        return UserError(e.what());
     }
-    return false;
 }
 
 exchange::Progress progressTo(QProgressBar* bar) {
@@ -158,6 +158,10 @@ FolderList::FolderList(QWidget* parent) : QTreeView(parent), model_(new QFileSys
     }
     header()->hide();
     setMinimumHeight(180);
+    setMinimumWidth(320);
+    // The folders are read in the background: keep the chosen one in sight as they arrive.
+    connect(model_, &QFileSystemModel::directoryLoaded, this,
+            [this] { scrollTo(currentIndex(), QAbstractItemView::PositionAtCenter); });
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
                 if (!current.isValid()) {
@@ -177,9 +181,11 @@ void FolderList::setFolder(const QString& path) {
     if (!index.isValid()) {
         return;
     }
-    expand(index.parent());
+    for (QModelIndex above = index.parent(); above.isValid(); above = above.parent()) {
+        expand(above);
+    }
     setCurrentIndex(index);
-    scrollTo(index);
+    scrollTo(index, QAbstractItemView::PositionAtCenter);
     // The current index can stay put when the same row is chosen again.
     if (folder_ != model_->filePath(index)) {
         folder_ = model_->filePath(index);
@@ -245,7 +251,10 @@ void UploadDialog::raceChosen() {
     if (!race) {
         return;
     }
-    attempt(this, [&] { fileLabel_->setText(qs(exchange::exportFileName(db_, *race))); });
+    if (const auto error =
+            attempt([&] { fileLabel_->setText(qs(exchange::exportFileName(db_, *race))); })) {
+        tell(this, *error);
+    }
 }
 
 void UploadDialog::folderChosen(const QString& folder) {
@@ -259,19 +268,22 @@ void UploadDialog::save() {
         return;
     }
     std::optional<exchange::ExportResult> result;
+    std::optional<UserError> error;
     {
         WaitCursor wait;
         cmdCancel_->setEnabled(false);
         progress_->setValue(0);
         progress_->setVisible(true);
-        attempt(this, [&] {
+        error = attempt([&] {
             result = exchange::exportRace(db_, *race, dir1_->folder().toStdString(),
                                           text1_->text().toStdString(), progressTo(progress_));
         });
         progress_->setVisible(false);
         cmdCancel_->setEnabled(true);
     }
-    if (result) {
+    if (error) {
+        tell(this, *error);
+    } else if (result) {
         fileLabel_->setText(qs(result->file.filename().string()));
         ShowMessage(this,
                     qs(fmt::format("{} entered pigeons and {} clockings written to {}",
@@ -291,7 +303,8 @@ ImportDialog::ImportDialog(Database& db, QWidget* parent)
     setWindowTitle("Import Race Data");
     setModal(true);
     file1_->setObjectName("File1");
-    file1_->setMinimumHeight(120);
+    file1_->setMinimumHeight(90);
+    file1_->setMaximumHeight(140);
     label1_->setObjectName("Label1");
     label1_->setTextFormat(Qt::PlainText);
 
@@ -366,19 +379,22 @@ void ImportDialog::addPigeons() {
         return;
     }
     std::optional<exchange::ImportResult> result;
+    std::optional<UserError> error;
     {
         WaitCursor wait;
         cmdAction_->setEnabled(false);
         progress_->setValue(0);
         progress_->setVisible(true);
-        attempt(this, [&] {
+        error = attempt([&] {
             result = exchange::importRace(db_, file.toStdString(), *race,
                                           text1_->text().toStdString(), progressTo(progress_));
         });
         progress_->setVisible(false);
         cmdAction_->setEnabled(true);
     }
-    if (result) {
+    if (error) {
+        tell(this, *error);
+    } else if (result) {
         label1_->setText(qs(result->header));
         ShowMessage(this, qs(fmt::format("Added from {}: {} fanciers, {} distances, {} entered "
                                          "pigeons and {} clockings",
@@ -478,21 +494,23 @@ void InternetDialog::save() {
         }
     }
     const std::string file = label2_->text().trimmed().toStdString() + ".htm";
-    bool written = false;
+    std::optional<UserError> error;
     {
         WaitCursor wait;
         pbar_->setValue(0);
         pbar_->setVisible(true);
-        written = attempt(this, [&] {
+        error = attempt([&] {
             const auto page = exchange::buildResultPage(db_, *race, category, exchange::todayText(),
                                                         progressTo(pbar_));
             exchange::writeResultPage(file, page);
         });
         pbar_->setVisible(false);
     }
-    if (written) {
-        accept();
+    if (error) {
+        tell(this, *error);
+        return;
     }
+    accept();
 }
 
 } // namespace zephra::gui

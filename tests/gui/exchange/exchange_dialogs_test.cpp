@@ -197,3 +197,35 @@ TEST_F(ExchangeDialogs, InternetScreenWritesThePageAndCloses) {
     EXPECT_NE(page.find("(All&nbspBirds)&nbsp10&nbsppigeons"), std::string::npos);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
+
+namespace {
+// Notes, for every message, whether the screen had left its busy state before it.
+class IdleCheckingMessenger : public ScriptedMessenger {
+public:
+    explicit IdleCheckingMessenger(QWidget& dialog, const char* exitButton)
+        : dialog_(dialog), exitButton_(exitButton) {}
+    MessageAnswer ask(QWidget* parent, const MessageRequest& request) override {
+        auto* bar = dialog_.findChild<QProgressBar*>("ProgressBar1");
+        idle.push_back(dialog_.findChild<QPushButton*>(exitButton_)->isEnabled() &&
+                       !bar->isVisibleTo(&dialog_));
+        return ScriptedMessenger::ask(parent, request);
+    }
+    std::vector<bool> idle;
+
+private:
+    QWidget& dialog_;
+    const char* exitButton_;
+};
+} // namespace
+
+TEST_F(ExchangeDialogs, MessagesComeOnceTheScreenIsNoLongerBusy) {
+    UploadDialog dialog(db());
+    ASSERT_TRUE(dialog.load());
+    chooseFolder(dialog, folder.path());
+    IdleCheckingMessenger checking(dialog, "cmdCancel");
+    QTest::keyClicks(child<QLineEdit>(dialog, "Text1"), "short");
+    click(dialog, "cmdSave"); // refused
+    QTest::keyClicks(child<QLineEdit>(dialog, "Text1"), "-enough");
+    click(dialog, "cmdSave"); // written
+    EXPECT_EQ(checking.idle, (std::vector<bool>{true, true}));
+}
