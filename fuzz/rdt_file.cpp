@@ -1,8 +1,9 @@
 // Any bytes given to the race data file reader: it either refuses them with a message or
 // returns records that write back to exactly the bytes they were read from.
+#include "exchange/rdt_file.h"
+
 #include "core/errors.h"
 #include "exchange/exchange_support.h"
-#include "exchange/rdt_file.h"
 
 #include <cstdint>
 #include <cstdlib>
