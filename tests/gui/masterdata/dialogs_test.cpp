@@ -125,7 +125,7 @@ TEST(SettingsDialog, MissingRowIsReportedAndTheFirstSaveCreatesOne) {
     FrmSettings dialog(t.db());
     EXPECT_TRUE(messages.requests().empty()) << "told once the dialog is shown";
     dialog.show();
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.requests().empty(); }, 2000));
     ASSERT_EQ(messages.requests().size(), 1u);
     EXPECT_EQ(messages.requests()[0].title, "Distance");
     EXPECT_EQ(messages.requests()[0].text, "No Settings in the database !");
