@@ -1,10 +1,9 @@
 #include "cli_context.h"
 #include "core/errors.h"
-#include "report/page_painter.h"
+#include "pdf_output.h"
 #include "report/race_result.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <cstdlib>
 #include <memory>
 #include <ostream>
@@ -24,27 +23,6 @@ struct PrintResultOptions {
     std::string format = "pdf";
 };
 
-// Painting a PDF needs a GUI application object; a script has none, so one is made
-// for the command alone, drawing off screen unless a platform is named.
-class PaintingApplication {
-public:
-    PaintingApplication() {
-        if (QCoreApplication::instance() != nullptr) {
-            return;
-        }
-        if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
-            setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        }
-        app_ = std::make_unique<QGuiApplication>(argc_, argv_);
-    }
-
-private:
-    int argc_ = 1;
-    char name_[11] = "zephra-cli";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QGuiApplication> app_;
-};
-
 void printResult(Context& context, const PrintResultOptions& options) {
     report::RaceResultRequest request;
     request.raceId = options.race;
@@ -61,16 +39,13 @@ void printResult(Context& context, const PrintResultOptions& options) {
     if (!options.pdf) {
         return;
     }
-    PaintingApplication app;
-    const auto area = gui::pdfPrintableArea();
+    const auto area = pdfArea();
     const auto result = report::PrintRaceResult(context.db(), request, area.width, area.height);
     if (!result) {
         context.err << "No clockings to print: no PDF written.\n";
         return;
     }
-    if (!gui::writePdf(*result, QString::fromStdString(*options.pdf))) {
-        throw UserError("The file " + *options.pdf + " cannot be written.");
-    }
+    writeReportPdf(*result, *options.pdf);
 }
 
 } // namespace

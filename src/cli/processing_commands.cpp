@@ -1,15 +1,14 @@
 #include "cli_context.h"
 #include "core/errors.h"
 #include "core/format.h"
+#include "pdf_output.h"
 #include "processing/maintenance.h"
 #include "processing/overnight.h"
 #include "processing/pigeon_count.h"
 #include "processing/race_processing.h"
 #include "processing/standings.h"
-#include "report/page_painter.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <cstdlib>
 #include <fmt/format.h>
 #include <map>
@@ -21,27 +20,6 @@ namespace zephra::cli {
 namespace {
 
 using namespace processing;
-
-// Painting a PDF needs a GUI application object; a script has none, so one is made
-// for the command alone, drawing off screen unless a platform is named.
-class PaintingApplication {
-public:
-    PaintingApplication() {
-        if (QCoreApplication::instance() != nullptr) {
-            return;
-        }
-        if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
-            setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        }
-        app_ = std::make_unique<QGuiApplication>(argc_, argv_);
-    }
-
-private:
-    int argc_ = 1;
-    char name_[11] = "zephra-cli";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QGuiApplication> app_;
-};
 
 // A destructive command runs only when confirmed with --yes; otherwise it is refused
 // with the question the Tools screen asks.
@@ -81,14 +59,11 @@ void printStanding(Context& context, const StandingOptions& options, bool ace) {
     const auto table = ace ? CalculateAcePigeons(db, options.category, bestOf)
                            : CalculateChampionship(db, options.category, bestOf);
     if (options.pdf) {
-        PaintingApplication app;
-        const auto area = gui::pdfPrintableArea();
+        const auto area = pdfArea();
         const auto report =
             ace ? PrintAcePigeons(db, options.category, table, area.width, area.height)
                 : PrintChampionship(db, options.category, table, area.width, area.height);
-        if (!gui::writePdf(report, QString::fromStdString(*options.pdf))) {
-            throw UserError("The file " + *options.pdf + " cannot be written.");
-        }
+        writeReportPdf(report, *options.pdf);
         return;
     }
     const auto lines = ace ? acePigeonLines(db, table) : championshipLines(db, table);

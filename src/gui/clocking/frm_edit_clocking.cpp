@@ -2,7 +2,7 @@
 
 #include "clocking/clocking_entry.h"
 #include "clocking/entry_field.h"
-#include "masterdata/screen_support.h"
+#include "shell/screen_support.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 #include "core/errors.h"
 #include "core/masked_line_edit.h"
 #include "masterdata/distances.h"
-#include "masterdata/screen_support.h"
+#include "shell/screen_support.h"
 #include "shell/messages.h"
 
 #include <QGridLayout>

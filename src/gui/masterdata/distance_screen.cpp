@@ -4,7 +4,7 @@
 #include "masterdata/distances.h"
 #include "masterdata/fanciers.h"
 #include "masterdata/masterdata_models.h"
-#include "masterdata/screen_support.h"
+#include "shell/screen_support.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -4,7 +4,7 @@
 #include "core/masked_line_edit.h"
 #include "masterdata/masterdata_models.h"
 #include "masterdata/races.h"
-#include "masterdata/screen_support.h"
+#include "shell/screen_support.h"
 #include "shell/messages.h"
 
 #include <QComboBox>

@@ -3,7 +3,7 @@
 #include "core/grid_size.h"
 #include "masterdata/masterdata_models.h"
 #include "masterdata/racepoints.h"
-#include "masterdata/screen_support.h"
+#include "shell/screen_support.h"
 #include "shell/messages.h"
 
 #include <QHBoxLayout>

@@ -2,7 +2,7 @@
 
 #include "core/masked_line_edit.h"
 #include "core/text.h"
-#include "masterdata/screen_support.h"
+#include "shell/screen_support.h"
 #include "masterdata/settings_row.h"
 #include "shell/messages.h"
 

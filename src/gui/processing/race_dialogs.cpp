@@ -5,7 +5,7 @@
 #include "core/masked_line_edit.h"
 #include "core/text.h"
 #include "masterdata/race_choices.h"
-#include "masterdata/screen_support.h"
+#include "shell/screen_support.h"
 #include "processing/overnight.h"
 #include "processing/pigeon_count.h"
 #include "shell/messages.h"

@@ -7,7 +7,7 @@
 #include "core/text.h"
 #include "exchange/exchange_screens.h"
 #include "masterdata/masterdata_screens.h"
-#include "masterdata/screen_support.h"
+#include "shell/screen_support.h"
 #include "processing/maintenance.h"
 #include "processing/race_dialogs.h"
 #include "processing/race_processing.h"

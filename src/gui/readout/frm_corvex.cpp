@@ -10,6 +10,7 @@
 #include "shell/frmlogo.h"
 #include "shell/main_window.h"
 #include "shell/messages.h"
+#include "shell/screen_support.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -32,10 +33,6 @@
 namespace zephra::gui {
 
 namespace {
-
-constexpr int twips(int value) {
-    return value / 15;
-}
 
 QString indexed(const char* name, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);

@@ -7,6 +7,7 @@
 #include "readout/readout_screens.h"
 #include "shell/frmlogo.h"
 #include "shell/messages.h"
+#include "shell/screen_support.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -14,11 +15,6 @@
 #include <QVBoxLayout>
 
 namespace zephra::gui {
-
-namespace {
-// Twips as the screen's pixels (15 twips to the pixel at 96 dots per inch).
-int twips(int value) { return value / 15; }
-} // namespace
 
 MainWindow::MainWindow(Database& db, QWidget* parent) : QMainWindow(parent), db_(db) {
     setObjectName("MDIMenu");
@@ -45,12 +41,10 @@ MainWindow::MainWindow(Database& db, QWidget* parent) : QMainWindow(parent), db_
     connect(addButton("cmdRaces", "Races"), &QPushButton::clicked, this, &MainWindow::openRaces);
     connect(addButton("cmdClocking", "Clocking"), &QPushButton::clicked, this,
             &MainWindow::openClocking);
-    connect(addButton("CmdCorvex", "Corvex"), &QPushButton::clicked, this,
-            &MainWindow::openCorvex);
+    connect(addButton("CmdCorvex", "Corvex"), &QPushButton::clicked, this, &MainWindow::openCorvex);
     connect(addButton("CmdTools", "Tools"), &QPushButton::clicked, this, &MainWindow::openTools);
     buttons->addStretch(1);
-    connect(addButton("cmdEnd", "Exit Program"), &QPushButton::clicked, qApp,
-            &QApplication::quit);
+    connect(addButton("cmdEnd", "Exit Program"), &QPushButton::clicked, qApp, &QApplication::quit);
 
     area_ = new QWidget(central);
     area_->setObjectName("workArea");
@@ -99,22 +93,30 @@ void MainWindow::ShowScreen(QWidget* screen) {
     screen->setFocus();
 }
 
-void MainWindow::showIfAvailable(QWidget* screen) {
-    if (screen != nullptr) {
-        ShowScreen(screen);
-    }
+void MainWindow::openScreen(const std::function<QWidget*()>& create) {
+    // The open screen is closed first, so what it keeps (the clock fields of the
+    // clocking screen) is saved before the next screen reads it.
+    ShowScreen(nullptr);
+    QWidget* screen = create();
+    ShowScreen(screen != nullptr ? screen : new Frmlogo);
 }
 
-void MainWindow::openFancier() { showIfAvailable(createFancierScreen(db_)); }
-void MainWindow::openRacepoints() { showIfAvailable(createRacepointScreen(db_)); }
-void MainWindow::openDistance() { showIfAvailable(createDistanceScreen(db_)); }
+void MainWindow::openFancier() {
+    openScreen([this] { return createFancierScreen(db_); });
+}
+void MainWindow::openRacepoints() {
+    openScreen([this] { return createRacepointScreen(db_); });
+}
+void MainWindow::openDistance() {
+    openScreen([this] { return createDistanceScreen(db_); });
+}
 
 void MainWindow::openRaces() {
     if (!RacepointsExist(db_)) {
         ShowMessage(this, "No Racepoints entered");
         return;
     }
-    showIfAvailable(createRaceScreen(db_));
+    openScreen([this] { return createRaceScreen(db_); });
 }
 
 bool MainWindow::readyForClocking() {
@@ -127,16 +129,18 @@ bool MainWindow::readyForClocking() {
 
 void MainWindow::openClocking() {
     if (readyForClocking()) {
-        showIfAvailable(createClockingScreen(db_));
+        openScreen([this] { return createClockingScreen(db_); });
     }
 }
 
 void MainWindow::openCorvex() {
     if (readyForClocking()) {
-        showIfAvailable(createCorvexScreen(db_));
+        openScreen([this] { return createCorvexScreen(db_); });
     }
 }
 
-void MainWindow::openTools() { showIfAvailable(createToolsScreen(db_)); }
+void MainWindow::openTools() {
+    openScreen([this] { return createToolsScreen(db_); });
+}
 
 } // namespace zephra::gui

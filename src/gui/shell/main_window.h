@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <functional>
 
 class QPushButton;
 
@@ -33,9 +34,9 @@ private:
     void openClocking();
     void openCorvex();
     void openTools();
-    // Shows a screen when it exists; a screen still missing from the program leaves
-    // the working area as it is.
-    void showIfAvailable(QWidget* screen);
+    // Closes the open screen, then builds and shows the next (the start screen when
+    // the next cannot be shown).
+    void openScreen(const std::function<QWidget*()>& create);
     // The clocking and read-out screens need proper settings and a race.
     bool readyForClocking();
 

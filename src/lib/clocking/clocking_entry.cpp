@@ -3,6 +3,7 @@
 #include "calc/race_calc.h"
 #include "core/database.h"
 #include "core/datetime.h"
+#include "core/errors.h"
 #include "core/format.h"
 #include "core/text.h"
 
@@ -217,12 +218,22 @@ AddOutcome addPigeon(Database& db, const ScreenEntry& screen, int64_t* newId) {
                                  trim(screen.race.releaseDate), trim(screen.race.releaseTime))) {
         return AddOutcome::ArrivalBeforeRelease;
     }
+    // The new clocking and the recomputed race are written together: one commit, and
+    // no stored clocking left uncomputed by a failure in between. A refusal of the
+    // calculation (a control date before the release) keeps what was done before it.
+    Transaction tx(db.sql());
     const int64_t id = SaveClocking(db, buildClocking(screen));
     if (newId != nullptr) {
         *newId = id;
     }
-    updateRace(db, screen.raceId, screen.race.releaseDate, screen.race.releaseTime,
-               screen.race.participants, screen.category);
+    try {
+        updateRace(db, screen.raceId, screen.race.releaseDate, screen.race.releaseTime,
+                   screen.race.participants, screen.category);
+    } catch (const UserError&) {
+        tx.commit();
+        throw;
+    }
+    tx.commit();
     return AddOutcome::Added;
 }
 

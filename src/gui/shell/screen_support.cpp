@@ -1,4 +1,4 @@
-#include "masterdata/screen_support.h"
+#include "shell/screen_support.h"
 
 #include "core/errors.h"
 #include "shell/frmlogo.h"

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "report/page.h"
+
+#include <string>
+
+namespace zephra::cli {
+
+// The printable width and height of the PDF page the command line writes.
+struct PdfArea {
+    double width;
+    double height;
+};
+PdfArea pdfArea();
+
+// Writes report pages as a PDF file; UserError when the file cannot be written.
+// Painting needs a GUI application object, which a script has none of: one is made
+// for the command alone, drawing off screen unless a platform is named.
+void writeReportPdf(const report::Report& report, const std::string& fileName);
+
+} // namespace zephra::cli
