@@ -43,7 +43,8 @@ void addExchangeCommands(CLI::App& app, Context& context) {
                       "Read the password (8 characters or more) from the "
                       "first line of standard input")
             ->required();
-        cmd->callback([&context, raceId, folder] {
+        // The callback keeps every bound value alive as long as the command exists.
+        cmd->callback([&context, raceId, folder, fromStdin] {
             context.action = [&context, raceId, folder] {
                 const std::string password = readPassword(context.in);
                 const auto result = exchange::exportRace(context.db(), *raceId, *folder, password);
@@ -77,7 +78,7 @@ void addExchangeCommands(CLI::App& app, Context& context) {
         cmd->add_flag("--password-stdin", *fromStdin,
                       "Read the password given at export from the first line of standard input")
             ->required();
-        cmd->callback([&context, file, raceId] {
+        cmd->callback([&context, file, raceId, fromStdin] {
             context.action = [&context, file, raceId] {
                 const std::string password = readPassword(context.in);
                 const auto result = exchange::importRace(context.db(), *file, *raceId, password);
