@@ -3,7 +3,6 @@
 #include "core/database.h"
 
 #include <CLI/CLI.hpp>
-
 #include <functional>
 #include <iosfwd>
 #include <memory>

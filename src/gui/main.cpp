@@ -7,7 +7,6 @@
 #include <QCommandLineParser>
 #include <QLocale>
 #include <QMessageBox>
-
 #include <cstdlib>
 #include <iostream>
 #include <memory>

@@ -1,10 +1,8 @@
 #include "cli_context.h"
-
 #include "support/test_database.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 
 using namespace zephra;
@@ -42,9 +40,7 @@ TEST(CoreCommands, InitCreatesTheDatabaseAndPrintsItsPath) {
 TEST(CoreCommands, ExitCodes) {
     test::TempFolder folder;
     const auto bad = folder / "text.mdb";
-    {
-        std::ofstream(bad) << std::string(2048, 'x');
-    }
+    { std::ofstream(bad) << std::string(2048, 'x'); }
     struct Case {
         std::vector<std::string> args;
         int code;

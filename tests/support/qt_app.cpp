@@ -1,10 +1,8 @@
 // Linked into every widget test: one QApplication for the whole test program, on the
 // offscreen platform unless another is set.
 #include <QApplication>
-
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 namespace {
 

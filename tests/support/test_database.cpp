@@ -42,6 +42,8 @@ Database& TempDatabase::reopen() {
     return *db_;
 }
 
-std::filesystem::path dataFolder() { return ZEPHRA_TEST_DATA; }
+std::filesystem::path dataFolder() {
+    return ZEPHRA_TEST_DATA;
+}
 
 } // namespace zephra::test

@@ -10,11 +10,11 @@
 #include "masterdata/fanciers.h"
 #include "masterdata/masterdata_screens.h"
 #include "masterdata/race_choices.h"
-#include "shell/screen_support.h"
 #include "masterdata/settings_row.h"
 #include "report/print_preview.h"
 #include "report/race_result.h"
 #include "shell/messages.h"
+#include "shell/screen_support.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -4,7 +4,6 @@
 #include "core/text.h"
 
 #include <QCoreApplication>
-
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -49,7 +48,9 @@ void MaskedLineEdit::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
 }
 
-void EnterMovesOn::install(QWidget* widget) { widget->installEventFilter(new EnterMovesOn(widget)); }
+void EnterMovesOn::install(QWidget* widget) {
+    widget->installEventFilter(new EnterMovesOn(widget));
+}
 
 bool EnterMovesOn::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {

@@ -3,8 +3,8 @@
 #include "core/errors.h"
 #include "core/masked_line_edit.h"
 #include "core/text.h"
-#include "shell/screen_support.h"
 #include "shell/messages.h"
+#include "shell/screen_support.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -4,8 +4,8 @@
 #include "core/masked_line_edit.h"
 #include "masterdata/masterdata_models.h"
 #include "masterdata/races.h"
-#include "shell/screen_support.h"
 #include "shell/messages.h"
+#include "shell/screen_support.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -3,8 +3,8 @@
 #include "core/grid_size.h"
 #include "masterdata/masterdata_models.h"
 #include "masterdata/racepoints.h"
-#include "shell/screen_support.h"
 #include "shell/messages.h"
+#include "shell/screen_support.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -2,9 +2,9 @@
 
 #include "core/masked_line_edit.h"
 #include "core/text.h"
-#include "shell/screen_support.h"
 #include "masterdata/settings_row.h"
 #include "shell/messages.h"
+#include "shell/screen_support.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>

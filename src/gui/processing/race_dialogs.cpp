@@ -5,10 +5,10 @@
 #include "core/masked_line_edit.h"
 #include "core/text.h"
 #include "masterdata/race_choices.h"
-#include "shell/screen_support.h"
 #include "processing/overnight.h"
 #include "processing/pigeon_count.h"
 #include "shell/messages.h"
+#include "shell/screen_support.h"
 
 #include <QComboBox>
 #include <QFormLayout>

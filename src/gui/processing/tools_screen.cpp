@@ -7,13 +7,13 @@
 #include "core/text.h"
 #include "exchange/exchange_screens.h"
 #include "masterdata/masterdata_screens.h"
-#include "shell/screen_support.h"
 #include "processing/maintenance.h"
 #include "processing/race_dialogs.h"
 #include "processing/race_processing.h"
 #include "processing/standings.h"
 #include "report/page_painter.h"
 #include "shell/messages.h"
+#include "shell/screen_support.h"
 
 #include <QApplication>
 #include <QButtonGroup>

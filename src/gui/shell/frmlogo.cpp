@@ -11,7 +11,9 @@ Frmlogo::Frmlogo(QWidget* parent) : QWidget(parent) {
     setFixedSize(389, 333);
 }
 
-QSize Frmlogo::sizeHint() const { return {389, 333}; }
+QSize Frmlogo::sizeHint() const {
+    return {389, 333};
+}
 
 void Frmlogo::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -52,11 +54,13 @@ void Frmlogo::paintEvent(QPaintEvent*) {
     p.drawText(QRectF(0, 170, r.width(), 50), Qt::AlignCenter, "Zephra");
     QFont sub("Arial", 11);
     p.setFont(sub);
-    p.drawText(QRectF(0, 220, r.width(), 24), Qt::AlignCenter, "Race calculator for clubs and federations");
+    p.drawText(QRectF(0, 220, r.width(), 24), Qt::AlignCenter,
+               "Race calculator for clubs and federations");
     QFont credit("Arial", 9);
     p.setFont(credit);
     p.drawText(QRectF(0, 270, r.width(), 20), Qt::AlignCenter, "Made by the Zephra team");
-    p.drawText(QRectF(0, 290, r.width(), 20), Qt::AlignCenter, "Exact to the second, from basket to result");
+    p.drawText(QRectF(0, 290, r.width(), 20), Qt::AlignCenter,
+               "Exact to the second, from basket to result");
 }
 
 } // namespace zephra::gui

@@ -83,9 +83,13 @@ Messenger* installed = nullptr;
 
 } // namespace
 
-Messenger& messenger() { return installed != nullptr ? *installed : dialogMessenger; }
+Messenger& messenger() {
+    return installed != nullptr ? *installed : dialogMessenger;
+}
 
-void setMessenger(Messenger* replacement) { installed = replacement; }
+void setMessenger(Messenger* replacement) {
+    installed = replacement;
+}
 
 void ShowMessage(QWidget* parent, const QString& text) {
     MessageRequest request;
@@ -94,8 +98,7 @@ void ShowMessage(QWidget* parent, const QString& text) {
     messenger().ask(parent, request);
 }
 
-void showMessageBox(QWidget* parent, const QString& title, const QString& text,
-                    MessageIcon icon) {
+void showMessageBox(QWidget* parent, const QString& title, const QString& text, MessageIcon icon) {
     messenger().ask(parent, {title, text, icon, MessageButtons::Ok, MessageAnswer::Ok, false});
 }
 
@@ -104,7 +107,9 @@ bool askYesNo(QWidget* parent, const QString& title, const QString& text, Messag
                                     false}) == MessageAnswer::Yes;
 }
 
-ScriptedMessenger::ScriptedMessenger() { setMessenger(this); }
+ScriptedMessenger::ScriptedMessenger() {
+    setMessenger(this);
+}
 
 ScriptedMessenger::~ScriptedMessenger() {
     if (&messenger() == this) {

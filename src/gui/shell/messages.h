@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <deque>
 #include <vector>
 
@@ -56,7 +55,10 @@ public:
     void queue(MessageAnswer answer) { answers_.push_back(answer); }
     const std::vector<MessageRequest>& requests() const { return requests_; }
     QString lastText() const { return requests_.empty() ? QString() : requests_.back().text; }
-    void clear() { requests_.clear(); answers_.clear(); }
+    void clear() {
+        requests_.clear();
+        answers_.clear();
+    }
 
     MessageAnswer ask(QWidget* parent, const MessageRequest& request) override;
 

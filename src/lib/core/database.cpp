@@ -3,9 +3,8 @@
 #include "core/errors.h"
 #include "core/schema.h"
 
-#include <fmt/format.h>
-
 #include <array>
+#include <fmt/format.h>
 #include <fstream>
 #include <system_error>
 
@@ -61,8 +60,8 @@ Database::Database(const std::filesystem::path& path) : path_(path) {
         }
         for (const auto& table : schemaTables()) {
             if (!hasTable(*db_, table)) {
-                throw DatabaseError(fmt::format("The database {} cannot be used: it has no table '{}'.",
-                                                path.string(), table));
+                throw DatabaseError(fmt::format(
+                    "The database {} cannot be used: it has no table '{}'.", path.string(), table));
             }
         }
         UpgradeSchema(*db_);

@@ -3,7 +3,6 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -14,8 +13,12 @@
 namespace zephra {
 
 // Binding of one value to a numbered parameter; std::nullopt and empty optionals bind NULL.
-inline void bindValue(SQLite::Statement& st, int index, std::nullopt_t) { st.bind(index); }
-inline void bindValue(SQLite::Statement& st, int index, int v) { st.bind(index, v); }
+inline void bindValue(SQLite::Statement& st, int index, std::nullopt_t) {
+    st.bind(index);
+}
+inline void bindValue(SQLite::Statement& st, int index, int v) {
+    st.bind(index, v);
+}
 inline void bindValue(SQLite::Statement& st, int index, long v) {
     st.bind(index, static_cast<int64_t>(v));
 }
@@ -25,20 +28,25 @@ inline void bindValue(SQLite::Statement& st, int index, long long v) {
 inline void bindValue(SQLite::Statement& st, int index, unsigned v) {
     st.bind(index, static_cast<int64_t>(v));
 }
-inline void bindValue(SQLite::Statement& st, int index, bool v) { st.bind(index, v ? 1 : 0); }
-inline void bindValue(SQLite::Statement& st, int index, double v) { st.bind(index, v); }
+inline void bindValue(SQLite::Statement& st, int index, bool v) {
+    st.bind(index, v ? 1 : 0);
+}
+inline void bindValue(SQLite::Statement& st, int index, double v) {
+    st.bind(index, v);
+}
 inline void bindValue(SQLite::Statement& st, int index, float v) {
     st.bind(index, static_cast<double>(v));
 }
-inline void bindValue(SQLite::Statement& st, int index, const std::string& v) { st.bind(index, v); }
+inline void bindValue(SQLite::Statement& st, int index, const std::string& v) {
+    st.bind(index, v);
+}
 inline void bindValue(SQLite::Statement& st, int index, std::string_view v) {
     st.bind(index, std::string(v));
 }
 inline void bindValue(SQLite::Statement& st, int index, const char* v) {
     st.bind(index, std::string(v));
 }
-template <class T>
-void bindValue(SQLite::Statement& st, int index, const std::optional<T>& v) {
+template <class T> void bindValue(SQLite::Statement& st, int index, const std::optional<T>& v) {
     if (v) {
         bindValue(st, index, *v);
     } else {
@@ -69,7 +77,9 @@ public:
     const std::filesystem::path& path() const { return path_; }
     SQLite::Database& sql() { return *db_; }
 
-    SQLite::Statement prepare(std::string_view sql) { return SQLite::Statement(*db_, std::string(sql)); }
+    SQLite::Statement prepare(std::string_view sql) {
+        return SQLite::Statement(*db_, std::string(sql));
+    }
 
     // Runs one statement with bound values; returns the number of rows changed.
     template <class... Args> int execute(std::string_view sql, const Args&... args) {

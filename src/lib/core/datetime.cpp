@@ -52,7 +52,9 @@ std::optional<Stamp> makeStamp(std::string_view ddmmyy, std::string_view time) {
            std::chrono::seconds{*s};
 }
 
-long long secondsBetween(Stamp from, Stamp to) { return (to - from).count(); }
+long long secondsBetween(Stamp from, Stamp to) {
+    return (to - from).count();
+}
 
 long long dayBoundariesBetween(Stamp from, Stamp to) {
     const auto fromDay = std::chrono::floor<std::chrono::days>(from);

@@ -1,9 +1,8 @@
 #include "core/format.h"
 
-#include <fmt/format.h>
-
 #include <cmath>
 #include <cstdlib>
+#include <fmt/format.h>
 #include <mutex>
 #include <vector>
 
@@ -58,7 +57,9 @@ void setDisplayNumberStyle(NumberStyle style) {
     currentStyle = std::move(style);
 }
 
-NumberStyle plainNumbers() { return NumberStyle{'.', ""}; }
+NumberStyle plainNumbers() {
+    return NumberStyle{'.', ""};
+}
 
 std::string formatNumber(double value, std::string_view pattern) {
     return formatNumber(value, pattern, displayNumberStyle());
@@ -134,7 +135,8 @@ std::string formatDigits(double value, std::string_view pattern, const NumberSty
         fraction += (i >= 0 && i < static_cast<int>(digits.size())) ? digits[i] : '0';
     }
     const auto firstSignificant = integer.find_first_not_of('0');
-    integer = firstSignificant == std::string::npos ? std::string() : integer.substr(firstSignificant);
+    integer =
+        firstSignificant == std::string::npos ? std::string() : integer.substr(firstSignificant);
     if (static_cast<int>(integer.size()) < p.minIntegerDigits) {
         integer = std::string(p.minIntegerDigits - integer.size(), '0').append(integer);
     }
@@ -209,9 +211,15 @@ std::string formatText(std::string_view text, std::string_view pattern) {
     return out;
 }
 
-std::string showDate(std::string_view ddmmyy) { return formatText(ddmmyy, "&&\\/&&\\/&&"); }
-std::string showTime(std::string_view hhmmss) { return formatText(hhmmss, "&&\\:&&\\:&&"); }
-std::string showHhmm(std::string_view hhmm) { return formatText(hhmm, "&&\\:&&"); }
+std::string showDate(std::string_view ddmmyy) {
+    return formatText(ddmmyy, "&&\\/&&\\/&&");
+}
+std::string showTime(std::string_view hhmmss) {
+    return formatText(hhmmss, "&&\\:&&\\:&&");
+}
+std::string showHhmm(std::string_view hhmm) {
+    return formatText(hhmm, "&&\\:&&");
+}
 
 std::string showVelocity(double storedVelocity) {
     return showVelocity(storedVelocity, displayNumberStyle());

@@ -90,9 +90,9 @@ bool ApplyInputMask(std::u16string_view text, std::u16string_view mask, char16_t
     if (minusAllowed && key == u'-' && (has(mask, u"/S ") || has(mask, u"/N "))) {
         const int at = insertAt < 0 ? static_cast<int>(text.size()) : insertAt;
         const auto after = static_cast<size_t>(std::min<int>(at + selectionLength, text.size()));
-        const bool minusKept = text.substr(0, static_cast<size_t>(at)).find(u'-') !=
-                                   std::u16string_view::npos ||
-                               text.substr(after).find(u'-') != std::u16string_view::npos;
+        const bool minusKept =
+            text.substr(0, static_cast<size_t>(at)).find(u'-') != std::u16string_view::npos ||
+            text.substr(after).find(u'-') != std::u16string_view::npos;
         if (at != 0 || minusKept) {
             key = 0;
         }

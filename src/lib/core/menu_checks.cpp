@@ -21,7 +21,9 @@ bool SettingsAreProper(Database& db) {
     return length(st.getColumn(0)) >= 4 && length(st.getColumn(1)) >= 4;
 }
 
-bool RacesExist(Database& db) { return db.queryInt("SELECT 1 FROM Races LIMIT 1").has_value(); }
+bool RacesExist(Database& db) {
+    return db.queryInt("SELECT 1 FROM Races LIMIT 1").has_value();
+}
 
 bool RacepointsExist(Database& db) {
     return db.queryInt("SELECT 1 FROM Racepoints LIMIT 1").has_value();

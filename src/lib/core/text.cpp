@@ -14,7 +14,9 @@ namespace zephra {
 namespace {
 std::atomic<char16_t> currentSeparator{u'.'};
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 // Windows-1252 0x80..0x9F; 0 where the code page leaves the byte undefined.
 constexpr std::array<char16_t, 32> cp1252High = {
@@ -41,8 +43,12 @@ void appendUtf8(std::string& out, char32_t c) {
 }
 } // namespace
 
-char16_t decimalSeparator() { return currentSeparator.load(); }
-void setDecimalSeparator(char16_t separator) { currentSeparator.store(separator); }
+char16_t decimalSeparator() {
+    return currentSeparator.load();
+}
+void setDecimalSeparator(char16_t separator) {
+    currentSeparator.store(separator);
+}
 
 std::string_view trim(std::string_view text) {
     while (!text.empty() && isBlank(text.front())) {
@@ -173,7 +179,9 @@ bool IsValidHhmmss(std::string_view text) {
            leadingNumber(t.substr(4, 2)) <= 59;
 }
 
-bool IsValidDdmmyy(std::string_view text) { return text.size() == 6 && parseDdmmyy(text).has_value(); }
+bool IsValidDdmmyy(std::string_view text) {
+    return text.size() == 6 && parseDdmmyy(text).has_value();
+}
 
 std::string CleanText(std::string_view text) {
     std::string out(text);

@@ -40,9 +40,9 @@ struct Page {
 };
 
 struct Report {
-    std::string title;    // the document's name in the print queue
-    double width = 190;   // printable width W in millimetres
-    double height = 277;  // printable height H in millimetres
+    std::string title;   // the document's name in the print queue
+    double width = 190;  // printable width W in millimetres
+    double height = 277; // printable height H in millimetres
     std::vector<Page> pages;
 };
 

@@ -1,13 +1,11 @@
-#include "shell/main_window.h"
-
 #include "masterdata/settings_row.h"
 #include "shell/frmlogo.h"
+#include "shell/main_window.h"
 #include "shell/messages.h"
 #include "support/test_database.h"
 
 #include <QPushButton>
 #include <QTest>
-
 #include <gtest/gtest.h>
 
 using namespace zephra;
@@ -36,7 +34,8 @@ TEST(MainWindow, CaptionButtonsAndStartScreen) {
         ASSERT_NE(button, nullptr) << name;
         EXPECT_EQ(button->text(), caption);
     }
-    EXPECT_EQ(window.findChild<QPushButton*>("cmdDistance")->toolTip(), "Distance to the racepoint");
+    EXPECT_EQ(window.findChild<QPushButton*>("cmdDistance")->toolTip(),
+              "Distance to the racepoint");
     ASSERT_NE(window.currentScreen(), nullptr);
     EXPECT_EQ(window.currentScreen()->objectName(), "frmlogo");
 }

@@ -1,15 +1,13 @@
-#include "shell/startup.h"
-
 #include "core/format.h"
 #include "core/mask.h"
-#include "core/text.h"
 #include "core/masked_line_edit.h"
+#include "core/text.h"
+#include "shell/startup.h"
 
 #include <QApplication>
 #include <QLocale>
 #include <QTest>
 #include <QVBoxLayout>
-
 #include <gtest/gtest.h>
 
 using namespace zephra;

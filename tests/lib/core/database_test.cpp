@@ -1,14 +1,12 @@
 #include "core/database.h"
-
 #include "core/errors.h"
 #include "core/menu_checks.h"
 #include "core/schema.h"
 #include "core/text.h"
 #include "support/test_database.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 
 using namespace zephra;
 
@@ -44,10 +42,10 @@ TEST(Schema, FreshDatabaseHasEveryTableAndMirroredCopies) {
     EXPECT_EQ(fieldNames(t.db(), "Archive"), fieldNames(t.db(), "Clocks"));
     EXPECT_EQ(fieldNames(t.db(), "Pigeonsar"), fieldNames(t.db(), "Pigeons"));
     const std::vector<std::string> clocks = {
-        "ID",      "KlokID",   "vlucht", "Liefhebber", "ring",    "el_code", "club",
-        "province", "kategorie", "duivin", "afstand",  "ldatum",  "Lossing", "rdatum",
-        "regeling", "adatum",  "aftrek", "klok",       "cdatum",  "const",   "neutral",
-        "neutre",  "snelheid", "wuur",   "points",     "pointsduivin", "coef", "plaats"};
+        "ID",       "KlokID",    "vlucht", "Liefhebber", "ring",         "el_code", "club",
+        "province", "kategorie", "duivin", "afstand",    "ldatum",       "Lossing", "rdatum",
+        "regeling", "adatum",    "aftrek", "klok",       "cdatum",       "const",   "neutral",
+        "neutre",   "snelheid",  "wuur",   "points",     "pointsduivin", "coef",    "plaats"};
     EXPECT_EQ(fieldNames(t.db(), "Clocks"), clocks);
 }
 
@@ -65,7 +63,8 @@ TEST(Schema, CountersAreNeverReusedAndTextIgnoresCase) {
 TEST(Schema, RowMovesToArchiveAndBackFieldForField) {
     test::TempDatabase t;
     auto& db = t.db();
-    db.execute("INSERT INTO Clocks (vlucht, ring, snelheid, neutre) VALUES (7, 'B-1', 1234.5, '050000')");
+    db.execute(
+        "INSERT INTO Clocks (vlucht, ring, snelheid, neutre) VALUES (7, 'B-1', 1234.5, '050000')");
     db.execute("INSERT INTO Archive SELECT * FROM Clocks WHERE Clocks.vlucht = 7");
     db.execute("DELETE FROM Clocks WHERE vlucht = 7");
     db.execute("INSERT INTO Clocks SELECT * FROM Archive WHERE Archive.vlucht = 7");
@@ -80,7 +79,9 @@ TEST(Upgrade, OlderDatabaseGainsTheFiveFieldsOnce) {
         SQLite::Database old(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
         test::TempDatabase fresh;
         // Copy the current tables, then take away the fields an older release lacked.
-        SQLite::Statement st(fresh.db().sql(), "SELECT sql FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
+        SQLite::Statement st(
+            fresh.db().sql(),
+            "SELECT sql FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
         while (st.executeStep()) {
             old.exec(st.getColumn(0).getString());
         }
@@ -111,7 +112,8 @@ TEST(Upgrade, OlderDatabaseGainsTheFiveFieldsOnce) {
         // The new fields take empty text; race_code takes none at all.
         db.execute("INSERT INTO Pigeons (vlucht, club, Province) VALUES (1, '', '')");
         db.execute("INSERT INTO Racepoints (Racepoint, race_code) VALUES ('Tours', NULL)");
-        EXPECT_EQ(db.queryText("SELECT Racepoint FROM Racepoints WHERE race_code = 'OR'"), "Orleans");
+        EXPECT_EQ(db.queryText("SELECT Racepoint FROM Racepoints WHERE race_code = 'OR'"),
+                  "Orleans");
         EXPECT_EQ(db.queryText("SELECT neutral FROM Races"), "210000");
     }
 }

@@ -22,7 +22,8 @@ TEST(Stamps, DifferencesInSecondsAndDayBoundaries) {
     EXPECT_EQ(secondsBetween(lateSameDay, justAfterMidnight), 2);
     EXPECT_EQ(secondsBetween(justAfterMidnight, release), -(15 * 3600 + 30 * 60 + 1));
     // Across the turn of the year and a leap day.
-    EXPECT_EQ(dayBoundariesBetween(*makeStamp("311299", "120000"), *makeStamp("010100", "110000")), 1);
+    EXPECT_EQ(dayBoundariesBetween(*makeStamp("311299", "120000"), *makeStamp("010100", "110000")),
+              1);
     EXPECT_EQ(secondsBetween(*makeStamp("280224", "000000"), *makeStamp("010324", "000000")),
               2 * 86400);
 }
@@ -43,4 +44,6 @@ TEST(NextDay, MonthYearAndLeapDay) {
     EXPECT_EQ(nextDayDdmmyy("280223"), "010323");
 }
 
-TEST(Yymmdd, Reordered) { EXPECT_EQ(ddmmyyToYymmdd("310526"), "260531"); }
+TEST(Yymmdd, Reordered) {
+    EXPECT_EQ(ddmmyyToYymmdd("310526"), "260531");
+}

@@ -60,7 +60,8 @@ TEST(ApplyInputMask, TableOfCases) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "mask index " << (&c - cases));
         char16_t key = c.key;
-        const bool accepted = ApplyInputMask(c.text, c.mask, key, c.selection, c.separator, c.insertAt);
+        const bool accepted =
+            ApplyInputMask(c.text, c.mask, key, c.selection, c.separator, c.insertAt);
         EXPECT_EQ(key, c.expected);
         EXPECT_EQ(accepted, c.expected != 0);
     }

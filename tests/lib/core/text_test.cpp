@@ -1,5 +1,4 @@
 #include "core/text.h"
-
 #include "support/test_database.h"
 
 #include <gtest/gtest.h>
@@ -29,17 +28,14 @@ TEST_P(ToSingleTest, Reads) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ToSingleTest,
-    testing::Values(SingleCase{std::string(","), u',', 0.0f}, SingleCase{std::string("."), u'.', 0.0f},
-                    SingleCase{std::string(""), u'.', 0.0f}, SingleCase{std::nullopt, u'.', 0.0f},
-                    SingleCase{std::string("12,5"), u',', 12.5f},
-                    SingleCase{std::string("12.5"), u'.', 12.5f},
-                    SingleCase{std::string("12abc"), u'.', 12.0f},
-                    SingleCase{std::string("abc"), u'.', 0.0f},
-                    SingleCase{std::string("-7.25"), u'.', -7.25f},
-                    SingleCase{std::string("7.50"), u'.', 7.5f},
-                    SingleCase{std::string("1.2.3"), u'.', 1.2f},
-                    SingleCase{std::string("12,5"), u'x', 0.0f},
-                    SingleCase{std::string("abc"), u',', 0.0f}));
+    testing::Values(
+        SingleCase{std::string(","), u',', 0.0f}, SingleCase{std::string("."), u'.', 0.0f},
+        SingleCase{std::string(""), u'.', 0.0f}, SingleCase{std::nullopt, u'.', 0.0f},
+        SingleCase{std::string("12,5"), u',', 12.5f}, SingleCase{std::string("12.5"), u'.', 12.5f},
+        SingleCase{std::string("12abc"), u'.', 12.0f}, SingleCase{std::string("abc"), u'.', 0.0f},
+        SingleCase{std::string("-7.25"), u'.', -7.25f}, SingleCase{std::string("7.50"), u'.', 7.5f},
+        SingleCase{std::string("1.2.3"), u'.', 1.2f}, SingleCase{std::string("12,5"), u'x', 0.0f},
+        SingleCase{std::string("abc"), u',', 0.0f}));
 
 struct ValidCase {
     const char* text;

@@ -1,12 +1,10 @@
-#include "report/page_frame.h"
-
 #include "core/errors.h"
 #include "masterdata/settings_row.h"
+#include "report/page_frame.h"
 #include "support/test_database.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 using namespace zephra;
 using namespace zephra::report;
