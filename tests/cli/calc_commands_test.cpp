@@ -1,4 +1,5 @@
 #include "cli_context.h"
+#include "cli_runner.h"
 #include "support/test_database.h"
 
 #include <gtest/gtest.h>
@@ -7,12 +8,6 @@
 using namespace zephra;
 
 namespace {
-
-struct Outcome {
-    int code;
-    std::string out;
-    std::string err;
-};
 
 class CalcCommandsTest : public testing::Test {
 protected:
@@ -51,13 +46,8 @@ protected:
         }
     }
 
-    Outcome run(std::vector<std::string> args) {
-        args.insert(args.begin(), {"--database", temp.path().string()});
-        std::ostringstream out;
-        std::ostringstream err;
-        std::istringstream in;
-        const int code = cli::run(args, out, err, in);
-        return {code, out.str(), err.str()};
+    test::CliRun run(std::vector<std::string> args) {
+        return test::runCli(temp.path(), std::move(args));
     }
 
     std::string raceId() const { return std::to_string(race); }

@@ -1,4 +1,5 @@
 #include "cli_context.h"
+#include "cli_runner.h"
 #include "core/database.h"
 #include "masterdata/settings_row.h"
 #include "support/test_database.h"
@@ -12,12 +13,6 @@
 using namespace zephra;
 
 namespace {
-
-struct CliRun {
-    int code;
-    std::string out;
-    std::string err;
-};
 
 // A race of three clockings from two fanciers, 40 all-birds participants.
 class PrintResultCommand : public testing::Test {
@@ -40,13 +35,8 @@ protected:
         }
     }
 
-    CliRun run(std::vector<std::string> args) {
-        args.insert(args.begin(), {"--database", t.path().string()});
-        std::ostringstream out;
-        std::ostringstream err;
-        std::istringstream in;
-        const int code = cli::run(args, out, err, in);
-        return {code, out.str(), err.str()};
+    test::CliRun run(std::vector<std::string> args) {
+        return test::runCli(t.path(), std::move(args));
     }
 
     test::TempDatabase t;

@@ -1,4 +1,5 @@
 #include "cli_context.h"
+#include "cli_runner.h"
 #include "support/test_database.h"
 
 #include <fstream>
@@ -7,29 +8,13 @@
 
 using namespace zephra;
 
-namespace {
-
-struct Run {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-Run runCli(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    std::istringstream in;
-    const int code = cli::run(args, out, err, in);
-    return {code, out.str(), err.str()};
-}
-
-} // namespace
+namespace {} // namespace
 
 TEST(CoreCommands, InitCreatesTheDatabaseAndPrintsItsPath) {
     test::TempFolder folder;
     const auto file = (folder / "club.mdb").string();
     for (int run = 0; run < 2; ++run) {
-        const auto r = runCli({"--database", file, "init"});
+        const auto r = test::runCli({"--database", file, "init"});
         EXPECT_EQ(r.code, 0) << r.err;
         EXPECT_EQ(r.out, file + "\n");
     }
@@ -56,7 +41,7 @@ TEST(CoreCommands, ExitCodes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
-        const auto r = runCli(c.args);
+        const auto r = test::runCli(c.args);
         EXPECT_EQ(r.code, c.code);
         EXPECT_NE(r.err.find(c.errorSays), std::string::npos) << r.err;
     }

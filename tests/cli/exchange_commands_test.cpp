@@ -1,4 +1,5 @@
 #include "cli_context.h"
+#include "cli_runner.h"
 #include "exchange/rdt_file.h"
 #include "lib/exchange/race_fixture.h"
 #include "support/test_database.h"
@@ -11,22 +12,6 @@ using namespace zephra;
 using namespace zephra::test;
 
 namespace {
-
-struct Run {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-Run runCli(const std::filesystem::path& database, std::vector<std::string> args,
-           const std::string& input = {}) {
-    args.insert(args.begin(), {"--database", database.string()});
-    std::ostringstream out;
-    std::ostringstream err;
-    std::istringstream in(input);
-    const int code = cli::run(args, out, err, in);
-    return {code, out.str(), err.str()};
-}
 
 class ExchangeCommands : public testing::Test {
 protected:

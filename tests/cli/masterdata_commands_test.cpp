@@ -1,4 +1,5 @@
 #include "cli_context.h"
+#include "cli_runner.h"
 #include "masterdata/distances.h"
 #include "masterdata/fanciers.h"
 #include "masterdata/races.h"
@@ -12,24 +13,11 @@ using namespace zephra;
 
 namespace {
 
-struct CliRun {
-    int code;
-    std::string out;
-    std::string err;
-};
-
 class MasterDataCommands : public ::testing::Test {
 protected:
     MasterDataCommands() : file((folder / "club.mdb").string()) {}
 
-    CliRun cli(std::vector<std::string> args) {
-        args.insert(args.begin(), {"--database", file});
-        std::ostringstream out;
-        std::ostringstream err;
-        std::istringstream in;
-        const int code = cli::run(args, out, err, in);
-        return {code, out.str(), err.str()};
-    }
+    test::CliRun cli(std::vector<std::string> args) { return test::runCli(file, std::move(args)); }
     // Runs a command that must succeed and gives its output.
     std::string ok(const std::vector<std::string>& args) {
         const auto r = cli(args);

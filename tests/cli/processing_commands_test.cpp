@@ -1,4 +1,5 @@
 #include "cli_context.h"
+#include "cli_runner.h"
 #include "masterdata/settings_row.h"
 #include "support/test_database.h"
 
@@ -9,12 +10,6 @@
 using namespace zephra;
 
 namespace {
-
-struct Outcome {
-    int code;
-    std::string out;
-    std::string err;
-};
 
 // A season file with one race of four old birds from two fanciers.
 class ProcessingCommands : public ::testing::Test {
@@ -50,13 +45,8 @@ protected:
                    race);
     }
 
-    Outcome run(std::vector<std::string> args) {
-        args.insert(args.begin(), {"--database", t.path().string()});
-        std::ostringstream out;
-        std::ostringstream err;
-        std::istringstream in;
-        const int code = cli::run(args, out, err, in);
-        return {code, out.str(), err.str()};
+    test::CliRun run(std::vector<std::string> args) {
+        return test::runCli(t.path(), std::move(args));
     }
 
     int64_t count(const std::string& sql) { return t.db().queryInt(sql).value_or(-1); }

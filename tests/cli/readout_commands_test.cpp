@@ -1,4 +1,5 @@
 #include "cli_context.h"
+#include "cli_runner.h"
 #include "masterdata/settings_row.h"
 #include "support/clk_writer.h"
 #include "support/test_database.h"
@@ -12,12 +13,6 @@ using test::ClkPigeon;
 using test::ClkRace;
 
 namespace {
-
-struct CliRun {
-    int code;
-    std::string out;
-    std::string err;
-};
 
 // A database with settings and one race from a racepoint, and a clock file of two
 // pigeons, one clocked at 12:00:00 after a release at 07:00.
@@ -42,13 +37,8 @@ protected:
         test::writeClk(clk, f);
     }
 
-    CliRun run(std::vector<std::string> args) {
-        args.insert(args.begin(), {"--database", t.path().string()});
-        std::ostringstream out;
-        std::ostringstream err;
-        std::istringstream in;
-        const int code = cli::run(args, out, err, in);
-        return {code, out.str(), err.str()};
+    test::CliRun run(std::vector<std::string> args) {
+        return test::runCli(t.path(), std::move(args));
     }
     long long count(const char* sql) { return t.db().queryInt(sql).value_or(-1); }
 
