@@ -3,6 +3,7 @@
 // same rows; and "Add Pigeon" on a race of 5,000: one clocking stored, the race
 // recomputed. Prints the times; run with scripts/bench calc.
 
+#include "bench_timing.h"
 #include "calc/race_calc.h"
 #include "core/database.h"
 
@@ -18,22 +19,11 @@
 #include <vector>
 
 using namespace zephra;
+using bench::Clock;
+using bench::cpuMs;
+using bench::msSince;
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-// Processor time of this process in ms: less disturbed than the wall clock when the
-// machine is busy with other work.
-double cpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
-}
 
 std::string two(int v) {
     return fmt::format("{:02}", v);

@@ -3,6 +3,7 @@
 // Target: under 3 s for the whole print. Prints the times; run with
 // scripts/bench gui_clocking_print.
 
+#include "bench_timing.h"
 #include "core/database.h"
 #include "masterdata/settings_row.h"
 #include "report/page_painter.h"
@@ -18,20 +19,11 @@
 #include <unistd.h>
 
 using namespace zephra;
+using bench::Clock;
+using bench::cpuMs;
+using bench::msSince;
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double cpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
-}
 
 // A race of `clockings` clockings spread over `fanciers` fanciers, three entered
 // pigeons per clocking; velocities repeat now and then so ties occur.

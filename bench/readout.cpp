@@ -3,6 +3,7 @@
 // holds 50,000 clockings; the same clock added a second time (nothing to add); and the
 // clock added in Basketting mode. Prints the times; run with scripts/bench readout.
 
+#include "bench_timing.h"
 #include "core/database.h"
 #include "readout/add_pigeons.h"
 #include "readout/clock_file.h"
@@ -18,20 +19,11 @@
 #include <vector>
 
 using namespace zephra;
+using bench::Clock;
+using bench::cpuMs;
+using bench::msSince;
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double cpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
-}
 
 void put(std::string& record, std::size_t offset, const std::string& text) {
     record.replace(offset, text.size(), text);
