@@ -12,7 +12,7 @@ namespace zephra {
 
 namespace {
 
-// An Access/Jet database starts with a fixed signature at byte 4.
+// A Jet database file starts with a fixed signature at byte 4.
 bool isJetFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::array<char, 19> head{};
@@ -44,7 +44,7 @@ Database::Database(const std::filesystem::path& path) : path_(path) {
     const bool exists = std::filesystem::exists(path, ec);
     if (exists && isJetFile(path)) {
         throw DatabaseError(fmt::format(
-            "The file {} is an Access (Jet) database. This program keeps its data in an "
+            "The file {} is a Jet database, not one of this program. It keeps its data in an "
             "SQLite database; the file cannot be opened.",
             path.string()));
     }

@@ -137,7 +137,7 @@ TEST(OpenDatabase, RefusesFilesItCannotUseAndWritesNothing) {
     jet.replace(4, 15, "Standard Jet DB");
     const Case cases[] = {
         {"text.mdb", std::string(4096, 'x'), "not a database"},
-        {"jet.mdb", jet, "Access (Jet) database"},
+        {"jet.mdb", jet, "is a Jet database"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
