@@ -43,10 +43,10 @@ Database::Database(const std::filesystem::path& path) : path_(path) {
     std::error_code ec;
     const bool exists = std::filesystem::exists(path, ec);
     if (exists && isJetFile(path)) {
-        throw DatabaseError(fmt::format(
-            "The file {} is a Jet database, not one of this program. It keeps its data in an "
-            "SQLite database; the file cannot be opened.",
-            path.string()));
+        throw DatabaseError(
+            fmt::format("The file {} is a Jet database; this program keeps its data in SQLite and "
+                        "cannot open it.",
+                        path.string()));
     }
     try {
         const int flags = SQLite::OPEN_READWRITE | (exists ? 0 : SQLite::OPEN_CREATE);
