@@ -221,7 +221,9 @@ TEST_F(ClockingScreen, EnterMovesOnAndAddsInTheArrivalTime) {
     EXPECT_TRUE(ring->hasFocus());
     // Back in the time field the caret stands after the four digits.
     time->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
+    // The caret is placed once the focus has settled (a queued call).
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !time->hasSelectedText() && time->cursorPosition() == 4; }, 2000));
     EXPECT_FALSE(time->hasSelectedText());
     EXPECT_EQ(time->cursorPosition(), 4);
     QTest::keyClicks(time, "45");
