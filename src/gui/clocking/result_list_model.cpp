@@ -1,5 +1,7 @@
 #include "clocking/result_list_model.h"
 
+#include "shell/screen_support.h"
+
 #include <QHeaderView>
 #include <QTableView>
 
@@ -115,13 +117,9 @@ Qt::Alignment ResultListModel::alignment(int column) {
 }
 
 void SetupResultGrid(QTableView& grid, ResultListModel& model) {
-    grid.setModel(&model);
-    grid.setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid.setSelectionMode(QAbstractItemView::SingleSelection);
-    grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setupListGrid(&grid, &model);
     grid.setWordWrap(false);
     grid.setAlternatingRowColors(false);
-    grid.verticalHeader()->hide();
     // Rows of one fixed height: the view never measures the rows, however many.
     grid.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid.verticalHeader()->setDefaultSectionSize(grid.fontMetrics().height() + 4);

@@ -101,11 +101,7 @@ FrmDistance::FrmDistance(Database& db, QWidget* parent) : QWidget(parent), db_(d
     fanciers_ = new FancierNameModel(this);
     grdFancier_ = new QTableView(this);
     grdFancier_->setObjectName("grdFancier");
-    grdFancier_->setModel(fanciers_);
-    grdFancier_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdFancier_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdFancier_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdFancier_->verticalHeader()->hide();
+    setupListGrid(grdFancier_, fanciers_);
     grdFancier_->horizontalHeader()->setStretchLastSection(true);
     grdFancier_->setMinimumWidth(twips(3500));
 

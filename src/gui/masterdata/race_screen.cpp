@@ -161,11 +161,7 @@ FrmRace::FrmRace(Database& db, QWidget* parent) : QWidget(parent), db_(db) {
     model_ = new RaceListModel(this);
     grdrace_ = new QTableView(this);
     grdrace_->setObjectName("grdrace");
-    grdrace_->setModel(model_);
-    grdrace_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdrace_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdrace_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdrace_->verticalHeader()->hide();
+    setupListGrid(grdrace_, model_);
     grdrace_->setColumnWidth(RaceListModel::Flight, twips(3000));
     grdrace_->setColumnWidth(RaceListModel::BasketingDate, twips(1200));
     grdrace_->setColumnWidth(RaceListModel::RaceDate, twips(1200));

@@ -69,11 +69,7 @@ FrmRacePoints::FrmRacePoints(Database& db, QWidget* parent) : QWidget(parent), d
     model_ = new RacepointModel(this);
     grdRacepoint_ = new QTableView(this);
     grdRacepoint_->setObjectName("grdRacepoint");
-    grdRacepoint_->setModel(model_);
-    grdRacepoint_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdRacepoint_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdRacepoint_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdRacepoint_->verticalHeader()->hide();
+    setupListGrid(grdRacepoint_, model_);
     grdRacepoint_->horizontalHeader()->setStretchLastSection(true);
     grdRacepoint_->setMinimumWidth(twips(4500));
     compactRows(grdRacepoint_);

@@ -1,5 +1,7 @@
 #include "readout/clock_result_model.h"
 
+#include "shell/screen_support.h"
+
 #include <QHeaderView>
 #include <QTableView>
 #include <array>
@@ -100,11 +102,7 @@ Qt::Alignment ClockResultModel::alignment(int column) {
 }
 
 void setupClockResultGrid(QTableView& grid, ClockResultModel& model) {
-    grid.setModel(&model);
-    grid.verticalHeader()->hide();
-    grid.setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid.setSelectionMode(QAbstractItemView::SingleSelection);
-    grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setupListGrid(&grid, &model);
     grid.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid.verticalHeader()->setDefaultSectionSize(grid.fontMetrics().height() + 6);
     for (int c = 0; c < ClockResultModel::ColumnCount; ++c) {

@@ -41,6 +41,14 @@ void selectAllOnEntry(QLineEdit* edit) {
     edit->installEventFilter(new SelectAllOnFocus(edit));
 }
 
+void setupListGrid(QTableView* grid, QAbstractItemModel* model) {
+    grid->setModel(model);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->verticalHeader()->hide();
+}
+
 void compactRows(QTableView* grid) {
     const int height = grid->fontMetrics().height() + 4;
     grid->verticalHeader()->setMinimumSectionSize(height);

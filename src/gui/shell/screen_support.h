@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 
+class QAbstractItemModel;
 class QAbstractItemView;
 class QLineEdit;
 class QTableView;
@@ -18,6 +19,10 @@ constexpr int twips(int value) {
 
 // Entering the box (by keyboard or mouse) selects its whole text.
 void selectAllOnEntry(QLineEdit* edit);
+
+// A read-only list over a model: whole rows are selected, one at a time, and no
+// vertical header is shown.
+void setupListGrid(QTableView* grid, QAbstractItemModel* model);
 
 // Rows as high as one line of the grid's font, as the data grids of the program have.
 void compactRows(QTableView* grid);
