@@ -3,8 +3,8 @@
 // same rows; and "Add Pigeon" on a race of 5,000: one clocking stored, the race
 // recomputed. Run with scripts/bench calc.
 
-#include "calc/race_calc.h"
-#include "core/database.h"
+#include "lib/calc/race_calc.h"
+#include "lib/db/database.h"
 #include "scratch_database.h"
 
 #include <benchmark/benchmark.h>

@@ -3,9 +3,9 @@
 // floor of one INSERT ... SELECT writing as many rows, the geodesics alone, and a
 // second run that finds every distance in place. Run with scripts/bench
 // distance_compute.
-#include "core/database.h"
-#include "masterdata/computed_distances.h"
-#include "masterdata/coordinates.h"
+#include "lib/db/database.h"
+#include "lib/masterdata/computed_distances.h"
+#include "lib/masterdata/coordinates.h"
 #include "scratch_database.h"
 
 #include <benchmark/benchmark.h>

@@ -1,10 +1,10 @@
 // Race data files of a large race: 60,000 entered pigeons and 50,000 clockings of 2,000
 // fanciers. Export targets under 1 s, import (into a database without the race's rows)
 // under 2 s.
-#include "core/database.h"
-#include "exchange/race_export.h"
-#include "exchange/race_import.h"
-#include "masterdata/settings_row.h"
+#include "lib/db/database.h"
+#include "lib/exchange/race_export.h"
+#include "lib/exchange/race_import.h"
+#include "lib/masterdata/settings_row.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>

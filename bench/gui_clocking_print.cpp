@@ -3,8 +3,8 @@
 // Target: under 3 s for the whole print. Run with scripts/bench gui_clocking_print.
 
 #include "race_fixture.h"
-#include "report/page_painter.h"
-#include "report/race_result.h"
+#include "gui/report/page_painter.h"
+#include "lib/report/race_result.h"
 
 #include <QFile>
 #include <QGuiApplication>

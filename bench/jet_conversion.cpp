@@ -3,7 +3,7 @@
 // run as the floor. Targets: the conversion under 10 s, within 3x the mdb-export floor,
 // and at most 500 MB of peak memory (measured in a process of its own that does
 // nothing but convert). Run with scripts/bench jet_conversion.
-#include "core/jet_conversion.h"
+#include "lib/jet/jet_conversion.h"
 
 #include "support/jet_writer.h"
 #include "support/run_program.h"

@@ -1,11 +1,11 @@
 // Race processing and season standings on large data: the points and processing of
 // one race of 100,000 clockings (target under 2 s together) and the ace-pigeon
 // standing of a season of 200,000 results (target under 1 s).
-#include "core/database.h"
-#include "masterdata/settings_row.h"
-#include "processing/maintenance.h"
-#include "processing/race_processing.h"
-#include "processing/standings.h"
+#include "lib/db/database.h"
+#include "lib/masterdata/settings_row.h"
+#include "lib/processing/maintenance.h"
+#include "lib/processing/race_processing.h"
+#include "lib/processing/standings.h"
 #include "scratch_database.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/database.h"
-#include "masterdata/settings_row.h"
+#include "lib/db/database.h"
+#include "lib/masterdata/settings_row.h"
 #include "scratch_database.h"
 
 #include <benchmark/benchmark.h>

@@ -3,10 +3,10 @@
 // holds 50,000 clockings; the same clock added a second time (nothing to add); and the
 // clock added in Basketting mode. Run with scripts/bench readout.
 
-#include "core/database.h"
-#include "readout/add_pigeons.h"
-#include "readout/clock_file.h"
-#include "readout/clock_read.h"
+#include "lib/db/database.h"
+#include "lib/readout/add_pigeons.h"
+#include "lib/readout/clock_file.h"
+#include "lib/readout/clock_read.h"
 #include "scratch_database.h"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/database.h"
+#include "lib/db/database.h"
 
 #include <filesystem>
 #include <fmt/format.h>

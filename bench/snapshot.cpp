@@ -2,9 +2,9 @@
 // 100,000 clockings, 100,000 loft distances and 200,000 results (target under 1 s),
 // beside the floor of copying the same file once with cp in the same run, with and
 // without flushing the copy to the disk as the snapshot does.
-#include "core/database.h"
-#include "core/snapshots.h"
-#include "masterdata/settings_row.h"
+#include "lib/db/database.h"
+#include "lib/snapshots/snapshots.h"
+#include "lib/masterdata/settings_row.h"
 #include "scratch_database.h"
 
 #include <benchmark/benchmark.h>

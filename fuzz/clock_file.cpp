@@ -1,11 +1,11 @@
 // Feeds arbitrary bytes to the clock file reader and, when a file reads in full, runs
 // the read-out on it in both modes against a scratch database.
-#include "readout/clock_file.h"
+#include "lib/readout/clock_file.h"
 
-#include "core/database.h"
-#include "core/errors.h"
-#include "readout/add_pigeons.h"
-#include "readout/clock_read.h"
+#include "lib/db/database.h"
+#include "lib/core/errors.h"
+#include "lib/readout/add_pigeons.h"
+#include "lib/readout/clock_read.h"
 
 #include <cstddef>
 #include <cstdint>

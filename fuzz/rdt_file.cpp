@@ -1,9 +1,9 @@
 // Any bytes given to the race data file reader: it either refuses them with a message or
 // returns records that write back to exactly the bytes they were read from.
-#include "exchange/rdt_file.h"
+#include "lib/exchange/rdt_file.h"
 
-#include "core/errors.h"
-#include "exchange/exchange_support.h"
+#include "lib/core/errors.h"
+#include "lib/exchange/exchange_support.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,10 +1,10 @@
-#include "calc/race_calc.h"
-#include "calc/velocity.h"
-#include "cli_context.h"
-#include "clocking/result_list.h"
-#include "core/errors.h"
-#include "core/format.h"
-#include "core/text.h"
+#include "lib/calc/race_calc.h"
+#include "lib/calc/velocity.h"
+#include "cli/cli_context.h"
+#include "lib/clocking/result_list.h"
+#include "lib/core/errors.h"
+#include "lib/core/format.h"
+#include "lib/core/text.h"
 
 #include <algorithm>
 #include <array>

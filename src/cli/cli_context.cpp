@@ -1,7 +1,7 @@
-#include "cli_context.h"
+#include "cli/cli_context.h"
 
-#include "core/engine_errors.h"
-#include "core/errors.h"
+#include "lib/db/engine_errors.h"
+#include "lib/core/errors.h"
 
 #include <charconv>
 #include <cstdlib>

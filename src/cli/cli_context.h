@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/database.h"
-#include "core/database_location.h"
+#include "lib/db/database.h"
+#include "lib/db/database_location.h"
 
 #include <CLI/CLI.hpp>
 #include <functional>

@@ -1,7 +1,7 @@
-#include "cli_context.h"
-#include "core/errors.h"
-#include "pdf_output.h"
-#include "report/race_result.h"
+#include "cli/cli_context.h"
+#include "lib/core/errors.h"
+#include "cli/pdf_output.h"
+#include "lib/report/race_result.h"
 
 #include <QCoreApplication>
 #include <cstdlib>

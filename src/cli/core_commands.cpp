@@ -1,5 +1,5 @@
-#include "cli_context.h"
-#include "core/jet_conversion.h"
+#include "cli/cli_context.h"
+#include "lib/jet/jet_conversion.h"
 
 #include <memory>
 #include <ostream>

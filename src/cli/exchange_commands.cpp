@@ -1,10 +1,10 @@
-#include "cli_context.h"
-#include "core/errors.h"
-#include "core/text.h"
-#include "exchange/race_export.h"
-#include "exchange/race_import.h"
-#include "exchange/rdt_file.h"
-#include "exchange/result_page.h"
+#include "cli/cli_context.h"
+#include "lib/core/errors.h"
+#include "lib/core/text.h"
+#include "lib/exchange/race_export.h"
+#include "lib/exchange/race_import.h"
+#include "lib/exchange/rdt_file.h"
+#include "lib/exchange/result_page.h"
 
 #include <fmt/format.h>
 #include <istream>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/page.h"
+#include "lib/report/page.h"
 
 #include <filesystem>
 #include <string>

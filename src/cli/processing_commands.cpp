@@ -1,12 +1,12 @@
-#include "cli_context.h"
-#include "core/errors.h"
-#include "core/format.h"
-#include "pdf_output.h"
-#include "processing/maintenance.h"
-#include "processing/overnight.h"
-#include "processing/pigeon_count.h"
-#include "processing/race_processing.h"
-#include "processing/standings.h"
+#include "cli/cli_context.h"
+#include "lib/core/errors.h"
+#include "lib/core/format.h"
+#include "cli/pdf_output.h"
+#include "lib/processing/maintenance.h"
+#include "lib/processing/overnight.h"
+#include "lib/processing/pigeon_count.h"
+#include "lib/processing/race_processing.h"
+#include "lib/processing/standings.h"
 
 #include <QCoreApplication>
 #include <cstdlib>

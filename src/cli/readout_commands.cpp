@@ -1,13 +1,13 @@
-#include "calc/velocity.h"
-#include "cli_context.h"
-#include "core/errors.h"
-#include "core/text.h"
-#include "masterdata/distances.h"
-#include "masterdata/settings_row.h"
-#include "readout/add_pigeons.h"
-#include "readout/clock_file.h"
-#include "readout/clock_read.h"
-#include "readout/readout_lists.h"
+#include "lib/calc/velocity.h"
+#include "cli/cli_context.h"
+#include "lib/core/errors.h"
+#include "lib/core/text.h"
+#include "lib/masterdata/distances.h"
+#include "lib/masterdata/settings_row.h"
+#include "lib/readout/add_pigeons.h"
+#include "lib/readout/clock_file.h"
+#include "lib/readout/clock_read.h"
+#include "lib/readout/readout_lists.h"
 
 #include <fstream>
 #include <memory>

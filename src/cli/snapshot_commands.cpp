@@ -1,6 +1,6 @@
-#include "cli_context.h"
-#include "core/errors.h"
-#include "core/snapshots.h"
+#include "cli/cli_context.h"
+#include "lib/core/errors.h"
+#include "lib/snapshots/snapshots.h"
 
 #include <fmt/format.h>
 #include <memory>

@@ -1,8 +1,8 @@
-#include "core/database_location.h"
-#include "shell/database_startup.h"
-#include "shell/main_window.h"
-#include "shell/messages.h"
-#include "shell/startup.h"
+#include "lib/db/database_location.h"
+#include "gui/shell/database_startup.h"
+#include "gui/shell/main_window.h"
+#include "gui/shell/messages.h"
+#include "gui/shell/startup.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

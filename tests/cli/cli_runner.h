@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli_context.h"
+#include "cli/cli_context.h"
 
 #include <filesystem>
 #include <sstream>

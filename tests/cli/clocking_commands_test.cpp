@@ -1,7 +1,7 @@
-#include "cli_context.h"
+#include "cli/cli_context.h"
 #include "cli_runner.h"
-#include "core/database.h"
-#include "masterdata/settings_row.h"
+#include "lib/db/database.h"
+#include "lib/masterdata/settings_row.h"
 #include "support/test_database.h"
 
 #include <algorithm>

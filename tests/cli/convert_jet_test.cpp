@@ -1,5 +1,5 @@
 #include "cli_runner.h"
-#include "core/database.h"
+#include "lib/db/database.h"
 #include "support/jet_writer.h"
 #include "support/test_database.h"
 

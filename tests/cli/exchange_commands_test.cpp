@@ -1,6 +1,6 @@
-#include "cli_context.h"
+#include "cli/cli_context.h"
 #include "cli_runner.h"
-#include "exchange/rdt_file.h"
+#include "lib/exchange/rdt_file.h"
 #include "lib/exchange/race_fixture.h"
 #include "support/test_database.h"
 

@@ -1,9 +1,9 @@
-#include "cli_context.h"
+#include "cli/cli_context.h"
 #include "cli_runner.h"
-#include "masterdata/distances.h"
-#include "masterdata/fanciers.h"
-#include "masterdata/races.h"
-#include "masterdata/settings_row.h"
+#include "lib/masterdata/distances.h"
+#include "lib/masterdata/fanciers.h"
+#include "lib/masterdata/races.h"
+#include "lib/masterdata/settings_row.h"
 #include "support/test_database.h"
 
 #include <fstream>

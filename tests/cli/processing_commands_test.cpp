@@ -1,6 +1,6 @@
-#include "cli_context.h"
+#include "cli/cli_context.h"
 #include "cli_runner.h"
-#include "masterdata/settings_row.h"
+#include "lib/masterdata/settings_row.h"
 #include "support/test_database.h"
 
 #include <fstream>

@@ -1,6 +1,6 @@
 #include "support/jet_writer.h"
 
-#include "core/text.h"
+#include "lib/core/text.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "report/page.h"
-#include "report/text_width.h"
+#include "lib/report/page.h"
+#include "lib/report/text_width.h"
 
 #include <algorithm>
 #include <cmath>

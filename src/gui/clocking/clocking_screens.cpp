@@ -1,7 +1,7 @@
-#include "clocking/clocking_screens.h"
+#include "gui/clocking/clocking_screens.h"
 
-#include "clocking/clocking_screen.h"
-#include "readout/clock_readout_screen.h"
+#include "gui/clocking/clocking_screen.h"
+#include "gui/readout/clock_readout_screen.h"
 
 namespace zephra::gui {
 

@@ -1,12 +1,12 @@
-#include "clocking/clocking_widgets.h"
+#include "gui/clocking/clocking_widgets.h"
 
-#include "clocking/entry_field.h"
-#include "core/masked_line_edit.h"
-#include "core/text.h"
-#include "masterdata/masterdata_screens.h"
-#include "masterdata/settings_row.h"
-#include "shell/messages.h"
-#include "shell/screen_support.h"
+#include "gui/clocking/entry_field.h"
+#include "gui/widgets/masked_line_edit.h"
+#include "lib/core/text.h"
+#include "gui/masterdata/masterdata_screens.h"
+#include "lib/masterdata/settings_row.h"
+#include "gui/shell/messages.h"
+#include "gui/shell/screen_support.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clocking/clocking_entry.h"
+#include "lib/clocking/clocking_entry.h"
 
 #include <QString>
 #include <array>

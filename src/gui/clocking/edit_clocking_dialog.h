@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clocking/clocking_widgets.h"
+#include "gui/clocking/clocking_widgets.h"
 
 #include <QDialog>
 #include <array>

@@ -1,4 +1,4 @@
-#include "clocking/entry_field.h"
+#include "gui/clocking/entry_field.h"
 
 #include <QEvent>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/masked_line_edit.h"
+#include "gui/widgets/masked_line_edit.h"
 
 namespace zephra::gui {
 

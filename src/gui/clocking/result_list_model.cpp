@@ -1,6 +1,6 @@
-#include "clocking/result_list_model.h"
+#include "gui/clocking/result_list_model.h"
 
-#include "shell/screen_support.h"
+#include "gui/shell/screen_support.h"
 
 #include <QHeaderView>
 #include <QTableView>

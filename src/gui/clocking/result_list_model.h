@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clocking/result_list.h"
+#include "lib/clocking/result_list.h"
 
 #include <QAbstractTableModel>
 #include <vector>

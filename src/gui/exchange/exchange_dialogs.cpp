@@ -1,15 +1,15 @@
-#include "exchange/exchange_dialogs.h"
+#include "gui/exchange/exchange_dialogs.h"
 
-#include "core/database.h"
-#include "core/errors.h"
-#include "core/wait_cursor.h"
-#include "exchange/race_export.h"
-#include "exchange/race_import.h"
-#include "exchange/result_page.h"
-#include "masterdata/race_choices.h"
-#include "masterdata/settings_row.h"
-#include "shell/messages.h"
-#include "shell/screen_support.h"
+#include "lib/db/database.h"
+#include "lib/core/errors.h"
+#include "gui/widgets/wait_cursor.h"
+#include "lib/exchange/race_export.h"
+#include "lib/exchange/race_import.h"
+#include "lib/exchange/result_page.h"
+#include "lib/masterdata/race_choices.h"
+#include "lib/masterdata/settings_row.h"
+#include "gui/shell/messages.h"
+#include "gui/shell/screen_support.h"
 
 #include <QApplication>
 #include <QCheckBox>

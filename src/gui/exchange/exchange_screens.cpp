@@ -1,6 +1,6 @@
-#include "exchange/exchange_screens.h"
+#include "gui/exchange/exchange_screens.h"
 
-#include "exchange/exchange_dialogs.h"
+#include "gui/exchange/exchange_dialogs.h"
 
 namespace zephra::gui {
 

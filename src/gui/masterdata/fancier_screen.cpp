@@ -1,13 +1,13 @@
-#include "masterdata/fancier_screen.h"
+#include "gui/masterdata/fancier_screen.h"
 
-#include "core/errors.h"
-#include "core/masked_line_edit.h"
-#include "core/text.h"
-#include "masterdata/coordinates.h"
-#include "masterdata/masterdata_screens.h"
-#include "masterdata/text_input_dialog.h"
-#include "shell/messages.h"
-#include "shell/screen_support.h"
+#include "lib/core/errors.h"
+#include "gui/widgets/masked_line_edit.h"
+#include "lib/core/text.h"
+#include "lib/masterdata/coordinates.h"
+#include "gui/masterdata/masterdata_screens.h"
+#include "gui/masterdata/text_input_dialog.h"
+#include "gui/shell/messages.h"
+#include "gui/shell/screen_support.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "masterdata/fanciers.h"
+#include "lib/masterdata/fanciers.h"
 
 #include <QDialog>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "masterdata/masterdata_models.h"
+#include "gui/masterdata/masterdata_models.h"
 
 #include <unordered_map>
 

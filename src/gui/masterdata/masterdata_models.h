@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/row_table_model.h"
-#include "masterdata/distances.h"
-#include "masterdata/fanciers.h"
-#include "masterdata/racepoints.h"
-#include "masterdata/races.h"
+#include "gui/widgets/row_table_model.h"
+#include "lib/masterdata/distances.h"
+#include "lib/masterdata/fanciers.h"
+#include "lib/masterdata/racepoints.h"
+#include "lib/masterdata/races.h"
 
 #include <vector>
 

@@ -1,12 +1,12 @@
-#include "masterdata/masterdata_screens.h"
+#include "gui/masterdata/masterdata_screens.h"
 
-#include "masterdata/distance_screen.h"
-#include "masterdata/fancier_screen.h"
-#include "masterdata/missing_distance_dialog.h"
-#include "masterdata/race_list_screen.h"
-#include "masterdata/racepoint_screen.h"
-#include "masterdata/settings_dialog.h"
-#include "shell/screen_support.h"
+#include "gui/masterdata/distance_screen.h"
+#include "gui/masterdata/fancier_screen.h"
+#include "gui/masterdata/missing_distance_dialog.h"
+#include "gui/masterdata/race_list_screen.h"
+#include "gui/masterdata/racepoint_screen.h"
+#include "gui/masterdata/settings_dialog.h"
+#include "gui/shell/screen_support.h"
 
 #include <QLineEdit>
 

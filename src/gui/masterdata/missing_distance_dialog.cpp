@@ -1,10 +1,10 @@
-#include "masterdata/missing_distance_dialog.h"
+#include "gui/masterdata/missing_distance_dialog.h"
 
-#include "core/errors.h"
-#include "core/masked_line_edit.h"
-#include "masterdata/distances.h"
-#include "shell/messages.h"
-#include "shell/screen_support.h"
+#include "lib/core/errors.h"
+#include "gui/widgets/masked_line_edit.h"
+#include "lib/masterdata/distances.h"
+#include "gui/shell/messages.h"
+#include "gui/shell/screen_support.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

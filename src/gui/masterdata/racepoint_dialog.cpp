@@ -1,9 +1,9 @@
-#include "masterdata/racepoint_dialog.h"
+#include "gui/masterdata/racepoint_dialog.h"
 
-#include "masterdata/masterdata_screens.h"
-#include "masterdata/racepoints.h"
-#include "shell/messages.h"
-#include "shell/screen_support.h"
+#include "gui/masterdata/masterdata_screens.h"
+#include "lib/masterdata/racepoints.h"
+#include "gui/shell/messages.h"
+#include "gui/shell/screen_support.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -1,12 +1,12 @@
-#include "masterdata/racepoint_screen.h"
+#include "gui/masterdata/racepoint_screen.h"
 
-#include "core/grid_size.h"
-#include "masterdata/masterdata_models.h"
-#include "masterdata/masterdata_screens.h"
-#include "masterdata/racepoint_dialog.h"
-#include "masterdata/racepoints.h"
-#include "shell/messages.h"
-#include "shell/screen_support.h"
+#include "gui/widgets/grid_size.h"
+#include "gui/masterdata/masterdata_models.h"
+#include "gui/masterdata/masterdata_screens.h"
+#include "gui/masterdata/racepoint_dialog.h"
+#include "lib/masterdata/racepoints.h"
+#include "gui/shell/messages.h"
+#include "gui/shell/screen_support.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

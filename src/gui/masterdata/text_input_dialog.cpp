@@ -1,6 +1,6 @@
-#include "masterdata/text_input_dialog.h"
+#include "gui/masterdata/text_input_dialog.h"
 
-#include "shell/screen_support.h"
+#include "gui/shell/screen_support.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
-#include "processing/processing_screens.h"
+#include "gui/processing/processing_screens.h"
 
-#include "processing/race_dialogs.h"
-#include "processing/tools_screen.h"
+#include "gui/processing/race_dialogs.h"
+#include "gui/processing/tools_screen.h"
 
 namespace zephra::gui {
 

@@ -1,8 +1,8 @@
-#include "processing/snapshot_dialog.h"
+#include "gui/processing/snapshot_dialog.h"
 
-#include "core/database.h"
-#include "shell/messages.h"
-#include "shell/screen_support.h"
+#include "lib/db/database.h"
+#include "gui/shell/messages.h"
+#include "gui/shell/screen_support.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

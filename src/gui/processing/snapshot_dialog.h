@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/row_table_model.h"
-#include "core/snapshots.h"
+#include "gui/widgets/row_table_model.h"
+#include "lib/snapshots/snapshots.h"
 
 #include <QDialog>
 #include <vector>

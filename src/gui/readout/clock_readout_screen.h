@@ -1,9 +1,9 @@
 #pragma once
 
-#include "clocking/clocking_widgets.h"
-#include "clocking/result_list_model.h"
-#include "readout/clock_read.h"
-#include "readout/readout_lists.h"
+#include "gui/clocking/clocking_widgets.h"
+#include "gui/clocking/result_list_model.h"
+#include "lib/readout/clock_read.h"
+#include "lib/readout/readout_lists.h"
 
 #include <QWidget>
 #include <array>

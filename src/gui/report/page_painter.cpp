@@ -1,4 +1,4 @@
-#include "report/page_painter.h"
+#include "gui/report/page_painter.h"
 
 #include <QFont>
 #include <QFontMetricsF>

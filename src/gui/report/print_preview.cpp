@@ -1,6 +1,6 @@
-#include "report/print_preview.h"
+#include "gui/report/print_preview.h"
 
-#include "core/window_fit.h"
+#include "gui/widgets/window_fit.h"
 
 #include <QPrintPreviewDialog>
 #include <QPrinter>

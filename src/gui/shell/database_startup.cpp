@@ -1,9 +1,9 @@
-#include "shell/database_startup.h"
+#include "gui/shell/database_startup.h"
 
-#include "core/database_location.h"
-#include "core/errors.h"
-#include "shell/jet_startup.h"
-#include "shell/messages.h"
+#include "lib/db/database_location.h"
+#include "lib/core/errors.h"
+#include "gui/shell/jet_startup.h"
+#include "gui/shell/messages.h"
 
 #include <QStandardPaths>
 #include <iostream>

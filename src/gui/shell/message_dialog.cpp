@@ -1,4 +1,4 @@
-#include "shell/message_dialog.h"
+#include "gui/shell/message_dialog.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
-#include "shell/messages.h"
+#include "gui/shell/messages.h"
 
-#include "core/engine_errors.h"
-#include "shell/message_dialog.h"
+#include "lib/db/engine_errors.h"
+#include "gui/shell/message_dialog.h"
 
 #include <QLabel>
 #include <QMessageBox>

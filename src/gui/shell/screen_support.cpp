@@ -1,9 +1,9 @@
-#include "shell/screen_support.h"
+#include "gui/shell/screen_support.h"
 
-#include "core/errors.h"
-#include "shell/main_window.h"
-#include "shell/messages.h"
-#include "shell/start_screen.h"
+#include "lib/core/errors.h"
+#include "gui/shell/main_window.h"
+#include "gui/shell/messages.h"
+#include "gui/shell/start_screen.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>

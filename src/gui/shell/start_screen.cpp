@@ -1,4 +1,4 @@
-#include "shell/start_screen.h"
+#include "gui/shell/start_screen.h"
 
 #include <QFontMetrics>
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "shell/startup.h"
+#include "gui/shell/startup.h"
 
-#include "core/format.h"
-#include "core/text.h"
+#include "lib/core/format.h"
+#include "lib/core/text.h"
 
 #include <QLocale>
 

@@ -1,10 +1,10 @@
-#include "calc/race_calc.h"
+#include "lib/calc/race_calc.h"
 
-#include "calc/velocity.h"
-#include "core/database.h"
-#include "core/errors.h"
-#include "core/format.h"
-#include "core/text.h"
+#include "lib/calc/velocity.h"
+#include "lib/db/database.h"
+#include "lib/core/errors.h"
+#include "lib/core/format.h"
+#include "lib/core/text.h"
 
 #include <array>
 #include <cmath>

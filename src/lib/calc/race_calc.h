@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/datetime.h"
+#include "lib/core/datetime.h"
 
 #include <cstdint>
 #include <functional>

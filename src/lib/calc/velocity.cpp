@@ -1,4 +1,4 @@
-#include "calc/velocity.h"
+#include "lib/calc/velocity.h"
 
 #include <algorithm>
 #include <fmt/format.h>

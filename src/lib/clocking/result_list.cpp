@@ -1,8 +1,8 @@
-#include "clocking/result_list.h"
+#include "lib/clocking/result_list.h"
 
-#include "core/database.h"
-#include "core/format.h"
-#include "core/text.h"
+#include "lib/db/database.h"
+#include "lib/core/format.h"
+#include "lib/core/text.h"
 
 #include <algorithm>
 

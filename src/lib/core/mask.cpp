@@ -1,6 +1,6 @@
-#include "core/mask.h"
+#include "lib/core/mask.h"
 
-#include "core/text.h"
+#include "lib/core/text.h"
 
 #include <algorithm>
 

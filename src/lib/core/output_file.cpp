@@ -1,6 +1,6 @@
-#include "core/output_file.h"
+#include "lib/core/output_file.h"
 
-#include "core/errors.h"
+#include "lib/core/errors.h"
 
 #include <cctype>
 #include <cerrno>

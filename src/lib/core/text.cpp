@@ -1,7 +1,7 @@
-#include "core/text.h"
+#include "lib/core/text.h"
 
-#include "core/database.h"
-#include "core/datetime.h"
+#include "lib/db/database.h"
+#include "lib/core/datetime.h"
 
 #include <array>
 #include <atomic>

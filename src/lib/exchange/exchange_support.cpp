@@ -1,7 +1,7 @@
-#include "exchange/exchange_support.h"
+#include "lib/exchange/exchange_support.h"
 
-#include "core/errors.h"
-#include "core/text.h"
+#include "lib/core/errors.h"
+#include "lib/core/text.h"
 
 #include <SQLiteCpp/Column.h>
 #include <cmath>

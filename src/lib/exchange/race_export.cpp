@@ -1,11 +1,11 @@
-#include "exchange/race_export.h"
+#include "lib/exchange/race_export.h"
 
-#include "core/database.h"
-#include "core/errors.h"
-#include "core/output_file.h"
-#include "core/text.h"
-#include "exchange/rdt_file.h"
-#include "masterdata/settings_row.h"
+#include "lib/db/database.h"
+#include "lib/core/errors.h"
+#include "lib/core/output_file.h"
+#include "lib/core/text.h"
+#include "lib/exchange/rdt_file.h"
+#include "lib/masterdata/settings_row.h"
 
 #include <ostream>
 

@@ -1,10 +1,10 @@
-#include "exchange/race_import.h"
+#include "lib/exchange/race_import.h"
 
-#include "core/database.h"
-#include "core/errors.h"
-#include "core/snapshots.h"
-#include "core/text.h"
-#include "exchange/rdt_file.h"
+#include "lib/db/database.h"
+#include "lib/core/errors.h"
+#include "lib/snapshots/snapshots.h"
+#include "lib/core/text.h"
+#include "lib/exchange/rdt_file.h"
 
 #include <cmath>
 #include <fmt/format.h>

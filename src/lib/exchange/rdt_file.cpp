@@ -1,6 +1,6 @@
-#include "exchange/rdt_file.h"
+#include "lib/exchange/rdt_file.h"
 
-#include "core/errors.h"
+#include "lib/core/errors.h"
 
 #include <algorithm>
 #include <bit>

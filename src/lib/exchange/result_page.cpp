@@ -1,12 +1,12 @@
-#include "exchange/result_page.h"
+#include "lib/exchange/result_page.h"
 
-#include "calc/velocity.h"
-#include "core/database.h"
-#include "core/errors.h"
-#include "core/format.h"
-#include "core/output_file.h"
-#include "core/text.h"
-#include "masterdata/settings_row.h"
+#include "lib/calc/velocity.h"
+#include "lib/db/database.h"
+#include "lib/core/errors.h"
+#include "lib/core/format.h"
+#include "lib/core/output_file.h"
+#include "lib/core/text.h"
+#include "lib/masterdata/settings_row.h"
 
 #include <ctime>
 #include <fmt/format.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exchange/exchange_support.h"
+#include "lib/exchange/exchange_support.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,8 +1,8 @@
-#include "masterdata/computed_distances.h"
+#include "lib/masterdata/computed_distances.h"
 
-#include "core/database.h"
-#include "core/text.h"
-#include "masterdata/coordinates.h"
+#include "lib/db/database.h"
+#include "lib/core/text.h"
+#include "lib/masterdata/coordinates.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "masterdata/coordinate_import.h"
+#include "lib/masterdata/coordinate_import.h"
 
-#include "core/database.h"
-#include "core/errors.h"
-#include "core/text.h"
-#include "masterdata/coordinates.h"
+#include "lib/db/database.h"
+#include "lib/core/errors.h"
+#include "lib/core/text.h"
+#include "lib/masterdata/coordinates.h"
 
 #include <fmt/format.h>
 #include <unordered_map>

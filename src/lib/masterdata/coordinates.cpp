@@ -1,7 +1,7 @@
-#include "masterdata/coordinates.h"
+#include "lib/masterdata/coordinates.h"
 
-#include "core/errors.h"
-#include "core/text.h"
+#include "lib/core/errors.h"
+#include "lib/core/text.h"
 
 #include <GeographicLib/DMS.hpp>
 #include <GeographicLib/Geodesic.hpp>

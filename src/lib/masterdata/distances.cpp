@@ -1,9 +1,9 @@
-#include "masterdata/distances.h"
+#include "lib/masterdata/distances.h"
 
-#include "core/database.h"
-#include "core/errors.h"
-#include "core/mask.h"
-#include "core/text.h"
+#include "lib/db/database.h"
+#include "lib/core/errors.h"
+#include "lib/core/mask.h"
+#include "lib/core/text.h"
 
 #include <cmath>
 #include <limits>

@@ -1,8 +1,8 @@
-#include "masterdata/fanciers.h"
+#include "lib/masterdata/fanciers.h"
 
-#include "core/database.h"
-#include "core/errors.h"
-#include "core/text.h"
+#include "lib/db/database.h"
+#include "lib/core/errors.h"
+#include "lib/core/text.h"
 
 namespace zephra::masterdata {
 

@@ -1,6 +1,6 @@
-#include "masterdata/race_choices.h"
+#include "lib/masterdata/race_choices.h"
 
-#include "core/database.h"
+#include "lib/db/database.h"
 
 namespace zephra::masterdata {
 

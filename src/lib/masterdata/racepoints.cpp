@@ -1,8 +1,8 @@
-#include "masterdata/racepoints.h"
+#include "lib/masterdata/racepoints.h"
 
-#include "core/database.h"
-#include "core/errors.h"
-#include "core/text.h"
+#include "lib/db/database.h"
+#include "lib/core/errors.h"
+#include "lib/core/text.h"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "masterdata/coordinates.h"
+#include "lib/masterdata/coordinates.h"
 
 #include <cstdint>
 #include <optional>

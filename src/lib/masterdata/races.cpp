@@ -1,10 +1,10 @@
-#include "masterdata/races.h"
+#include "lib/masterdata/races.h"
 
-#include "core/database.h"
-#include "core/datetime.h"
-#include "core/snapshots.h"
-#include "core/text.h"
-#include "masterdata/racepoints.h"
+#include "lib/db/database.h"
+#include "lib/core/datetime.h"
+#include "lib/snapshots/snapshots.h"
+#include "lib/core/text.h"
+#include "lib/masterdata/racepoints.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/errors.h"
+#include "lib/core/errors.h"
 
 #include <cstdint>
 #include <optional>

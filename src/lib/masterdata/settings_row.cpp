@@ -1,6 +1,6 @@
-#include "masterdata/settings_row.h"
+#include "lib/masterdata/settings_row.h"
 
-#include "core/database.h"
+#include "lib/db/database.h"
 
 namespace zephra::masterdata {
 

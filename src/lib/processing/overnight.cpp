@@ -1,8 +1,8 @@
-#include "processing/overnight.h"
+#include "lib/processing/overnight.h"
 
-#include "core/database.h"
-#include "core/errors.h"
-#include "core/text.h"
+#include "lib/db/database.h"
+#include "lib/core/errors.h"
+#include "lib/core/text.h"
 
 #include <algorithm>
 #include <cctype>

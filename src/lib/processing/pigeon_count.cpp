@@ -1,7 +1,7 @@
-#include "processing/pigeon_count.h"
+#include "lib/processing/pigeon_count.h"
 
-#include "core/database.h"
-#include "core/text.h"
+#include "lib/db/database.h"
+#include "lib/core/text.h"
 
 #include <vector>
 

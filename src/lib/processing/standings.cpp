@@ -1,9 +1,9 @@
-#include "processing/standings.h"
+#include "lib/processing/standings.h"
 
-#include "core/database.h"
-#include "core/errors.h"
-#include "core/format.h"
-#include "report/page_frame.h"
+#include "lib/db/database.h"
+#include "lib/core/errors.h"
+#include "lib/core/format.h"
+#include "lib/report/page_frame.h"
 
 #include <algorithm>
 #include <optional>

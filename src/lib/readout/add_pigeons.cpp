@@ -1,10 +1,10 @@
-#include "readout/add_pigeons.h"
+#include "lib/readout/add_pigeons.h"
 
-#include "calc/race_calc.h"
-#include "core/database.h"
-#include "core/datetime.h"
-#include "core/errors.h"
-#include "core/text.h"
+#include "lib/calc/race_calc.h"
+#include "lib/db/database.h"
+#include "lib/core/datetime.h"
+#include "lib/core/errors.h"
+#include "lib/core/text.h"
 
 namespace zephra::readout {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "readout/clock_read.h"
+#include "lib/readout/clock_read.h"
 
 #include <cstdint>
 #include <functional>

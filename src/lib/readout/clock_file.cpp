@@ -1,6 +1,6 @@
-#include "readout/clock_file.h"
+#include "lib/readout/clock_file.h"
 
-#include "core/text.h"
+#include "lib/core/text.h"
 
 namespace zephra::readout {
 

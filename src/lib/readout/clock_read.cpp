@@ -1,9 +1,9 @@
-#include "readout/clock_read.h"
+#include "lib/readout/clock_read.h"
 
-#include "calc/race_calc.h"
-#include "core/database.h"
-#include "core/errors.h"
-#include "core/text.h"
+#include "lib/calc/race_calc.h"
+#include "lib/db/database.h"
+#include "lib/core/errors.h"
+#include "lib/core/text.h"
 
 namespace zephra::readout {
 

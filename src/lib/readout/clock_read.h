@@ -1,6 +1,6 @@
 #pragma once
 
-#include "readout/clock_file.h"
+#include "lib/readout/clock_file.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,8 +1,8 @@
-#include "readout/readout_lists.h"
+#include "lib/readout/readout_lists.h"
 
-#include "core/database.h"
-#include "core/format.h"
-#include "core/text.h"
+#include "lib/db/database.h"
+#include "lib/core/format.h"
+#include "lib/core/text.h"
 
 namespace zephra::readout {
 

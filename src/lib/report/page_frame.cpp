@@ -1,9 +1,9 @@
-#include "report/page_frame.h"
+#include "lib/report/page_frame.h"
 
-#include "core/errors.h"
-#include "core/text.h"
-#include "masterdata/settings_row.h"
-#include "report/text_width.h"
+#include "lib/core/errors.h"
+#include "lib/core/text.h"
+#include "lib/masterdata/settings_row.h"
+#include "lib/report/text_width.h"
 
 #include <algorithm>
 #include <cmath>

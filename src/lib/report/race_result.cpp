@@ -1,10 +1,10 @@
-#include "report/race_result.h"
+#include "lib/report/race_result.h"
 
-#include "calc/velocity.h"
-#include "core/database.h"
-#include "core/errors.h"
-#include "core/format.h"
-#include "core/text.h"
+#include "lib/calc/velocity.h"
+#include "lib/db/database.h"
+#include "lib/core/errors.h"
+#include "lib/core/format.h"
+#include "lib/core/text.h"
 
 #include <string_view>
 #include <unordered_map>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/page_frame.h"
+#include "lib/report/page_frame.h"
 
 #include <cstdint>
 #include <optional>

@@ -3,7 +3,7 @@
 // What the tests of the clocking, edit and read-out windows share.
 
 #include "gui/masterdata/screens_support.h"
-#include "shell/messages.h"
+#include "gui/shell/messages.h"
 
 #include <QLineEdit>
 #include <QString>

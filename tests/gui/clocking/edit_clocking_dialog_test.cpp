@@ -1,7 +1,7 @@
-#include "clocking/edit_clocking_dialog.h"
+#include "gui/clocking/edit_clocking_dialog.h"
 #include "clocking_test_support.h"
-#include "core/database.h"
-#include "shell/messages.h"
+#include "lib/db/database.h"
+#include "gui/shell/messages.h"
 #include "support/test_database.h"
 
 #include <QApplication>

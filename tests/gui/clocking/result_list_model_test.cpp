@@ -1,4 +1,4 @@
-#include "clocking/result_list_model.h"
+#include "gui/clocking/result_list_model.h"
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>

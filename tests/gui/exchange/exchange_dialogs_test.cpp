@@ -1,8 +1,8 @@
-#include "exchange/exchange_dialogs.h"
-#include "exchange/race_export.h"
-#include "exchange/rdt_file.h"
+#include "gui/exchange/exchange_dialogs.h"
+#include "lib/exchange/race_export.h"
+#include "lib/exchange/rdt_file.h"
 #include "lib/exchange/race_fixture.h"
-#include "shell/messages.h"
+#include "gui/shell/messages.h"
 #include "support/test_database.h"
 
 #include <QCheckBox>

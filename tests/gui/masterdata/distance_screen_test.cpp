@@ -1,10 +1,10 @@
-#include "masterdata/distance_screen.h"
-#include "masterdata/distances.h"
-#include "masterdata/fanciers.h"
-#include "masterdata/masterdata_models.h"
-#include "masterdata/racepoints.h"
+#include "gui/masterdata/distance_screen.h"
+#include "lib/masterdata/distances.h"
+#include "lib/masterdata/fanciers.h"
+#include "gui/masterdata/masterdata_models.h"
+#include "lib/masterdata/racepoints.h"
 #include "screens_support.h"
-#include "shell/messages.h"
+#include "gui/shell/messages.h"
 #include "support/test_database.h"
 
 #include <QTableView>

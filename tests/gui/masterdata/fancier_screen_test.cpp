@@ -1,8 +1,8 @@
-#include "masterdata/fancier_screen.h"
-#include "masterdata/fanciers.h"
-#include "masterdata/text_input_dialog.h"
+#include "gui/masterdata/fancier_screen.h"
+#include "lib/masterdata/fanciers.h"
+#include "gui/masterdata/text_input_dialog.h"
 #include "screens_support.h"
-#include "shell/messages.h"
+#include "gui/shell/messages.h"
 #include "support/test_database.h"
 
 #include <QLineEdit>

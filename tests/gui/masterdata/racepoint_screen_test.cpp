@@ -1,10 +1,10 @@
-#include "masterdata/distances.h"
-#include "masterdata/masterdata_models.h"
-#include "masterdata/racepoint_dialog.h"
-#include "masterdata/racepoint_screen.h"
-#include "masterdata/racepoints.h"
+#include "lib/masterdata/distances.h"
+#include "gui/masterdata/masterdata_models.h"
+#include "gui/masterdata/racepoint_dialog.h"
+#include "gui/masterdata/racepoint_screen.h"
+#include "lib/masterdata/racepoints.h"
 #include "screens_support.h"
-#include "shell/messages.h"
+#include "gui/shell/messages.h"
 #include "support/test_database.h"
 
 #include <QAbstractItemModelTester>

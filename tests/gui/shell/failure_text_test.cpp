@@ -1,4 +1,4 @@
-#include "shell/messages.h"
+#include "gui/shell/messages.h"
 #include "support/test_database.h"
 
 #include <SQLiteCpp/Database.h>

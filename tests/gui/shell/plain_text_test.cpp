@@ -1,6 +1,6 @@
-#include "shell/message_dialog.h"
-#include "shell/messages.h"
-#include "shell/screen_support.h"
+#include "gui/shell/message_dialog.h"
+#include "gui/shell/messages.h"
+#include "gui/shell/screen_support.h"
 
 #include <QDialog>
 #include <QLabel>

@@ -1,8 +1,8 @@
-#include "core/format.h"
-#include "core/mask.h"
-#include "core/masked_line_edit.h"
-#include "core/text.h"
-#include "shell/startup.h"
+#include "lib/core/format.h"
+#include "lib/core/mask.h"
+#include "gui/widgets/masked_line_edit.h"
+#include "lib/core/text.h"
+#include "gui/shell/startup.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -1,6 +1,6 @@
-#include "calc/race_calc.h"
-#include "core/database.h"
-#include "core/errors.h"
+#include "lib/calc/race_calc.h"
+#include "lib/db/database.h"
+#include "lib/core/errors.h"
 #include "support/test_database.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "calc/race_calc.h"
-#include "calc/velocity.h"
-#include "core/database.h"
-#include "core/errors.h"
+#include "lib/calc/race_calc.h"
+#include "lib/calc/velocity.h"
+#include "lib/db/database.h"
+#include "lib/core/errors.h"
 #include "support/test_database.h"
 
 #include <functional>

@@ -1,9 +1,9 @@
-#include "calc/velocity.h"
-#include "core/database.h"
-#include "exchange/result_page.h"
+#include "lib/calc/velocity.h"
+#include "lib/db/database.h"
+#include "lib/exchange/result_page.h"
 #include "lib/exchange/race_fixture.h"
-#include "processing/race_processing.h"
-#include "report/race_result.h"
+#include "lib/processing/race_processing.h"
+#include "lib/report/race_result.h"
 #include "support/test_database.h"
 
 #include <functional>

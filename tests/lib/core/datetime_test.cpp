@@ -1,4 +1,4 @@
-#include "core/datetime.h"
+#include "lib/core/datetime.h"
 
 #include <gtest/gtest.h>
 

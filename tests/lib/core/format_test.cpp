@@ -1,4 +1,4 @@
-#include "core/format.h"
+#include "lib/core/format.h"
 
 #include <gtest/gtest.h>
 

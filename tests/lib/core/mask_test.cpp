@@ -1,4 +1,4 @@
-#include "core/mask.h"
+#include "lib/core/mask.h"
 
 #include <gtest/gtest.h>
 

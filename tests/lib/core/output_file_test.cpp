@@ -1,5 +1,5 @@
-#include "core/errors.h"
-#include "core/output_file.h"
+#include "lib/core/errors.h"
+#include "lib/core/output_file.h"
 #include "support/test_database.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "core/text.h"
+#include "lib/core/text.h"
 #include "support/test_database.h"
 
 #include <gtest/gtest.h>

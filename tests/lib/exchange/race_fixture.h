@@ -3,8 +3,8 @@
 // Rows of a small race for the exchange tests: settings, a racepoint, a race, fanciers,
 // entered pigeons and clockings, written straight into a test database.
 
-#include "core/database.h"
-#include "masterdata/settings_row.h"
+#include "lib/db/database.h"
+#include "lib/masterdata/settings_row.h"
 
 #include <cstdint>
 #include <optional>

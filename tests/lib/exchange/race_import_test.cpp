@@ -1,7 +1,7 @@
-#include "core/errors.h"
-#include "exchange/race_export.h"
-#include "exchange/race_import.h"
-#include "exchange/rdt_file.h"
+#include "lib/core/errors.h"
+#include "lib/exchange/race_export.h"
+#include "lib/exchange/race_import.h"
+#include "lib/exchange/rdt_file.h"
 #include "lib/exchange/race_fixture.h"
 #include "support/test_database.h"
 

@@ -1,5 +1,5 @@
-#include "core/errors.h"
-#include "exchange/rdt_file.h"
+#include "lib/core/errors.h"
+#include "lib/exchange/rdt_file.h"
 #include "support/test_database.h"
 
 #include <bit>

@@ -1,6 +1,6 @@
-#include "core/errors.h"
-#include "exchange/rdt_file.h"
-#include "exchange/result_page.h"
+#include "lib/core/errors.h"
+#include "lib/exchange/rdt_file.h"
+#include "lib/exchange/result_page.h"
 #include "lib/exchange/race_fixture.h"
 #include "support/test_database.h"
 

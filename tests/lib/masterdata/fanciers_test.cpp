@@ -1,5 +1,5 @@
-#include "core/errors.h"
-#include "masterdata/fanciers.h"
+#include "lib/core/errors.h"
+#include "lib/masterdata/fanciers.h"
 #include "support/test_database.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "core/errors.h"
-#include "core/text.h"
-#include "masterdata/distances.h"
-#include "masterdata/racepoints.h"
+#include "lib/core/errors.h"
+#include "lib/core/text.h"
+#include "lib/masterdata/distances.h"
+#include "lib/masterdata/racepoints.h"
 #include "support/test_database.h"
 
 #include <gtest/gtest.h>

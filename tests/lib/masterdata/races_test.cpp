@@ -1,5 +1,5 @@
-#include "masterdata/racepoints.h"
-#include "masterdata/races.h"
+#include "lib/masterdata/racepoints.h"
+#include "lib/masterdata/races.h"
 #include "support/test_database.h"
 
 #include <gtest/gtest.h>

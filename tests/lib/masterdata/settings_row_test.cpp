@@ -1,4 +1,4 @@
-#include "masterdata/settings_row.h"
+#include "lib/masterdata/settings_row.h"
 #include "support/test_database.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "core/errors.h"
-#include "processing/maintenance.h"
-#include "processing/race_processing.h"
+#include "lib/core/errors.h"
+#include "lib/processing/maintenance.h"
+#include "lib/processing/race_processing.h"
 #include "processing_fixture.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>

@@ -1,6 +1,6 @@
-#include "core/errors.h"
-#include "processing/overnight.h"
-#include "processing/pigeon_count.h"
+#include "lib/core/errors.h"
+#include "lib/processing/overnight.h"
+#include "lib/processing/pigeon_count.h"
 #include "processing_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "core/errors.h"
-#include "processing/race_processing.h"
+#include "lib/core/errors.h"
+#include "lib/processing/race_processing.h"
 #include "processing_fixture.h"
 
 #include <gtest/gtest.h>

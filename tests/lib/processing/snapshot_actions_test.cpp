@@ -1,14 +1,14 @@
 // Every action that removes or moves data for good leaves a snapshot from which the
 // database comes back whole, and does not run at all when no snapshot can be written.
-#include "core/errors.h"
-#include "core/schema.h"
-#include "core/snapshots.h"
-#include "exchange/race_export.h"
-#include "exchange/race_import.h"
+#include "lib/core/errors.h"
+#include "lib/db/schema.h"
+#include "lib/snapshots/snapshots.h"
+#include "lib/exchange/race_export.h"
+#include "lib/exchange/race_import.h"
 #include "lib/processing/processing_fixture.h"
-#include "masterdata/races.h"
-#include "processing/maintenance.h"
-#include "processing/race_processing.h"
+#include "lib/masterdata/races.h"
+#include "lib/processing/maintenance.h"
+#include "lib/processing/race_processing.h"
 
 #include <fstream>
 #include <functional>

@@ -1,5 +1,5 @@
-#include "core/errors.h"
-#include "processing/standings.h"
+#include "lib/core/errors.h"
+#include "lib/processing/standings.h"
 #include "processing_fixture.h"
 #include "support/report_layout.h"
 

@@ -1,4 +1,4 @@
-#include "readout/clock_file.h"
+#include "lib/readout/clock_file.h"
 #include "support/clk_writer.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "core/errors.h"
-#include "masterdata/settings_row.h"
-#include "report/page_frame.h"
-#include "report/text_width.h"
+#include "lib/core/errors.h"
+#include "lib/masterdata/settings_row.h"
+#include "lib/report/page_frame.h"
+#include "lib/report/text_width.h"
 #include "support/report_layout.h"
 #include "support/test_database.h"
 

@@ -1,7 +1,7 @@
-#include "core/database.h"
-#include "core/errors.h"
-#include "masterdata/settings_row.h"
-#include "report/race_result.h"
+#include "lib/db/database.h"
+#include "lib/core/errors.h"
+#include "lib/masterdata/settings_row.h"
+#include "lib/report/race_result.h"
 #include "support/report_layout.h"
 #include "support/test_database.h"
 

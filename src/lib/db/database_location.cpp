@@ -1,6 +1,6 @@
-#include "core/database_location.h"
+#include "lib/db/database_location.h"
 
-#include "core/errors.h"
+#include "lib/core/errors.h"
 
 #include <array>
 #include <cstdlib>

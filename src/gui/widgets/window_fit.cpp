@@ -1,4 +1,4 @@
-#include "core/window_fit.h"
+#include "gui/widgets/window_fit.h"
 
 #include <QGuiApplication>
 #include <QScreen>

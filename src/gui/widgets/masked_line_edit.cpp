@@ -1,7 +1,7 @@
-#include "core/masked_line_edit.h"
+#include "gui/widgets/masked_line_edit.h"
 
-#include "core/mask.h"
-#include "core/text.h"
+#include "lib/core/mask.h"
+#include "lib/core/text.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
-#include "core/database.h"
-#include "core/errors.h"
-#include "core/menu_checks.h"
-#include "core/schema.h"
-#include "core/text.h"
+#include "lib/db/database.h"
+#include "lib/core/errors.h"
+#include "lib/masterdata/menu_checks.h"
+#include "lib/db/schema.h"
+#include "lib/core/text.h"
 #include "support/test_database.h"
 
 #include <fstream>

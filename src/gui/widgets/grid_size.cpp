@@ -1,4 +1,4 @@
-#include "core/grid_size.h"
+#include "gui/widgets/grid_size.h"
 
 #include <QEvent>
 #include <QHeaderView>

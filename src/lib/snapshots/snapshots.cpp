@@ -1,8 +1,8 @@
-#include "core/snapshots.h"
+#include "lib/snapshots/snapshots.h"
 
-#include "core/database.h"
-#include "core/errors.h"
-#include "core/schema.h"
+#include "lib/db/database.h"
+#include "lib/core/errors.h"
+#include "lib/db/schema.h"
 
 #include <SQLiteCpp/Backup.h>
 #include <algorithm>

@@ -1,8 +1,8 @@
-#include "core/database.h"
+#include "lib/db/database.h"
 
-#include "core/errors.h"
-#include "core/jet_conversion.h"
-#include "core/schema.h"
+#include "lib/core/errors.h"
+#include "lib/jet/jet_conversion.h"
+#include "lib/db/schema.h"
 
 #include <array>
 #include <fmt/format.h>

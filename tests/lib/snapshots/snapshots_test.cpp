@@ -1,6 +1,6 @@
-#include "core/database.h"
-#include "core/errors.h"
-#include "core/snapshots.h"
+#include "lib/db/database.h"
+#include "lib/core/errors.h"
+#include "lib/snapshots/snapshots.h"
 #include "support/test_database.h"
 
 #include <csignal>

@@ -1,12 +1,12 @@
 // Databases of an older shape: each case builds one from the current schema, opens it
 // through the upgrade and checks that nothing in it was lost or moved.
-#include "calc/race_calc.h"
-#include "core/database.h"
-#include "core/errors.h"
-#include "core/schema.h"
-#include "masterdata/distances.h"
-#include "processing/maintenance.h"
-#include "processing/race_processing.h"
+#include "lib/calc/race_calc.h"
+#include "lib/db/database.h"
+#include "lib/core/errors.h"
+#include "lib/db/schema.h"
+#include "lib/masterdata/distances.h"
+#include "lib/processing/maintenance.h"
+#include "lib/processing/race_processing.h"
 #include "support/test_database.h"
 
 #include <fstream>

@@ -1,6 +1,6 @@
-#include "core/schema.h"
+#include "lib/db/schema.h"
 
-#include "core/text.h"
+#include "lib/core/text.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>

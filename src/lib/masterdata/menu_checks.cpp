@@ -1,6 +1,6 @@
-#include "core/menu_checks.h"
+#include "lib/masterdata/menu_checks.h"
 
-#include "core/database.h"
+#include "lib/db/database.h"
 
 namespace zephra {
 

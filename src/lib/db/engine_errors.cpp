@@ -1,4 +1,4 @@
-#include "core/engine_errors.h"
+#include "lib/db/engine_errors.h"
 
 #include <SQLiteCpp/Exception.h>
 #include <fmt/format.h>
