@@ -2,9 +2,9 @@
 // pigeons to count): the pages built from the database, then painted into a PDF.
 // Target: under 3 s for the whole print. Run with scripts/bench gui_clocking_print.
 
-#include "race_fixture.h"
 #include "gui/report/page_painter.h"
 #include "lib/report/race_result.h"
+#include "race_fixture.h"
 
 #include <QFile>
 #include <QGuiApplication>

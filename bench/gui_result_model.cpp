@@ -2,8 +2,8 @@
 // list read from the database, handed to the model and shown in the grid.
 // Target: under 0.3 s. Run with scripts/bench gui_result_model.
 
-#include "lib/clocking/result_list.h"
 #include "gui/clocking/result_list_model.h"
+#include "lib/clocking/result_list.h"
 #include "race_fixture.h"
 
 #include <QApplication>

@@ -3,8 +3,8 @@
 // beside the floor of copying the same file once with cp in the same run, with and
 // without flushing the copy to the disk as the snapshot does.
 #include "lib/db/database.h"
-#include "lib/snapshots/snapshots.h"
 #include "lib/masterdata/settings_row.h"
+#include "lib/snapshots/snapshots.h"
 #include "scratch_database.h"
 
 #include <benchmark/benchmark.h>

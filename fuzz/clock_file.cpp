@@ -2,8 +2,8 @@
 // the read-out on it in both modes against a scratch database.
 #include "lib/readout/clock_file.h"
 
-#include "lib/db/database.h"
 #include "lib/core/errors.h"
+#include "lib/db/database.h"
 #include "lib/readout/add_pigeons.h"
 #include "lib/readout/clock_read.h"
 

@@ -1,6 +1,6 @@
+#include "cli/cli_context.h"
 #include "lib/calc/race_calc.h"
 #include "lib/calc/velocity.h"
-#include "cli/cli_context.h"
 #include "lib/clocking/result_list.h"
 #include "lib/core/errors.h"
 #include "lib/core/format.h"

@@ -1,7 +1,7 @@
 #include "cli/cli_context.h"
 
-#include "lib/db/engine_errors.h"
 #include "lib/core/errors.h"
+#include "lib/db/engine_errors.h"
 
 #include <charconv>
 #include <cstdlib>

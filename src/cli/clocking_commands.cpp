@@ -1,6 +1,6 @@
 #include "cli/cli_context.h"
-#include "lib/core/errors.h"
 #include "cli/pdf_output.h"
+#include "lib/core/errors.h"
 #include "lib/report/race_result.h"
 
 #include <QCoreApplication>

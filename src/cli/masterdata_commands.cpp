@@ -1,6 +1,5 @@
 #include "cli/cli_context.h"
 #include "lib/core/errors.h"
-#include "lib/snapshots/snapshots.h"
 #include "lib/core/text.h"
 #include "lib/masterdata/computed_distances.h"
 #include "lib/masterdata/coordinate_import.h"
@@ -10,6 +9,7 @@
 #include "lib/masterdata/racepoints.h"
 #include "lib/masterdata/races.h"
 #include "lib/masterdata/settings_row.h"
+#include "lib/snapshots/snapshots.h"
 
 #include <charconv>
 #include <fmt/format.h>

@@ -1,8 +1,8 @@
 #include "cli/pdf_output.h"
 
+#include "gui/report/page_painter.h"
 #include "lib/core/errors.h"
 #include "lib/core/output_file.h"
-#include "gui/report/page_painter.h"
 
 #include <QBuffer>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #include "cli/cli_context.h"
+#include "cli/pdf_output.h"
 #include "lib/core/errors.h"
 #include "lib/core/format.h"
-#include "cli/pdf_output.h"
 #include "lib/processing/maintenance.h"
 #include "lib/processing/overnight.h"
 #include "lib/processing/pigeon_count.h"

@@ -1,5 +1,5 @@
-#include "lib/calc/velocity.h"
 #include "cli/cli_context.h"
+#include "lib/calc/velocity.h"
 #include "lib/core/errors.h"
 #include "lib/core/text.h"
 #include "lib/masterdata/distances.h"

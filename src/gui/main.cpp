@@ -1,8 +1,8 @@
-#include "lib/db/database_location.h"
 #include "gui/shell/database_startup.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/startup.h"
+#include "lib/db/database_location.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,7 +1,7 @@
 #include "cli/cli_context.h"
 #include "cli_runner.h"
-#include "lib/exchange/rdt_file.h"
 #include "lib/exchange/race_fixture.h"
+#include "lib/exchange/rdt_file.h"
 #include "support/test_database.h"
 
 #include <fstream>

@@ -1,8 +1,8 @@
 #include "cli/cli_context.h"
 #include "cli_runner.h"
-#include "lib/snapshots/snapshots.h"
 #include "lib/exchange/race_export.h"
 #include "lib/masterdata/settings_row.h"
+#include "lib/snapshots/snapshots.h"
 #include "support/test_database.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "lib/clocking/clocking_entry.h"
 #include "gui/clocking/clocking_widgets.h"
 #include "gui/clocking/result_list_model.h"
+#include "lib/clocking/clocking_entry.h"
 
 #include <QWidget>
 #include <array>

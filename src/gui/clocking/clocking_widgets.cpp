@@ -1,12 +1,12 @@
 #include "gui/clocking/clocking_widgets.h"
 
 #include "gui/clocking/entry_field.h"
-#include "gui/widgets/masked_line_edit.h"
-#include "lib/core/text.h"
 #include "gui/masterdata/masterdata_screens.h"
-#include "lib/masterdata/settings_row.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
+#include "gui/widgets/masked_line_edit.h"
+#include "lib/core/text.h"
+#include "lib/masterdata/settings_row.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>

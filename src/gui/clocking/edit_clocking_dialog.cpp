@@ -1,10 +1,10 @@
 #include "gui/clocking/edit_clocking_dialog.h"
 
-#include "lib/clocking/clocking_entry.h"
 #include "gui/clocking/clocking_widgets.h"
 #include "gui/clocking/entry_field.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
+#include "lib/clocking/clocking_entry.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,15 +1,15 @@
 #include "gui/exchange/exchange_dialogs.h"
 
-#include "lib/db/database.h"
-#include "lib/core/errors.h"
+#include "gui/shell/messages.h"
+#include "gui/shell/screen_support.h"
 #include "gui/widgets/wait_cursor.h"
+#include "lib/core/errors.h"
+#include "lib/db/database.h"
 #include "lib/exchange/race_export.h"
 #include "lib/exchange/race_import.h"
 #include "lib/exchange/result_page.h"
 #include "lib/masterdata/race_choices.h"
 #include "lib/masterdata/settings_row.h"
-#include "gui/shell/messages.h"
-#include "gui/shell/screen_support.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,13 +1,13 @@
 #include "gui/masterdata/distance_screen.h"
 
+#include "gui/masterdata/masterdata_models.h"
+#include "gui/shell/messages.h"
+#include "gui/shell/screen_support.h"
 #include "gui/widgets/grid_size.h"
 #include "lib/core/text.h"
 #include "lib/masterdata/computed_distances.h"
 #include "lib/masterdata/distances.h"
 #include "lib/masterdata/fanciers.h"
-#include "gui/masterdata/masterdata_models.h"
-#include "gui/shell/messages.h"
-#include "gui/shell/screen_support.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -1,13 +1,13 @@
 #include "gui/masterdata/fancier_screen.h"
 
-#include "lib/core/errors.h"
-#include "gui/widgets/masked_line_edit.h"
-#include "lib/core/text.h"
-#include "lib/masterdata/coordinates.h"
 #include "gui/masterdata/masterdata_screens.h"
 #include "gui/masterdata/text_input_dialog.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
+#include "gui/widgets/masked_line_edit.h"
+#include "lib/core/errors.h"
+#include "lib/core/text.h"
+#include "lib/masterdata/coordinates.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

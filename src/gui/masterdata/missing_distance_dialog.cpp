@@ -1,10 +1,10 @@
 #include "gui/masterdata/missing_distance_dialog.h"
 
-#include "lib/core/errors.h"
-#include "gui/widgets/masked_line_edit.h"
-#include "lib/masterdata/distances.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
+#include "gui/widgets/masked_line_edit.h"
+#include "lib/core/errors.h"
+#include "lib/masterdata/distances.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

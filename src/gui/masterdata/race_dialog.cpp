@@ -1,10 +1,10 @@
 #include "gui/masterdata/race_dialog.h"
 
-#include "gui/widgets/masked_line_edit.h"
 #include "gui/masterdata/masterdata_models.h"
-#include "lib/masterdata/races.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
+#include "gui/widgets/masked_line_edit.h"
+#include "lib/masterdata/races.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -1,12 +1,12 @@
 #include "gui/masterdata/race_list_screen.h"
 
-#include "gui/widgets/grid_size.h"
-#include "gui/widgets/masked_line_edit.h"
 #include "gui/masterdata/masterdata_models.h"
 #include "gui/masterdata/race_dialog.h"
-#include "lib/masterdata/races.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
+#include "gui/widgets/grid_size.h"
+#include "gui/widgets/masked_line_edit.h"
+#include "lib/masterdata/races.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -1,9 +1,9 @@
 #include "gui/masterdata/racepoint_dialog.h"
 
 #include "gui/masterdata/masterdata_screens.h"
-#include "lib/masterdata/racepoints.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
+#include "lib/masterdata/racepoints.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

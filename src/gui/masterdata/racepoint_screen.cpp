@@ -1,12 +1,12 @@
 #include "gui/masterdata/racepoint_screen.h"
 
-#include "gui/widgets/grid_size.h"
 #include "gui/masterdata/masterdata_models.h"
 #include "gui/masterdata/masterdata_screens.h"
 #include "gui/masterdata/racepoint_dialog.h"
-#include "lib/masterdata/racepoints.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
+#include "gui/widgets/grid_size.h"
+#include "lib/masterdata/racepoints.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

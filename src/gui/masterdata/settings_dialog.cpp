@@ -1,10 +1,10 @@
 #include "gui/masterdata/settings_dialog.h"
 
+#include "gui/shell/messages.h"
+#include "gui/shell/screen_support.h"
 #include "gui/widgets/masked_line_edit.h"
 #include "lib/core/text.h"
 #include "lib/masterdata/settings_row.h"
-#include "gui/shell/messages.h"
-#include "gui/shell/screen_support.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>

@@ -1,14 +1,14 @@
 #include "gui/processing/race_dialogs.h"
 
-#include "lib/db/database.h"
-#include "lib/core/errors.h"
+#include "gui/shell/messages.h"
+#include "gui/shell/screen_support.h"
 #include "gui/widgets/masked_line_edit.h"
+#include "lib/core/errors.h"
 #include "lib/core/text.h"
+#include "lib/db/database.h"
 #include "lib/masterdata/race_choices.h"
 #include "lib/processing/overnight.h"
 #include "lib/processing/pigeon_count.h"
-#include "gui/shell/messages.h"
-#include "gui/shell/screen_support.h"
 
 #include <QComboBox>
 #include <QFormLayout>

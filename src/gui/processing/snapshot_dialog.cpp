@@ -1,8 +1,8 @@
 #include "gui/processing/snapshot_dialog.h"
 
-#include "lib/db/database.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
+#include "lib/db/database.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

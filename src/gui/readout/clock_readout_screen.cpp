@@ -1,17 +1,17 @@
 #include "gui/readout/clock_readout_screen.h"
 
-#include "lib/calc/velocity.h"
 #include "gui/clocking/clocking_widgets.h"
-#include "lib/db/database.h"
-#include "lib/core/errors.h"
-#include "lib/core/text.h"
-#include "gui/widgets/wait_cursor.h"
-#include "lib/readout/add_pigeons.h"
-#include "lib/readout/clock_file.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
 #include "gui/shell/start_screen.h"
+#include "gui/widgets/wait_cursor.h"
+#include "lib/calc/velocity.h"
+#include "lib/core/errors.h"
+#include "lib/core/text.h"
+#include "lib/db/database.h"
+#include "lib/readout/add_pigeons.h"
+#include "lib/readout/clock_file.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "lib/report/page.h"
 #include "gui/report/page_painter.h"
+#include "lib/report/page.h"
 
 #include <QSize>
 #include <functional>

@@ -1,9 +1,9 @@
 #include "gui/shell/database_startup.h"
 
-#include "lib/db/database_location.h"
-#include "lib/core/errors.h"
 #include "gui/shell/jet_startup.h"
 #include "gui/shell/messages.h"
+#include "lib/core/errors.h"
+#include "lib/db/database_location.h"
 
 #include <QStandardPaths>
 #include <iostream>

@@ -1,8 +1,8 @@
 #include "gui/shell/jet_startup.h"
 
+#include "gui/shell/messages.h"
 #include "lib/core/errors.h"
 #include "lib/jet/jet_conversion.h"
-#include "gui/shell/messages.h"
 
 #include <QStringList>
 #include <system_error>

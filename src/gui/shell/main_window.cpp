@@ -1,14 +1,14 @@
 #include "gui/shell/main_window.h"
 
 #include "gui/clocking/clocking_screens.h"
-#include "lib/db/database.h"
-#include "lib/masterdata/menu_checks.h"
-#include "gui/widgets/window_fit.h"
 #include "gui/masterdata/masterdata_screens.h"
 #include "gui/processing/processing_screens.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
 #include "gui/shell/start_screen.h"
+#include "gui/widgets/window_fit.h"
+#include "lib/db/database.h"
+#include "lib/masterdata/menu_checks.h"
 
 #include <QApplication>
 #include <QCloseEvent>

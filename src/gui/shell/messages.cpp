@@ -1,7 +1,7 @@
 #include "gui/shell/messages.h"
 
-#include "lib/db/engine_errors.h"
 #include "gui/shell/message_dialog.h"
+#include "lib/db/engine_errors.h"
 
 #include <QLabel>
 #include <QMessageBox>

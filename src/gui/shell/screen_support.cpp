@@ -1,9 +1,9 @@
 #include "gui/shell/screen_support.h"
 
-#include "lib/core/errors.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/start_screen.h"
+#include "lib/core/errors.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>

@@ -1,10 +1,10 @@
 #include "lib/calc/race_calc.h"
 
 #include "lib/calc/velocity.h"
-#include "lib/db/database.h"
 #include "lib/core/errors.h"
 #include "lib/core/format.h"
 #include "lib/core/text.h"
+#include "lib/db/database.h"
 
 #include <array>
 #include <cmath>

@@ -1,11 +1,11 @@
 #include "lib/clocking/clocking_entry.h"
 
 #include "lib/calc/race_calc.h"
-#include "lib/db/database.h"
 #include "lib/core/datetime.h"
 #include "lib/core/errors.h"
 #include "lib/core/format.h"
 #include "lib/core/text.h"
+#include "lib/db/database.h"
 
 #include <cmath>
 #include <fmt/format.h>

@@ -1,8 +1,8 @@
 #include "lib/clocking/result_list.h"
 
-#include "lib/db/database.h"
 #include "lib/core/format.h"
 #include "lib/core/text.h"
+#include "lib/db/database.h"
 
 #include <algorithm>
 

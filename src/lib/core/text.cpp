@@ -1,7 +1,7 @@
 #include "lib/core/text.h"
 
-#include "lib/db/database.h"
 #include "lib/core/datetime.h"
+#include "lib/db/database.h"
 
 #include <array>
 #include <atomic>

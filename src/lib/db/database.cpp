@@ -1,8 +1,8 @@
 #include "lib/db/database.h"
 
 #include "lib/core/errors.h"
-#include "lib/jet/jet_conversion.h"
 #include "lib/db/schema.h"
+#include "lib/jet/jet_conversion.h"
 
 #include <array>
 #include <fmt/format.h>

@@ -1,9 +1,9 @@
 #include "lib/exchange/race_export.h"
 
-#include "lib/db/database.h"
 #include "lib/core/errors.h"
 #include "lib/core/output_file.h"
 #include "lib/core/text.h"
+#include "lib/db/database.h"
 #include "lib/exchange/rdt_file.h"
 #include "lib/masterdata/settings_row.h"
 

@@ -1,10 +1,10 @@
 #include "lib/exchange/race_import.h"
 
-#include "lib/db/database.h"
 #include "lib/core/errors.h"
-#include "lib/snapshots/snapshots.h"
 #include "lib/core/text.h"
+#include "lib/db/database.h"
 #include "lib/exchange/rdt_file.h"
+#include "lib/snapshots/snapshots.h"
 
 #include <cmath>
 #include <fmt/format.h>

@@ -1,11 +1,11 @@
 #include "lib/exchange/result_page.h"
 
 #include "lib/calc/velocity.h"
-#include "lib/db/database.h"
 #include "lib/core/errors.h"
 #include "lib/core/format.h"
 #include "lib/core/output_file.h"
 #include "lib/core/text.h"
+#include "lib/db/database.h"
 #include "lib/masterdata/settings_row.h"
 
 #include <ctime>

@@ -1,8 +1,8 @@
 #include "lib/jet/jet_conversion.h"
 
 #include "lib/core/errors.h"
-#include "lib/db/schema.h"
 #include "lib/core/text.h"
+#include "lib/db/schema.h"
 
 // The library header wraps its glib include in extern "C", which glib's C++ parts
 // do not survive; glib comes first.

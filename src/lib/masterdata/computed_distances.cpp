@@ -1,7 +1,7 @@
 #include "lib/masterdata/computed_distances.h"
 
-#include "lib/db/database.h"
 #include "lib/core/text.h"
+#include "lib/db/database.h"
 #include "lib/masterdata/coordinates.h"
 
 #include <algorithm>

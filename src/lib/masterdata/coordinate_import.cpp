@@ -1,8 +1,8 @@
 #include "lib/masterdata/coordinate_import.h"
 
-#include "lib/db/database.h"
 #include "lib/core/errors.h"
 #include "lib/core/text.h"
+#include "lib/db/database.h"
 #include "lib/masterdata/coordinates.h"
 
 #include <fmt/format.h>

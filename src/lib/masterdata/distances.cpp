@@ -1,9 +1,9 @@
 #include "lib/masterdata/distances.h"
 
-#include "lib/db/database.h"
 #include "lib/core/errors.h"
 #include "lib/core/mask.h"
 #include "lib/core/text.h"
+#include "lib/db/database.h"
 
 #include <cmath>
 #include <limits>

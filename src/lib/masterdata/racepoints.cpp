@@ -1,8 +1,8 @@
 #include "lib/masterdata/racepoints.h"
 
-#include "lib/db/database.h"
 #include "lib/core/errors.h"
 #include "lib/core/text.h"
+#include "lib/db/database.h"
 
 #include <fmt/format.h>
 

@@ -1,10 +1,10 @@
 #include "lib/masterdata/races.h"
 
-#include "lib/db/database.h"
 #include "lib/core/datetime.h"
-#include "lib/snapshots/snapshots.h"
 #include "lib/core/text.h"
+#include "lib/db/database.h"
 #include "lib/masterdata/racepoints.h"
+#include "lib/snapshots/snapshots.h"
 
 #include <algorithm>
 

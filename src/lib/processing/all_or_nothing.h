@@ -1,7 +1,7 @@
 #pragma once
 
-#include "lib/db/database.h"
 #include "lib/core/errors.h"
+#include "lib/db/database.h"
 
 #include <fmt/format.h>
 #include <string_view>

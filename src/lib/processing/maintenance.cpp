@@ -1,13 +1,13 @@
 #include "lib/processing/maintenance.h"
 
-#include "lib/db/database.h"
 #include "lib/core/errors.h"
 #include "lib/core/output_file.h"
-#include "lib/db/schema.h"
-#include "lib/snapshots/snapshots.h"
 #include "lib/core/text.h"
+#include "lib/db/database.h"
+#include "lib/db/schema.h"
 #include "lib/masterdata/settings_row.h"
 #include "lib/processing/all_or_nothing.h"
+#include "lib/snapshots/snapshots.h"
 
 #include <SQLiteCpp/Backup.h>
 #include <fmt/chrono.h>

@@ -1,8 +1,8 @@
 #include "lib/processing/overnight.h"
 
-#include "lib/db/database.h"
 #include "lib/core/errors.h"
 #include "lib/core/text.h"
+#include "lib/db/database.h"
 
 #include <algorithm>
 #include <cctype>

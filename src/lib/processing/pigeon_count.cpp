@@ -1,7 +1,7 @@
 #include "lib/processing/pigeon_count.h"
 
-#include "lib/db/database.h"
 #include "lib/core/text.h"
+#include "lib/db/database.h"
 
 #include <vector>
 

@@ -1,13 +1,13 @@
 #include "lib/processing/race_processing.h"
 
 #include "lib/calc/velocity.h"
-#include "lib/db/database.h"
 #include "lib/core/errors.h"
-#include "lib/db/schema.h"
-#include "lib/snapshots/snapshots.h"
 #include "lib/core/text.h"
+#include "lib/db/database.h"
+#include "lib/db/schema.h"
 #include "lib/masterdata/settings_row.h"
 #include "lib/processing/all_or_nothing.h"
+#include "lib/snapshots/snapshots.h"
 
 #include <algorithm>
 #include <array>

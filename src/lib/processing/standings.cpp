@@ -1,8 +1,8 @@
 #include "lib/processing/standings.h"
 
-#include "lib/db/database.h"
 #include "lib/core/errors.h"
 #include "lib/core/format.h"
+#include "lib/db/database.h"
 #include "lib/report/page_frame.h"
 
 #include <algorithm>

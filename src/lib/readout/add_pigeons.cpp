@@ -1,10 +1,10 @@
 #include "lib/readout/add_pigeons.h"
 
 #include "lib/calc/race_calc.h"
-#include "lib/db/database.h"
 #include "lib/core/datetime.h"
 #include "lib/core/errors.h"
 #include "lib/core/text.h"
+#include "lib/db/database.h"
 
 namespace zephra::readout {
 

@@ -1,9 +1,9 @@
 #include "lib/readout/clock_read.h"
 
 #include "lib/calc/race_calc.h"
-#include "lib/db/database.h"
 #include "lib/core/errors.h"
 #include "lib/core/text.h"
+#include "lib/db/database.h"
 
 namespace zephra::readout {
 

@@ -1,10 +1,10 @@
 #include "lib/report/race_result.h"
 
 #include "lib/calc/velocity.h"
-#include "lib/db/database.h"
 #include "lib/core/errors.h"
 #include "lib/core/format.h"
 #include "lib/core/text.h"
+#include "lib/db/database.h"
 
 #include <string_view>
 #include <unordered_map>

@@ -1,7 +1,7 @@
 #include "lib/snapshots/snapshots.h"
 
-#include "lib/db/database.h"
 #include "lib/core/errors.h"
+#include "lib/db/database.h"
 #include "lib/db/schema.h"
 
 #include <SQLiteCpp/Backup.h>

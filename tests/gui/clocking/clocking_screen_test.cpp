@@ -1,10 +1,10 @@
+#include "clocking_test_support.h"
 #include "gui/clocking/clocking_screen.h"
 #include "gui/clocking/clocking_screens.h"
 #include "gui/clocking/edit_clocking_dialog.h"
-#include "clocking_test_support.h"
+#include "gui/shell/messages.h"
 #include "lib/db/database.h"
 #include "lib/masterdata/settings_row.h"
-#include "gui/shell/messages.h"
 #include "support/test_database.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "gui/clocking/edit_clocking_dialog.h"
 #include "clocking_test_support.h"
-#include "lib/db/database.h"
+#include "gui/clocking/edit_clocking_dialog.h"
 #include "gui/shell/messages.h"
+#include "lib/db/database.h"
 #include "support/test_database.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "gui/exchange/exchange_dialogs.h"
-#include "lib/exchange/race_export.h"
-#include "lib/exchange/rdt_file.h"
-#include "lib/exchange/race_fixture.h"
 #include "gui/shell/messages.h"
+#include "lib/exchange/race_export.h"
+#include "lib/exchange/race_fixture.h"
+#include "lib/exchange/rdt_file.h"
 #include "support/test_database.h"
 
 #include <QCheckBox>

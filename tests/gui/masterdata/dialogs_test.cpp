@@ -1,13 +1,13 @@
-#include "lib/masterdata/distances.h"
 #include "gui/masterdata/fancier_screen.h"
 #include "gui/masterdata/masterdata_screens.h"
 #include "gui/masterdata/missing_distance_dialog.h"
 #include "gui/masterdata/racepoint_dialog.h"
 #include "gui/masterdata/racepoint_screen.h"
 #include "gui/masterdata/settings_dialog.h"
-#include "lib/masterdata/settings_row.h"
 #include "gui/masterdata/text_input_dialog.h"
 #include "gui/shell/messages.h"
+#include "lib/masterdata/distances.h"
+#include "lib/masterdata/settings_row.h"
 #include "support/test_database.h"
 
 #include <QApplication>

@@ -1,10 +1,10 @@
 #include "gui/masterdata/distance_screen.h"
+#include "gui/masterdata/masterdata_models.h"
+#include "gui/shell/messages.h"
 #include "lib/masterdata/distances.h"
 #include "lib/masterdata/fanciers.h"
-#include "gui/masterdata/masterdata_models.h"
 #include "lib/masterdata/racepoints.h"
 #include "screens_support.h"
-#include "gui/shell/messages.h"
 #include "support/test_database.h"
 
 #include <QTableView>

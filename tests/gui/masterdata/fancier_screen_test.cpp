@@ -1,8 +1,8 @@
 #include "gui/masterdata/fancier_screen.h"
-#include "lib/masterdata/fanciers.h"
 #include "gui/masterdata/text_input_dialog.h"
-#include "screens_support.h"
 #include "gui/shell/messages.h"
+#include "lib/masterdata/fanciers.h"
+#include "screens_support.h"
 #include "support/test_database.h"
 
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #include "gui/masterdata/race_dialog.h"
 #include "gui/masterdata/race_list_screen.h"
+#include "gui/shell/messages.h"
 #include "lib/masterdata/racepoints.h"
 #include "lib/masterdata/races.h"
 #include "screens_support.h"
-#include "gui/shell/messages.h"
 #include "support/test_database.h"
 
 #include <QComboBox>

@@ -1,8 +1,8 @@
-#include "lib/snapshots/snapshots.h"
-#include "lib/masterdata/settings_row.h"
 #include "gui/processing/snapshot_dialog.h"
 #include "gui/processing/tools_screen.h"
 #include "gui/shell/messages.h"
+#include "lib/masterdata/settings_row.h"
+#include "lib/snapshots/snapshots.h"
 #include "support/test_database.h"
 
 #include <QAbstractItemModelTester>

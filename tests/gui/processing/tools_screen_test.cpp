@@ -1,7 +1,7 @@
-#include "lib/masterdata/settings_row.h"
 #include "gui/processing/race_dialogs.h"
 #include "gui/processing/tools_screen.h"
 #include "gui/shell/messages.h"
+#include "lib/masterdata/settings_row.h"
 #include "support/test_database.h"
 
 #include <QCheckBox>

@@ -1,10 +1,10 @@
 #include "gui/clocking/clocking_screens.h"
-#include "lib/db/database.h"
 #include "gui/clocking/clocking_test_support.h"
-#include "lib/masterdata/settings_row.h"
 #include "gui/readout/clock_readout_screen.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/messages.h"
+#include "lib/db/database.h"
+#include "lib/masterdata/settings_row.h"
 #include "support/clk_writer.h"
 #include "support/test_database.h"
 

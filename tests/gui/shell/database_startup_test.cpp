@@ -1,7 +1,7 @@
-#include "lib/db/database_location.h"
 #include "gui/shell/database_startup.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/messages.h"
+#include "lib/db/database_location.h"
 #include "support/jet_writer.h"
 #include "support/test_database.h"
 

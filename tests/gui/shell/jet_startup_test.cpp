@@ -1,7 +1,7 @@
-#include "lib/db/database.h"
-#include "lib/jet/jet_conversion.h"
 #include "gui/shell/jet_startup.h"
 #include "gui/shell/messages.h"
+#include "lib/db/database.h"
+#include "lib/jet/jet_conversion.h"
 #include "support/jet_writer.h"
 #include "support/test_database.h"
 

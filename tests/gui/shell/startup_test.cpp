@@ -1,8 +1,8 @@
+#include "gui/shell/startup.h"
+#include "gui/widgets/masked_line_edit.h"
 #include "lib/core/format.h"
 #include "lib/core/mask.h"
-#include "gui/widgets/masked_line_edit.h"
 #include "lib/core/text.h"
-#include "gui/shell/startup.h"
 
 #include <QApplication>
 #include <QLocale>

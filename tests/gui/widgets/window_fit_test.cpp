@@ -1,5 +1,5 @@
-#include "gui/widgets/window_fit.h"
 #include "gui/report/print_preview.h"
+#include "gui/widgets/window_fit.h"
 
 #include <QPrintPreviewDialog>
 #include <QScreen>

@@ -1,6 +1,6 @@
 #include "lib/calc/race_calc.h"
-#include "lib/db/database.h"
 #include "lib/core/errors.h"
+#include "lib/db/database.h"
 #include "support/test_database.h"
 
 #include <gtest/gtest.h>

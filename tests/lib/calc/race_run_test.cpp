@@ -1,7 +1,7 @@
 #include "lib/calc/race_calc.h"
 #include "lib/calc/velocity.h"
-#include "lib/db/database.h"
 #include "lib/core/errors.h"
+#include "lib/db/database.h"
 #include "support/test_database.h"
 
 #include <functional>

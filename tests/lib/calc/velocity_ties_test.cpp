@@ -1,7 +1,7 @@
 #include "lib/calc/velocity.h"
 #include "lib/db/database.h"
-#include "lib/exchange/result_page.h"
 #include "lib/exchange/race_fixture.h"
+#include "lib/exchange/result_page.h"
 #include "lib/processing/race_processing.h"
 #include "lib/report/race_result.h"
 #include "support/test_database.h"

@@ -1,7 +1,7 @@
 #include "lib/clocking/clocking_entry.h"
-#include "lib/db/database.h"
 #include "lib/core/format.h"
 #include "lib/core/text.h"
+#include "lib/db/database.h"
 #include "support/test_database.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "lib/clocking/result_list.h"
-#include "lib/db/database.h"
 #include "lib/core/format.h"
+#include "lib/db/database.h"
 #include "support/test_database.h"
 
 #include <gtest/gtest.h>

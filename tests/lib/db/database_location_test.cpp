@@ -1,5 +1,5 @@
-#include "lib/db/database_location.h"
 #include "lib/core/errors.h"
+#include "lib/db/database_location.h"
 #include "support/test_database.h"
 
 #include <fstream>

@@ -1,8 +1,8 @@
-#include "lib/db/database.h"
 #include "lib/core/errors.h"
-#include "lib/masterdata/menu_checks.h"
-#include "lib/db/schema.h"
 #include "lib/core/text.h"
+#include "lib/db/database.h"
+#include "lib/db/schema.h"
+#include "lib/masterdata/menu_checks.h"
 #include "support/test_database.h"
 
 #include <fstream>

@@ -1,5 +1,5 @@
-#include "lib/db/engine_errors.h"
 #include "lib/core/errors.h"
+#include "lib/db/engine_errors.h"
 #include "support/test_database.h"
 
 #include <SQLiteCpp/Database.h>

@@ -1,7 +1,7 @@
 #include "lib/core/errors.h"
 #include "lib/exchange/race_export.h"
-#include "lib/exchange/rdt_file.h"
 #include "lib/exchange/race_fixture.h"
+#include "lib/exchange/rdt_file.h"
 #include "support/test_database.h"
 
 #include <csignal>

@@ -1,8 +1,8 @@
 #include "lib/core/errors.h"
 #include "lib/exchange/race_export.h"
+#include "lib/exchange/race_fixture.h"
 #include "lib/exchange/race_import.h"
 #include "lib/exchange/rdt_file.h"
-#include "lib/exchange/race_fixture.h"
 #include "support/test_database.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 // A Jet file converts into a database holding what the mdbtools reader sees in it,
 // value for value, and a file that cannot be read whole is refused with nothing written.
-#include "lib/db/database.h"
 #include "lib/core/errors.h"
-#include "lib/jet/jet_conversion.h"
 #include "lib/core/text.h"
+#include "lib/db/database.h"
+#include "lib/jet/jet_conversion.h"
 #include "support/jet_writer.h"
 #include "support/run_program.h"
 #include "support/test_database.h"

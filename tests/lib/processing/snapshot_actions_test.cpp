@@ -2,13 +2,13 @@
 // database comes back whole, and does not run at all when no snapshot can be written.
 #include "lib/core/errors.h"
 #include "lib/db/schema.h"
-#include "lib/snapshots/snapshots.h"
 #include "lib/exchange/race_export.h"
 #include "lib/exchange/race_import.h"
-#include "lib/processing/processing_fixture.h"
 #include "lib/masterdata/races.h"
 #include "lib/processing/maintenance.h"
+#include "lib/processing/processing_fixture.h"
 #include "lib/processing/race_processing.h"
+#include "lib/snapshots/snapshots.h"
 
 #include <fstream>
 #include <functional>

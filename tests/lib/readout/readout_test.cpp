@@ -1,6 +1,6 @@
-#include "lib/db/database.h"
 #include "lib/core/errors.h"
 #include "lib/core/text.h"
+#include "lib/db/database.h"
 #include "lib/readout/add_pigeons.h"
 #include "lib/readout/clock_read.h"
 #include "lib/readout/readout_lists.h"

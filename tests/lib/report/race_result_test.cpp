@@ -1,5 +1,5 @@
-#include "lib/db/database.h"
 #include "lib/core/errors.h"
+#include "lib/db/database.h"
 #include "lib/masterdata/settings_row.h"
 #include "lib/report/race_result.h"
 #include "support/report_layout.h"

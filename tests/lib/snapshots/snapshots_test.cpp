@@ -1,5 +1,5 @@
-#include "lib/db/database.h"
 #include "lib/core/errors.h"
+#include "lib/db/database.h"
 #include "lib/snapshots/snapshots.h"
 #include "support/test_database.h"
 
