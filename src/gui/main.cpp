@@ -6,39 +6,89 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QLocale>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("zephra");
+namespace {
+
+// The names the application is known by, for the settings, the window system and
+// --version.
+void nameApplication() {
+    QCoreApplication::setApplicationName("zephra");
     // No display name: the window system would add it to every window's caption, and the
     // main window's caption is to read exactly as it is set.
-    QApplication::setOrganizationName("KOLT");
-    QApplication::setApplicationVersion(ZEPHRA_VERSION);
-    // The menu entry and icon of an installed program.
-    QApplication::setDesktopFileName("zephra");
-    QApplication::setWindowIcon(QIcon::fromTheme("zephra"));
+    QCoreApplication::setOrganizationName("KOLT");
+    QCoreApplication::setApplicationVersion(ZEPHRA_VERSION);
+}
 
+struct CommandLine {
     QCommandLineParser parser;
-    parser.setApplicationDescription("Zephra race calculator");
-    parser.addHelpOption();
-    parser.addVersionOption();
-    QCommandLineOption databaseOption(
+    QCommandLineOption database{
         "database",
         "The database file to use (default: $ZEPHRA_DB, else zephra.mdb beside the program when "
         "its folder is writable, else in ~/.local/share/Zephra). A named file that does not "
         "exist is created only when the operator agrees.",
-        "PATH");
-    parser.addOption(databaseOption);
-    parser.process(app);
+        "PATH"};
+
+    CommandLine() {
+        parser.setApplicationDescription("Zephra race calculator");
+        parser.addHelpOption();
+        parser.addVersionOption();
+        parser.addOption(database);
+        parser.addPositionalArgument("FILE", "A database file to open (the same as --database).",
+                                     "[FILE]");
+    }
+};
+
+// True when the command line only asks for help or the version: those are answered
+// without a display, so they work on a terminal with none.
+bool asksOnlyForText(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        for (const char* option : {"-h", "--help", "-?", "--help-all", "-v", "--version"}) {
+            if (std::strcmp(argv[i], option) == 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (asksOnlyForText(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        nameApplication();
+        CommandLine commandLine;
+        commandLine.parser.process(app); // prints and exits
+        return 0;
+    }
+
+    QApplication app(argc, argv);
+    nameApplication();
+    // The menu entry and icon of an installed program.
+    QApplication::setDesktopFileName("zephra");
+    QApplication::setWindowIcon(QIcon::fromTheme("zephra"));
+
+    CommandLine commandLine;
+    commandLine.parser.process(app);
+    const QStringList files = commandLine.parser.positionalArguments();
+    if (files.size() > 1 || (!files.isEmpty() && commandLine.parser.isSet(commandLine.database))) {
+        std::fputs("zephra: give one database file, either as FILE or with --database\n", stderr);
+        return 2;
+    }
 
     zephra::gui::applyNumberFormat(QLocale());
 
     std::optional<QString> option;
-    if (parser.isSet(databaseOption)) {
-        option = parser.value(databaseOption);
+    if (commandLine.parser.isSet(commandLine.database)) {
+        option = commandLine.parser.value(commandLine.database);
+    } else if (!files.isEmpty()) {
+        option = files.front();
     }
     const auto defaultPath = zephra::defaultDatabasePath(
         QApplication::applicationDirPath().toStdString(), zephra::gui::windowUserDataFolder());
