@@ -5,10 +5,10 @@
 #include "lib/core/format.h"
 #include "lib/core/text.h"
 #include "lib/db/database.h"
+#include "lib/db/keyed_update.h"
 
 #include <array>
 #include <cmath>
-#include <deque>
 #include <fmt/format.h>
 #include <optional>
 #include <sqlite3.h>
@@ -311,12 +311,6 @@ private:
     bool released_ = false;
 };
 
-// The computed fields of one clocking that differ from what is stored.
-struct PendingWrite {
-    int64_t id = 0;
-    ClockingResult result;
-};
-
 // One stored value of the current row, read without copying: valid until the next step.
 struct Cell {
     bool null = true;
@@ -390,7 +384,8 @@ std::vector<int64_t> computeRace(Database& db, int64_t raceId, const RaceRecord&
     sqlite3_bind_int64(select.get(), 1, raceId);
     sqlite3_stmt* const st = select.get();
 
-    std::deque<PendingWrite> writes; // grows without moving what it holds
+    // The computed fields of the clockings whose stored values change, by ID.
+    KeyedUpdate update(8);
     std::vector<int64_t> notComputed;
     std::vector<int64_t> toClear; // not computed, and still holding a velocity or flying time
     bool stopped = false;
@@ -463,33 +458,29 @@ std::vector<int64_t> computeRace(Database& db, int64_t raceId, const RaceRecord&
                           sqlite3_column_double(st, 14) == static_cast<double>(result.velocity) &&
                           cellAt(st, 15).holds(result.flyingTime);
         if (!same) {
-            writes.push_back({id, std::move(result)});
+            update.addRow(id);
+            update.set(0, std::move(result.neutral));
+            update.set(1, std::move(result.neutre));
+            update.set(2, std::move(result.cdatum));
+            update.set(3, std::move(result.arrival));
+            update.set(4, std::move(result.klok));
+            update.set(5, static_cast<int64_t>(result.distance));
+            update.set(6, static_cast<double>(result.velocity));
+            update.set(7, std::move(result.flyingTime));
         }
     }
     select.reset();
 
-    RawStatement update(db, "UPDATE Clocks SET ldatum = ?, Lossing = ?, neutral = ?, neutre = ?, "
-                            "cdatum = ?, \"const\" = ?, klok = ?, afstand = ?, snelheid = ?, "
-                            "wuur = ? WHERE ID = ?");
-    sqlite3_stmt* const up = update.get();
-    // The texts stay alive until the statement has run: bound without a copy.
-    const auto text = [up](int index, const std::string& value) {
-        sqlite3_bind_text(up, index, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
-    };
-    text(1, race.release.releaseDate);
-    text(2, race.release.releaseTime);
-    for (const auto& w : writes) {
-        text(3, w.result.neutral);
-        text(4, w.result.neutre);
-        text(5, w.result.cdatum);
-        text(6, w.result.arrival);
-        text(7, w.result.klok);
-        sqlite3_bind_int64(up, 8, w.result.distance);
-        sqlite3_bind_double(up, 9, static_cast<double>(w.result.velocity));
-        text(10, w.result.flyingTime);
-        sqlite3_bind_int64(up, 11, w.id);
-        update.step();
-        update.reset();
+    // One statement writes every changed clocking: it walks the race's rows and takes
+    // each one's values from what was computed.
+    if (update.rows() > 0) {
+        update.run(db,
+                   "UPDATE Clocks SET ldatum = ?1, Lossing = ?2, neutral = keyed_value(ID, 0), "
+                   "neutre = keyed_value(ID, 1), cdatum = keyed_value(ID, 2), \"const\" = "
+                   "keyed_value(ID, 3), klok = keyed_value(ID, 4), afstand = keyed_value(ID, 5), "
+                   "snelheid = keyed_value(ID, 6), wuur = keyed_value(ID, 7) WHERE vlucht = ?3 "
+                   "AND keyed_row(ID)",
+                   {race.release.releaseDate, race.release.releaseTime, raceId});
     }
     if (!toClear.empty()) {
         RawStatement clear(db, "UPDATE Clocks SET snelheid = 0, wuur = NULL WHERE ID = ?");

@@ -7,6 +7,7 @@
 #include <array>
 #include <fmt/format.h>
 #include <fstream>
+#include <sqlite3.h>
 #include <system_error>
 
 namespace zephra {
@@ -39,8 +40,15 @@ Database::Database(const std::filesystem::path& path) : path_(path) {
                         "NEWFILE",
                         path.string()));
     }
+    // The engine's count of the memory it holds takes a lock around every allocation;
+    // nothing here reads it. Only possible before the engine's first use, so later
+    // connections find it done.
+    static const bool memoryCountOff = (sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0), true);
+    (void)memoryCountOff;
     try {
-        const int flags = SQLite::OPEN_READWRITE | (exists ? 0 : SQLite::OPEN_CREATE);
+        // A connection is used by one thread at a time: no lock around each call.
+        const int flags =
+            SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX | (exists ? 0 : SQLite::OPEN_CREATE);
         db_ = std::make_unique<SQLite::Database>(path.string(), flags, 2000);
         // Reading the catalogue fails at once on a file that is not a database.
         const int tables =

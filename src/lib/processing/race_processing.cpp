@@ -4,6 +4,7 @@
 #include "lib/core/errors.h"
 #include "lib/core/text.h"
 #include "lib/db/database.h"
+#include "lib/db/keyed_update.h"
 #include "lib/db/schema.h"
 #include "lib/masterdata/settings_row.h"
 #include "lib/processing/all_or_nothing.h"
@@ -214,28 +215,30 @@ bool calculatePoints(Database& db, int64_t raceId, const Progress& progress) {
         rankList(list, which, factor, entries);
     }
 
-    // Written in key order: the table's pages are then visited one after the other.
+    // One statement writes every clocking of the race, taking each one's values by its
+    // ID; it visits the rows in key order. Female points are written for females only.
     std::sort(rows.begin(), rows.end(),
               [](const PointsRow& a, const PointsRow& b) { return a.id < b.id; });
-    allOrNothing(db, "Calculate points", [&] {
-        auto update = db.prepare("UPDATE Clocks SET points = ?, coef = ?, plaats = ? WHERE ID = ?");
-        auto updateFemale = db.prepare(
-            "UPDATE Clocks SET points = ?, pointsduivin = ?, coef = ?, plaats = ? WHERE ID = ?");
-        for (size_t i = 0; i < rows.size(); ++i) {
-            const auto& row = rows[i];
-            if (progress) {
-                progress(static_cast<int>(i * 100 / rows.size()));
-            }
-            if (row.femalePoints) {
-                bindAll(updateFemale, row.points, *row.femalePoints, row.coef, row.place, row.id);
-                updateFemale.exec();
-                updateFemale.reset();
-            } else {
-                bindAll(update, row.points, row.coef, row.place, row.id);
-                update.exec();
-                update.reset();
-            }
+    KeyedUpdate update(4);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const auto& row = rows[i];
+        if (progress) {
+            progress(static_cast<int>(i * 100 / rows.size()));
         }
+        update.addRow(row.id);
+        update.set(0, static_cast<double>(row.points));
+        if (row.femalePoints) {
+            update.set(1, static_cast<double>(*row.femalePoints));
+        }
+        update.set(2, row.coef);
+        update.set(3, row.place);
+    }
+    allOrNothing(db, "Calculate points", [&] {
+        update.run(db,
+                   "UPDATE Clocks SET points = keyed_value(ID, 0), pointsduivin = "
+                   "ifnull(keyed_value(ID, 1), pointsduivin), coef = keyed_value(ID, 2), "
+                   "plaats = keyed_value(ID, 3) WHERE vlucht = ? AND keyed_row(ID)",
+                   {raceId});
     });
     return true;
 }
