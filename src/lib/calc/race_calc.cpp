@@ -5,7 +5,7 @@
 #include "lib/core/format.h"
 #include "lib/core/text.h"
 #include "lib/db/database.h"
-#include "lib/db/keyed_update.h"
+#include "lib/db/keyed_values.h"
 
 #include <array>
 #include <cmath>
@@ -385,7 +385,7 @@ std::vector<int64_t> computeRace(Database& db, int64_t raceId, const RaceRecord&
     sqlite3_stmt* const st = select.get();
 
     // The computed fields of the clockings whose stored values change, by ID.
-    KeyedUpdate update(8);
+    KeyedValues update(8);
     std::vector<int64_t> notComputed;
     std::vector<int64_t> toClear; // not computed, and still holding a velocity or flying time
     bool stopped = false;

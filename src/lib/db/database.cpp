@@ -66,9 +66,9 @@ Database::Database(const std::filesystem::path& path) : path_(path) {
         // One transaction for the whole upgrade: a step that fails leaves the file as it was.
         SQLite::Transaction tx(*db_);
         upgradeSchema(*db_);
-        if (db_->execAndGet("PRAGMA user_version").getInt() < 1) {
+        if (db_->execAndGet("PRAGMA user_version").getInt() < indexVersion) {
             ensureIndexes(*db_);
-            db_->exec("PRAGMA user_version = 1");
+            db_->exec(fmt::format("PRAGMA user_version = {}", indexVersion));
         }
         tx.commit();
     } catch (const SQLite::Exception& e) {

@@ -141,7 +141,10 @@ constexpr std::string_view indexStatements[] = {
     "CREATE INDEX IF NOT EXISTS PigeonsByRaceFancierRing ON Pigeons (vlucht, Liefhebber, ring)",
     "CREATE INDEX IF NOT EXISTS PigeonsarByRace ON Pigeonsar (vlucht)",
     "CREATE INDEX IF NOT EXISTS ResultsByRace ON Results (Race)",
-    "CREATE INDEX IF NOT EXISTS ResultsByCategoryPigeon ON Results (kat, pigeon)",
+    // The standings read a category's results from this index alone; processing a race
+    // adds its rows at the end of each category.
+    "CREATE INDEX IF NOT EXISTS ResultsByCategoryRace ON Results (kat, Race, pigeon, coef, "
+    "points, pointsduivin)",
     "CREATE INDEX IF NOT EXISTS PigeonTableByRingFancier ON PigeonTable (fed_band, fancier)",
     "CREATE INDEX IF NOT EXISTS FancierByLicence ON Fancier (Licence)",
     "CREATE INDEX IF NOT EXISTS RacesBySort ON Races (Sort)",
@@ -450,11 +453,13 @@ void createSchema(SQLite::Database& db) {
     SQLite::Transaction tx(db);
     createTables(db);
     ensureIndexes(db);
-    db.exec("PRAGMA user_version = 1");
+    db.exec(fmt::format("PRAGMA user_version = {}", indexVersion));
     tx.commit();
 }
 
 void ensureIndexes(SQLite::Database& db) {
+    // Replaced by ResultsByCategoryRace.
+    db.exec("DROP INDEX IF EXISTS ResultsByCategoryPigeon");
     for (auto statement : indexStatements) {
         db.exec(std::string(statement));
     }

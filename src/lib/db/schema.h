@@ -41,7 +41,13 @@ void relaxRaceCodeField(SQLite::Database& db, std::string_view table, std::strin
 // as it was (inside a caller's transaction it rolls back to where it began).
 void upgradeSchema(SQLite::Database& db);
 
-// Adds the lookup indexes the program relies on, when missing. The distance index is
+// The user_version of a database whose indexes are those of ensureIndexes: 1 had the
+// results by category and pigeon, 2 has them by category and race with the values the
+// standings read.
+inline constexpr int indexVersion = 2;
+
+// Adds the lookup indexes the program relies on, when missing, and drops those they
+// replace. The distance index is
 // unique unless the database already holds two rows for one racepoint and fancier.
 void ensureIndexes(SQLite::Database& db);
 

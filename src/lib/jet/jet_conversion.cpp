@@ -719,7 +719,7 @@ JetConversionSummary writeConverted(MdbHandle* mdb, const std::filesystem::path&
     }
     upgradeSchema(db);
     ensureIndexes(db);
-    db.exec("PRAGMA user_version = 1");
+    db.exec(fmt::format("PRAGMA user_version = {}", indexVersion));
     tx.commit();
     return summary;
 }

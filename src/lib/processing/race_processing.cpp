@@ -4,7 +4,7 @@
 #include "lib/core/errors.h"
 #include "lib/core/text.h"
 #include "lib/db/database.h"
-#include "lib/db/keyed_update.h"
+#include "lib/db/keyed_values.h"
 #include "lib/db/schema.h"
 #include "lib/masterdata/settings_row.h"
 #include "lib/processing/all_or_nothing.h"
@@ -219,7 +219,7 @@ bool calculatePoints(Database& db, int64_t raceId, const Progress& progress) {
     // ID; it visits the rows in key order. Female points are written for females only.
     std::sort(rows.begin(), rows.end(),
               [](const PointsRow& a, const PointsRow& b) { return a.id < b.id; });
-    KeyedUpdate update(4);
+    KeyedValues update(4);
     for (size_t i = 0; i < rows.size(); ++i) {
         const auto& row = rows[i];
         if (progress) {
@@ -289,70 +289,117 @@ int processResult(Database& db, int64_t raceId, const Progress& progress) {
         return inList(which, c.kategorie, c.female) && c.points && *c.points > 0;
     };
 
+    // The season's register, each ring and fancier once with the first row holding it.
+    // Rings are compared without regard to case, as the register's own column does.
+    std::map<std::pair<std::string, int64_t>, int64_t> registered;
+    const auto registerKey = [](std::string_view ring, int64_t fancier) {
+        return std::make_pair(upperAscii(ring), fancier);
+    };
+    {
+        auto st = db.prepare("SELECT id, fed_band, fancier FROM PigeonTable WHERE fed_band IS NOT "
+                             "NULL AND typeof(fancier) = 'integer' ORDER BY id");
+        while (st.executeStep()) {
+            registered.emplace(registerKey(st.getColumn(1).getString(), st.getColumn(2).getInt64()),
+                               st.getColumn(0).getInt64());
+        }
+    }
+
+    // The result rows of the five lists and the pigeons new to the register, in the order
+    // they are met; a new pigeon stands as -1 - its position until it has its ID.
+    struct ResultRow {
+        int64_t pigeon;
+        std::optional<int64_t> competitors;
+        int list;
+        int64_t place;
+        const Clocking* clocking;
+    };
+    std::vector<ResultRow> resultRows;
+    std::vector<const Clocking*> newPigeons;
+    const auto pigeonOf = [&](const Clocking& c) {
+        const auto [it, added] = registered.emplace(registerKey(c.ring, c.fancier),
+                                                    -1 - static_cast<int64_t>(newPigeons.size()));
+        if (added) {
+            newPigeons.push_back(&c);
+        }
+        return it->second;
+    };
+    for (ResultList which : resultLists) {
+        const auto competitors = race->of(which);
+        int64_t counter = 0;
+        int64_t place = 1;
+        std::optional<double> previousSpeed;
+        for (size_t i = 0; i < clockings.size(); ++i) {
+            const auto& c = clockings[i];
+            if (progress) {
+                progress(static_cast<int>(i * 100 / clockings.size()));
+            }
+            if (!scores(which, c)) {
+                continue;
+            }
+            ++counter;
+            // Standard competition ranking: a tie shares the place of the first of it.
+            if (!previousSpeed || !calc::sameVelocity(c.velocity, *previousSpeed)) {
+                previousSpeed = c.velocity;
+                place = counter;
+            }
+            resultRows.push_back({pigeonOf(c), competitors, static_cast<int>(which), place, &c});
+        }
+    }
+
     return allOrNothing(db, "Process Result", [&] {
         db.execute("UPDATE Races SET proces = 1 WHERE ID = ?", raceId);
 
-        auto findPigeon =
-            db.prepare("SELECT id FROM PigeonTable WHERE fed_band = ? AND fancier = ? "
-                       "ORDER BY id LIMIT 1");
-        auto addPigeon = db.prepare(
-            "INSERT INTO PigeonTable (el_code, fed_band, fancier, sex) VALUES (?, ?, ?, ?)");
-        auto addResult = db.prepare("INSERT INTO Results (pigeon, Race, competitors, kat, place, "
-                                    "points, pointsduivin, coef) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
-        // A pigeon scores in up to three lists: its register row is looked up once. Rings
-        // are compared without regard to case, as the register's own column does.
-        std::map<std::pair<std::string, int64_t>, int64_t> registered;
-        auto registerRow = [&](const Clocking& c) {
-            const auto key = std::make_pair(upperAscii(c.ring), c.fancier);
-            if (const auto it = registered.find(key); it != registered.end()) {
-                return it->second;
-            }
-            bindAll(findPigeon, c.ring, c.fancier);
-            std::optional<int64_t> pigeon;
-            if (findPigeon.executeStep()) {
-                pigeon = findPigeon.getColumn(0).getInt64();
-            }
-            findPigeon.reset();
-            if (!pigeon) {
-                bindAll(addPigeon, c.elCode, c.ring, c.fancier, c.female ? "F" : "M");
-                addPigeon.exec();
-                addPigeon.reset();
-                pigeon = db.lastInsertId();
-            }
-            registered.emplace(key, *pigeon);
-            return *pigeon;
-        };
-
-        int written = 0;
-        for (ResultList which : resultLists) {
-            const auto competitors = race->of(which);
-            const std::string listCode = std::to_string(static_cast<int>(which));
-            int64_t counter = 0;
-            int64_t place = 1;
-            std::optional<double> previousSpeed;
-            for (size_t i = 0; i < clockings.size(); ++i) {
-                const auto& c = clockings[i];
-                if (progress) {
-                    progress(static_cast<int>(i * 100 / clockings.size()));
+        // New pigeons are registered in the order they were met and take the IDs that
+        // follow the highest one so far, in that order.
+        std::vector<int64_t> newIds;
+        if (!newPigeons.empty()) {
+            const int64_t highest = db.queryInt("SELECT max(id) FROM PigeonTable").value_or(0);
+            KeyedValues pigeons(4);
+            for (size_t i = 0; i < newPigeons.size(); ++i) {
+                const auto& c = *newPigeons[i];
+                pigeons.addRow(static_cast<int64_t>(i));
+                if (c.elCode) {
+                    pigeons.set(0, *c.elCode);
                 }
-                if (!scores(which, c)) {
-                    continue;
-                }
-                ++counter;
-                const int64_t pigeon = registerRow(c);
-                // Standard competition ranking: a tie shares the place of the first of it.
-                if (!previousSpeed || !calc::sameVelocity(c.velocity, *previousSpeed)) {
-                    previousSpeed = c.velocity;
-                    place = counter;
-                }
-                bindAll(addResult, pigeon, raceId, competitors, listCode, place, c.points,
-                        c.femalePoints, c.coef);
-                addResult.exec();
-                addResult.reset();
-                ++written;
+                pigeons.set(1, c.ring);
+                pigeons.set(2, c.fancier);
+                pigeons.set(3, std::string(c.female ? "F" : "M"));
+            }
+            pigeons.insert(db, "INSERT INTO PigeonTable (el_code, fed_band, fancier, sex)");
+            auto st = db.prepare("SELECT id FROM PigeonTable WHERE id > ? ORDER BY id");
+            bindAll(st, highest);
+            while (st.executeStep()) {
+                newIds.push_back(st.getColumn(0).getInt64());
+            }
+            if (newIds.size() != newPigeons.size()) {
+                throw SQLite::Exception("the new pigeons of the register could not be read back");
             }
         }
-        return written;
+
+        KeyedValues results(8);
+        const auto optional = [](const std::optional<double>& v) -> KeyedValues::Value {
+            if (v) {
+                return *v;
+            }
+            return {};
+        };
+        for (size_t i = 0; i < resultRows.size(); ++i) {
+            const auto& row = resultRows[i];
+            results.addRow(static_cast<int64_t>(i));
+            results.set(0, row.pigeon >= 0 ? row.pigeon
+                                           : newIds[static_cast<size_t>(-1 - row.pigeon)]);
+            results.set(1, raceId);
+            if (row.competitors) {
+                results.set(2, *row.competitors);
+            }
+            results.set(3, std::to_string(row.list));
+            results.set(4, row.place);
+            results.set(5, optional(row.clocking->points));
+            results.set(6, optional(row.clocking->femalePoints));
+            results.set(7, optional(row.clocking->coef));
+        }
+        return results.insert(db, "INSERT INTO Results (pigeon, Race, competitors, kat, place, "
+                                  "points, pointsduivin, coef)");
     });
 }
 

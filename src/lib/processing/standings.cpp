@@ -6,7 +6,10 @@
 #include "lib/report/page_frame.h"
 
 #include <algorithm>
+#include <fmt/format.h>
+#include <map>
 #include <optional>
+#include <unordered_map>
 
 namespace zephra::processing {
 
@@ -44,22 +47,59 @@ std::string categoryTitle(Category category) {
     return "Female Birds";
 }
 
-StandingTable calculateAcePigeons(Database& db, Category category, int bestOf) {
-    // Each pigeon's coefficients in ascending order, its best first.
-    auto st = db.prepare("SELECT pigeon, coef FROM Results WHERE kat = ? ORDER BY pigeon, coef");
-    bindAll(st, categoryCode(category));
-    StandingTable table;
-    std::optional<int64_t> previous;
-    while (st.executeStep()) {
-        const int64_t pigeon = st.getColumn(0).getInt64();
-        if (!previous || pigeon != *previous) {
-            table.emplace_back();
-            previous = pigeon;
+namespace {
+
+// A stored number as the engine orders it: NULL before every number. A NULL counts as 0.
+struct OrderedNumber {
+    bool present = false;
+    double value = 0;
+
+    static OrderedNumber of(const SQLite::Column& column) {
+        if (column.isNull()) {
+            return {};
         }
-        auto& entry = table.back();
-        if (entry.count < bestOf) {
+        return {true, column.getDouble()};
+    }
+    bool operator<(const OrderedNumber& other) const {
+        if (present != other.present) {
+            return !present;
+        }
+        return value < other.value;
+    }
+};
+
+// Each pigeon's values of a column over the category's results, pigeons in ascending
+// order, each pigeon's values in the order of its races. One pass over the index of the
+// results by category, which holds every value read here.
+std::vector<std::pair<int64_t, std::vector<OrderedNumber>>>
+valuesByPigeon(Database& db, Category category, const char* column) {
+    auto st = db.prepare(fmt::format("SELECT pigeon, {} FROM Results WHERE kat = ?", column));
+    bindAll(st, categoryCode(category));
+    std::unordered_map<int64_t, std::vector<OrderedNumber>> byPigeon;
+    while (st.executeStep()) {
+        byPigeon[st.getColumn(0).getInt64()].push_back(OrderedNumber::of(st.getColumn(1)));
+    }
+    std::vector<std::pair<int64_t, std::vector<OrderedNumber>>> pigeons(
+        std::make_move_iterator(byPigeon.begin()), std::make_move_iterator(byPigeon.end()));
+    std::sort(pigeons.begin(), pigeons.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    return pigeons;
+}
+
+} // namespace
+
+StandingTable calculateAcePigeons(Database& db, Category category, int bestOf) {
+    StandingTable table;
+    for (auto& [pigeon, coefficients] : valuesByPigeon(db, category, "coef")) {
+        // The pigeon's coefficients in ascending order, its best first.
+        std::sort(coefficients.begin(), coefficients.end());
+        auto& entry = table.emplace_back();
+        for (const auto& coefficient : coefficients) {
+            if (entry.count >= bestOf) {
+                break;
+            }
             entry.pigeon = pigeon;
-            entry.total = addToTotal(entry.total, st.getColumn(1).getDouble());
+            entry.total = addToTotal(entry.total, coefficient.value);
             ++entry.count;
         }
     }
@@ -75,27 +115,47 @@ StandingTable calculateAcePigeons(Database& db, Category category, int bestOf) {
 }
 
 StandingTable calculateChampionship(Database& db, Category category, int bestOf) {
-    // Per bird its season points of the category, each fancier's best bird first.
-    const std::string sum =
-        category == Category::Female ? "Sum(Results.pointsduivin)" : "Sum(Results.points)";
-    auto st = db.prepare("SELECT PigeonTable.fancier, Results.pigeon, " + sum +
-                         " AS SomVanPoints FROM PigeonTable INNER JOIN Results ON "
-                         "PigeonTable.id = Results.pigeon WHERE Results.kat = ? GROUP BY "
-                         "PigeonTable.fancier, Results.pigeon ORDER BY PigeonTable.fancier, " +
-                         sum + " DESC");
-    bindAll(st, categoryCode(category));
-    StandingTable table;
-    std::optional<int64_t> previous;
-    while (st.executeStep()) {
-        const int64_t fancier = st.getColumn(0).getInt64();
-        if (!previous || fancier != *previous) {
-            table.emplace_back();
-            previous = fancier;
+    // Per bird its season points of the category: the sum of its results' points (female
+    // points in the female category), NULL when it has none but NULLs.
+    std::map<std::optional<int64_t>, std::vector<OrderedNumber>> birdsByFancier;
+    {
+        const auto pigeons =
+            valuesByPigeon(db, category, category == Category::Female ? "pointsduivin" : "points");
+        std::unordered_map<int64_t, std::optional<int64_t>> fancierOf;
+        auto st = db.prepare("SELECT id, fancier FROM PigeonTable");
+        while (st.executeStep()) {
+            const auto fancier = st.getColumn(1);
+            fancierOf.emplace(st.getColumn(0).getInt64(),
+                              fancier.isNull() ? std::nullopt
+                                               : std::optional<int64_t>(fancier.getInt64()));
         }
-        auto& entry = table.back();
-        if (entry.count < bestOf) {
-            entry.fancier = fancier;
-            entry.total = addToTotal(entry.total, st.getColumn(2).getDouble());
+        for (const auto& [pigeon, results] : pigeons) {
+            const auto fancier = fancierOf.find(pigeon);
+            if (fancier == fancierOf.end()) {
+                continue; // a result without its register row counts for no one
+            }
+            OrderedNumber sum;
+            for (const auto& points : results) {
+                if (points.present) {
+                    sum.present = true;
+                    sum.value += points.value;
+                }
+            }
+            birdsByFancier[fancier->second].push_back(sum);
+        }
+    }
+    StandingTable table;
+    for (auto& [fancier, birds] : birdsByFancier) {
+        // Each fancier's best bird first.
+        std::stable_sort(birds.begin(), birds.end(),
+                         [](const OrderedNumber& a, const OrderedNumber& b) { return b < a; });
+        auto& entry = table.emplace_back();
+        for (const auto& bird : birds) {
+            if (entry.count >= bestOf) {
+                break;
+            }
+            entry.fancier = fancier.value_or(0);
+            entry.total = addToTotal(entry.total, bird.value);
             ++entry.count;
         }
     }

@@ -1,8 +1,9 @@
-#include "lib/db/keyed_update.h"
+#include "lib/db/keyed_values.h"
 
 #include "lib/db/database.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 #include <sqlite3.h>
 #include <stdexcept>
 
@@ -14,7 +15,7 @@ constexpr const char* valueFunction = "keyed_value";
 constexpr const char* rowFunction = "keyed_row";
 
 void keyedValue(sqlite3_context* context, int, sqlite3_value** arguments) {
-    auto* update = static_cast<KeyedUpdate*>(sqlite3_user_data(context));
+    auto* update = static_cast<KeyedValues*>(sqlite3_user_data(context));
     const auto row = update->find(sqlite3_value_int64(arguments[0]));
     const int column = sqlite3_value_int(arguments[1]);
     if (row < 0 || column < 0 || column >= update->columns()) {
@@ -35,7 +36,7 @@ void keyedValue(sqlite3_context* context, int, sqlite3_value** arguments) {
 }
 
 void keyedRow(sqlite3_context* context, int, sqlite3_value** arguments) {
-    auto* update = static_cast<KeyedUpdate*>(sqlite3_user_data(context));
+    auto* update = static_cast<KeyedValues*>(sqlite3_user_data(context));
     sqlite3_result_int(context, update->find(sqlite3_value_int64(arguments[0])) >= 0 ? 1 : 0);
 }
 
@@ -43,7 +44,7 @@ void keyedRow(sqlite3_context* context, int, sqlite3_value** arguments) {
 // no view or trigger of a database file can call them.
 class Functions {
 public:
-    Functions(sqlite3* db, KeyedUpdate* update) : db_(db) {
+    Functions(sqlite3* db, KeyedValues* update) : db_(db) {
         const int flags = SQLITE_UTF8 | SQLITE_DIRECTONLY;
         if (sqlite3_create_function_v2(db_, valueFunction, 2, flags, update, keyedValue, nullptr,
                                        nullptr, nullptr) != SQLITE_OK ||
@@ -70,20 +71,20 @@ private:
 
 } // namespace
 
-void KeyedUpdate::addRow(int64_t key) {
+void KeyedValues::addRow(int64_t key) {
     if (!keys_.empty() && key <= keys_.back()) {
-        throw std::logic_error("KeyedUpdate: keys must come in ascending order");
+        throw std::logic_error("KeyedValues: keys must come in ascending order");
     }
     keys_.push_back(key);
     values_.resize(keys_.size() * static_cast<std::size_t>(columns_));
 }
 
-void KeyedUpdate::set(int column, Value value) {
+void KeyedValues::set(int column, Value value) {
     values_[(keys_.size() - 1) * static_cast<std::size_t>(columns_) +
             static_cast<std::size_t>(column)] = std::move(value);
 }
 
-std::ptrdiff_t KeyedUpdate::find(int64_t key) {
+std::ptrdiff_t KeyedValues::find(int64_t key) {
     for (std::size_t at : {last_, last_ + 1}) {
         if (at < keys_.size() && keys_[at] == key) {
             last_ = at;
@@ -98,7 +99,7 @@ std::ptrdiff_t KeyedUpdate::find(int64_t key) {
     return static_cast<std::ptrdiff_t>(last_);
 }
 
-int KeyedUpdate::run(Database& db, std::string_view sql, const std::vector<Value>& parameters) {
+int KeyedValues::run(Database& db, std::string_view sql, const std::vector<Value>& parameters) {
     Functions functions(db.sql().getHandle(), this);
     last_ = 0;
     auto st = db.prepare(sql);
@@ -116,6 +117,24 @@ int KeyedUpdate::run(Database& db, std::string_view sql, const std::vector<Value
         }
     }
     return st.exec();
+}
+
+int KeyedValues::insert(Database& db, std::string_view insert) {
+    if (keys_.empty()) {
+        return 0;
+    }
+    if (keys_.front() != 0 || keys_.back() != static_cast<int64_t>(keys_.size()) - 1) {
+        throw std::logic_error("KeyedValues::insert: keys must be 0, 1, 2, ...");
+    }
+    // The keys counted out by the statement itself, each giving one row.
+    std::string sql(insert);
+    sql += " WITH RECURSIVE keyed(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM keyed WHERE k + 1 "
+           "< ?1) SELECT ";
+    for (int c = 0; c < columns_; ++c) {
+        sql += fmt::format("{}keyed_value(k, {})", c == 0 ? "" : ", ", c);
+    }
+    sql += " FROM keyed";
+    return run(db, sql, {static_cast<int64_t>(keys_.size())});
 }
 
 } // namespace zephra
