@@ -187,3 +187,29 @@ TEST(OlderDatabase, AFailingUpgradeLeavesTheFileAsItWas) {
     EXPECT_THROW(Database db(file), DatabaseError);
     EXPECT_TRUE(readFile(file) == before) << "the file changed";
 }
+
+// A database of the release whose results were indexed by category and pigeon: opened,
+// it has the index the standings read instead, and its results stay as they were.
+TEST(OlderDatabase, ResultsIndexedByCategoryAndRace) {
+    test::TempFolder folder;
+    const auto file = folder / "old.mdb";
+    {
+        SQLite::Database old(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        createSchema(old);
+        old.exec("DROP INDEX ResultsByCategoryRace");
+        old.exec("CREATE INDEX ResultsByCategoryPigeon ON Results (kat, pigeon)");
+        old.exec("INSERT INTO Results (Race, pigeon, kat, place, points, coef) VALUES (3, 9, '1', "
+                 "1, 100, 2.5)");
+        old.exec("PRAGMA user_version = 1");
+    }
+    Database db(file);
+    const auto indexes = rowText(db, "SELECT name FROM sqlite_master WHERE type = 'index' AND "
+                                     "tbl_name = 'Results' ORDER BY name");
+    EXPECT_EQ(indexes, "ResultsByCategoryRace;ResultsByRace;");
+    EXPECT_EQ(db.queryInt("PRAGMA user_version"), indexVersion);
+    EXPECT_EQ(rowText(db, "SELECT Race, pigeon, kat, place, points, coef FROM Results"),
+              "3|9|1|1|100.0|2.5;");
+    const auto plan = rowText(db, "EXPLAIN QUERY PLAN SELECT pigeon, coef FROM Results WHERE "
+                                  "kat = '1'");
+    EXPECT_NE(plan.find("COVERING INDEX ResultsByCategoryRace"), std::string::npos) << plan;
+}
