@@ -8,6 +8,7 @@
 #include "lib/db/keyed_values.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <fmt/format.h>
 #include <optional>
@@ -99,8 +100,61 @@ float clockCorrection(Stamp set, Stamp control, Stamp clock, Stamp arrival) {
     }
     const float correction = static_cast<float>(static_cast<double>(b) * static_cast<double>(c) /
                                                 static_cast<double>(a));
-    // Two decimals, rounded the way the single shows them, and read back.
-    return textToFloat(formatSingle(correction, "0.00", plainNumbers()), u'.');
+    return hundredthsAsShown(correction);
+}
+
+float hundredthsAsShown(float value) {
+    // The value as the single shows it with the pattern "0.00", read back: seven
+    // significant digits (the binary value rounded half to even), then rounded half away
+    // from zero to two decimals, the text read as a number and held as a single. Worked
+    // on the digits directly; what the text would not hold exactly goes the long way.
+    const double magnitude = std::fabs(static_cast<double>(value));
+    if (!std::isfinite(magnitude) || magnitude >= 1e12) {
+        return textToFloat(formatSingle(value, "0.00", plainNumbers()), u'.');
+    }
+    if (magnitude == 0) {
+        return 0.0f;
+    }
+    char text[32];
+    const auto written =
+        std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 6);
+    // "d.dddddde+XX": the digits d1..d7 and the place of the decimal point after d1.
+    int digits[7];
+    digits[0] = text[0] - '0';
+    for (int i = 1; i < 7; ++i) {
+        digits[i] = text[i + 1] - '0';
+    }
+    int exponent = 0;
+    std::from_chars(text + 10, written.ptr, exponent);
+    if (text[9] == '-') {
+        exponent = -exponent;
+    }
+    // The hundredths: the digits before the place two after the point, the next one
+    // deciding the rounding.
+    const int keep = exponent + 3;
+    long long hundredths = 0;
+    if (keep >= 7) {
+        for (int i = 0; i < 7; ++i) {
+            hundredths = hundredths * 10 + digits[i];
+        }
+        for (int i = 7; i < keep; ++i) {
+            hundredths *= 10;
+        }
+    } else if (keep >= 0) {
+        for (int i = 0; i < keep; ++i) {
+            hundredths = hundredths * 10 + digits[i];
+        }
+        if (digits[keep] >= 5) {
+            ++hundredths;
+        }
+    }
+    if (hundredths == 0) {
+        return 0.0f; // shown as 0.00, without a sign
+    }
+    // The text "integer.fraction" reads as the double nearest hundredths / 100, which the
+    // division gives exactly as well.
+    const double read = static_cast<double>(hundredths) / 100.0;
+    return static_cast<float>(value < 0 ? -read : read);
 }
 
 std::string secondsToHhmmss(long long seconds) {

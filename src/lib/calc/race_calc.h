@@ -19,6 +19,10 @@ namespace zephra::calc {
 // since it was set. 0 when the set and control stamps are equal.
 float clockCorrection(Stamp set, Stamp control, Stamp clock, Stamp arrival);
 
+// A single rounded to two decimals as it is shown ("0.00") and read back, the way the
+// correction is held.
+float hundredthsAsShown(float value);
+
 // Whole seconds as HHMMSS; 100 hours or more give more than six digits.
 std::string secondsToHhmmss(long long seconds);
 

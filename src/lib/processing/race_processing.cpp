@@ -14,6 +14,7 @@
 #include <array>
 #include <fmt/format.h>
 #include <map>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <vector>
@@ -105,6 +106,36 @@ struct PointsRow {
     int64_t place = 0;
 };
 
+// A stored velocity as the engine orders it: NULL first, then numbers by value, then
+// texts by their bytes, then anything else.
+struct VelocityOrder {
+    int kind = 0; // 0 NULL, 1 number, 2 text, 3 other
+    double number = 0;
+    std::string text;
+
+    static VelocityOrder of(const SQLite::Column& column) {
+        if (column.isNull()) {
+            return {};
+        }
+        if (column.isInteger() || column.isFloat()) {
+            return {1, column.getDouble(), {}};
+        }
+        if (column.isText()) {
+            return {2, 0, column.getString()};
+        }
+        return {3, 0, column.getString()};
+    }
+    bool operator<(const VelocityOrder& other) const {
+        if (kind != other.kind) {
+            return kind < other.kind;
+        }
+        if (kind == 1) {
+            return number < other.number;
+        }
+        return text < other.text;
+    }
+};
+
 // Ranks one result list, fastest first. The points fall in equal steps from 100; the
 // coefficient is the position in per cent of the entries. Tied velocities share the
 // points and coefficient of the first of them; the position counts on.
@@ -186,10 +217,13 @@ bool calculatePoints(Database& db, int64_t raceId, const Progress& progress) {
         return false;
     }
 
+    // The clockings in ID order, as the race's index gives them without sorting; then
+    // fastest first, in the order "ORDER BY snelheid DESC, ID" gives.
     std::vector<PointsRow> rows;
+    std::vector<VelocityOrder> velocities;
     {
         auto st = db.prepare("SELECT ID, kategorie, duivin, snelheid FROM Clocks WHERE vlucht = ? "
-                             "ORDER BY snelheid DESC, ID");
+                             "ORDER BY ID");
         bindAll(st, raceId);
         while (st.executeStep()) {
             PointsRow row;
@@ -197,13 +231,19 @@ bool calculatePoints(Database& db, int64_t raceId, const Progress& progress) {
             row.kategorie = std::string(trim(optText(st.getColumn(1)).value_or("")));
             row.female = isFemale(optText(st.getColumn(2)));
             row.velocity = st.getColumn(3).getDouble();
+            velocities.push_back(VelocityOrder::of(st.getColumn(3)));
             rows.push_back(std::move(row));
         }
     }
+    std::vector<size_t> fastestFirst(rows.size());
+    std::iota(fastestFirst.begin(), fastestFirst.end(), size_t{0});
+    std::stable_sort(fastestFirst.begin(), fastestFirst.end(),
+                     [&velocities](size_t a, size_t b) { return velocities[b] < velocities[a]; });
 
     for (ResultList which : resultLists) {
         std::vector<PointsRow*> list;
-        for (auto& row : rows) {
+        for (const size_t at : fastestFirst) {
+            auto& row = rows[at];
             if (inList(which, row.kategorie, row.female)) {
                 list.push_back(&row);
             }
@@ -217,8 +257,6 @@ bool calculatePoints(Database& db, int64_t raceId, const Progress& progress) {
 
     // One statement writes every clocking of the race, taking each one's values by its
     // ID; it visits the rows in key order. Female points are written for females only.
-    std::sort(rows.begin(), rows.end(),
-              [](const PointsRow& a, const PointsRow& b) { return a.id < b.id; });
     KeyedValues update(4);
     for (size_t i = 0; i < rows.size(); ++i) {
         const auto& row = rows[i];

@@ -1,8 +1,13 @@
 #include "lib/calc/race_calc.h"
 #include "lib/core/errors.h"
+#include "lib/core/format.h"
+#include "lib/core/text.h"
 #include "lib/db/database.h"
 #include "support/test_database.h"
 
+#include <bit>
+#include <cmath>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -222,3 +227,39 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return name;
     });
+
+// The correction's rounding worked on the digits gives, bit for bit, what showing the
+// single with "0.00" and reading the text back gives: values at and beside every
+// half-hundredth, and values of every size.
+TEST(hundredthsAsShown, SameAsTheShownTextReadBack) {
+    const auto longWay = [](float v) {
+        return textToFloat(formatSingle(v, "0.00", plainNumbers()), u'.');
+    };
+    const auto check = [&](float v) {
+        const float fast = hundredthsAsShown(v);
+        const float shown = longWay(v);
+        ASSERT_EQ(std::bit_cast<uint32_t>(fast), std::bit_cast<uint32_t>(shown))
+            << "value " << fmt::format("{}", v) << ": " << fast << " against " << shown;
+    };
+    for (const float v : {0.0f,   -0.0f,  0.005f,  -0.005f, 0.0049999f, 0.015f,    0.025f,
+                          1.005f, 2.675f, -2.675f, 9.995f,  99.995f,    999999.9f, 1e7f,
+                          1e11f,  3e12f,  1e30f,   -1e30f,  1e-30f,     0.0001f,   123.45f}) {
+        check(v);
+    }
+    // Every half-hundredth from -500 to 500 and the singles on either side of it.
+    for (int i = -100000; i <= 100000; ++i) {
+        const float half = static_cast<float>(i / 200.0);
+        check(half);
+        check(std::nextafter(half, 1e9f));
+        check(std::nextafter(half, -1e9f));
+    }
+    // Singles of every size, from their bits.
+    std::mt19937 random(7);
+    for (int i = 0; i < 300000; ++i) {
+        const auto bits = static_cast<uint32_t>(random());
+        const float v = std::bit_cast<float>(bits);
+        if (std::isfinite(v)) {
+            check(v);
+        }
+    }
+}
