@@ -1,6 +1,7 @@
 #include "lib/db/database.h"
 
 #include "lib/core/errors.h"
+#include "lib/db/keyed_values.h"
 #include "lib/db/schema.h"
 #include "lib/jet/jet_conversion.h"
 
@@ -50,6 +51,7 @@ Database::Database(const std::filesystem::path& path) : path_(path) {
         const int flags =
             SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX | (exists ? 0 : SQLite::OPEN_CREATE);
         db_ = std::make_unique<SQLite::Database>(path.string(), flags, 2000);
+        addKeyedFunctions(*db_);
         // Reading the catalogue fails at once on a file that is not a database.
         const int tables =
             db_->execAndGet("SELECT count(*) FROM sqlite_master WHERE type = 'table'").getInt();

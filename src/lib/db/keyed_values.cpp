@@ -11,18 +11,17 @@ namespace zephra {
 
 namespace {
 
-constexpr const char* valueFunction = "keyed_value";
-constexpr const char* rowFunction = "keyed_row";
+// The values of the statement that runs now on this thread; none between statements.
+thread_local KeyedValues* running = nullptr;
 
 void keyedValue(sqlite3_context* context, int, sqlite3_value** arguments) {
-    auto* update = static_cast<KeyedValues*>(sqlite3_user_data(context));
-    const auto row = update->find(sqlite3_value_int64(arguments[0]));
+    const auto row = running ? running->find(sqlite3_value_int64(arguments[0])) : -1;
     const int column = sqlite3_value_int(arguments[1]);
-    if (row < 0 || column < 0 || column >= update->columns()) {
+    if (row < 0 || column < 0 || column >= running->columns()) {
         sqlite3_result_null(context);
         return;
     }
-    const auto& value = update->value(static_cast<std::size_t>(row), column);
+    const auto& value = running->value(static_cast<std::size_t>(row), column);
     if (const auto* whole = std::get_if<int64_t>(&value)) {
         sqlite3_result_int64(context, *whole);
     } else if (const auto* number = std::get_if<double>(&value)) {
@@ -36,40 +35,35 @@ void keyedValue(sqlite3_context* context, int, sqlite3_value** arguments) {
 }
 
 void keyedRow(sqlite3_context* context, int, sqlite3_value** arguments) {
-    auto* update = static_cast<KeyedValues*>(sqlite3_user_data(context));
-    sqlite3_result_int(context, update->find(sqlite3_value_int64(arguments[0])) >= 0 ? 1 : 0);
+    const bool found = running && running->find(sqlite3_value_int64(arguments[0])) >= 0;
+    sqlite3_result_int(context, found ? 1 : 0);
 }
 
-// The two functions on the connection for as long as the object lives. Direct-only:
-// no view or trigger of a database file can call them.
-class Functions {
+// Makes `values` the ones the functions read for as long as the object lives.
+class Running {
 public:
-    Functions(sqlite3* db, KeyedValues* update) : db_(db) {
-        const int flags = SQLITE_UTF8 | SQLITE_DIRECTONLY;
-        if (sqlite3_create_function_v2(db_, valueFunction, 2, flags, update, keyedValue, nullptr,
-                                       nullptr, nullptr) != SQLITE_OK ||
-            sqlite3_create_function_v2(db_, rowFunction, 1, flags, update, keyedRow, nullptr,
-                                       nullptr, nullptr) != SQLITE_OK) {
-            const SQLite::Exception error(db_, sqlite3_errcode(db_));
-            remove();
-            throw error;
-        }
-    }
-    ~Functions() { remove(); }
-    Functions(const Functions&) = delete;
-    Functions& operator=(const Functions&) = delete;
+    explicit Running(KeyedValues* values) : previous_(running) { running = values; }
+    ~Running() { running = previous_; }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
 
 private:
-    void remove() {
-        sqlite3_create_function_v2(db_, valueFunction, 2, SQLITE_UTF8, nullptr, nullptr, nullptr,
-                                   nullptr, nullptr);
-        sqlite3_create_function_v2(db_, rowFunction, 1, SQLITE_UTF8, nullptr, nullptr, nullptr,
-                                   nullptr, nullptr);
-    }
-    sqlite3* db_;
+    KeyedValues* previous_;
 };
 
 } // namespace
+
+void addKeyedFunctions(SQLite::Database& db) {
+    // Direct-only: no view or trigger of a database file can call them.
+    const int flags = SQLITE_UTF8 | SQLITE_DIRECTONLY;
+    sqlite3* handle = db.getHandle();
+    if (sqlite3_create_function_v2(handle, "keyed_value", 2, flags, nullptr, keyedValue, nullptr,
+                                   nullptr, nullptr) != SQLITE_OK ||
+        sqlite3_create_function_v2(handle, "keyed_row", 1, flags, nullptr, keyedRow, nullptr,
+                                   nullptr, nullptr) != SQLITE_OK) {
+        throw SQLite::Exception(handle, sqlite3_errcode(handle));
+    }
+}
 
 void KeyedValues::addRow(int64_t key) {
     if (!keys_.empty() && key <= keys_.back()) {
@@ -100,7 +94,7 @@ std::ptrdiff_t KeyedValues::find(int64_t key) {
 }
 
 int KeyedValues::run(Database& db, std::string_view sql, const std::vector<Value>& parameters) {
-    Functions functions(db.sql().getHandle(), this);
+    const Running values(this);
     last_ = 0;
     auto st = db.prepare(sql);
     for (std::size_t i = 0; i < parameters.size(); ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <SQLiteCpp/Database.h>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -11,14 +12,18 @@ namespace zephra {
 
 class Database;
 
+// Adds keyed_value and keyed_row to a connection; every Database has them.
+void addKeyedFunctions(SQLite::Database& db);
+
 // Values for many rows of one table, written by a single statement: an UPDATE walks
 // the rows itself and asks for each row's new values by its key, an INSERT takes its
 // rows from them. The rows cost what they cost in one statement over all of them, not
 // one statement each.
 //
-// The statement reads the values with two SQL functions that exist while run() runs:
-// keyed_value(key, column) gives the value of a column of the row with that key (NULL
-// when there is none), keyed_row(key) whether there is a row with that key. For example
+// The statement reads the values with two SQL functions of the connection, which answer
+// from the values whose run() runs: keyed_value(key, column) gives the value of a column
+// of the row with that key (NULL when there is none), keyed_row(key) whether there is a
+// row with that key. For example
 //   UPDATE Clocks SET points = keyed_value(ID, 0), coef = keyed_value(ID, 1)
 //   WHERE vlucht = ? AND keyed_row(ID)
 class KeyedValues {
