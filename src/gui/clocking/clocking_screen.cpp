@@ -4,14 +4,14 @@
 #include "gui/clocking/edit_clocking_dialog.h"
 #include "gui/clocking/entry_field.h"
 #include "gui/report/print_preview.h"
+#include "gui/shell/actions.h"
+#include "gui/shell/failure.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
 #include "gui/widgets/grid_size.h"
 #include "gui/widgets/masked_line_edit.h"
-#include "gui/widgets/wait_cursor.h"
 #include "lib/calc/race_calc.h"
 #include "lib/calc/velocity.h"
-#include "lib/core/errors.h"
 #include "lib/core/format.h"
 #include "lib/core/text.h"
 #include "lib/db/database.h"
@@ -49,7 +49,7 @@ std::string ss(const QString& text) {
 
 } // namespace
 
-ClockingScreen::ClockingScreen(Database& db, QWidget* parent) : QWidget(parent), db_(db) {
+ClockingScreen::ClockingScreen(Database& db, QWidget* parent) : Screen(parent), db_(db) {
     setObjectName("clockingScreen");
     setWindowTitle("Clocking");
     askDistance_ = distanceDialog(db_, this);
@@ -74,9 +74,9 @@ ClockingScreen::ClockingScreen(Database& db, QWidget* parent) : QWidget(parent),
     listsReady_ = true;
     showRace();
     restoreClockFields();
-    pigeonFields_[1]->setText(QDate::currentDate().toString("ddMMyy"));
-    printFilters_[0]->clear();
-    printFilters_[1]->clear();
+    pigeonFields_.arrivalDate->setText(QDate::currentDate().toString("ddMMyy"));
+    clubFilter_->clear();
+    provinceFilter_->clear();
     changeHandling_ = true;
     loaded_ = true;
 }
@@ -92,18 +92,21 @@ void ClockingScreen::buildControls() {
     raceChooser_ = new QComboBox(raceFrame);
     raceChooser_->setObjectName("raceChooser");
     raceChooser_->setMinimumWidth(twips(3600));
-    for (int i = 0; i < 3; ++i) {
-        static const int lengths[] = {6, 4, 5};
-        raceFields_[i] = makeEntryField(raceFrame, numbered("raceField", i), "/N ", lengths[i]);
-        raceFields_[i]->setMaximumWidth(twips(900));
-    }
+    const auto raceField = [raceFrame](const char* name, int length) {
+        auto* field = makeEntryField(raceFrame, name, "/N ", length);
+        field->setMaximumWidth(twips(900));
+        return field;
+    };
+    raceFields_.date = raceField("releaseDateField", 6);
+    raceFields_.time = raceField("releaseTimeField", 4);
+    raceFields_.participants = raceField("participantsField", 5);
     auto* raceGrid = new QGridLayout(raceFrame);
     raceGrid->addWidget(raceChooser_, 0, 0, 1, 4);
     raceGrid->addWidget(makeLabel(raceFrame, "Date/Time "), 1, 0);
-    raceGrid->addWidget(raceFields_[0], 1, 1);
-    raceGrid->addWidget(raceFields_[1], 1, 2);
+    raceGrid->addWidget(raceFields_.date, 1, 1);
+    raceGrid->addWidget(raceFields_.time, 1, 2);
     raceGrid->addWidget(makeLabel(raceFrame, "Particpants "), 2, 0);
-    raceGrid->addWidget(raceFields_[2], 2, 1);
+    raceGrid->addWidget(raceFields_.participants, 2, 1);
     raceGrid->setColumnStretch(3, 1);
 
     fancierChooser_ = new QComboBox(this);
@@ -132,8 +135,8 @@ void ClockingScreen::buildControls() {
     auto* clockFrame = new QGroupBox(" Clock Date/Time ", this);
     clockFrame->setObjectName("clockFrame");
     clockFields_ = makeClockFields(clockFrame, 10);
-    for (int i = 0; i < 6; ++i) {
-        clockFields_[i]->setMaximumWidth(i < 5 ? twips(900) : twips(1500));
+    for (auto* field : clockFields_.inOrder()) {
+        field->setMaximumWidth(field == clockFields_.clockId ? twips(1500) : twips(900));
     }
 
     // The category.
@@ -154,27 +157,25 @@ void ClockingScreen::buildControls() {
 
     // The pigeon.
     auto* entry = new QGridLayout;
-    static const char* const entryLabels[] = {"Bird", "Date", "Time", "+/- Sec", "Speed m/min"};
-    static const int entryLengths[] = {20, 6, 6, 12, 12};
-    for (int i = 0; i < 5; ++i) {
-        const QString mask = i == 0 ? "/> " : (i < 3 ? "/N " : "");
-        pigeonFields_[i] = makeEntryField(this, numbered("pigeonField", i), mask, entryLengths[i],
-                                          i == 2 ? OnFocus::CaretAtEnd : OnFocus::SelectAll);
-        entry->addWidget(makeLabel(this, entryLabels[i]), 0, i);
-        entry->addWidget(pigeonFields_[i], 1, i);
-    }
-    pigeonFields_[0]->setFixedWidth(twips(2400));
-    for (int i = 1; i < 5; ++i) {
-        pigeonFields_[i]->setFixedWidth(twips(i < 3 ? 1000 : 1200));
-    }
+    // The caret goes on after the hour and minute kept from the pigeon before; Enter in
+    // the arrival time adds the pigeon when it may be added.
+    pigeonFields_ = makePigeonFields(this, entry, OnFocus::CaretAtEnd);
+    pigeonFields_.ring->setFixedWidth(twips(2400));
+    pigeonFields_.arrivalDate->setFixedWidth(twips(1000));
+    pigeonFields_.arrivalTime->setFixedWidth(twips(1000));
     // The preview is written by the screen, never typed.
-    for (int i = 3; i < 5; ++i) {
-        pigeonFields_[i]->setReadOnly(true);
-        pigeonFields_[i]->setFocusPolicy(Qt::NoFocus);
-        pigeonFields_[i]->setAlignment(Qt::AlignRight);
-    }
-    // Enter in the arrival time adds the pigeon when it may be added.
-    pigeonFields_[2]->setEnterMovesOn(false);
+    const auto previewField = [this, entry](const char* name, const char* caption, int column) {
+        auto* field = makeEntryField(this, name, "", 12);
+        field->setFixedWidth(twips(1200));
+        field->setReadOnly(true);
+        field->setFocusPolicy(Qt::NoFocus);
+        field->setAlignment(Qt::AlignRight);
+        entry->addWidget(makeLabel(this, caption), 0, column);
+        entry->addWidget(field, 1, column);
+        return field;
+    };
+    correctionField_ = previewField("correctionField", "+/- Sec", 3);
+    velocityField_ = previewField("velocityField", "Speed m/min", 4);
     entry->setColumnMinimumWidth(5, 12);
     entry->setColumnStretch(5, 1);
 
@@ -194,9 +195,10 @@ void ClockingScreen::buildControls() {
     updateButton_->setEnabled(false);
     editButton_->setEnabled(false);
     deleteButton_->setEnabled(false);
-    for (int i = 0; i < 2; ++i) {
-        printFilters_[i] = makeEntryField(this, numbered("printFilter", i), "", 4);
-        printFilters_[i]->setFixedWidth(twips(900));
+    for (auto [filter, name] :
+         {std::pair{&clubFilter_, "clubFilter"}, std::pair{&provinceFilter_, "provinceFilter"}}) {
+        *filter = makeEntryField(this, name, "", 4);
+        (*filter)->setFixedWidth(twips(900));
     }
     auto* buttons = new QHBoxLayout;
     for (auto* b : {addPigeonButton_, updateButton_, editButton_, deleteButton_, raceViewButton_,
@@ -206,9 +208,9 @@ void ClockingScreen::buildControls() {
     buttons->addStretch(1);
     // The filters of the printout sit at the end of the entry row.
     entry->addWidget(makeLabel(this, "Club-ID"), 0, 6);
-    entry->addWidget(printFilters_[0], 1, 6);
+    entry->addWidget(clubFilter_, 1, 6);
     entry->addWidget(makeLabel(this, "Province"), 0, 7);
-    entry->addWidget(printFilters_[1], 1, 7);
+    entry->addWidget(provinceFilter_, 1, 7);
     buttons->addWidget(exitButton_);
 
     resultGrid_ = new QTableView(this);
@@ -222,13 +224,16 @@ void ClockingScreen::buildControls() {
 
     // The order the operator types in: race, competitor, then pigeon after pigeon; the
     // clock's fields, typed once per clock, come after the pigeon's.
-    QWidget* order[] = {raceChooser_,    raceFields_[0],   raceFields_[1],   raceFields_[2],
-                        fancierChooser_, pigeonFields_[0], pigeonFields_[1], pigeonFields_[2],
-                        clockFields_[0], clockFields_[1],  clockFields_[2],  clockFields_[3],
-                        clockFields_[4], clockFields_[5],  addPigeonButton_};
-    for (size_t i = 1; i < std::size(order); ++i) {
-        setTabOrder(order[i - 1], order[i]);
+    std::vector<QWidget*> order{raceChooser_, raceFields_.date, raceFields_.time,
+                                raceFields_.participants, fancierChooser_};
+    for (auto* field : pigeonFields_.inOrder()) {
+        order.push_back(field);
     }
+    for (auto* field : clockFields_.inOrder()) {
+        order.push_back(field);
+    }
+    order.push_back(addPigeonButton_);
+    chainTabOrder(order);
 
     // Enter in a chooser moves on as in the fields: from the competitor to the bird.
     EnterMovesOn::install(raceChooser_);
@@ -237,22 +242,21 @@ void ClockingScreen::buildControls() {
 
     connect(raceChooser_, &QComboBox::activated, this, [this] { raceChosen(); });
     connect(fancierChooser_, &QComboBox::activated, this, [this] { fancierChosen(); });
-    for (auto* field : raceFields_) {
+    for (auto* field : {raceFields_.date, raceFields_.time, raceFields_.participants}) {
         connect(field, &QLineEdit::textChanged, this, [this] { fieldChanged(Field::Race); });
     }
-    for (auto* field : clockFields_) {
+    for (auto* field : clockFields_.inOrder()) {
         connect(field, &QLineEdit::textChanged, this, [this] { fieldChanged(Field::Clock); });
     }
-    for (int i = 0; i < 3; ++i) {
-        connect(pigeonFields_[i], &QLineEdit::textChanged, this,
-                [this] { fieldChanged(Field::Entry); });
+    for (auto* field : pigeonFields_.inOrder()) {
+        connect(field, &QLineEdit::textChanged, this, [this] { fieldChanged(Field::Entry); });
     }
-    connect(pigeonFields_[2], &QLineEdit::returnPressed, this, [this] {
+    connect(pigeonFields_.arrivalTime, &QLineEdit::returnPressed, this, [this] {
         if (addPigeonButton_->isEnabled()) {
             addPigeon();
         } else if (const auto field = clocking::firstInvalidClockField(clockFields())) {
             // What keeps the pigeon out is the clock: on to the field that needs typing.
-            clockFields_[static_cast<size_t>(*field)]->setFocus(Qt::TabFocusReason);
+            clockFields_.inOrder().at(static_cast<size_t>(*field))->setFocus(Qt::TabFocusReason);
         }
     });
     connect(options, &QButtonGroup::idClicked, this, [this] { categoryChosen(); });
@@ -278,18 +282,20 @@ void ClockingScreen::loadFanciers() {
 void ClockingScreen::restoreClockFields() {
     QSettings settings(QCoreApplication::organizationName(), settingsApplication);
     settings.beginGroup(settingsSection);
-    for (int i = 0; i < 4; ++i) {
-        clockFields_[i]->setText(settings.value(QString::number(i), QString()).toString());
+    const auto kept = keptClockFields();
+    for (size_t i = 0; i < kept.size(); ++i) {
+        kept[i]->setText(settings.value(QString::number(i), QString()).toString());
     }
-    clockFields_[4]->clear();
-    clockFields_[5]->clear();
+    clockFields_.clockTime->clear();
+    clockFields_.clockId->clear();
 }
 
 void ClockingScreen::saveClockFields() {
     QSettings settings(QCoreApplication::organizationName(), settingsApplication);
     settings.beginGroup(settingsSection);
-    for (int i = 0; i < 4; ++i) {
-        settings.setValue(QString::number(i), clockFields_[i]->text());
+    const auto kept = keptClockFields();
+    for (size_t i = 0; i < kept.size(); ++i) {
+        settings.setValue(QString::number(i), kept[i]->text());
     }
 }
 
@@ -297,11 +303,11 @@ void ClockingScreen::closeEvent(QCloseEvent* event) {
     if (loaded_) {
         saveClockFields();
     }
-    QWidget::closeEvent(event);
+    Screen::closeEvent(event);
 }
 
 void ClockingScreen::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
+    Screen::showEvent(event);
     if (loaded_) {
         updateResultActions();
     }
@@ -333,13 +339,13 @@ void ClockingScreen::showRace() {
     const auto raceId = chosenRace();
     race_ = raceId ? clocking::loadRace(db_, *raceId) : std::nullopt;
     if (race_) {
-        raceFields_[0]->setText(qs(race_->racedate));
-        raceFields_[1]->setText(qs(race_->racetime));
-        raceFields_[2]->setText(qs(formatNumber(
+        raceFields_.date->setText(qs(race_->racedate));
+        raceFields_.time->setText(qs(race_->racetime));
+        raceFields_.participants->setText(qs(formatNumber(
             static_cast<double>(clocking::participantsOf(race_->counts, categoryCode())), "0")));
         fillResultList(race_->id, categoryCode());
     } else {
-        for (auto* field : raceFields_) {
+        for (auto* field : {raceFields_.date, raceFields_.time, raceFields_.participants}) {
             field->clear();
         }
         fillResultList(-1, -1);
@@ -422,16 +428,16 @@ void ClockingScreen::fillResultList(int64_t raceId, int code) {
 }
 
 clocking::ClockFields ClockingScreen::clockFields() const {
-    return clockFieldsOf(clockFields_);
+    return clockFields_.texts();
 }
 
 clocking::RaceFields ClockingScreen::raceFields() const {
-    return {raceChooser_->count() > 0, ss(raceFields_[0]->text()), ss(raceFields_[1]->text()),
-            ss(raceFields_[2]->text())};
+    return {raceChooser_->count() > 0, ss(raceFields_.date->text()), ss(raceFields_.time->text()),
+            ss(raceFields_.participants->text())};
 }
 
 clocking::EntryFields ClockingScreen::entryFields() const {
-    return entryFieldsOf(std::span(pigeonFields_).first(3));
+    return pigeonFields_.texts();
 }
 
 bool ClockingScreen::clockFieldsValid() const {
@@ -458,8 +464,8 @@ void ClockingScreen::fieldChanged(Field field) {
                                                   ss(distanceLabel_->text()));
     if (preview.state == clocking::Preview::Ready ||
         (preview.state == clocking::Preview::EntryIncomplete && field != Field::Race)) {
-        pigeonFields_[3]->setText(qs(preview.correction));
-        pigeonFields_[4]->setText(qs(preview.velocity));
+        correctionField_->setText(qs(preview.correction));
+        velocityField_->setText(qs(preview.velocity));
     }
     addPigeonButton_->setEnabled(preview.state == clocking::Preview::Ready);
     if (field == Field::Race) {
@@ -487,33 +493,28 @@ void ClockingScreen::addPigeon() {
 
     std::optional<clocking::AddOutcome> outcome;
     std::vector<int64_t> notComputed;
-    QString refusal;
-    {
-        WaitCursor wait;
-        try {
-            outcome = clocking::addPigeon(db_, screen, nullptr, &notComputed);
-        } catch (const UserError& e) {
-            // The clocking is stored; the race calculation refused to go on.
-            outcome = clocking::AddOutcome::Added;
-            refusal = qs(e.what());
-        }
+    const auto failure =
+        attempt([&] { outcome = clocking::addPigeon(db_, screen, nullptr, &notComputed); },
+                Waiting::Cursor);
+    if (failure && !isRefusal(failure)) {
+        showFailure(this, failure);
+        return;
     }
-    if (*outcome == clocking::AddOutcome::ArrivalBeforeRelease) {
+    // A refusal comes from the race calculation: the clocking is stored all the same.
+    if (outcome == clocking::AddOutcome::ArrivalBeforeRelease) {
         showMessage(this, "No valid clocking Date/Time, check it !");
         return;
     }
     // Ready for the next pigeon: the same date, the hour and minute, no ring.
-    pigeonFields_[2]->setText(pigeonFields_[2]->text().left(4));
-    pigeonFields_[0]->clear();
+    pigeonFields_.arrivalTime->setText(pigeonFields_.arrivalTime->text().left(4));
+    pigeonFields_.ring->clear();
     requeryRace();
-    if (!refusal.isEmpty()) {
-        showMessage(this, refusal);
-    }
+    showFailure(this, failure);
     if (!notComputed.empty()) {
         showMessage(this, qs(calc::notComputedWarning(notComputed)));
     }
     updateResultActions();
-    pigeonFields_[0]->setFocus();
+    pigeonFields_.ring->setFocus();
 }
 
 bool ClockingScreen::recalculate() {
@@ -521,21 +522,17 @@ bool ClockingScreen::recalculate() {
     if (!raceId) {
         return false;
     }
-    QString refusal;
     std::vector<int64_t> notComputed;
-    {
-        WaitCursor wait;
-        try {
-            notComputed = clocking::updateRace(db_, *raceId, ss(raceFields_[0]->text()),
-                                               ss(raceFields_[1]->text()),
-                                               ss(raceFields_[2]->text()), categoryCode());
-        } catch (const UserError& e) {
-            refusal = qs(e.what());
-        }
-    }
+    const auto failure = attempt(
+        [&] {
+            notComputed = clocking::updateRace(
+                db_, *raceId, ss(raceFields_.date->text()), ss(raceFields_.time->text()),
+                ss(raceFields_.participants->text()), categoryCode());
+        },
+        Waiting::Cursor);
     requeryRace();
-    if (!refusal.isEmpty()) {
-        showMessage(this, refusal);
+    if (failure) {
+        showFailure(this, failure);
         return false;
     }
     if (!notComputed.empty()) {
@@ -560,7 +557,7 @@ void ClockingScreen::editResult() {
             recalculate();
         }
         updateResultActions();
-        pigeonFields_[0]->setFocus();
+        pigeonFields_.ring->setFocus();
     });
     dialog->open();
 }
@@ -575,7 +572,7 @@ void ClockingScreen::deleteResult() {
 }
 
 void ClockingScreen::printResult() {
-    if (textToFloat(ss(raceFields_[2]->text())) < 1.0f) {
+    if (textToFloat(ss(raceFields_.participants->text())) < 1.0f) {
         showMessage(this, "You have to fill in the number of participants first");
         return;
     }
@@ -590,23 +587,16 @@ void ClockingScreen::printResult() {
         request.fancierId = chosenFancier().value_or(0);
     }
     request.females = femalesBox_->isChecked();
-    request.club = std::string(trim(ss(printFilters_[0]->text())));
-    request.province = std::string(trim(ss(printFilters_[1]->text())));
-    request.releaseDate = ss(raceFields_[0]->text());
-    request.releaseTime = ss(raceFields_[1]->text());
-    request.totalBirds = ss(raceFields_[2]->text());
+    request.club = std::string(trim(ss(clubFilter_->text())));
+    request.province = std::string(trim(ss(provinceFilter_->text())));
+    request.releaseDate = ss(raceFields_.date->text());
+    request.releaseTime = ss(raceFields_.time->text());
+    request.totalBirds = ss(raceFields_.participants->text());
 
     bool anything = false;
-    try {
-        WaitCursor wait;
-        anything = !report::raceResultLines(db_, request, 190).lines.empty();
-    } catch (const UserError& e) {
-        if (e.title().empty()) {
-            showMessage(this, qs(e.what()));
-        } else {
-            messenger().ask(this, {qs(e.title()), qs(e.what()), MessageIcon::Exclamation,
-                                   MessageButtons::OkCancel, MessageAnswer::Ok, false});
-        }
+    if (!runAction(
+            this, [&] { anything = !report::raceResultLines(db_, request, 190).lines.empty(); },
+            Waiting::Cursor)) {
         return;
     }
     if (!anything) {
@@ -620,7 +610,7 @@ void ClockingScreen::printResult() {
 }
 
 void ClockingScreen::exitScreen() {
-    leaveScreen(this);
+    emit leaveRequested();
 }
 
 } // namespace zephra::gui

@@ -2,9 +2,9 @@
 
 #include "gui/clocking/clocking_widgets.h"
 #include "gui/clocking/result_list_model.h"
+#include "gui/shell/screen.h"
 #include "lib/clocking/clocking_entry.h"
 
-#include <QWidget>
 #include <array>
 #include <optional>
 #include <string>
@@ -21,7 +21,7 @@ namespace zephra::gui {
 // and control data once per clock and then every pigeon's ring, arrival date and time,
 // with a live preview of the correction and the velocity; the result list shows the
 // fancier's clockings or the whole race, fastest first.
-class ClockingScreen : public QWidget {
+class ClockingScreen : public Screen {
     Q_OBJECT
 public:
     explicit ClockingScreen(Database& db, QWidget* parent = nullptr);
@@ -58,6 +58,12 @@ private:
     void buildControls();
     void loadRaces();
     void loadFanciers();
+    // The clock fields kept from one session to the next, under the keys "0" to "3": the
+    // set date and time, the control date and time.
+    std::array<MaskedLineEdit*, 4> keptClockFields() const {
+        return {clockFields_.setDate, clockFields_.setTime, clockFields_.controlDate,
+                clockFields_.controlTime};
+    }
     void restoreClockFields();
     void saveClockFields();
 
@@ -107,14 +113,22 @@ private:
 
     QComboBox* raceChooser_ = nullptr;
     QComboBox* fancierChooser_ = nullptr;
-    // Release date, release time, participants.
-    std::array<MaskedLineEdit*, 3> raceFields_{};
-    ClockFieldEdits clockFields_{};
-    // Ring, arrival date, arrival time, then the preview: correction and velocity.
-    std::array<MaskedLineEdit*, 5> pigeonFields_{};
+    // The chosen race's release date and time and its participants, as the operator
+    // may correct them.
+    struct RaceFieldEdits {
+        MaskedLineEdit* date = nullptr;
+        MaskedLineEdit* time = nullptr;
+        MaskedLineEdit* participants = nullptr;
+    } raceFields_;
+    ClockFieldEdits clockFields_;
+    PigeonFieldEdits pigeonFields_;
+    // The preview of the pigeon being typed, written by the screen.
+    MaskedLineEdit* correctionField_ = nullptr;
+    MaskedLineEdit* velocityField_ = nullptr;
     CategoryOptions categoryOptions_{};
     // The printout's club and province filters.
-    std::array<MaskedLineEdit*, 2> printFilters_{};
+    MaskedLineEdit* clubFilter_ = nullptr;
+    MaskedLineEdit* provinceFilter_ = nullptr;
     QLabel* distanceLabel_ = nullptr;
     QCheckBox* femalesBox_ = nullptr;
     QPushButton* addPigeonButton_ = nullptr;

@@ -36,17 +36,13 @@ DistanceAsker distanceDialog(Database& db, QWidget* parent) {
     };
 }
 
-QString numbered(const char* name, int number) {
-    return QString("%1%2").arg(name).arg(number);
-}
-
 CategoryOptions makeCategoryOptions(QWidget* frame, QBoxLayout* layout,
                                     const std::array<const char*, 4>& captions,
                                     QButtonGroup* group) {
     CategoryOptions options{};
     for (int i = 0; i < 4; ++i) {
         options[i] = new QRadioButton(captions[i], frame);
-        options[i]->setObjectName(numbered("categoryOption", i));
+        options[i]->setObjectName(QString("categoryOption%1").arg(i));
         if (group != nullptr) {
             group->addButton(options[i], i);
         }
@@ -71,33 +67,54 @@ int checkedOption(const CategoryOptions& options) {
 }
 
 ClockFieldEdits makeClockFields(QGroupBox* frame, int clockIdLength) {
-    ClockFieldEdits fields{};
-    for (int i = 0; i < 6; ++i) {
-        fields[i] = i < 5 ? makeEntryField(frame, numbered("clockField", i), "/N ", 6)
-                          : makeEntryField(frame, numbered("clockField", i), "/> ", clockIdLength);
-    }
+    const auto time = [frame](const char* name) { return makeEntryField(frame, name, "/N ", 6); };
+    ClockFieldEdits fields;
+    fields.setDate = time("clockSetDate");
+    fields.setTime = time("clockSetTime");
+    fields.controlDate = time("clockControlDate");
+    fields.controlTime = time("clockControlTime");
+    fields.clockTime = time("clockTime");
+    fields.clockId = makeEntryField(frame, "clockId", "/> ", clockIdLength);
     auto* grid = new QGridLayout(frame);
     grid->addWidget(makeLabel(frame, "Init "), 0, 0);
-    grid->addWidget(fields[0], 0, 1);
-    grid->addWidget(fields[1], 0, 2);
+    grid->addWidget(fields.setDate, 0, 1);
+    grid->addWidget(fields.setTime, 0, 2);
     grid->addWidget(makeLabel(frame, "Control "), 1, 0);
-    grid->addWidget(fields[2], 1, 1);
-    grid->addWidget(fields[3], 1, 2);
+    grid->addWidget(fields.controlDate, 1, 1);
+    grid->addWidget(fields.controlTime, 1, 2);
     grid->addWidget(makeLabel(frame, "Clock "), 2, 0);
-    grid->addWidget(fields[4], 2, 2);
+    grid->addWidget(fields.clockTime, 2, 2);
     grid->addWidget(makeLabel(frame, "ID Clock "), 3, 0);
-    grid->addWidget(fields[5], 3, 1, 1, 2);
+    grid->addWidget(fields.clockId, 3, 1, 1, 2);
     return fields;
 }
 
-clocking::ClockFields clockFieldsOf(const ClockFieldEdits& fields) {
-    const auto text = [&fields](int i) { return fields[i]->text().toStdString(); };
-    return {text(0), text(1), text(2), text(3), text(4), text(5)};
+clocking::ClockFields ClockFieldEdits::texts() const {
+    const auto text = [](const MaskedLineEdit* field) { return field->text().toStdString(); };
+    return {text(setDate),     text(setTime),   text(controlDate),
+            text(controlTime), text(clockTime), text(clockId)};
 }
 
-clocking::EntryFields entryFieldsOf(std::span<MaskedLineEdit* const> ringDateTime) {
-    return {ringDateTime[0]->text().toStdString(), ringDateTime[1]->text().toStdString(),
-            ringDateTime[2]->text().toStdString()};
+PigeonFieldEdits makePigeonFields(QWidget* parent, QGridLayout* grid, OnFocus arrivalTimeFocus) {
+    PigeonFieldEdits fields;
+    fields.ring = makeEntryField(parent, "ringField", "/> ", 20);
+    fields.arrivalDate = makeEntryField(parent, "arrivalDateField", "/N ", 6);
+    fields.arrivalTime = makeEntryField(parent, "arrivalTimeField", "/N ", 6, arrivalTimeFocus);
+    const std::pair<const char*, MaskedLineEdit*> captioned[] = {
+        {"Bird", fields.ring}, {"Date", fields.arrivalDate}, {"Time", fields.arrivalTime}};
+    int column = 0;
+    for (const auto& [caption, field] : captioned) {
+        grid->addWidget(makeLabel(parent, caption), 0, column);
+        grid->addWidget(field, 1, column);
+        ++column;
+    }
+    fields.arrivalTime->setEnterMovesOn(false);
+    return fields;
+}
+
+clocking::EntryFields PigeonFieldEdits::texts() const {
+    return {ring->text().toStdString(), arrivalDate->text().toStdString(),
+            arrivalTime->text().toStdString()};
 }
 
 } // namespace zephra::gui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/clocking/entry_field.h"
 #include "lib/clocking/clocking_entry.h"
 
 #include <QString>
@@ -7,12 +8,12 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <span>
 #include <string>
 
 class QBoxLayout;
 class QButtonGroup;
 class QCheckBox;
+class QGridLayout;
 class QGroupBox;
 class QRadioButton;
 class QWidget;
@@ -43,11 +44,9 @@ using DistanceAsker = std::function<void(int64_t fancierId, int64_t racepointId)
 // The distance entry dialog over the parent window.
 DistanceAsker distanceDialog(Database& db, QWidget* parent);
 
-// An object name with its number: "clockField" and 2 give "clockField2".
-QString numbered(const char* name, int number);
-
-// The four category options with their captions, named "categoryOption0" to
-// "categoryOption3", added to the layout in order, and to the group (when there is one)
+// The four category options with their captions, in the order of clocking::CategoryOption
+// and named with its numbers, "categoryOption0" to "categoryOption3" (the number the
+// clocking stores), added to the layout in order, and to the group (when there is one)
 // with their numbers as ids.
 using CategoryOptions = std::array<QRadioButton*, 4>;
 CategoryOptions makeCategoryOptions(QWidget* frame, QBoxLayout* layout,
@@ -60,14 +59,45 @@ QCheckBox* makeFemalesBox(QWidget* frame);
 // The number of the checked option; clocking::NoOption when none is.
 int checkedOption(const CategoryOptions& options);
 
-// The clock's six fields in their frame: set date and time, control date and time, the
-// clock's time ("Clock") and the clock id of clockIdLength characters, named
-// "clockField0" to "clockField5".
-using ClockFieldEdits = std::array<MaskedLineEdit*, 6>;
+// The clock's six fields: set date and time, control date and time, the clock's time at
+// the control ("Clock") and the clock id.
+struct ClockFieldEdits {
+    MaskedLineEdit* setDate = nullptr;
+    MaskedLineEdit* setTime = nullptr;
+    MaskedLineEdit* controlDate = nullptr;
+    MaskedLineEdit* controlTime = nullptr;
+    MaskedLineEdit* clockTime = nullptr;
+    MaskedLineEdit* clockId = nullptr;
+
+    // In the order the operator types them, which is the order
+    // clocking::firstInvalidClockField counts in.
+    std::array<MaskedLineEdit*, 6> inOrder() const {
+        return {setDate, setTime, controlDate, controlTime, clockTime, clockId};
+    }
+    // What they hold.
+    clocking::ClockFields texts() const;
+};
+
+// The clock's fields in their frame, the clock id of clockIdLength characters, named
+// "clockSetDate", "clockSetTime", "clockControlDate", "clockControlTime", "clockTime" and
+// "clockId".
 ClockFieldEdits makeClockFields(QGroupBox* frame, int clockIdLength);
 
-// What the clock fields and the pigeon's ring, arrival date and time hold.
-clocking::ClockFields clockFieldsOf(const ClockFieldEdits& fields);
-clocking::EntryFields entryFieldsOf(std::span<MaskedLineEdit* const> ringDateTime);
+// The pigeon's entry fields: ring, arrival date and arrival time, named "ringField",
+// "arrivalDateField" and "arrivalTimeField".
+struct PigeonFieldEdits {
+    MaskedLineEdit* ring = nullptr;
+    MaskedLineEdit* arrivalDate = nullptr;
+    MaskedLineEdit* arrivalTime = nullptr;
+
+    std::array<MaskedLineEdit*, 3> inOrder() const { return {ring, arrivalDate, arrivalTime}; }
+    // What they hold.
+    clocking::EntryFields texts() const;
+};
+
+// The pigeon's fields, each with its caption ("Bird", "Date", "Time") above it in the
+// first two rows of `grid`, from the first column on; Enter in the arrival time does not
+// move on. `arrivalTimeFocus` is how the arrival time takes the focus.
+PigeonFieldEdits makePigeonFields(QWidget* parent, QGridLayout* grid, OnFocus arrivalTimeFocus);
 
 } // namespace zephra::gui

@@ -34,16 +34,8 @@ EditClockingDialog::EditClockingDialog(Database& db, int64_t editId, QWidget* pa
 
     // The pigeon.
     auto* entry = new QGridLayout;
-    static const char* const labels[] = {"Bird", "Date", "Time"};
-    static const int lengths[] = {20, 6, 6};
-    for (int i = 0; i < 3; ++i) {
-        pigeonFields_[i] =
-            makeEntryField(this, numbered("pigeonField", i), i == 0 ? "/> " : "/N ", lengths[i]);
-        entry->addWidget(new QLabel(labels[i], this), 0, i);
-        entry->addWidget(pigeonFields_[i], 1, i);
-    }
-    pigeonFields_[0]->setMinimumWidth(twips(2400));
-    pigeonFields_[2]->setEnterMovesOn(false);
+    pigeonFields_ = makePigeonFields(this, entry, OnFocus::SelectAll);
+    pigeonFields_.ring->setMinimumWidth(twips(2400));
 
     // The category.
     auto* categoryFrame = new QGroupBox(this);
@@ -77,22 +69,25 @@ EditClockingDialog::EditClockingDialog(Database& db, int64_t editId, QWidget* pa
     layout->addLayout(middle);
     layout->addLayout(buttons);
 
-    QWidget* order[] = {pigeonFields_[0], pigeonFields_[1], pigeonFields_[2], clockFields_[0],
-                        clockFields_[1],  clockFields_[2],  clockFields_[3],  clockFields_[4],
-                        clockFields_[5],  saveButton_};
-    for (size_t i = 1; i < std::size(order); ++i) {
-        setTabOrder(order[i - 1], order[i]);
+    std::vector<QWidget*> order;
+    for (auto* field : pigeonFields_.inOrder()) {
+        order.push_back(field);
     }
+    for (auto* field : clockFields_.inOrder()) {
+        order.push_back(field);
+    }
+    order.push_back(saveButton_);
+    chainTabOrder(order);
 
     loadClocking();
 
-    for (auto* field : pigeonFields_) {
+    for (auto* field : pigeonFields_.inOrder()) {
         connect(field, &QLineEdit::textChanged, this, [this] { updateSaveButton(); });
     }
-    for (auto* field : clockFields_) {
+    for (auto* field : clockFields_.inOrder()) {
         connect(field, &QLineEdit::textChanged, this, [this] { updateSaveButton(); });
     }
-    connect(pigeonFields_[2], &QLineEdit::returnPressed, this, [this] {
+    connect(pigeonFields_.arrivalTime, &QLineEdit::returnPressed, this, [this] {
         if (saveButton_->isEnabled()) {
             save();
         }
@@ -107,14 +102,15 @@ void EditClockingDialog::loadClocking() {
     if (!c) {
         return; // nothing to show: the fields stay empty and "Save" disabled
     }
-    const std::string clock[] = {c->clock.setDate,     c->clock.setTime,   c->clock.controlDate,
-                                 c->clock.controlTime, c->clock.clockTime, c->clock.clockId};
-    for (int i = 0; i < 6; ++i) {
-        clockFields_[i]->setText(qs(clock[i]));
-    }
-    pigeonFields_[0]->setText(qs(c->entry.ring));
-    pigeonFields_[1]->setText(qs(c->entry.arrivalDate));
-    pigeonFields_[2]->setText(qs(c->entry.arrivalTime));
+    clockFields_.setDate->setText(qs(c->clock.setDate));
+    clockFields_.setTime->setText(qs(c->clock.setTime));
+    clockFields_.controlDate->setText(qs(c->clock.controlDate));
+    clockFields_.controlTime->setText(qs(c->clock.controlTime));
+    clockFields_.clockTime->setText(qs(c->clock.clockTime));
+    clockFields_.clockId->setText(qs(c->clock.clockId));
+    pigeonFields_.ring->setText(qs(c->entry.ring));
+    pigeonFields_.arrivalDate->setText(qs(c->entry.arrivalDate));
+    pigeonFields_.arrivalTime->setText(qs(c->entry.arrivalTime));
     if (c->option >= 0 && c->option < 4) {
         categoryOptions_[c->option]->setChecked(true);
     }
@@ -122,7 +118,7 @@ void EditClockingDialog::loadClocking() {
 }
 
 bool EditClockingDialog::fieldsValid() const {
-    return clocking::editFieldsValid(clockFieldsOf(clockFields_), entryFieldsOf(pigeonFields_));
+    return clocking::editFieldsValid(clockFields_.texts(), pigeonFields_.texts());
 }
 
 void EditClockingDialog::updateSaveButton() {
@@ -136,15 +132,15 @@ void EditClockingDialog::showEvent(QShowEvent* event) {
 
 bool EditClockingDialog::saveChanges() {
     clocking::EditableClocking c;
-    c.clock = clockFieldsOf(clockFields_);
-    c.entry = entryFieldsOf(pigeonFields_);
+    c.clock = clockFields_.texts();
+    c.entry = pigeonFields_.texts();
     c.option = checkedOption(categoryOptions_);
     c.female = femalesBox_->isChecked();
     if (clocking::saveClockingChanges(db_, editId_, c) ==
         clocking::EditOutcome::ArrivalBeforeRelease) {
         // The rule of "Add Pigeon": nothing is stored, the dialog stays open to correct it.
         showMessage(this, "No valid clocking Date/Time, check it !");
-        pigeonFields_[1]->setFocus();
+        pigeonFields_.arrivalDate->setFocus();
         return false;
     }
     return true;

@@ -3,7 +3,6 @@
 #include "gui/clocking/clocking_widgets.h"
 
 #include <QDialog>
-#include <array>
 #include <cstdint>
 
 class QCheckBox;
@@ -42,9 +41,8 @@ private:
     Database& db_;
     int64_t editId_;
     bool cancelled_ = true;
-    // Ring, arrival date, arrival time.
-    std::array<MaskedLineEdit*, 3> pigeonFields_{};
-    ClockFieldEdits clockFields_{};
+    PigeonFieldEdits pigeonFields_;
+    ClockFieldEdits clockFields_;
     CategoryOptions categoryOptions_{};
     QCheckBox* femalesBox_ = nullptr;
     QPushButton* saveButton_ = nullptr;

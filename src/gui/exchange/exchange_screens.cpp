@@ -1,6 +1,8 @@
 #include "gui/exchange/exchange_screens.h"
 
-#include "gui/exchange/exchange_dialogs.h"
+#include "gui/exchange/export_dialog.h"
+#include "gui/exchange/import_dialog.h"
+#include "gui/exchange/result_page_dialog.h"
 
 namespace zephra::gui {
 

@@ -1,6 +1,7 @@
 #include "gui/masterdata/distance_screen.h"
 
 #include "gui/masterdata/masterdata_models.h"
+#include "gui/shell/actions.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
 #include "gui/widgets/grid_size.h"
@@ -97,7 +98,7 @@ void DistanceGrid::keyPressEvent(QKeyEvent* event) {
 
 // --- DistanceScreen
 
-DistanceScreen::DistanceScreen(Database& db, QWidget* parent) : QWidget(parent), db_(db) {
+DistanceScreen::DistanceScreen(Database& db, QWidget* parent) : Screen(parent), db_(db) {
     setObjectName("distanceScreen");
     setWindowTitle("Distances");
 
@@ -118,7 +119,7 @@ DistanceScreen::DistanceScreen(Database& db, QWidget* parent) : QWidget(parent),
     auto* exit = new QPushButton("Exit", this);
     exit->setObjectName("exitButton");
     exit->setToolTip("Cancel Distances");
-    connect(exit, &QPushButton::clicked, this, [this] { leaveScreen(this); });
+    connect(exit, &QPushButton::clicked, this, &Screen::leaveRequested);
     auto* compute = new QPushButton("Compute from coordinates", this);
     compute->setObjectName("computeButton");
     compute->setToolTip("Compute the distances of the selected fancier, or of all, from the "

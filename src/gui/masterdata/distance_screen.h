@@ -1,7 +1,8 @@
 #pragma once
 
+#include "gui/shell/screen.h"
+
 #include <QTableView>
-#include <QWidget>
 #include <cstdint>
 #include <functional>
 
@@ -41,7 +42,7 @@ private:
 // For the fancier chosen on the left, every racepoint with the loft's
 // distance from it; a distance is stored the moment it is typed, or computed from the
 // coordinates of lofts and racepoints.
-class DistanceScreen : public QWidget {
+class DistanceScreen : public Screen {
     Q_OBJECT
 public:
     explicit DistanceScreen(Database& db, QWidget* parent = nullptr);

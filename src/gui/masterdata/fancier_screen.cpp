@@ -2,6 +2,8 @@
 
 #include "gui/masterdata/masterdata_screens.h"
 #include "gui/masterdata/text_input_dialog.h"
+#include "gui/shell/actions.h"
+#include "gui/shell/failure.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
 #include "gui/widgets/masked_line_edit.h"
@@ -24,41 +26,51 @@ namespace zephra::gui {
 
 namespace {
 
-const char* const labels[] = {"Registration", "Licence",    "Name",          "City",   "Club",
-                              "Province",     "Federation", "National Code", "Country"};
-const char* const names[] = {"registration", "licence",    "name",         "city",   "club",
-                             "province",     "federation", "nationalCode", "country"};
-
-std::string masterdata::Fancier::*const fields[] = {nullptr,
-                                                    &masterdata::Fancier::licence,
-                                                    &masterdata::Fancier::name,
-                                                    &masterdata::Fancier::city,
-                                                    &masterdata::Fancier::club,
-                                                    &masterdata::Fancier::province,
-                                                    &masterdata::Fancier::federation,
-                                                    &masterdata::Fancier::nationality,
-                                                    &masterdata::Fancier::country};
+// The boxes of the fancier in their order on the screen: object name, caption and the
+// text they show (none for the registration number).
+struct FancierBox {
+    const char* name;
+    const char* caption;
+    std::string masterdata::Fancier::*value;
+};
+const FancierBox fancierBoxes[] = {
+    {"registration", "Registration", nullptr},
+    {"licence", "Licence", &masterdata::Fancier::licence},
+    {"name", "Name", &masterdata::Fancier::name},
+    {"city", "City", &masterdata::Fancier::city},
+    {"club", "Club", &masterdata::Fancier::club},
+    {"province", "Province", &masterdata::Fancier::province},
+    {"federation", "Federation", &masterdata::Fancier::federation},
+    {"nationalCode", "National Code", &masterdata::Fancier::nationality},
+    {"country", "Country", &masterdata::Fancier::country},
+};
 
 } // namespace
 
-FancierScreen::FancierScreen(Database& db, QWidget* parent) : QWidget(parent), db_(db) {
+FancierScreen::FancierScreen(Database& db, QWidget* parent) : Screen(parent), db_(db) {
     setObjectName("fancierScreen");
     setWindowTitle("Fanciers");
 
     auto* grid = new QGridLayout;
-    for (int i = 0; i < 9; ++i) {
+    for (const auto& [name, caption, value] : fancierBoxes) {
         auto* edit = new QLineEdit(this);
-        edit->setObjectName(QString(names[i]) + "Box");
+        edit->setObjectName(QString(name) + "Box");
         edit->setMinimumWidth(twips(4000));
         selectAllOnEntry(edit);
         EnterMovesOn::install(edit);
-        auto* label = new QLabel(labels[i], this);
-        label->setObjectName(QString(names[i]) + "Label");
+        auto* label = new QLabel(caption, this);
+        label->setObjectName(QString(name) + "Label");
         label->setBuddy(edit);
-        grid->addWidget(label, i, 0);
-        grid->addWidget(edit, i, 1);
-        fields_[i] = edit;
+        const int row = grid->rowCount();
+        grid->addWidget(label, row, 0);
+        grid->addWidget(edit, row, 1);
+        if (value == nullptr) {
+            registrationBox_ = edit;
+        } else {
+            textFields_.push_back({edit, value});
+        }
     }
+    licenceBox_ = textFields_.front().box;
     // Where the loft lies, shown as stored: decimal degrees with six decimals.
     const std::tuple<QLineEdit**, const char*, const char*> coordinates[] = {
         {&latitudeBox_, "latitude", masterdata::latitudeTitle},
@@ -80,20 +92,21 @@ FancierScreen::FancierScreen(Database& db, QWidget* parent) : QWidget(parent), d
         *box = edit;
     }
     // The registration number is the database's own: shown, never typed.
-    fields_[0]->setReadOnly(true);
-    fields_[0]->setFocusPolicy(Qt::NoFocus);
-    fields_[0]->setMinimumWidth(0);
-    fields_[0]->setMaximumWidth(twips(1500));
+    registrationBox_->setReadOnly(true);
+    registrationBox_->setFocusPolicy(Qt::NoFocus);
+    registrationBox_->setMinimumWidth(0);
+    registrationBox_->setMaximumWidth(twips(1500));
 
-    const char* captions[] = {"Exit", "New", "Update", "Search"};
-    const char* tips[] = {"Cancel Fanciers", "New Record", "Save Record", "Search Fancier"};
-    const char* buttonNames[] = {"exitButton", "newButton", "updateButton", "searchButton"};
-    QPushButton* actions[4];
-    for (int i = 0; i < 4; ++i) {
-        actions[i] = new QPushButton(captions[i], this);
-        actions[i]->setObjectName(buttonNames[i]);
-        actions[i]->setToolTip(tips[i]);
-    }
+    const auto button = [this](const char* name, const char* caption, const char* tip) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(name);
+        b->setToolTip(tip);
+        return b;
+    };
+    auto* exitButton = button("exitButton", "Exit", "Cancel Fanciers");
+    auto* newButton = button("newButton", "New", "New Record");
+    auto* updateButton = button("updateButton", "Update", "Save Record");
+    auto* searchButton = button("searchButton", "Search", "Search Fancier");
     previousButton_ = new QPushButton(this);
     previousButton_->setObjectName("previousButton");
     previousButton_->setToolTip("Previous Record");
@@ -107,11 +120,11 @@ FancierScreen::FancierScreen(Database& db, QWidget* parent) : QWidget(parent), d
     buttons->addWidget(previousButton_);
     buttons->addWidget(nextButton_);
     buttons->addSpacing(12);
-    buttons->addWidget(actions[1]);
-    buttons->addWidget(actions[2]);
-    buttons->addWidget(actions[3]);
+    buttons->addWidget(newButton);
+    buttons->addWidget(updateButton);
+    buttons->addWidget(searchButton);
     buttons->addSpacing(12);
-    buttons->addWidget(actions[0]);
+    buttons->addWidget(exitButton);
     buttons->addStretch(1);
 
     auto* body = new QHBoxLayout;
@@ -123,31 +136,27 @@ FancierScreen::FancierScreen(Database& db, QWidget* parent) : QWidget(parent), d
     layout->addStretch(1);
 
     // Tab runs through the fields, then the buttons.
-    for (int i = 1; i < 8; ++i) {
-        setTabOrder(fields_[i], fields_[i + 1]);
+    std::vector<QWidget*> order;
+    for (const auto& field : textFields_) {
+        order.push_back(field.box);
     }
-    setTabOrder(fields_[8], latitudeBox_);
-    setTabOrder(latitudeBox_, longitudeBox_);
-    setTabOrder(longitudeBox_, actions[2]);
-    setTabOrder(actions[2], actions[1]);
-    setTabOrder(actions[1], actions[3]);
-    setTabOrder(actions[3], previousButton_);
-    setTabOrder(previousButton_, nextButton_);
-    setTabOrder(nextButton_, actions[0]);
+    order.insert(order.end(), {latitudeBox_, longitudeBox_, updateButton, newButton, searchButton,
+                               previousButton_, nextButton_, exitButton});
+    chainTabOrder(order);
 
-    connect(actions[0], &QPushButton::clicked, this, [this] { leaveScreen(this); });
-    connect(actions[1], &QPushButton::clicked, this, [this] {
+    connect(exitButton, &QPushButton::clicked, this, &Screen::leaveRequested);
+    connect(newButton, &QPushButton::clicked, this, [this] {
         clearFancier();
-        fields_[1]->setFocus();
+        licenceBox_->setFocus();
     });
-    connect(actions[2], &QPushButton::clicked, this, &FancierScreen::update);
-    connect(actions[3], &QPushButton::clicked, this, &FancierScreen::search);
+    connect(updateButton, &QPushButton::clicked, this, &FancierScreen::update);
+    connect(searchButton, &QPushButton::clicked, this, &FancierScreen::search);
     connect(nextButton_, &QPushButton::clicked, this, &FancierScreen::next);
     connect(previousButton_, &QPushButton::clicked, this, &FancierScreen::previous);
 
     openFanciers(0);
     showFancier();
-    setFocusProxy(fields_[1]);
+    setFocusProxy(licenceBox_);
 }
 
 void FancierScreen::openFanciers(int64_t id) {
@@ -162,18 +171,19 @@ void FancierScreen::showFancier() {
         return;
     }
     const auto& fancier = fanciers_[current_];
-    fields_[0]->setText(QString::number(fancier.id));
-    for (int i = 1; i < 9; ++i) {
-        fields_[i]->setText(QString::fromStdString(textOr(fancier.*fields[i])));
-        fields_[i]->setCursorPosition(0); // a long name shows its start
+    registrationBox_->setText(QString::number(fancier.id));
+    for (const auto& [box, value] : textFields_) {
+        box->setText(QString::fromStdString(textOr(fancier.*value)));
+        box->setCursorPosition(0); // a long name shows its start
     }
     latitudeBox_->setText(QString::fromStdString(masterdata::formatCoordinate(fancier.latitude)));
     longitudeBox_->setText(QString::fromStdString(masterdata::formatCoordinate(fancier.longitude)));
 }
 
 void FancierScreen::clearFancier() {
-    for (auto* edit : fields_) {
-        edit->clear();
+    registrationBox_->clear();
+    for (const auto& field : textFields_) {
+        field.box->clear();
     }
     latitudeBox_->clear();
     longitudeBox_->clear();
@@ -181,9 +191,9 @@ void FancierScreen::clearFancier() {
 
 void FancierScreen::update() {
     masterdata::Fancier fancier;
-    fancier.id = fields_[0]->text().toLongLong();
-    for (int i = 1; i < 9; ++i) {
-        fancier.*fields[i] = fields_[i]->text().toStdString();
+    fancier.id = registrationBox_->text().toLongLong();
+    for (const auto& [box, value] : textFields_) {
+        fancier.*value = box->text().toStdString();
     }
     // A coordinate that does not read is refused before anything is written.
     if (!readCoordinate(this, "Fancier", latitudeBox_, masterdata::Axis::Latitude,
@@ -193,21 +203,16 @@ void FancierScreen::update() {
         return;
     }
     int64_t id = 0;
-    try {
-        id = masterdata::writeFancier(db_, fancier);
-    } catch (const UserError& e) {
-        messenger().ask(this, {QString::fromStdString(e.title()), QString::fromStdString(e.what()),
-                               MessageIcon::Exclamation, MessageButtons::OkCancel,
-                               MessageAnswer::Ok, false});
-        fields_[1]->setFocus();
-        return;
-    } catch (const std::exception& e) {
-        showMessageBox(this, "Fancier", failureText(e), MessageIcon::Critical);
+    if (const auto failure = attempt([&] { id = masterdata::writeFancier(db_, fancier); })) {
+        showFailure(this, "Fancier", failure, RefusalButtons::OkCancel);
+        if (isRefusal(failure)) {
+            licenceBox_->setFocus();
+        }
         return;
     }
     openFanciers(id);
     showFancier();
-    fields_[1]->setFocus();
+    licenceBox_->setFocus();
 }
 
 void FancierScreen::search() {
@@ -228,7 +233,7 @@ void FancierScreen::showFound(const QString& text) {
     openFanciers(id);
     showFancier();
     // Once the search dialog has handed the focus back.
-    QTimer::singleShot(0, fields_[1], [edit = fields_[1]] { edit->setFocus(); });
+    QTimer::singleShot(0, licenceBox_, [edit = licenceBox_] { edit->setFocus(); });
 }
 
 void FancierScreen::next() {

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "gui/shell/screen.h"
 #include "lib/masterdata/fanciers.h"
 
 #include <QDialog>
-#include <QWidget>
-#include <array>
 #include <vector>
 
 class QLineEdit;
@@ -17,7 +16,7 @@ class Database;
 namespace zephra::gui {
 
 // The register of fanciers, one at a time in name order.
-class FancierScreen : public QWidget {
+class FancierScreen : public Screen {
     Q_OBJECT
 public:
     explicit FancierScreen(Database& db, QWidget* parent = nullptr);
@@ -40,7 +39,17 @@ private:
     Database& db_;
     std::vector<masterdata::Fancier> fanciers_;
     std::size_t current_ = 0;
-    std::array<QLineEdit*, 9> fields_{};
+    // A text of the fancier and the box that shows it.
+    struct TextField {
+        QLineEdit* box = nullptr;
+        std::string masterdata::Fancier::*value = nullptr;
+    };
+    // The registration number: the database's own, shown and never typed.
+    QLineEdit* registrationBox_ = nullptr;
+    // The first box the operator types in.
+    QLineEdit* licenceBox_ = nullptr;
+    // Licence, name, city, club, province, federation, national code and country.
+    std::vector<TextField> textFields_;
     QLineEdit* latitudeBox_ = nullptr;
     QLineEdit* longitudeBox_ = nullptr;
     QPushButton* previousButton_ = nullptr;

@@ -6,6 +6,7 @@
 #include "gui/masterdata/race_list_screen.h"
 #include "gui/masterdata/racepoint_screen.h"
 #include "gui/masterdata/settings_dialog.h"
+#include "gui/shell/actions.h"
 #include "gui/shell/screen_support.h"
 
 #include <QLineEdit>

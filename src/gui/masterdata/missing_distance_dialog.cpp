@@ -1,5 +1,7 @@
 #include "gui/masterdata/missing_distance_dialog.h"
 
+#include "gui/shell/actions.h"
+#include "gui/shell/failure.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
 #include "gui/widgets/masked_line_edit.h"
@@ -60,17 +62,13 @@ MissingDistanceDialog::MissingDistanceDialog(Database& db, int64_t fancierId, in
 
 void MissingDistanceDialog::save() {
     const int64_t metres = masterdata::typedDistance(distanceBox_->text().toStdString());
-    try {
-        masterdata::insertDistance(db_, fancierId_, racepointId_, metres);
-    } catch (const UserError& e) {
-        messenger().ask(this, {QString::fromStdString(e.title()), QString::fromStdString(e.what()),
-                               MessageIcon::Exclamation, MessageButtons::OkCancel,
-                               MessageAnswer::Ok, false});
-        distanceBox_->setFocus();
-        distanceBox_->selectAll();
-        return;
-    } catch (const std::exception& e) {
-        showMessageBox(this, "Distance", failureText(e), MessageIcon::Critical);
+    if (const auto failure =
+            attempt([&] { masterdata::insertDistance(db_, fancierId_, racepointId_, metres); })) {
+        showFailure(this, "Distance", failure, RefusalButtons::OkCancel);
+        if (isRefusal(failure)) {
+            distanceBox_->setFocus();
+            distanceBox_->selectAll();
+        }
         return;
     }
     distance_ = metres;

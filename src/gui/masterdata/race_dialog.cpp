@@ -1,6 +1,7 @@
 #include "gui/masterdata/race_dialog.h"
 
 #include "gui/masterdata/masterdata_models.h"
+#include "gui/shell/actions.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
 #include "gui/widgets/masked_line_edit.h"

@@ -2,6 +2,7 @@
 
 #include "gui/masterdata/masterdata_models.h"
 #include "gui/masterdata/race_dialog.h"
+#include "gui/shell/actions.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
 #include "gui/widgets/grid_size.h"
@@ -44,7 +45,7 @@ private:
 
 } // namespace
 
-RaceListScreen::RaceListScreen(Database& db, QWidget* parent) : QWidget(parent), db_(db) {
+RaceListScreen::RaceListScreen(Database& db, QWidget* parent) : Screen(parent), db_(db) {
     setObjectName("raceListScreen");
     setWindowTitle("Races");
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "gui/shell/screen.h"
+
 #include <QDialog>
-#include <QWidget>
 #include <array>
 #include <cstdint>
 
@@ -20,7 +21,7 @@ class RaceListModel;
 class RacepointModel;
 
 // The races, the latest first, with New, Edit and Delete.
-class RaceListScreen : public QWidget {
+class RaceListScreen : public Screen {
     Q_OBJECT
 public:
     explicit RaceListScreen(Database& db, QWidget* parent = nullptr);

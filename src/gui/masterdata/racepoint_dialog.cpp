@@ -1,6 +1,7 @@
 #include "gui/masterdata/racepoint_dialog.h"
 
 #include "gui/masterdata/masterdata_screens.h"
+#include "gui/shell/actions.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
 #include "lib/masterdata/racepoints.h"

@@ -3,6 +3,7 @@
 #include "gui/masterdata/masterdata_models.h"
 #include "gui/masterdata/masterdata_screens.h"
 #include "gui/masterdata/racepoint_dialog.h"
+#include "gui/shell/actions.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
 #include "gui/widgets/grid_size.h"
@@ -21,7 +22,7 @@
 
 namespace zephra::gui {
 
-RacepointScreen::RacepointScreen(Database& db, QWidget* parent) : QWidget(parent), db_(db) {
+RacepointScreen::RacepointScreen(Database& db, QWidget* parent) : Screen(parent), db_(db) {
     setObjectName("racepointScreen");
     setWindowTitle("Racepoints");
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "gui/shell/screen.h"
+
 #include <QDialog>
-#include <QWidget>
 #include <cstdint>
 
 class QLineEdit;
@@ -17,7 +18,7 @@ namespace zephra::gui {
 class RacepointModel;
 
 // The racepoints by name, with New, Edit and Delete.
-class RacepointScreen : public QWidget {
+class RacepointScreen : public Screen {
     Q_OBJECT
 public:
     explicit RacepointScreen(Database& db, QWidget* parent = nullptr);

@@ -1,5 +1,6 @@
 #include "gui/masterdata/settings_dialog.h"
 
+#include "gui/shell/actions.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
 #include "gui/widgets/masked_line_edit.h"
@@ -21,16 +22,21 @@ namespace zephra::gui {
 
 namespace {
 
+// The boxes of the settings row: object name, caption, length, whether the box is a
+// narrow one, and the stored text it shows.
 struct Field {
     const char* name;
     const char* label;
     int maxLength;
+    bool narrow;
+    std::string masterdata::SettingsRow::*value;
 };
-constexpr Field fields[] = {{"line1", "Line 1", 30},
-                            {"line2", "Line 2", 30},
-                            {"validation", "Validation", 10},
-                            {"clubId", "Club - ID", 4},
-                            {"province", "Province", 4}};
+const Field fields[] = {
+    {"line1", "Line 1", 30, false, &masterdata::SettingsRow::line1},
+    {"line2", "Line 2", 30, false, &masterdata::SettingsRow::line2},
+    {"validation", "Validation", 10, false, &masterdata::SettingsRow::validatie},
+    {"clubId", "Club - ID", 4, true, &masterdata::SettingsRow::club},
+    {"province", "Province", 4, true, &masterdata::SettingsRow::province}};
 
 // A box's text as stored: " " for an empty box.
 std::string stored(const QLineEdit* edit) {
@@ -47,20 +53,21 @@ SettingsDialog::SettingsDialog(Database& db, QWidget* parent) : QDialog(parent),
     setWindowTitle("Settings");
 
     auto* form = new QFormLayout;
-    for (int i = 0; i < 5; ++i) {
+    for (const auto& field : fields) {
         auto* edit = new QLineEdit(this);
-        edit->setObjectName(QString(fields[i].name) + "Box");
-        edit->setMaxLength(fields[i].maxLength);
+        edit->setObjectName(QString(field.name) + "Box");
+        edit->setMaxLength(field.maxLength);
+        if (field.narrow) {
+            edit->setMaximumWidth(80);
+        }
         selectAllOnEntry(edit);
         EnterMovesOn::install(edit);
-        auto* label = new QLabel(fields[i].label, this);
-        label->setObjectName(QString(fields[i].name) + "Label");
+        auto* label = new QLabel(field.label, this);
+        label->setObjectName(QString(field.name) + "Label");
         label->setBuddy(edit);
         form->addRow(label, edit);
-        fields_[i] = edit;
+        boxes_.push_back({edit, field.value});
     }
-    fields_[3]->setMaximumWidth(80);
-    fields_[4]->setMaximumWidth(80);
 
     auto* frame = new QGroupBox("Communication Port", this);
     frame->setObjectName("portBox");
@@ -82,7 +89,7 @@ SettingsDialog::SettingsDialog(Database& db, QWidget* parent) : QDialog(parent),
     layout->addLayout(buttons);
 
     load();
-    fields_[0]->setFocus();
+    boxes_.front().box->setFocus();
 }
 
 void SettingsDialog::load() {
@@ -94,10 +101,8 @@ void SettingsDialog::load() {
     if (!row) {
         return;
     }
-    const std::string* values[] = {&row->line1, &row->line2, &row->validatie, &row->club,
-                                   &row->province};
-    for (int i = 0; i < 5; ++i) {
-        fields_[i]->setText(shown(*values[i]));
+    for (const auto& [box, value] : boxes_) {
+        box->setText(shown((*row).*value));
     }
     loadedCom_ = row->com;
     for (int i = 0; i < 4; ++i) {
@@ -119,8 +124,11 @@ void SettingsDialog::showEvent(QShowEvent* event) {
 }
 
 void SettingsDialog::save() {
-    masterdata::SettingsRow row{stored(fields_[0]), stored(fields_[1]), stored(fields_[2]),
-                                stored(fields_[3]), stored(fields_[4]), loadedCom_};
+    masterdata::SettingsRow row;
+    for (const auto& [box, value] : boxes_) {
+        row.*value = stored(box);
+    }
+    row.com = loadedCom_;
     for (int i = 0; i < 4; ++i) {
         if (portOptions_[i]->isChecked()) {
             row.com = std::to_string(i + 1);

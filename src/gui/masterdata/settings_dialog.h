@@ -1,8 +1,11 @@
 #pragma once
 
+#include "lib/masterdata/settings_row.h"
+
 #include <QDialog>
 #include <array>
 #include <string>
+#include <vector>
 
 class QLineEdit;
 class QRadioButton;
@@ -32,7 +35,12 @@ protected:
 private:
     Database& db_;
     bool missing_ = false;
-    std::array<QLineEdit*, 5> fields_{};
+    // A box and the stored text it shows.
+    struct TextBox {
+        QLineEdit* box = nullptr;
+        std::string masterdata::SettingsRow::*value = nullptr;
+    };
+    std::vector<TextBox> boxes_;
     std::array<QRadioButton*, 4> portOptions_{};
     std::string loadedCom_;
 };

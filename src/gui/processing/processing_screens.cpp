@@ -1,6 +1,8 @@
 #include "gui/processing/processing_screens.h"
 
-#include "gui/processing/race_dialogs.h"
+#include "gui/processing/overnight_dialog.h"
+#include "gui/processing/pigeon_count_dialog.h"
+#include "gui/processing/processing_widgets.h"
 #include "gui/processing/tools_screen.h"
 
 namespace zephra::gui {

@@ -1,5 +1,6 @@
 #include "gui/processing/snapshot_dialog.h"
 
+#include "gui/shell/actions.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
 #include "lib/db/database.h"

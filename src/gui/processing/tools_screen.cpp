@@ -2,18 +2,19 @@
 
 #include "gui/exchange/exchange_screens.h"
 #include "gui/masterdata/masterdata_screens.h"
-#include "gui/processing/race_dialogs.h"
+#include "gui/processing/overnight_dialog.h"
+#include "gui/processing/pigeon_count_dialog.h"
+#include "gui/processing/processing_widgets.h"
 #include "gui/processing/snapshot_dialog.h"
 #include "gui/report/page_painter.h"
 #include "gui/report/print_preview.h"
+#include "gui/shell/actions.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
 #include "gui/widgets/masked_line_edit.h"
-#include "gui/widgets/wait_cursor.h"
 #include "gui/widgets/window_fit.h"
 #include "lib/calc/race_calc.h"
 #include "lib/calc/velocity.h"
-#include "lib/core/errors.h"
 #include "lib/core/text.h"
 #include "lib/db/database.h"
 #include "lib/processing/maintenance.h"
@@ -43,56 +44,7 @@ namespace zephra::gui {
 
 namespace {
 
-struct ButtonText {
-    const char* caption;
-    const char* toolTip;
-};
-
-constexpr ButtonText buttonTexts[ToolsScreen::ActionCount] = {
-    {"Delete Race", "Delete the race from the database"},
-    {"Process Result", "Process the selected file in to the results database"},
-    {"Archive Race", "Archive the selected race"},
-    {"Count Pigeons", "Write the pigeons in the pigeon table"},
-    {"Undo Result Processing", "Remove the data of the selected race"},
-    {"Restore Race", "Restore the race"},
-    {"Delete Pigeon Table", "Delete the entire Pigeon table"},
-    {"Undo all Result Processing", "Delete the race from the database"},
-    {"Print Ace Pigeons", "Print the Ace Pigeons list"},
-    {"Remove all race files", "Deleting all race files from the database"},
-    {"Calculate points", "Write the pigeons in the pigeon table"},
-    {"Settings", "Delete the entire Pigeon table"},
-    {"Start Corvex Driver", "Delete the entire Pigeon table"},
-    {"Make a Backup", "Delete the entire Pigeon table"},
-    {"Export Race Data", "Delete the entire Pigeon table"},
-    {"Import Race Data", "Delete the entire Pigeon table"},
-    {"Recalculate", "Write the pigeons in the pigeon table"},
-    {"Create Internet File", "Write the pigeons in the pigeon table"},
-    {"Overnight Corrections", "Delete the entire Pigeon table"},
-};
-
 constexpr const char* questionTitle = "Delete Race Result";
-
-// Runs one action; a refusal or a failure is shown to the operator: a titled refusal
-// in its message box (OK/Cancel, exclamation), any other in the message dialog.
-// True when the action ran to its end.
-bool attempt(QWidget* parent, bool busy, const std::function<void()>& action) {
-    try {
-        WaitCursor cursor(busy);
-        action();
-        return true;
-    } catch (const UserError& e) {
-        if (!e.title().empty()) {
-            messenger().ask(parent, {QString::fromStdString(e.title()),
-                                     QString::fromStdString(e.what()), MessageIcon::Exclamation,
-                                     MessageButtons::OkCancel, MessageAnswer::Ok, false});
-        } else {
-            showMessage(parent, QString::fromStdString(e.what()));
-        }
-    } catch (const std::exception& e) {
-        showMessage(parent, failureText(e));
-    }
-    return false;
-}
 
 void previewReport(QWidget* parent, const ToolsHooks::ReportBuilder& build) {
     QPrinter printer(QPrinter::HighResolution);
@@ -140,8 +92,50 @@ ToolsHooks defaultHooks() {
 
 } // namespace
 
+const ToolsScreen::ActionButton ToolsScreen::actionTable[ActionCount] = {
+    {"deleteRaceButton", "Delete Race", "Delete the race from the database",
+     &ToolsScreen::deleteRace},
+    {"processResultButton", "Process Result",
+     "Process the selected file in to the results database", &ToolsScreen::processResult},
+    {"archiveRaceButton", "Archive Race", "Archive the selected race", &ToolsScreen::archiveRace},
+    {"countPigeonsButton", "Count Pigeons", "Write the pigeons in the pigeon table",
+     &ToolsScreen::countPigeons},
+    {"undoProcessingButton", "Undo Result Processing", "Remove the data of the selected race",
+     &ToolsScreen::undoProcessing},
+    {"restoreRaceButton", "Restore Race", "Restore the race", &ToolsScreen::restoreRace},
+    {"deletePigeonTableButton", "Delete Pigeon Table", "Delete the entire Pigeon table",
+     &ToolsScreen::deletePigeonTable},
+    {"undoAllProcessingButton", "Undo all Result Processing", "Delete the race from the database",
+     &ToolsScreen::undoAllProcessing},
+    {"printAcePigeonsButton", "Print Ace Pigeons", "Print the Ace Pigeons list",
+     &ToolsScreen::showStandingPanel},
+    {"removeAllRacesButton", "Remove all race files", "Deleting all race files from the database",
+     &ToolsScreen::removeAllRaces},
+    {"calculatePointsButton", "Calculate points", "Write the pigeons in the pigeon table",
+     &ToolsScreen::calculatePoints},
+    {"settingsButton", "Settings", "Delete the entire Pigeon table", &ToolsScreen::openSettings},
+    {"startDriverButton", "Start Corvex Driver", "Delete the entire Pigeon table",
+     &ToolsScreen::startDriver},
+    {"makeBackupButton", "Make a Backup", "Delete the entire Pigeon table",
+     &ToolsScreen::makeBackup},
+    {"exportRaceDataButton", "Export Race Data", "Delete the entire Pigeon table",
+     &ToolsScreen::exportRaceData},
+    {"importRaceDataButton", "Import Race Data", "Delete the entire Pigeon table",
+     &ToolsScreen::importRaceData},
+    {"recalculateButton", "Recalculate", "Write the pigeons in the pigeon table",
+     &ToolsScreen::recalculate},
+    {"createInternetFileButton", "Create Internet File", "Write the pigeons in the pigeon table",
+     &ToolsScreen::createInternetFile},
+    {"overnightCorrectionsButton", "Overnight Corrections", "Delete the entire Pigeon table",
+     &ToolsScreen::overnightCorrections},
+};
+
+QString ToolsScreen::buttonName(Action action) {
+    return actionTable[action].name;
+}
+
 ToolsScreen::ToolsScreen(Database& db, QWidget* parent)
-    : QWidget(parent), db_(db), hooks_(defaultHooks()) {
+    : Screen(parent), db_(db), hooks_(defaultHooks()) {
     setObjectName("toolsScreen");
     setWindowTitle("Vuzovurivadora - Tools");
     setAutoFillBackground(true);
@@ -159,12 +153,13 @@ ToolsScreen::ToolsScreen(Database& db, QWidget* parent)
 
     auto* grid = new QGridLayout;
     for (int i = 0; i < ActionCount; ++i) {
-        auto* button = new QPushButton(buttonTexts[i].caption, this);
-        button->setObjectName(QString("actionButton%1").arg(i));
-        button->setToolTip(buttonTexts[i].toolTip);
+        const auto& row = actionTable[i];
+        auto* button = new QPushButton(row.caption, this);
+        button->setObjectName(row.name);
+        button->setToolTip(row.toolTip);
         button->setMinimumHeight(32);
         grid->addWidget(button, i / 4, i % 4);
-        connect(button, &QPushButton::clicked, this, [this, i] { run(i); });
+        connect(button, &QPushButton::clicked, this, [this, i] { run(static_cast<Action>(i)); });
         actionButtons_[i] = button;
     }
     // The way back from the destructive actions; usable even when no race is left.
@@ -182,7 +177,7 @@ ToolsScreen::ToolsScreen(Database& db, QWidget* parent)
     auto* exit = new QPushButton("Exit", this);
     exit->setObjectName("cancelButton");
     exit->setToolTip("Cancel Tools");
-    connect(exit, &QPushButton::clicked, this, [this] { leaveScreen(this); });
+    connect(exit, &QPushButton::clicked, this, &Screen::leaveRequested);
     auto* exitRow = new QHBoxLayout;
     exitRow->addStretch(1);
     exitRow->addWidget(exit);
@@ -206,26 +201,28 @@ ToolsScreen::ToolsScreen(Database& db, QWidget* parent)
     categoryFrame->setObjectName("categoryBox");
     auto* categories = new QVBoxLayout(categoryFrame);
     auto* categoryGroup = new QButtonGroup(categoryFrame);
-    const char* categoryCaptions[] = {"Old", "Yearling", "Young", "Female"};
-    const char* categoryNames[] = {"oldOption", "yearlingOption", "youngOption", "femaleOption"};
-    for (int i = 0; i < 4; ++i) {
-        categoryOptions_[i] = new QRadioButton(categoryCaptions[i], categoryFrame);
-        categoryOptions_[i]->setObjectName(categoryNames[i]);
-        categoryGroup->addButton(categoryOptions_[i], i);
-        categories->addWidget(categoryOptions_[i]);
-    }
-    categoryOptions_[0]->setChecked(true);
+    const auto option = [](QWidget* parent, QButtonGroup* group, QBoxLayout* layout,
+                           const char* name, const char* caption) {
+        auto* button = new QRadioButton(caption, parent);
+        button->setObjectName(name);
+        group->addButton(button);
+        layout->addWidget(button);
+        return button;
+    };
+    categoryOptions_.old = option(categoryFrame, categoryGroup, categories, "oldOption", "Old");
+    categoryOptions_.yearling =
+        option(categoryFrame, categoryGroup, categories, "yearlingOption", "Yearling");
+    categoryOptions_.young =
+        option(categoryFrame, categoryGroup, categories, "youngOption", "Young");
+    categoryOptions_.female =
+        option(categoryFrame, categoryGroup, categories, "femaleOption", "Female");
+    categoryOptions_.old->setChecked(true);
     auto* kinds = new QVBoxLayout;
     auto* kindGroup = new QButtonGroup(standingPanel_);
-    const char* kindCaptions[] = {"Ace Pigeon", "Championship"};
-    const char* kindNames[] = {"acePigeonOption", "championshipOption"};
-    for (int i = 0; i < 2; ++i) {
-        standingOptions_[i] = new QRadioButton(kindCaptions[i], standingPanel_);
-        standingOptions_[i]->setObjectName(kindNames[i]);
-        kindGroup->addButton(standingOptions_[i], i);
-        kinds->addWidget(standingOptions_[i]);
-    }
-    standingOptions_[0]->setChecked(true);
+    acePigeonOption_ = option(standingPanel_, kindGroup, kinds, "acePigeonOption", "Ace Pigeon");
+    championshipOption_ =
+        option(standingPanel_, kindGroup, kinds, "championshipOption", "Championship");
+    acePigeonOption_->setChecked(true);
     auto* bestFrame = new QGroupBox("Best out of", standingPanel_);
     bestFrame->setObjectName("bestOfBox");
     auto* best = new QHBoxLayout(bestFrame);
@@ -290,153 +287,164 @@ bool ToolsScreen::confirm(const char* question) {
     return askYesNo(this, questionTitle, question);
 }
 
-std::function<void(int)> ToolsScreen::progress() {
-    return [this, last = -1](int percent) mutable {
-        if (percent == last) {
-            return;
-        }
-        last = percent;
-        progressBar_->setValue(percent);
-        // Repaint the bar without taking the operator's clicks in the middle of the run.
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    };
-}
-
-void ToolsScreen::run(int action) {
-    if (runAction(action) && racesPresent_ && raceChooser_->isEnabled()) {
+void ToolsScreen::run(Action action) {
+    if ((this->*actionTable[action].run)() && racesPresent_ && raceChooser_->isEnabled()) {
         raceChooser_->setFocus();
     }
 }
 
-bool ToolsScreen::runAction(int action) {
+bool ToolsScreen::deleteRace() {
+    if (!confirm("Do you want to delete the selected race ?")) {
+        return false;
+    }
     const int64_t race = selectedRace();
-    // Shows the progress bar, from 0, for the length of an action.
-    auto withProgress = [this](const std::function<void(const std::function<void(int)>&)>& work) {
-        progressBar_->setValue(0);
-        progressBar_->show();
-        struct Hide {
-            QProgressBar* bar;
-            ~Hide() { bar->hide(); }
-        } hide{progressBar_};
-        work(progress());
-    };
-    switch (action) {
-    case DeleteRace: {
-        if (!confirm("Do you want to delete the selected race ?")) {
-            return false;
-        }
-        const bool done = attempt(this, true, [&] { processing::deleteRace(db_, race); });
-        loadRaces();
-        return done;
-    }
-    case ProcessResult:
-        return attempt(this, true, [&] {
-            withProgress([&](const auto& p) { processing::processResult(db_, race, p); });
-        });
-    case ArchiveRace:
-        return attempt(this, true, [&] { processing::archiveRace(db_, race); });
-    case CountPigeons:
-        if (auto dialog = PigeonCountDialog::create(db_, this)) {
-            hooks_.runDialog(*dialog);
-        }
-        return true;
-    case UndoProcessing:
-        return confirm("Do you want to Unprocess the selected race result?") &&
-               attempt(this, true, [&] { processing::undoProcessing(db_, race); });
-    case RestoreRace:
-        return confirm("Do you want to Restore the race?") &&
-               attempt(this, true, [&] { processing::restoreRace(db_, race); });
-    case DeletePigeonTable:
-        return confirm(
-                   "Do you want to remove all pigeons from the Pigeon Table and resultslist ?") &&
-               attempt(this, true, [&] { processing::deletePigeonTable(db_); });
-    case UndoAllProcessing:
-        return confirm("Do you want to delete all results?") &&
-               attempt(this, true, [&] { processing::undoAllProcessing(db_); });
-    case PrintAcePigeons:
-        standingPanel_->adjustSize();
-        standingPanel_->move(twips(240), twips(1080));
-        standingPanel_->raise();
-        standingPanel_->show();
-        categoryOptions_[0]->setFocus();
-        return false;
-    case RemoveAllRaces: {
-        if (!confirm("Do you want to remove all race files?")) {
-            return false;
-        }
-        const bool done = attempt(this, true, [&] { processing::removeAllRaces(db_); });
-        loadRaces();
-        return done;
-    }
-    case CalculatePoints:
-        return attempt(this, true, [&] {
-            withProgress([&](const auto& p) { processing::calculatePoints(db_, race, p); });
-        });
-    case Settings:
-        hooks_.openSettings(db_, this);
-        return true;
-    case StartDriver:
-        startDriver();
-        return false;
-    case MakeBackup:
-        makeBackup();
-        return true;
-    case ExportRaceData:
-        hooks_.openExport(db_, this);
-        return true;
-    case ImportRaceData:
-        hooks_.openImport(db_, this);
-        return true;
-    case Recalculate: {
-        std::vector<int64_t> notComputed;
-        const bool done = attempt(this, true, [&] {
-            withProgress([&](const auto& p) { notComputed = calc::recalculateRace(db_, race, p); });
-        });
-        if (done && !notComputed.empty()) {
-            showMessage(this, QString::fromStdString(calc::notComputedWarning(notComputed)));
-        }
-        return done;
-    }
-    case CreateInternetFile:
-        hooks_.openResultPage(db_, this);
-        return true;
-    case OvernightCorrections:
-        if (auto dialog = OvernightDialog::create(db_, this)) {
-            hooks_.runDialog(*dialog);
-        }
-        return true;
-    default:
-        return false;
-    }
+    const bool done = runAction(
+        this, [&] { processing::deleteRace(db_, race); }, Waiting::Cursor);
+    loadRaces();
+    return done;
 }
 
-void ToolsScreen::startDriver() {
+bool ToolsScreen::processResult() {
+    const int64_t race = selectedRace();
+    return runWithProgress(this, progressBar_, [&](const Progress& progress) {
+        processing::processResult(db_, race, progress);
+    });
+}
+
+bool ToolsScreen::archiveRace() {
+    const int64_t race = selectedRace();
+    return runAction(
+        this, [&] { processing::archiveRace(db_, race); }, Waiting::Cursor);
+}
+
+bool ToolsScreen::countPigeons() {
+    if (auto dialog = PigeonCountDialog::create(db_, this)) {
+        hooks_.runDialog(*dialog);
+    }
+    return true;
+}
+
+bool ToolsScreen::undoProcessing() {
+    const int64_t race = selectedRace();
+    return confirm("Do you want to Unprocess the selected race result?") &&
+           runAction(
+               this, [&] { processing::undoProcessing(db_, race); }, Waiting::Cursor);
+}
+
+bool ToolsScreen::restoreRace() {
+    const int64_t race = selectedRace();
+    return confirm("Do you want to Restore the race?") &&
+           runAction(
+               this, [&] { processing::restoreRace(db_, race); }, Waiting::Cursor);
+}
+
+bool ToolsScreen::deletePigeonTable() {
+    return confirm("Do you want to remove all pigeons from the Pigeon Table and resultslist ?") &&
+           runAction(
+               this, [&] { processing::deletePigeonTable(db_); }, Waiting::Cursor);
+}
+
+bool ToolsScreen::undoAllProcessing() {
+    return confirm("Do you want to delete all results?") &&
+           runAction(
+               this, [&] { processing::undoAllProcessing(db_); }, Waiting::Cursor);
+}
+
+bool ToolsScreen::showStandingPanel() {
+    standingPanel_->adjustSize();
+    standingPanel_->move(twips(240), twips(1080));
+    standingPanel_->raise();
+    standingPanel_->show();
+    categoryOptions_.old->setFocus();
+    return false;
+}
+
+bool ToolsScreen::removeAllRaces() {
+    if (!confirm("Do you want to remove all race files?")) {
+        return false;
+    }
+    const bool done = runAction(
+        this, [&] { processing::removeAllRaces(db_); }, Waiting::Cursor);
+    loadRaces();
+    return done;
+}
+
+bool ToolsScreen::calculatePoints() {
+    const int64_t race = selectedRace();
+    return runWithProgress(this, progressBar_, [&](const Progress& progress) {
+        processing::calculatePoints(db_, race, progress);
+    });
+}
+
+bool ToolsScreen::openSettings() {
+    hooks_.openSettings(db_, this);
+    return true;
+}
+
+bool ToolsScreen::exportRaceData() {
+    hooks_.openExport(db_, this);
+    return true;
+}
+
+bool ToolsScreen::importRaceData() {
+    hooks_.openImport(db_, this);
+    return true;
+}
+
+bool ToolsScreen::recalculate() {
+    const int64_t race = selectedRace();
+    std::vector<int64_t> notComputed;
+    const bool done = runWithProgress(this, progressBar_, [&](const Progress& progress) {
+        notComputed = calc::recalculateRace(db_, race, progress);
+    });
+    if (done && !notComputed.empty()) {
+        showMessage(this, QString::fromStdString(calc::notComputedWarning(notComputed)));
+    }
+    return done;
+}
+
+bool ToolsScreen::createInternetFile() {
+    hooks_.openResultPage(db_, this);
+    return true;
+}
+
+bool ToolsScreen::overnightCorrections() {
+    if (auto dialog = OvernightDialog::create(db_, this)) {
+        hooks_.runDialog(*dialog);
+    }
+    return true;
+}
+
+bool ToolsScreen::startDriver() {
     processing::DriverCommand command;
-    if (!attempt(this, false,
-                 [&] { command = processing::clockDriverCommand(db_, hooks_.programFolder); })) {
-        return;
+    if (!runAction(this,
+                   [&] { command = processing::clockDriverCommand(db_, hooks_.programFolder); })) {
+        return false;
     }
     if (!hooks_.startDetached(QString::fromStdString(command.program.string()),
                               {QString::fromStdString(command.port)})) {
         messenger().ask(this, {"RS 485", "Driver not found !", MessageIcon::Exclamation,
                                MessageButtons::OkCancel, MessageAnswer::Ok, false});
-        return;
+        return false;
     }
     if (racesPresent_ && raceChooser_->isEnabled()) {
         raceChooser_->setFocus();
     }
+    return false;
 }
 
-void ToolsScreen::makeBackup() {
+bool ToolsScreen::makeBackup() {
     const auto suggested =
         processing::defaultBackupPath(db_.path(), std::chrono::system_clock::now());
     const QString file = hooks_.chooseBackupFile(this, QString::fromStdString(suggested.string()));
     if (file.isEmpty()) {
-        return;
+        return true;
     }
-    if (attempt(this, true, [&] { processing::makeBackup(db_, file.toStdString()); })) {
+    if (runAction(
+            this, [&] { processing::makeBackup(db_, file.toStdString()); }, Waiting::Cursor)) {
         showMessage(this, "The backup has been written to " + file);
     }
+    return true;
 }
 
 void ToolsScreen::openSnapshots() {
@@ -459,22 +467,25 @@ void ToolsScreen::printStanding() {
     const int bestOf = limited ? static_cast<int>(std::min<double>(number, processing::everyResult))
                                : processing::everyResult;
     auto category = processing::Category::Female;
-    if (categoryOptions_[0]->isChecked()) {
+    if (categoryOptions_.old->isChecked()) {
         category = processing::Category::Old;
-    } else if (categoryOptions_[1]->isChecked()) {
+    } else if (categoryOptions_.yearling->isChecked()) {
         category = processing::Category::Yearling;
-    } else if (categoryOptions_[2]->isChecked()) {
+    } else if (categoryOptions_.young->isChecked()) {
         category = processing::Category::Young;
     }
-    const bool ace = standingOptions_[0]->isChecked();
+    const bool ace = acePigeonOption_->isChecked();
     processing::StandingTable table;
-    if (!attempt(this, true, [&] {
-            table = ace ? processing::calculateAcePigeons(db_, category, bestOf)
-                        : processing::calculateChampionship(db_, category, bestOf);
-        })) {
+    if (!runAction(
+            this,
+            [&] {
+                table = ace ? processing::calculateAcePigeons(db_, category, bestOf)
+                            : processing::calculateChampionship(db_, category, bestOf);
+            },
+            Waiting::Cursor)) {
         return;
     }
-    attempt(this, false, [&] {
+    runAction(this, [&] {
         hooks_.showReport(this, [&](double width, double height) {
             return ace ? processing::printAcePigeons(db_, category, table, width, height)
                        : processing::printChampionship(db_, category, table, width, height);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "gui/shell/screen.h"
 #include "lib/report/page.h"
 
 #include <QStringList>
-#include <QWidget>
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -46,14 +46,14 @@ struct ToolsHooks {
 
 // The Tools screen: race processing, the season standings, maintenance of the race
 // data, the clock driver and the doors to several other screens.
-class ToolsScreen : public QWidget {
+class ToolsScreen : public Screen {
     Q_OBJECT
 public:
     explicit ToolsScreen(Database& db, QWidget* parent = nullptr);
 
     ToolsHooks& hooks() { return hooks_; }
 
-    // The buttons actionButton0 to actionButton18, in this order.
+    // The action buttons, in this order on the screen (four to a row).
     enum Action {
         DeleteRace,
         ProcessResult,
@@ -77,24 +77,51 @@ public:
         ActionCount
     };
 
+    // The object name of an action's button ("deleteRaceButton" for DeleteRace).
+    static QString buttonName(Action action);
+
     // Refills the race chooser; without races only "Settings" stays usable.
     void loadRaces();
     bool racesPresent() const { return racesPresent_; }
 
 private:
-    void run(int action);
-    bool runAction(int action);
+    // One action button: its object name, caption and tool tip, and what it does; true
+    // when the action ran and the race chooser takes the focus back.
+    struct ActionButton {
+        const char* name;
+        const char* caption;
+        const char* toolTip;
+        bool (ToolsScreen::*run)();
+    };
+    static const ActionButton actionTable[ActionCount];
+
+    void run(Action action);
+    bool deleteRace();
+    bool processResult();
+    bool archiveRace();
+    bool countPigeons();
+    bool undoProcessing();
+    bool restoreRace();
+    bool deletePigeonTable();
+    bool undoAllProcessing();
+    bool showStandingPanel();
+    bool removeAllRaces();
+    bool calculatePoints();
+    bool openSettings();
+    bool startDriver();
+    bool makeBackup();
+    bool exportRaceData();
+    bool importRaceData();
+    bool recalculate();
+    bool createInternetFile();
+    bool overnightCorrections();
     // Asks the Yes/No question of a destructive action, "No" the default.
     bool confirm(const char* question);
     void disableActions();
-    void startDriver();
-    void makeBackup();
     // "Snapshots…": the list of automatic snapshots, where one can be restored.
     void openSnapshots();
     void printStanding();
     int64_t selectedRace() const;
-    // Shows the progress bar for the duration of a long action.
-    std::function<void(int)> progress();
 
     Database& db_;
     ToolsHooks hooks_;
@@ -103,8 +130,16 @@ private:
     std::array<QPushButton*, ActionCount> actionButtons_{};
     QProgressBar* progressBar_ = nullptr;
     QGroupBox* standingPanel_ = nullptr;
-    std::array<QRadioButton*, 4> categoryOptions_{};
-    std::array<QRadioButton*, 2> standingOptions_{};
+    // The standings' category.
+    struct CategoryOptions {
+        QRadioButton* old = nullptr;
+        QRadioButton* yearling = nullptr;
+        QRadioButton* young = nullptr;
+        QRadioButton* female = nullptr;
+    } categoryOptions_;
+    // The standings' kind: ace pigeons or the championship.
+    QRadioButton* acePigeonOption_ = nullptr;
+    QRadioButton* championshipOption_ = nullptr;
     QCheckBox* bestOfLimited_ = nullptr;
     QLineEdit* bestOfCount_ = nullptr;
 };

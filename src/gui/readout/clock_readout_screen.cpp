@@ -1,13 +1,11 @@
 #include "gui/readout/clock_readout_screen.h"
 
 #include "gui/clocking/clocking_widgets.h"
-#include "gui/shell/main_window.h"
+#include "gui/shell/actions.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
-#include "gui/shell/start_screen.h"
 #include "gui/widgets/wait_cursor.h"
 #include "lib/calc/velocity.h"
-#include "lib/core/errors.h"
 #include "lib/core/text.h"
 #include "lib/db/database.h"
 #include "lib/readout/add_pigeons.h"
@@ -46,7 +44,7 @@ void showWhileBusy(QWidget* parent, const std::string& text) {
 
 } // namespace
 
-ClockReadoutScreen::ClockReadoutScreen(Database& db, QWidget* parent) : QWidget(parent), db_(db) {
+ClockReadoutScreen::ClockReadoutScreen(Database& db, QWidget* parent) : Screen(parent), db_(db) {
     setObjectName("clockReadoutScreen");
     setWindowTitle("Corvex");
     askDistance_ = distanceDialog(db_, this);
@@ -97,15 +95,19 @@ void ClockReadoutScreen::buildControls() {
     raceGrid->addWidget(raceChooser_, 0, 1, 1, 2);
     raceGrid->addWidget(makeLabel(this, "Date/Time "), 1, 0);
     raceGrid->addWidget(makeLabel(this, "Particpants "), 2, 0);
-    for (int i = 0; i < 3; ++i) {
-        raceFields_[i] = new QLineEdit(this);
-        raceFields_[i]->setObjectName(numbered("raceField", i));
-        raceFields_[i]->setReadOnly(true);
-        raceFields_[i]->setMaximumWidth(twips(1200));
-    }
-    raceGrid->addWidget(raceFields_[0], 1, 1);
-    raceGrid->addWidget(raceFields_[1], 1, 2);
-    raceGrid->addWidget(raceFields_[2], 2, 1);
+    const auto raceField = [this](const char* name) {
+        auto* box = new QLineEdit(this);
+        box->setObjectName(name);
+        box->setReadOnly(true);
+        box->setMaximumWidth(twips(1200));
+        return box;
+    };
+    raceFields_.date = raceField("releaseDateField");
+    raceFields_.time = raceField("releaseTimeField");
+    raceFields_.participants = raceField("participantsField");
+    raceGrid->addWidget(raceFields_.date, 1, 1);
+    raceGrid->addWidget(raceFields_.time, 1, 2);
+    raceGrid->addWidget(raceFields_.participants, 2, 1);
     raceGrid->addWidget(makeLabel(this, "Distance "), 3, 0);
     distanceLabel_ = makeLabel(this, {}, "distanceLabel");
     raceGrid->addWidget(distanceLabel_, 3, 1);
@@ -119,7 +121,7 @@ void ClockReadoutScreen::buildControls() {
     for (auto* option : categoryOptions_) {
         connect(option, &QRadioButton::clicked, this, &ClockReadoutScreen::categoryChosen);
     }
-    categoryOptions_[0]->setChecked(true);
+    categoryOptions_[clocking::Young]->setChecked(true);
     middle->addWidget(categories);
 
     auto* modes = new QGroupBox("Clocking or Basketting", this);
@@ -210,15 +212,15 @@ readout::ReadoutMode ClockReadoutScreen::mode() const {
 void ClockReadoutScreen::showRace() {
     const int index = raceChooser_->currentIndex();
     if (index < 0 || static_cast<std::size_t>(index) >= races_.size()) {
-        for (auto* box : raceFields_) {
+        for (auto* box : {raceFields_.date, raceFields_.time, raceFields_.participants}) {
             box->clear();
         }
         return;
     }
     const auto& race = races_[static_cast<std::size_t>(index)];
-    raceFields_[0]->setText(qtext(race.racedate));
-    raceFields_[1]->setText(qtext(race.racetime));
-    raceFields_[2]->setText(qtext(readout::participantsText(race, categoryOption())));
+    raceFields_.date->setText(qtext(race.racedate));
+    raceFields_.time->setText(qtext(race.racetime));
+    raceFields_.participants->setText(qtext(readout::participantsText(race, categoryOption())));
 }
 
 void ClockReadoutScreen::raceChosen() {
@@ -288,13 +290,14 @@ void ClockReadoutScreen::clockRaceChosen() {
     if (!clock_) {
         return;
     }
-    try {
-        if (auto warning = readout::checkClockRace(db_, selectedRaceId(), *clock_,
-                                                   clockRaceList_->currentRow() + 1, mode())) {
-            showMessage(this, qtext(*warning));
-        }
-    } catch (const UserError& e) {
-        showMessage(this, e.what());
+    std::optional<std::string> warning;
+    if (runAction(this,
+                  [&] {
+                      warning = readout::checkClockRace(db_, selectedRaceId(), *clock_,
+                                                        clockRaceList_->currentRow() + 1, mode());
+                  }) &&
+        warning) {
+        showMessage(this, qtext(*warning));
     }
 }
 
@@ -320,7 +323,6 @@ void ClockReadoutScreen::viewClock() {
     const QByteArray bytes = file.read(static_cast<qint64>(readout::maxClockFileSize));
     file.close();
 
-    WaitCursor wait;
     readout::ReadHooks hooks;
     hooks.warn = [this](const std::string& message) { showWhileBusy(this, message); };
     hooks.askDistance = [this](int64_t fancierId, int64_t racepointId) -> std::optional<long long> {
@@ -329,26 +331,27 @@ void ClockReadoutScreen::viewClock() {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         return std::nullopt;
     };
-    try {
-        auto read = readout::readClock(
-            db_, raceId,
-            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), mode(),
-            hooks);
-        clockLabel_->setText(qtext(read.label));
-        if (read.distance) {
-            distanceLabel_->setText(QString::number(*read.distance));
-        }
-        if (!read.failure.empty()) {
-            showWhileBusy(this, read.failure);
-            return;
-        }
-        for (const auto& line : read.raceLines) {
-            clockRaceList_->addItem(qtext(line));
-        }
-        clock_ = std::move(read.clock);
-    } catch (const std::exception& e) {
-        showWhileBusy(this, failureText(e).toStdString());
-    }
+    runAction(
+        this,
+        [&] {
+            auto read = readout::readClock(
+                db_, raceId,
+                std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), mode(),
+                hooks);
+            clockLabel_->setText(qtext(read.label));
+            if (read.distance) {
+                distanceLabel_->setText(QString::number(*read.distance));
+            }
+            if (!read.failure.empty()) {
+                showWhileBusy(this, read.failure);
+                return;
+            }
+            for (const auto& line : read.raceLines) {
+                clockRaceList_->addItem(qtext(line));
+            }
+            clock_ = std::move(read.clock);
+        },
+        Waiting::Cursor);
 }
 
 void ClockReadoutScreen::addPigeons() {
@@ -361,27 +364,16 @@ void ClockReadoutScreen::addPigeons() {
     const int64_t raceId = selectedRaceId();
     const auto runMode = mode();
     std::vector<int64_t> notComputed;
-    {
-        WaitCursor wait;
-        progressBar_->setValue(0);
-        progressBar_->show();
-        readout::AddPigeonsHooks hooks;
-        hooks.progress = [this](int percent) {
-            progressBar_->setValue(percent);
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        };
-        hooks.message = [this](const std::string& message) { showWhileBusy(this, message); };
-        try {
+    if (!runWithProgress(this, progressBar_, [&](const Progress& progress) {
+            readout::AddPigeonsHooks hooks;
+            hooks.progress = progress;
+            hooks.message = [this](const std::string& message) { showWhileBusy(this, message); };
             notComputed =
                 readout::addPigeons(db_, *clock_, raceId, position, runMode, clubAndProvince_.club,
                                     clubAndProvince_.province, hooks)
                     .notComputed;
-        } catch (const std::exception& e) {
-            progressBar_->hide();
-            showWhileBusy(this, failureText(e).toStdString());
-            return;
-        }
-        progressBar_->hide();
+        })) {
+        return;
     }
     if (!notComputed.empty()) {
         showMessage(this, QString::fromStdString(calc::notComputedWarning(notComputed)));
@@ -409,11 +401,7 @@ void ClockReadoutScreen::deleteClockings() {
 }
 
 void ClockReadoutScreen::exitScreen() {
-    if (auto* main = qobject_cast<MainWindow*>(window())) {
-        main->showScreen(new StartScreen);
-        return;
-    }
-    close();
+    emit leaveRequested();
 }
 
 } // namespace zephra::gui

@@ -2,11 +2,10 @@
 
 #include "gui/clocking/clocking_widgets.h"
 #include "gui/clocking/result_list_model.h"
+#include "gui/shell/screen.h"
 #include "lib/readout/clock_read.h"
 #include "lib/readout/readout_lists.h"
 
-#include <QWidget>
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,7 +25,7 @@ namespace zephra::gui {
 // the clock, chooses one of the clock's races and adds its pigeons as entered pigeons
 // (Basketting) or as entered pigeons and computed clockings (Clocking); the grid shows
 // the clock owner's clockings of the race.
-class ClockReadoutScreen : public QWidget {
+class ClockReadoutScreen : public Screen {
     Q_OBJECT
 public:
     explicit ClockReadoutScreen(Database& db, QWidget* parent = nullptr);
@@ -90,8 +89,12 @@ private:
     QListWidget* clockFileList_ = nullptr;
     QLabel* selectionLabel_ = nullptr;
     QComboBox* raceChooser_ = nullptr;
-    // Release date, release time, participants.
-    std::array<QLineEdit*, 3> raceFields_{};
+    // The chosen race's release date and time and its participants, shown only.
+    struct RaceFieldBoxes {
+        QLineEdit* date = nullptr;
+        QLineEdit* time = nullptr;
+        QLineEdit* participants = nullptr;
+    } raceFields_;
     CategoryOptions categoryOptions_{};
     QLabel* distanceLabel_ = nullptr;
     QRadioButton* clockingMode_ = nullptr;

@@ -3,7 +3,9 @@
 #include "gui/clocking/clocking_screens.h"
 #include "gui/masterdata/masterdata_screens.h"
 #include "gui/processing/processing_screens.h"
+#include "gui/readout/readout_screens.h"
 #include "gui/shell/messages.h"
+#include "gui/shell/screen.h"
 #include "gui/shell/screen_support.h"
 #include "gui/shell/start_screen.h"
 #include "gui/widgets/window_fit.h"
@@ -125,6 +127,10 @@ void MainWindow::showScreen(QWidget* screen) {
                            steps ? Qt::AlignHCenter | Qt::AlignBottom : Qt::AlignCenter);
     } else {
         area_->layout()->addWidget(screen);
+    }
+    if (auto* working = qobject_cast<Screen*>(screen)) {
+        connect(working, &Screen::leaveRequested, this,
+                [this] { showScreen(createStartScreen()); });
     }
     screen->show();
     screen->setFocus();

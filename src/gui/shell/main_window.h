@@ -21,7 +21,8 @@ class MainWindow : public QMainWindow {
 public:
     explicit MainWindow(Database& db, QWidget* parent = nullptr);
 
-    // Closes the screen that is open and shows this one in the working area.
+    // Closes the screen that is open and shows this one in the working area; a working
+    // screen that asks to leave gives way to the start screen.
     void showScreen(QWidget* screen);
     QWidget* currentScreen() const { return current_; }
 

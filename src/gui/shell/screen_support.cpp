@@ -1,9 +1,6 @@
 #include "gui/shell/screen_support.h"
 
-#include "gui/shell/main_window.h"
-#include "gui/shell/messages.h"
-#include "gui/shell/start_screen.h"
-#include "lib/core/errors.h"
+#include "gui/shell/screen.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -82,6 +79,12 @@ void chooseId(QComboBox& chooser, int64_t id) {
     }
 }
 
+void chainTabOrder(const std::vector<QWidget*>& widgets) {
+    for (size_t i = 1; i < widgets.size(); ++i) {
+        QWidget::setTabOrder(widgets[i - 1], widgets[i]);
+    }
+}
+
 void selectAllOnEntry(QLineEdit* edit) {
     edit->installEventFilter(new SelectAllOnFocus(edit));
 }
@@ -154,7 +157,7 @@ QHBoxLayout* saveExitButtons(QDialog* dialog, const QString& saveCaption,
     return buttons;
 }
 
-ListButtons layOutListScreen(QWidget* screen, QTableView* grid, const QString& listName,
+ListButtons layOutListScreen(Screen* screen, QTableView* grid, const QString& listName,
                              const QString& rowName) {
     auto* exit = makeButton(screen, "exitButton", "Exit", "Cancel " + listName);
     const ListButtons buttons{makeButton(screen, "newButton", "New", "New " + rowName),
@@ -176,35 +179,12 @@ ListButtons layOutListScreen(QWidget* screen, QTableView* grid, const QString& l
     layout->addLayout(row);
     layout->addStretch(1);
 
-    QObject::connect(exit, &QPushButton::clicked, screen, [screen] { leaveScreen(screen); });
+    QObject::connect(exit, &QPushButton::clicked, screen, &Screen::leaveRequested);
     QWidget::setTabOrder(grid, buttons.add);
     QWidget::setTabOrder(buttons.add, buttons.edit);
     QWidget::setTabOrder(buttons.edit, buttons.remove);
     QWidget::setTabOrder(buttons.remove, exit);
     return buttons;
-}
-
-void leaveScreen(QWidget* screen) {
-    for (QWidget* w = screen->parentWidget(); w != nullptr; w = w->parentWidget()) {
-        if (auto* main = qobject_cast<MainWindow*>(w)) {
-            main->showScreen(new StartScreen);
-            return;
-        }
-    }
-    screen->close();
-}
-
-bool runAction(QWidget* parent, const QString& title, const std::function<void()>& action) {
-    try {
-        action();
-        return true;
-    } catch (const UserError& e) {
-        showMessageBox(parent, e.title().empty() ? title : QString::fromStdString(e.title()),
-                       QString::fromStdString(e.what()), MessageIcon::Exclamation);
-    } catch (const std::exception& e) {
-        showMessageBox(parent, title, failureText(e), MessageIcon::Critical);
-    }
-    return false;
 }
 
 } // namespace zephra::gui

@@ -4,8 +4,8 @@
 #include <QSignalBlocker>
 #include <QString>
 #include <cstdint>
-#include <exception>
 #include <functional>
+#include <vector>
 
 class QAbstractItemModel;
 class QAbstractItemView;
@@ -20,6 +20,8 @@ class QTableView;
 class QWidget;
 
 namespace zephra::gui {
+
+class Screen;
 
 // Twips as the screen's pixels (15 twips to the pixel at 96 dots per inch).
 constexpr int twips(int value) {
@@ -54,6 +56,9 @@ std::optional<int64_t> chosenId(const QComboBox& chooser);
 // Chooses the item of an id, without a change signal; nothing changes when no item has it.
 void chooseId(QComboBox& chooser, int64_t id);
 
+// Tab runs through the widgets in this order.
+void chainTabOrder(const std::vector<QWidget*>& widgets);
+
 // Entering the box (by keyboard or mouse) selects its whole text.
 void selectAllOnEntry(QLineEdit* edit);
 
@@ -80,7 +85,7 @@ QHBoxLayout* saveExitButtons(QDialog* dialog, const QString& saveCaption,
                              const std::function<void()>& save);
 
 // The buttons of a list screen, laid out with its grid: New, Edit and Delete in a column
-// beside the grid, Exit apart at the bottom; Exit leaves the screen. Tab runs from the
+// beside the grid, Exit apart at the bottom; Exit asks to leave the screen. Tab runs from the
 // grid through New, Edit, Delete and Exit. The tool tips name the list (`listName`,
 // "Races") and one of its rows (`rowName`, "Race").
 struct ListButtons {
@@ -88,16 +93,7 @@ struct ListButtons {
     QPushButton* edit;
     QPushButton* remove;
 };
-ListButtons layOutListScreen(QWidget* screen, QTableView* grid, const QString& listName,
+ListButtons layOutListScreen(Screen* screen, QTableView* grid, const QString& listName,
                              const QString& rowName);
-
-// Leaves a working screen: in the main window the start screen takes its place;
-// anywhere else the screen simply closes.
-void leaveScreen(QWidget* screen);
-
-// Runs an action of a screen. A refusal (UserError) is shown in a message box with its
-// own title; any other failure with the engine's message under `title`. True when the
-// action ran through.
-bool runAction(QWidget* parent, const QString& title, const std::function<void()>& action);
 
 } // namespace zephra::gui

@@ -71,9 +71,9 @@ protected:
 
     // Types a pigeon into the entry fields and presses Enter in the arrival time.
     static void typePigeon(ClockingScreen& s, const char* ring, const char* time) {
-        QTest::keyClicks(field(s, "pigeonField", 0), ring);
-        field(s, "pigeonField", 2)->setText(time);
-        QTest::keyClick(field(s, "pigeonField", 2), Qt::Key_Return);
+        QTest::keyClicks(child<QLineEdit>(s, "ringField"), ring);
+        child<QLineEdit>(s, "arrivalTimeField")->setText(time);
+        QTest::keyClick(child<QLineEdit>(s, "arrivalTimeField"), Qt::Key_Return);
     }
 
     long long clockings() { return *t.db().queryInt("SELECT count(*) FROM Clocks"); }
@@ -100,11 +100,12 @@ TEST_F(ClockingScreenTest, LoadsTheChosenRaceAndFancier) {
     EXPECT_EQ(s->settingsClub(), "1234");
     EXPECT_EQ(child<QComboBox>(*s, "raceChooser")->currentText(), "ORLEANS  (120625)");
     EXPECT_EQ(child<QComboBox>(*s, "fancierChooser")->currentText(), "ADAMS J");
-    EXPECT_EQ(field(*s, "raceField", 0)->text(), "120625");
-    EXPECT_EQ(field(*s, "raceField", 1)->text(), "0700");
-    EXPECT_EQ(field(*s, "raceField", 2)->text(), "44"); // no option chosen: females
+    EXPECT_EQ(child<QLineEdit>(*s, "releaseDateField")->text(), "120625");
+    EXPECT_EQ(child<QLineEdit>(*s, "releaseTimeField")->text(), "0700");
+    EXPECT_EQ(child<QLineEdit>(*s, "participantsField")->text(), "44"); // no option chosen: females
     EXPECT_EQ(child<QLabel>(*s, "distanceLabel")->text(), "300000");
-    EXPECT_EQ(field(*s, "pigeonField", 1)->text(), QDate::currentDate().toString("ddMMyy"));
+    EXPECT_EQ(child<QLineEdit>(*s, "arrivalDateField")->text(),
+              QDate::currentDate().toString("ddMMyy"));
     EXPECT_EQ(s->categoryCode(), 8);
 
     struct Control {
@@ -140,57 +141,57 @@ TEST_F(ClockingScreenTest, LoadsTheChosenRaceAndFancier) {
         EXPECT_EQ(field(*s, f.name, f.index)->maxLength(), f.maxLength) << f.name << f.index;
     }
     // Digits only in dates and times, capitals in the ring.
-    QTest::keyClicks(field(*s, "clockField", 0), "12a/06");
-    EXPECT_EQ(field(*s, "clockField", 0)->text(), "1206");
-    QTest::keyClicks(field(*s, "pigeonField", 0), "b-12f");
-    EXPECT_EQ(field(*s, "pigeonField", 0)->text(), "B-12F");
+    QTest::keyClicks(child<QLineEdit>(*s, "clockSetDate"), "12a/06");
+    EXPECT_EQ(child<QLineEdit>(*s, "clockSetDate")->text(), "1206");
+    QTest::keyClicks(child<QLineEdit>(*s, "ringField"), "b-12f");
+    EXPECT_EQ(child<QLineEdit>(*s, "ringField")->text(), "B-12F");
 }
 
 TEST_F(ClockingScreenTest, PreviewWhileTyping) {
     auto s = open();
     auto* add = child<QPushButton>(*s, "addPigeonButton");
-    auto* correction = field(*s, "pigeonField", 3);
-    auto* velocity = field(*s, "pigeonField", 4);
-    field(*s, "pigeonField", 1)->setText("120625");
+    auto* correction = child<QLineEdit>(*s, "correctionField");
+    auto* velocity = child<QLineEdit>(*s, "velocityField");
+    child<QLineEdit>(*s, "arrivalDateField")->setText("120625");
     EXPECT_FALSE(add->isEnabled());
     EXPECT_EQ(correction->text(), "") << "no clock data yet: the preview stays";
 
     fillClock(*s);
     EXPECT_EQ(correction->text(), "??");
     EXPECT_EQ(velocity->text(), "??");
-    QTest::keyClicks(field(*s, "pigeonField", 0), "B-1");
-    QTest::keyClicks(field(*s, "pigeonField", 2), "1200");
+    QTest::keyClicks(child<QLineEdit>(*s, "ringField"), "B-1");
+    QTest::keyClicks(child<QLineEdit>(*s, "arrivalTimeField"), "1200");
     EXPECT_EQ(velocity->text(), "??");
     EXPECT_FALSE(add->isEnabled());
-    QTest::keyClicks(field(*s, "pigeonField", 2), "00");
+    QTest::keyClicks(child<QLineEdit>(*s, "arrivalTimeField"), "00");
     EXPECT_TRUE(add->isEnabled());
     EXPECT_EQ(correction->text(), "0");
     EXPECT_EQ(velocity->text(), "1000.00");
 
     // A slow clock: 30 s behind at the control on the next day.
-    field(*s, "clockField", 0)->setText("120625");
-    field(*s, "clockField", 1)->setText("100000");
-    field(*s, "clockField", 2)->setText("130625");
-    field(*s, "clockField", 3)->setText("100000");
-    field(*s, "clockField", 4)->setText("095930");
-    field(*s, "pigeonField", 2)->setText("160000");
+    child<QLineEdit>(*s, "clockSetDate")->setText("120625");
+    child<QLineEdit>(*s, "clockSetTime")->setText("100000");
+    child<QLineEdit>(*s, "clockControlDate")->setText("130625");
+    child<QLineEdit>(*s, "clockControlTime")->setText("100000");
+    child<QLineEdit>(*s, "clockTime")->setText("095930");
+    child<QLineEdit>(*s, "arrivalTimeField")->setText("160000");
     EXPECT_EQ(correction->text(), "7.5");
 
     // A race field that fails keeps the preview and disables "Add Pigeon" and "Update".
-    field(*s, "raceField", 1)->setText("07");
+    child<QLineEdit>(*s, "releaseTimeField")->setText("07");
     EXPECT_EQ(correction->text(), "7.5");
     EXPECT_FALSE(add->isEnabled());
     EXPECT_FALSE(child<QPushButton>(*s, "updateRaceButton")->isEnabled());
-    field(*s, "raceField", 1)->setText("0700");
+    child<QLineEdit>(*s, "releaseTimeField")->setText("0700");
     EXPECT_TRUE(child<QPushButton>(*s, "updateRaceButton")->isEnabled());
 }
 
 TEST_F(ClockingScreenTest, EnterMovesOnAndAddsInTheArrivalTime) {
     auto s = open();
     fillClock(*s);
-    auto* ring = field(*s, "pigeonField", 0);
-    auto* date = field(*s, "pigeonField", 1);
-    auto* time = field(*s, "pigeonField", 2);
+    auto* ring = child<QLineEdit>(*s, "ringField");
+    auto* date = child<QLineEdit>(*s, "arrivalDateField");
+    auto* time = child<QLineEdit>(*s, "arrivalTimeField");
     ring->setFocus();
     QTest::keyClicks(ring, "B-123");
     QTest::keyClick(ring, Qt::Key_Return);
@@ -232,25 +233,25 @@ TEST_F(ClockingScreenTest, EnterMovesOnAndAddsInTheArrivalTime) {
 TEST_F(ClockingScreenTest, AControlBeforeTheReleaseStopsTheCalculation) {
     auto s = open();
     fillClock(*s);
-    field(*s, "clockField", 2)->setText("110625");
-    field(*s, "pigeonField", 1)->setText("120625");
+    child<QLineEdit>(*s, "clockControlDate")->setText("110625");
+    child<QLineEdit>(*s, "arrivalDateField")->setText("120625");
     typePigeon(*s, "B-8", "120000");
     ASSERT_EQ(messages.requests().size(), 1u);
     EXPECT_TRUE(messages.requests()[0].dialog);
     EXPECT_EQ(messages.lastText(), "Check Arrival Date or Date of Departure");
     // The clocking was stored before the race was computed; it waits for a correction.
     EXPECT_EQ(clockings(), 1);
-    EXPECT_EQ(field(*s, "pigeonField", 0)->text(), "");
+    EXPECT_EQ(child<QLineEdit>(*s, "ringField")->text(), "");
     EXPECT_EQ(s->resultList().rowCount(), 1);
 }
 
 TEST_F(ClockingScreenTest, AddPigeonStoresTheScreensClocking) {
     auto s = open();
     fillClock(*s);
-    field(*s, "clockField", 5)->setText("K7");
+    child<QLineEdit>(*s, "clockId")->setText("K7");
     child<QRadioButton>(*s, "categoryOption0")->click();
-    field(*s, "raceField", 2)->setText("35");
-    field(*s, "pigeonField", 1)->setText("120625");
+    child<QLineEdit>(*s, "participantsField")->setText("35");
+    child<QLineEdit>(*s, "arrivalDateField")->setText("120625");
     typePigeon(*s, "B-5", "120000");
     auto st = t.db().prepare(R"(SELECT KlokID, kategorie, duivin, club, province, ring, "const",
                                        snelheid FROM Clocks)");
@@ -265,13 +266,13 @@ TEST_F(ClockingScreenTest, AddPigeonStoresTheScreensClocking) {
     EXPECT_DOUBLE_EQ(st.getColumn(7).getDouble(), 1000000.0);
     // The participants typed went into the race with the category.
     EXPECT_EQ(t.db().queryInt("SELECT young FROM Races WHERE ID = 7"), 35);
-    EXPECT_EQ(field(*s, "raceField", 2)->text(), "35");
+    EXPECT_EQ(child<QLineEdit>(*s, "participantsField")->text(), "35");
 }
 
 TEST_F(ClockingScreenTest, FemalesBoxStoresTheFemaleMark) {
     auto s = open();
     fillClock(*s);
-    field(*s, "pigeonField", 1)->setText("120625");
+    child<QLineEdit>(*s, "arrivalDateField")->setText("120625");
     child<QCheckBox>(*s, "femalesBox")->setChecked(true);
     typePigeon(*s, "B-6F", "120000");
     EXPECT_EQ(t.db().queryText("SELECT duivin FROM Clocks"), "4");
@@ -282,16 +283,16 @@ TEST_F(ClockingScreenTest, FemalesBoxStoresTheFemaleMark) {
 TEST_F(ClockingScreenTest, ArrivalBeforeReleaseIsRefused) {
     auto s = open();
     fillClock(*s);
-    field(*s, "pigeonField", 1)->setText("120625");
+    child<QLineEdit>(*s, "arrivalDateField")->setText("120625");
     typePigeon(*s, "B-7", "065959");
     EXPECT_EQ(clockings(), 0);
     ASSERT_EQ(messages.requests().size(), 1u);
     EXPECT_TRUE(messages.requests()[0].dialog);
     EXPECT_EQ(messages.requests()[0].text, "No valid clocking Date/Time, check it !");
-    EXPECT_EQ(field(*s, "pigeonField", 0)->text(), "B-7") << "nothing cleared";
+    EXPECT_EQ(child<QLineEdit>(*s, "ringField")->text(), "B-7") << "nothing cleared";
 
-    field(*s, "pigeonField", 2)->setText("070000");
-    QTest::keyClick(field(*s, "pigeonField", 2), Qt::Key_Return);
+    child<QLineEdit>(*s, "arrivalTimeField")->setText("070000");
+    QTest::keyClick(child<QLineEdit>(*s, "arrivalTimeField"), Qt::Key_Return);
     EXPECT_EQ(clockings(), 1);
 }
 
@@ -300,7 +301,7 @@ TEST_F(ClockingScreenTest, ArrivalBeforeReleaseIsRefused) {
 TEST_F(ClockingScreenTest, RecalculationsNameTheClockingsTheyCouldNotCompute) {
     auto s = open();
     fillClock(*s);
-    field(*s, "pigeonField", 1)->setText("120625");
+    child<QLineEdit>(*s, "arrivalDateField")->setText("120625");
     typePigeon(*s, "B-1", "120000");
     t.db().execute(R"(INSERT INTO Clocks (vlucht, Liefhebber, ring, rdatum, regeling, adatum,
                           aftrek, klok, cdatum, "const", afstand, snelheid, wuur, kategorie)
@@ -332,7 +333,7 @@ TEST_F(ClockingScreenTest, RecalculationsNameTheClockingsTheyCouldNotCompute) {
 TEST_F(ClockingScreenTest, DeleteAsksFirst) {
     auto s = open();
     fillClock(*s);
-    field(*s, "pigeonField", 1)->setText("120625");
+    child<QLineEdit>(*s, "arrivalDateField")->setText("120625");
     typePigeon(*s, "B-1", "120000");
     typePigeon(*s, "B-2", "121000");
     ASSERT_EQ(s->resultList().rowCount(), 2);
@@ -367,7 +368,7 @@ TEST_F(ClockingScreenTest, DeleteAsksFirst) {
 TEST_F(ClockingScreenTest, EditThenSaveRecomputesExitDoesNot) {
     auto s = open();
     fillClock(*s);
-    field(*s, "pigeonField", 1)->setText("120625");
+    child<QLineEdit>(*s, "arrivalDateField")->setText("120625");
     typePigeon(*s, "B-1", "120000");
     const auto id = s->resultList().clockingId(0);
 
@@ -378,7 +379,7 @@ TEST_F(ClockingScreenTest, EditThenSaveRecomputesExitDoesNot) {
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->windowTitle(), "Edit Clocking Data");
         EXPECT_EQ(dialog->editId(), id);
-        auto* time = child<QLineEdit>(*dialog, "pigeonField2");
+        auto* time = child<QLineEdit>(*dialog, "arrivalTimeField");
         EXPECT_EQ(time->text(), "120000");
         time->setText("130000");
         if (save) {
@@ -399,7 +400,7 @@ TEST_F(ClockingScreenTest, ClockFieldsSurviveTheScreen) {
     {
         auto s = open();
         fillClock(*s);
-        field(*s, "clockField", 5)->setText("K1");
+        child<QLineEdit>(*s, "clockId")->setText("K1");
         s->close();
     }
     auto s = open();
@@ -424,18 +425,18 @@ TEST_F(ClockingScreenTest, MissingDistanceIsAskedForWhenTyping) {
     emit fanciers->activated(1);
     EXPECT_EQ(child<QLabel>(*s, "distanceLabel")->text(), "-1");
     EXPECT_TRUE(asked.empty());
-    QTest::keyClicks(field(*s, "pigeonField", 0), "B");
+    QTest::keyClicks(child<QLineEdit>(*s, "ringField"), "B");
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0], std::make_pair(int64_t{2}, int64_t{1}));
     EXPECT_EQ(child<QLabel>(*s, "distanceLabel")->text(), "250000");
-    QTest::keyClicks(field(*s, "pigeonField", 0), "C");
+    QTest::keyClicks(child<QLineEdit>(*s, "ringField"), "C");
     EXPECT_EQ(asked.size(), 1u) << "asked only while no distance is known";
 }
 
 TEST_F(ClockingScreenTest, CategoryOptionsAndViews) {
     auto s = open();
     fillClock(*s);
-    field(*s, "pigeonField", 1)->setText("120625");
+    child<QLineEdit>(*s, "arrivalDateField")->setText("120625");
     typePigeon(*s, "A-1", "120000");
     auto* fanciers = child<QComboBox>(*s, "fancierChooser");
     t.db().execute("INSERT INTO Distance (Racepoint, Fancier, Distance) VALUES (1, 2, 310000)");
@@ -453,7 +454,7 @@ TEST_F(ClockingScreenTest, CategoryOptionsAndViews) {
     for (const auto& c : cases) {
         child<QRadioButton>(*s, QString("categoryOption%1").arg(c.option))->click();
         EXPECT_EQ(s->categoryCode(), c.code);
-        EXPECT_EQ(field(*s, "raceField", 2)->text(), c.participants);
+        EXPECT_EQ(child<QLineEdit>(*s, "participantsField")->text(), c.participants);
         EXPECT_EQ(s->resultList().rowCount(), 1) << "the fancier view is not narrowed";
     }
 
@@ -474,17 +475,17 @@ TEST_F(ClockingScreenTest, CategoryOptionsAndViews) {
 TEST_F(ClockingScreenTest, PrintAsksForParticipantsThenOpensThePreview) {
     auto s = open();
     fillClock(*s);
-    field(*s, "pigeonField", 1)->setText("120625");
+    child<QLineEdit>(*s, "arrivalDateField")->setText("120625");
     typePigeon(*s, "A-1", "120000");
     auto* print = child<QPushButton>(*s, "printButton");
 
-    field(*s, "raceField", 2)->setText("0");
+    child<QLineEdit>(*s, "participantsField")->setText("0");
     print->click();
     ASSERT_EQ(messages.requests().size(), 1u);
     EXPECT_EQ(messages.lastText(), "You have to fill in the number of participants first");
 
     // No option chosen: the printout has no participants for code 8.
-    field(*s, "raceField", 2)->setText("44");
+    child<QLineEdit>(*s, "participantsField")->setText("44");
     print->click();
     ASSERT_EQ(messages.requests().size(), 2u);
     EXPECT_TRUE(messages.requests()[1].dialog);
@@ -537,12 +538,12 @@ TEST_F(ClockingScreenTest, ARaceTypedByKeyboardOnly) {
     settle();
     auto* race = child<QComboBox>(*s, "raceChooser");
     auto* competitor = child<QComboBox>(*s, "fancierChooser");
-    auto* bird = field(*s, "pigeonField", 0);
+    auto* bird = child<QLineEdit>(*s, "ringField");
     ASSERT_TRUE(race->hasFocus());
 
     // Race, release date and time, participants: Enter moves on to the competitor, and
     // Enter there to the bird.
-    for (const char* next : {"raceField0", "raceField1", "raceField2"}) {
+    for (const char* next : {"releaseDateField", "releaseTimeField", "participantsField"}) {
         press(Qt::Key_Return);
         EXPECT_EQ(focused()->objectName(), next);
     }
@@ -561,7 +562,7 @@ TEST_F(ClockingScreenTest, ARaceTypedByKeyboardOnly) {
     type("120000");
     press(Qt::Key_Return);
     EXPECT_EQ(clockings(), 0);
-    ASSERT_EQ(focused()->objectName(), "clockField0");
+    ASSERT_EQ(focused()->objectName(), "clockSetDate");
     for (const char* value : {"120625", "050000", "120625", "200000", "200000", "K7"}) {
         type(value);
         press(Qt::Key_Return);
@@ -611,7 +612,7 @@ TEST_F(ClockingScreenTest, ARaceTypedByKeyboardOnly) {
 TEST_F(ClockingScreenTest, EditAndDeleteWaitForAClockingInTheList) {
     auto s = open();
     fillClock(*s);
-    field(*s, "pigeonField", 1)->setText("120625");
+    child<QLineEdit>(*s, "arrivalDateField")->setText("120625");
     typePigeon(*s, "B-1", "120000");
     auto* competitor = child<QComboBox>(*s, "fancierChooser");
     auto* edit = child<QPushButton>(*s, "editResultButton");
@@ -635,7 +636,7 @@ TEST_F(ClockingScreenTest, ResultColumnsTakeTheRoomTheyNeed) {
                    std::string("ADAMS ") + std::string(34, 'J'));
     auto s = open();
     fillClock(*s);
-    field(*s, "pigeonField", 1)->setText("120625");
+    child<QLineEdit>(*s, "arrivalDateField")->setText("120625");
     typePigeon(*s, "BE-2025-12345678901F", "120000");
     typePigeon(*s, "B-2", "121000");
     auto* grid = child<QTableView>(*s, "resultGrid");

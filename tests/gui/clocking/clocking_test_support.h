@@ -9,12 +9,24 @@
 #include <QString>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <map>
+#include <string_view>
+#include <vector>
 
 namespace zephra::test {
 
-// A numbered field: "clockField" and 2 give the field named "clockField2".
-inline QLineEdit* field(QWidget& parent, const char* name, int index) {
-    return child<QLineEdit>(parent, QString("%1%2").arg(name).arg(index));
+// A field of the clocking screens by its group and its place in the group, in the order
+// the operator types them: ("clockField", 2) is the control date ("clockControlDate").
+inline QLineEdit* field(QWidget& parent, std::string_view group, int index) {
+    static const std::map<std::string_view, std::vector<const char*>> names = {
+        {"clockField",
+         {"clockSetDate", "clockSetTime", "clockControlDate", "clockControlTime", "clockTime",
+          "clockId"}},
+        {"pigeonField",
+         {"ringField", "arrivalDateField", "arrivalTimeField", "correctionField", "velocityField"}},
+        {"raceField", {"releaseDateField", "releaseTimeField", "participantsField"}},
+        {"printFilter", {"clubFilter", "provinceFilter"}}};
+    return child<QLineEdit>(parent, names.at(group).at(static_cast<size_t>(index)));
 }
 
 // A screen without a settings row refuses to open with one message, and only that.

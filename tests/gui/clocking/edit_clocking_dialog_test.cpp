@@ -45,9 +45,9 @@ TEST(EditClockingDialog, ShowsTheStoredClocking) {
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(field(dialog, "clockField", i)->text(), clock[i]) << i;
     }
-    EXPECT_EQ(field(dialog, "pigeonField", 0)->text(), "B-1");
-    EXPECT_EQ(field(dialog, "pigeonField", 1)->text(), "120625");
-    EXPECT_EQ(field(dialog, "pigeonField", 2)->text(), "120000");
+    EXPECT_EQ(child<QLineEdit>(dialog, "ringField")->text(), "B-1");
+    EXPECT_EQ(child<QLineEdit>(dialog, "arrivalDateField")->text(), "120625");
+    EXPECT_EQ(child<QLineEdit>(dialog, "arrivalTimeField")->text(), "120000");
     EXPECT_TRUE(child<QRadioButton>(dialog, "categoryOption2")->isChecked()) << "1 is Old";
     EXPECT_EQ(child<QRadioButton>(dialog, "categoryOption1")->text(), "Yearling");
     EXPECT_EQ(child<QRadioButton>(dialog, "categoryOption3")->text(), "All Birds");
@@ -58,8 +58,8 @@ TEST(EditClockingDialog, ShowsTheStoredClocking) {
     EXPECT_EQ(save->toolTip(), "Save Record");
     EXPECT_EQ(cancel->text(), "Exit");
     EXPECT_EQ(cancel->toolTip(), "Cancel Update");
-    EXPECT_EQ(field(dialog, "pigeonField", 0)->maxLength(), 20);
-    EXPECT_EQ(field(dialog, "clockField", 5)->maxLength(), 128);
+    EXPECT_EQ(child<QLineEdit>(dialog, "ringField")->maxLength(), 20);
+    EXPECT_EQ(child<QLineEdit>(dialog, "clockId")->maxLength(), 128);
 }
 
 TEST(EditClockingDialog, SavesTheMapping) {
@@ -73,7 +73,7 @@ TEST(EditClockingDialog, SavesTheMapping) {
                 child<QRadioButton>(dialog, QString("categoryOption%1").arg(i))->isChecked());
         }
         child<QCheckBox>(dialog, "femalesBox")->setChecked(false);
-        field(dialog, "clockField", 5)->setText("   ");
+        child<QLineEdit>(dialog, "clockId")->setText("   ");
         child<QPushButton>(dialog, "saveButton")->click();
         EXPECT_FALSE(dialog.cancelled());
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -118,11 +118,11 @@ TEST(EditClockingDialog, SaveWaitsForValidFieldsAndExitWritesNothing) {
     }
 
     // Enter moves on from the ring and the date; in the time it saves only when allowed.
-    auto* ring = field(dialog, "pigeonField", 0);
+    auto* ring = child<QLineEdit>(dialog, "ringField");
     ring->setFocus();
     QTest::keyClick(ring, Qt::Key_Return);
-    EXPECT_TRUE(field(dialog, "pigeonField", 1)->hasFocus());
-    auto* time = field(dialog, "pigeonField", 2);
+    EXPECT_TRUE(child<QLineEdit>(dialog, "arrivalDateField")->hasFocus());
+    auto* time = child<QLineEdit>(dialog, "arrivalTimeField");
     time->setText("12");
     QTest::keyClick(time, Qt::Key_Return);
     EXPECT_TRUE(dialog.isVisible());
@@ -156,8 +156,8 @@ TEST(EditClockingDialog, RefusesAnArrivalBeforeTheRelease) {
         ScriptedMessenger messages;
         EditClockingDialog dialog(t.db(), id);
         dialog.show();
-        field(dialog, "pigeonField", 1)->setText(c.date);
-        field(dialog, "pigeonField", 2)->setText(c.time);
+        child<QLineEdit>(dialog, "arrivalDateField")->setText(c.date);
+        child<QLineEdit>(dialog, "arrivalTimeField")->setText(c.time);
         dialog.save();
 
         const auto stored = t.db().queryText(R"(SELECT cdatum || ' ' || "const" FROM Clocks
@@ -194,8 +194,8 @@ TEST(EditClockingDialog, ShowsAndSavesTheWholeClockId) {
         {
             EditClockingDialog dialog(t.db(), id);
             dialog.show();
-            EXPECT_EQ(field(dialog, "clockField", 5)->text(), QString::fromStdString(klokId));
-            field(dialog, "pigeonField", 2)->setText("121500");
+            EXPECT_EQ(child<QLineEdit>(dialog, "clockId")->text(), QString::fromStdString(klokId));
+            child<QLineEdit>(dialog, "arrivalTimeField")->setText("121500");
             dialog.save();
             EXPECT_FALSE(dialog.cancelled());
         }

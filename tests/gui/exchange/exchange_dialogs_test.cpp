@@ -1,4 +1,7 @@
-#include "gui/exchange/exchange_dialogs.h"
+#include "gui/exchange/export_dialog.h"
+#include "gui/exchange/folder_list.h"
+#include "gui/exchange/import_dialog.h"
+#include "gui/exchange/result_page_dialog.h"
 #include "gui/shell/messages.h"
 #include "lib/exchange/race_export.h"
 #include "lib/exchange/race_fixture.h"

@@ -122,7 +122,7 @@ TEST_F(SnapshotScreens, DeletedRaceComesBackThroughTheToolsScreen) {
     ASSERT_EQ(chooser->currentData().toLongLong(), race);
 
     messages.queue(MessageAnswer::Yes);
-    click(*screen, "actionButton0");
+    click(*screen, "deleteRaceButton");
     ASSERT_EQ(chooser->count(), 1);
     ASSERT_EQ(count("SELECT count(*) FROM Clocks"), 0);
 
@@ -141,15 +141,18 @@ TEST_F(SnapshotScreens, RestoreAfterRemovingEverythingEnablesTheToolsAgain) {
         click(dialog, "restoreButton");
     });
     messages.queue(MessageAnswer::Yes);
-    click(*screen, "actionButton9");
+    click(*screen, "removeAllRacesButton");
     ASSERT_EQ(count("SELECT count(*) FROM Races"), 0);
-    EXPECT_FALSE(screen->findChild<QPushButton*>("actionButton0")->isEnabled());
+    EXPECT_FALSE(screen->findChild<QPushButton*>("deleteRaceButton")->isEnabled());
     EXPECT_TRUE(screen->findChild<QPushButton*>("snapshotsButton")->isEnabled());
 
     click(*screen, "snapshotsButton");
     EXPECT_EQ(count("SELECT count(*) FROM Races"), 2);
     for (int i = 0; i < ToolsScreen::ActionCount; ++i) {
-        EXPECT_TRUE(screen->findChild<QPushButton*>(QString("actionButton%1").arg(i))->isEnabled())
+        EXPECT_TRUE(screen
+                        ->findChild<QPushButton*>(
+                            ToolsScreen::buttonName(static_cast<ToolsScreen::Action>(i)))
+                        ->isEnabled())
             << i;
     }
     EXPECT_TRUE(screen->findChild<QComboBox*>("raceChooser")->isEnabled());
@@ -163,7 +166,7 @@ TEST_F(SnapshotScreens, DeleteRefusedWhenNoSnapshotCanBeWritten) {
     }
     auto screen = tools([](SnapshotDialog&) {});
     messages.queue(MessageAnswer::Yes);
-    click(*screen, "actionButton0");
+    click(*screen, "deleteRaceButton");
     EXPECT_TRUE(messages.lastText().startsWith("Nothing was changed"))
         << messages.lastText().toStdString();
     EXPECT_EQ(count("SELECT count(*) FROM Races"), 2);

@@ -1,4 +1,5 @@
-#include "gui/processing/race_dialogs.h"
+#include "gui/processing/overnight_dialog.h"
+#include "gui/processing/pigeon_count_dialog.h"
 #include "gui/processing/tools_screen.h"
 #include "gui/shell/messages.h"
 #include "lib/masterdata/settings_row.h"
@@ -71,7 +72,8 @@ protected:
     }
 
     static QPushButton* button(QWidget& screen, int index) {
-        return screen.findChild<QPushButton*>(QString("actionButton%1").arg(index));
+        return screen.findChild<QPushButton*>(
+            ToolsScreen::buttonName(static_cast<ToolsScreen::Action>(index)));
     }
     static void click(QWidget& screen, int index) {
         auto* b = button(screen, index);

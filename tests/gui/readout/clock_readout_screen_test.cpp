@@ -1,6 +1,6 @@
-#include "gui/clocking/clocking_screens.h"
 #include "gui/clocking/clocking_test_support.h"
 #include "gui/readout/clock_readout_screen.h"
+#include "gui/readout/readout_screens.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/messages.h"
 #include "lib/db/database.h"
@@ -149,9 +149,9 @@ TEST_F(ClockReadoutScreenTest, ControlsAndTheirStartingState) {
     EXPECT_EQ(races->itemText(0), "Orleans(010624)");
     EXPECT_EQ(races->itemText(1), "Earlier(000524)");
     EXPECT_EQ(s->selectedRaceId(), race);
-    EXPECT_EQ(child<QLineEdit>(*s, "raceField0")->text(), "010624");
-    EXPECT_EQ(child<QLineEdit>(*s, "raceField1")->text(), "0700");
-    EXPECT_EQ(child<QLineEdit>(*s, "raceField2")->text(), "7");
+    EXPECT_EQ(child<QLineEdit>(*s, "releaseDateField")->text(), "010624");
+    EXPECT_EQ(child<QLineEdit>(*s, "releaseTimeField")->text(), "0700");
+    EXPECT_EQ(child<QLineEdit>(*s, "participantsField")->text(), "7");
 
     // Only clock files, and the folders to move to.
     EXPECT_EQ(lines(child<QListWidget>(*s, "clockFileList")), QStringList({"a.clk", "b.clk"}));
@@ -181,12 +181,12 @@ TEST_F(ClockReadoutScreenTest, SwitchingTheCategoryKeepsTheRace) {
     auto s = screen();
     auto* races = child<QComboBox>(*s, "raceChooser");
     races->setCurrentIndex(1);
-    EXPECT_EQ(child<QLineEdit>(*s, "raceField0")->text(), "000524");
+    EXPECT_EQ(child<QLineEdit>(*s, "releaseDateField")->text(), "000524");
     races->setCurrentIndex(0);
     const char* expected[] = {"7", "6", "5", "4"};
     for (int i : {3, 1, 2, 0}) {
         child<QRadioButton>(*s, qPrintable(QString("categoryOption%1").arg(i)))->click();
-        EXPECT_EQ(child<QLineEdit>(*s, "raceField2")->text(), expected[i]);
+        EXPECT_EQ(child<QLineEdit>(*s, "participantsField")->text(), expected[i]);
         EXPECT_EQ(s->selectedRaceId(), race);
     }
 }
@@ -200,7 +200,7 @@ TEST_F(ClockReadoutScreenTest, ViewClockNeedsARaceAndAFile) {
 
     t.db().execute("DELETE FROM Races");
     auto empty = screen();
-    EXPECT_EQ(child<QLineEdit>(*empty, "raceField0")->text(), "");
+    EXPECT_EQ(child<QLineEdit>(*empty, "releaseDateField")->text(), "");
     chooseFile(*empty, "a.clk");
     click(*empty, "viewClockButton");
     EXPECT_EQ(messages.lastText(), "No Race entered");
@@ -345,9 +345,9 @@ TEST_F(ClockReadoutScreenTest, BaskettingModeCountsTheRacesBirds) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM Pigeons"), 4);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Clocks"), 0);
     EXPECT_EQ(child<QTableView>(*s, "resultGrid")->model()->rowCount(), 0);
-    EXPECT_EQ(child<QLineEdit>(*s, "raceField2")->text(), "1"); // young: A-2
+    EXPECT_EQ(child<QLineEdit>(*s, "participantsField")->text(), "1"); // young: A-2
     child<QRadioButton>(*s, "categoryOption3")->click();
-    EXPECT_EQ(child<QLineEdit>(*s, "raceField2")->text(), "1"); // category 5: A-1
+    EXPECT_EQ(child<QLineEdit>(*s, "participantsField")->text(), "1"); // category 5: A-1
 }
 
 TEST_F(ClockReadoutScreenTest, ADamagedFileIsRefusedAndWritesNothing) {

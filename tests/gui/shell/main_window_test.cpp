@@ -241,7 +241,7 @@ TEST(MainWindow, ExitProgramEndsWithoutSavingTheClockFields) {
             window.setProgramEnd([&] { ++ended; });
             click(window, "clockingButton");
             ASSERT_EQ(window.currentScreen()->objectName(), QString("clockingScreen"));
-            auto* setDate = window.currentScreen()->findChild<QLineEdit*>("clockField0");
+            auto* setDate = window.currentScreen()->findChild<QLineEdit*>("clockSetDate");
             ASSERT_NE(setDate, nullptr);
             EXPECT_EQ(setDate->text(), "010101");
             setDate->setText("120625");
@@ -268,5 +268,39 @@ TEST(MessageDialog, ALongListScrollsWithinTheScreen) {
         EXPECT_EQ(dialog.findChild<QWidget*>("scrollText") != nullptr, c.scrolls);
         ASSERT_NE(dialog.findChild<QLabel*>("messageLabel"), nullptr);
         EXPECT_LT(dialog.sizeHint().height(), 1000);
+    }
+}
+
+// Every working screen's own Exit asks to leave, and the window answers with the start
+// screen, which names the database in use.
+TEST(MainWindow, EveryScreensExitReturnsToTheStartScreen) {
+    test::TempFolder settingsFolder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QString::fromStdString(settingsFolder.path().string()));
+    test::TempDatabase t;
+    masterdata::saveSettings(t.db(), {"a", "b", "25", "1234", "5678", "1"});
+    t.db().execute("INSERT INTO Racepoints (Racepoint) VALUES ('Orleans')");
+    t.db().execute("INSERT INTO Races (flight, racedate, racetime) VALUES ('Orleans', "
+                   "'120625', '0700')");
+    ScriptedMessenger messages;
+    MainWindow window(t.db());
+    const std::pair<const char*, const char*> screens[] = {
+        {"fanciersButton", "exitButton"},  {"racepointsButton", "exitButton"},
+        {"distancesButton", "exitButton"}, {"racesButton", "exitButton"},
+        {"clockingButton", "exitButton"},  {"clockReadoutButton", "exitButton"},
+        {"toolsButton", "cancelButton"}};
+    for (const auto& [open, exit] : screens) {
+        SCOPED_TRACE(open);
+        click(window, open);
+        ASSERT_NE(window.currentScreen(), nullptr);
+        ASSERT_NE(window.currentScreen()->objectName(), QString("startScreen"));
+        auto* button = window.currentScreen()->findChild<QPushButton*>(exit);
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+        ASSERT_NE(window.currentScreen(), nullptr);
+        EXPECT_EQ(window.currentScreen()->objectName(), QString("startScreen"));
+        auto* file = window.currentScreen()->findChild<QLabel*>("databaseFileLabel");
+        ASSERT_NE(file, nullptr);
+        EXPECT_EQ(file->toolTip(), QString::fromStdString(t.db().path().string()));
     }
 }

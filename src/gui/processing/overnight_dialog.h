@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <array>
 #include <memory>
 
 class QComboBox;
@@ -12,10 +11,6 @@ class Database;
 }
 
 namespace zephra::gui {
-
-// Fills a race chooser with every race, the latest first, and chooses the first; false
-// when there is none.
-bool fillRaceChooser(QComboBox* chooser, Database& db);
 
 // Sets the overnight neutralisation of one club's clockings in a race.
 class OvernightDialog : public QDialog {
@@ -32,23 +27,9 @@ public:
 private:
     Database& db_;
     QComboBox* raceChooser_ = nullptr;
-    std::array<QLineEdit*, 3> fields_{};
-};
-
-// Counts a race's entered pigeons into its participant numbers.
-class PigeonCountDialog : public QDialog {
-    Q_OBJECT
-public:
-    static std::unique_ptr<PigeonCountDialog> create(Database& db, QWidget* parent);
-    PigeonCountDialog(Database& db, QWidget* parent);
-
-    // "Count Pigeons": counts, stores and closes.
-    void countPigeons();
-
-private:
-    Database& db_;
-    QComboBox* raceChooser_ = nullptr;
-    std::array<QLineEdit*, 2> filters_{};
+    QLineEdit* startBox_ = nullptr;
+    QLineEdit* endBox_ = nullptr;
+    QLineEdit* clubBox_ = nullptr;
 };
 
 } // namespace zephra::gui

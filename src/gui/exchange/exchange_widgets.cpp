@@ -1,0 +1,56 @@
+#include "gui/exchange/exchange_widgets.h"
+
+#include "gui/shell/failure.h"
+#include "gui/shell/messages.h"
+#include "gui/shell/screen_support.h"
+#include "lib/core/errors.h"
+#include "lib/masterdata/race_choices.h"
+#include "lib/masterdata/settings_row.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProgressBar>
+
+namespace zephra::gui {
+
+bool settingsPresent(Database& db, QWidget* parent) {
+    if (masterdata::loadSettings(db)) {
+        return true;
+    }
+    showFailure(parent, UserError("No Settings available !", "Club - Province"));
+    return false;
+}
+
+bool fillRaces(Database& db, QComboBox* chooser, QWidget* parent) {
+    const auto races = masterdata::raceChoices(db);
+    if (races.empty()) {
+        showMessage(parent, "No Races in the database");
+        return false;
+    }
+    fillChooser(*chooser, races, [](const auto& race) { return race.label; });
+    return true;
+}
+
+QComboBox* makeRaceChooser(QWidget* parent) {
+    auto* chooser = new QComboBox(parent);
+    chooser->setObjectName("raceChooser");
+    chooser->setMinimumWidth(260);
+    return chooser;
+}
+
+QLineEdit* makePasswordBox(QWidget* parent) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName("passwordBox");
+    box->setEchoMode(QLineEdit::Password);
+    return box;
+}
+
+QProgressBar* makeProgress(QWidget* parent, const char* name) {
+    auto* bar = new QProgressBar(parent);
+    bar->setObjectName(name);
+    bar->setRange(0, 100);
+    bar->setVisible(false);
+    return bar;
+}
+
+} // namespace zephra::gui

@@ -1,0 +1,128 @@
+#include "gui/exchange/result_page_dialog.h"
+
+#include "gui/exchange/exchange_widgets.h"
+#include "gui/exchange/folder_list.h"
+#include "gui/shell/actions.h"
+#include "gui/shell/failure.h"
+#include "gui/shell/messages.h"
+#include "gui/shell/screen_support.h"
+#include "lib/core/errors.h"
+#include "lib/db/database.h"
+#include "lib/exchange/result_page.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace zephra::gui {
+
+ResultPageDialog::ResultPageDialog(Database& db, QWidget* parent)
+    : QDialog(parent), db_(db), raceChooser_(makeRaceChooser(this)),
+      folderList_(new FolderList(this)), fileNameBox_(new QLineEdit(this)),
+      targetLabel_(new QLabel(this)), femalesOnly_(new QCheckBox("Females", this)),
+      saveButton_(makeButton(this, "saveButton", "Save", "Save Record")),
+      cancelButton_(makeButton(this, "cancelButton", "Exit", "Cancel Update")),
+      progress_(makeProgress(this, "progressBar")) {
+    setObjectName("resultPageDialog");
+    setWindowTitle("Internet File Generator");
+    setModal(true);
+    fileNameBox_->setObjectName("fileNameBox");
+    targetLabel_->setObjectName("targetLabel");
+    targetLabel_->setTextFormat(Qt::PlainText);
+    femalesOnly_->setObjectName("femalesOnlyBox");
+
+    auto* frame = new QGroupBox(this);
+    frame->setObjectName("categoryBox");
+    auto* frameLayout = new QHBoxLayout(frame);
+    const std::pair<const char*, exchange::PageCategory> categories[] = {
+        {"Young", exchange::PageCategory::Young},
+        {"Yearling", exchange::PageCategory::Yearling},
+        {"Old", exchange::PageCategory::Old},
+        {"All birds", exchange::PageCategory::AllBirds}};
+    for (const auto& [caption, category] : categories) {
+        auto* option = new QRadioButton(caption, frame);
+        option->setObjectName(QString("categoryOption%1").arg(categoryOptions_.size()));
+        frameLayout->addWidget(option);
+        categoryOptions_.push_back({option, category});
+    }
+    frameLayout->addWidget(femalesOnly_);
+
+    auto* folderLabel = new QLabel("Folder", this);
+    folderLabel->setObjectName("folderCaption");
+    auto* nameLabel = new QLabel("File name :", this);
+    nameLabel->setObjectName("fileNameCaption");
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(new QLabel("Race", this), 0, 0);
+    grid->addWidget(raceChooser_, 0, 1);
+    grid->addWidget(folderLabel, 1, 0, Qt::AlignTop);
+    grid->addWidget(folderList_, 1, 1);
+    grid->addWidget(nameLabel, 2, 0);
+    grid->addWidget(fileNameBox_, 2, 1);
+    grid->addWidget(targetLabel_, 3, 1);
+    grid->addWidget(frame, 4, 0, 1, 2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(saveButton_);
+    buttons->addWidget(cancelButton_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addWidget(progress_);
+    layout->addLayout(buttons);
+
+    connect(folderList_, &FolderList::folderChanged, this, &ResultPageDialog::showTarget);
+    connect(fileNameBox_, &QLineEdit::textChanged, this, &ResultPageDialog::showTarget);
+    connect(saveButton_, &QPushButton::clicked, this, &ResultPageDialog::save);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
+    showTarget();
+}
+
+bool ResultPageDialog::load() {
+    if (!fillRaces(db_, raceChooser_, this)) {
+        return false;
+    }
+    fileNameBox_->clear();
+    showTarget();
+    return true;
+}
+
+void ResultPageDialog::showTarget() {
+    targetLabel_->setText(folderWithSeparator(folderList_->folder()) + fileNameBox_->text());
+}
+
+void ResultPageDialog::save() {
+    if (fileNameBox_->text().isEmpty()) {
+        showFailure(this, UserError("No Filename entered !", "Internet Generator"));
+        return;
+    }
+    const auto race = chosenId(*raceChooser_);
+    if (!race) {
+        showMessage(this, "No Race selected");
+        return;
+    }
+    auto category = exchange::PageCategory::None;
+    for (const auto& [option, optionCategory] : categoryOptions_) {
+        if (option->isChecked()) {
+            category = optionCategory;
+        }
+    }
+    const std::string file = targetLabel_->text().trimmed().toStdString() + ".htm";
+    if (!runWithProgress(this, progress_, [&](const Progress& progress) {
+            const auto page =
+                exchange::buildResultPage(db_, *race, category, exchange::todayText(), progress);
+            exchange::writeResultPage(file, page, db_.path());
+        })) {
+        return;
+    }
+    accept();
+}
+
+} // namespace zephra::gui

@@ -1,0 +1,81 @@
+#include "gui/processing/overnight_dialog.h"
+
+#include "gui/processing/processing_widgets.h"
+#include "gui/shell/actions.h"
+#include "gui/shell/messages.h"
+#include "gui/shell/screen_support.h"
+#include "gui/widgets/masked_line_edit.h"
+#include "lib/core/text.h"
+#include "lib/db/database.h"
+#include "lib/masterdata/race_choices.h"
+#include "lib/processing/overnight.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zephra::gui {
+
+std::unique_ptr<OvernightDialog> OvernightDialog::create(Database& db, QWidget* parent) {
+    if (masterdata::raceChoices(db).empty()) {
+        showMessage(parent, "No Races in the database");
+        return nullptr;
+    }
+    return std::make_unique<OvernightDialog>(db, parent);
+}
+
+OvernightDialog::OvernightDialog(Database& db, QWidget* parent) : QDialog(parent), db_(db) {
+    setObjectName("overnightDialog");
+    setWindowTitle("Overnight Corrections");
+
+    raceChooser_ = new QComboBox(this);
+    raceChooser_->setObjectName("raceChooser");
+    raceChooser_->setMinimumWidth(260);
+    fillRaceChooser(raceChooser_, db_);
+
+    auto* form = new QFormLayout;
+    form->addRow(boxLabel(this, "raceLabel", "Race Point", raceChooser_), raceChooser_);
+    const auto box = [this, form](const QString& name, const char* caption, int maxLength,
+                                  const char* mask) {
+        auto* edit = new MaskedLineEdit(this, mask);
+        edit->setObjectName(name + "Box");
+        edit->setMaxLength(maxLength);
+        edit->setMaximumWidth(90);
+        selectAllOnEntry(edit);
+        form->addRow(boxLabel(this, name + "Label", caption, edit), edit);
+        return edit;
+    };
+    startBox_ = box("overnightStart", "Overnight Start", 6, "/N ");
+    endBox_ = box("overnightEnd", "Overnight End ", 6, "/N ");
+    clubBox_ = box("clubId", "Club ID", 4, "");
+
+    auto* buttons = saveExitButtons(this, "Execute", [this] { execute(); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+    startBox_->setFocus();
+}
+
+void OvernightDialog::execute() {
+    const processing::OvernightCorrection correction{startBox_->text().toStdString(),
+                                                     endBox_->text().toStdString(),
+                                                     clubBox_->text().toStdString()};
+    const auto invalid = processing::invalidOvernightField(correction);
+    if (invalid != processing::OvernightField::None) {
+        showMessageBox(this, processing::overnightTitle, processing::invalidOvernightMessage,
+                       MessageIcon::Exclamation);
+        (invalid == processing::OvernightField::Start ? startBox_ : endBox_)->setFocus();
+        return;
+    }
+    if (runAction(this, [&] {
+            processing::applyOvernightCorrection(db_, chosenRace(raceChooser_), correction);
+        })) {
+        accept();
+    }
+}
+
+} // namespace zephra::gui

@@ -1,0 +1,80 @@
+#include "gui/processing/pigeon_count_dialog.h"
+
+#include "gui/processing/processing_widgets.h"
+#include "gui/shell/actions.h"
+#include "gui/shell/messages.h"
+#include "gui/shell/screen_support.h"
+#include "gui/widgets/masked_line_edit.h"
+#include "lib/core/text.h"
+#include "lib/db/database.h"
+#include "lib/masterdata/race_choices.h"
+#include "lib/processing/pigeon_count.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zephra::gui {
+
+std::unique_ptr<PigeonCountDialog> PigeonCountDialog::create(Database& db, QWidget* parent) {
+    if (masterdata::raceChoices(db).empty()) {
+        showMessage(parent, "No Races in the database");
+        return nullptr;
+    }
+    return std::make_unique<PigeonCountDialog>(db, parent);
+}
+
+PigeonCountDialog::PigeonCountDialog(Database& db, QWidget* parent) : QDialog(parent), db_(db) {
+    setObjectName("pigeonCountDialog");
+    setWindowTitle("Counting Pigeons");
+
+    raceChooser_ = new QComboBox(this);
+    raceChooser_->setObjectName("raceChooser");
+    raceChooser_->setMinimumWidth(260);
+    fillRaceChooser(raceChooser_, db_);
+
+    auto* form = new QFormLayout;
+    form->addRow(boxLabel(this, "raceLabel", "Race", raceChooser_), raceChooser_);
+    const auto filter = [this, form](const QString& name, const char* caption) {
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(name + "Filter");
+        edit->setMaximumWidth(90);
+        EnterMovesOn::install(edit);
+        form->addRow(boxLabel(this, name + "Label", caption, edit), edit);
+        return edit;
+    };
+    clubFilter_ = filter("club", "Club");
+    provinceFilter_ = filter("province", "Province");
+
+    auto* count = dialogButton(this, "countPigeonsButton", "Count Pigeons", "Add Pigeons to List");
+    auto* exit = dialogButton(this, "cancelButton", "Exit");
+    connect(count, &QPushButton::clicked, this, &PigeonCountDialog::countPigeons);
+    connect(exit, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(count);
+    buttons->addWidget(exit);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+}
+
+void PigeonCountDialog::countPigeons() {
+    // A filter of blanks only is no filter; any other is a prefix taken as typed.
+    auto filter = [](const QLineEdit* edit) {
+        const auto text = edit->text().toStdString();
+        return trim(text).empty() ? std::string() : text;
+    };
+    if (runAction(this, [&] {
+            processing::countPigeons(db_, chosenRace(raceChooser_), filter(clubFilter_),
+                                     filter(provinceFilter_));
+        })) {
+        accept();
+    }
+}
+
+} // namespace zephra::gui

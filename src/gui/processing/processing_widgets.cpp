@@ -1,0 +1,40 @@
+#include "gui/processing/processing_widgets.h"
+
+#include "lib/masterdata/race_choices.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace zephra::gui {
+
+bool fillRaceChooser(QComboBox* chooser, Database& db) {
+    chooser->clear();
+    for (const auto& race : masterdata::raceChoices(db)) {
+        chooser->addItem(QString::fromStdString(race.label), QVariant::fromValue(race.id));
+    }
+    chooser->setCurrentIndex(chooser->count() > 0 ? 0 : -1);
+    return chooser->count() > 0;
+}
+
+int64_t chosenRace(const QComboBox* chooser) {
+    return chooser->currentData().toLongLong();
+}
+
+QPushButton* dialogButton(QWidget* parent, const char* name, const QString& caption,
+                          const QString& toolTip) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setToolTip(toolTip);
+    return b;
+}
+
+QLabel* boxLabel(QWidget* parent, const QString& name, const QString& caption, QWidget* buddy) {
+    auto* l = new QLabel(caption, parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setObjectName(name);
+    l->setBuddy(buddy);
+    return l;
+}
+
+} // namespace zephra::gui

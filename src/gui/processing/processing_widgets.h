@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace zephra {
+class Database;
+}
+
+namespace zephra::gui {
+
+// What the Tools screen and its race dialogs build alike.
+
+// Fills a race chooser with every race, the latest first, and chooses the first; false
+// when there is none.
+bool fillRaceChooser(QComboBox* chooser, Database& db);
+
+// The id of the chosen race.
+int64_t chosenRace(const QComboBox* chooser);
+
+// A button of a race dialog with its object name, caption and tool tip.
+QPushButton* dialogButton(QWidget* parent, const char* name, const QString& caption,
+                          const QString& toolTip = {});
+
+// The caption of a box, shown as it is, with the box as its buddy.
+QLabel* boxLabel(QWidget* parent, const QString& name, const QString& caption, QWidget* buddy);
+
+} // namespace zephra::gui
