@@ -8,6 +8,7 @@
 #include "gui/shell/failure.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
+#include "gui/widgets/enter_moves_on.h"
 #include "gui/widgets/grid_size.h"
 #include "gui/widgets/masked_line_edit.h"
 #include "lib/calc/race_calc.h"

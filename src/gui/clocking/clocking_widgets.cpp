@@ -4,6 +4,7 @@
 #include "gui/masterdata/masterdata_screens.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
+#include "gui/widgets/enter_moves_on.h"
 #include "gui/widgets/masked_line_edit.h"
 #include "lib/core/text.h"
 #include "lib/masterdata/settings_row.h"

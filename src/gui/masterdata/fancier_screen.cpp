@@ -6,6 +6,7 @@
 #include "gui/shell/failure.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
+#include "gui/widgets/enter_moves_on.h"
 #include "gui/widgets/masked_line_edit.h"
 #include "lib/core/errors.h"
 #include "lib/core/text.h"
@@ -20,7 +21,6 @@
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <tuple>
 
 namespace zephra::gui {
 
@@ -52,7 +52,8 @@ FancierScreen::FancierScreen(Database& db, QWidget* parent) : Screen(parent), db
     setWindowTitle("Fanciers");
 
     auto* grid = new QGridLayout;
-    for (const auto& [name, caption, value] : fancierBoxes) {
+    // A box with its caption beside it, on the next row of the grid.
+    const auto addBox = [this, grid](const char* name, const char* caption) {
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QString(name) + "Box");
         edit->setMinimumWidth(twips(4000));
@@ -64,6 +65,10 @@ FancierScreen::FancierScreen(Database& db, QWidget* parent) : Screen(parent), db
         const int row = grid->rowCount();
         grid->addWidget(label, row, 0);
         grid->addWidget(edit, row, 1);
+        return edit;
+    };
+    for (const auto& [name, caption, value] : fancierBoxes) {
+        auto* edit = addBox(name, caption);
         if (value == nullptr) {
             registrationBox_ = edit;
         } else {
@@ -72,24 +77,11 @@ FancierScreen::FancierScreen(Database& db, QWidget* parent) : Screen(parent), db
     }
     licenceBox_ = textFields_.front().box;
     // Where the loft lies, shown as stored: decimal degrees with six decimals.
-    const std::tuple<QLineEdit**, const char*, const char*> coordinates[] = {
-        {&latitudeBox_, "latitude", masterdata::latitudeTitle},
-        {&longitudeBox_, "longitude", masterdata::longitudeTitle}};
-    for (const auto& [box, name, caption] : coordinates) {
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(QString(name) + "Box");
-        edit->setToolTip("Decimal degrees, or degrees, minutes and seconds with the hemisphere "
-                         "letter; empty when unknown");
-        edit->setMinimumWidth(twips(4000));
-        selectAllOnEntry(edit);
-        EnterMovesOn::install(edit);
-        auto* label = new QLabel(caption, this);
-        label->setObjectName(QString(name) + "Label");
-        label->setBuddy(edit);
-        const int row = grid->rowCount();
-        grid->addWidget(label, row, 0);
-        grid->addWidget(edit, row, 1);
-        *box = edit;
+    latitudeBox_ = addBox("latitude", masterdata::latitudeTitle);
+    longitudeBox_ = addBox("longitude", masterdata::longitudeTitle);
+    for (auto* box : {latitudeBox_, longitudeBox_}) {
+        box->setToolTip("Decimal degrees, or degrees, minutes and seconds with the hemisphere "
+                        "letter; empty when unknown");
     }
     // The registration number is the database's own: shown, never typed.
     registrationBox_->setReadOnly(true);

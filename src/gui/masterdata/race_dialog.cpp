@@ -1,9 +1,13 @@
 #include "gui/masterdata/race_dialog.h"
 
-#include "gui/masterdata/masterdata_models.h"
+#include "gui/masterdata/distance_model.h"
+#include "gui/masterdata/fancier_name_model.h"
+#include "gui/masterdata/race_list_model.h"
+#include "gui/masterdata/racepoint_model.h"
 #include "gui/shell/actions.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
+#include "gui/widgets/enter_moves_on.h"
 #include "gui/widgets/masked_line_edit.h"
 #include "lib/masterdata/races.h"
 

@@ -1,8 +1,11 @@
 #include "gui/masterdata/racepoint_screen.h"
 
-#include "gui/masterdata/masterdata_models.h"
+#include "gui/masterdata/distance_model.h"
+#include "gui/masterdata/fancier_name_model.h"
 #include "gui/masterdata/masterdata_screens.h"
+#include "gui/masterdata/race_list_model.h"
 #include "gui/masterdata/racepoint_dialog.h"
+#include "gui/masterdata/racepoint_model.h"
 #include "gui/shell/actions.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"

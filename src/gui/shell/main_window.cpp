@@ -1,9 +1,9 @@
 #include "gui/shell/main_window.h"
 
-#include "gui/clocking/clocking_screens.h"
+#include "gui/clocking/clocking_screen.h"
 #include "gui/masterdata/masterdata_screens.h"
 #include "gui/processing/processing_screens.h"
-#include "gui/readout/readout_screens.h"
+#include "gui/readout/clock_readout_screen.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen.h"
 #include "gui/shell/screen_support.h"
@@ -237,13 +237,13 @@ bool MainWindow::readyForClocking() {
 
 void MainWindow::openClocking() {
     if (readyForClocking()) {
-        openScreen([this] { return createClockingScreen(db_); });
+        openScreen([this] { return createLoaded<ClockingScreen>(db_); });
     }
 }
 
 void MainWindow::openClockReadout() {
     if (readyForClocking()) {
-        openScreen([this] { return createClockReadoutScreen(db_); });
+        openScreen([this] { return createLoaded<ClockReadoutScreen>(db_); });
     }
 }
 

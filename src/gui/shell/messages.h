@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <deque>
 #include <exception>
 #include <filesystem>
 #include <vector>
@@ -61,27 +60,5 @@ void showMessageBox(QWidget* parent, const QString& title, const QString& text,
 // A Yes/No question with "No" as the default; true when the answer is Yes.
 bool askYesNo(QWidget* parent, const QString& title, const QString& text,
               MessageIcon icon = MessageIcon::Question);
-
-// Answers from a script, for tests: records every request and gives the queued
-// answers in turn, then the request's default answer.
-class ScriptedMessenger : public Messenger {
-public:
-    ScriptedMessenger();
-    ~ScriptedMessenger() override;
-
-    void queue(MessageAnswer answer) { answers_.push_back(answer); }
-    const std::vector<MessageRequest>& requests() const { return requests_; }
-    QString lastText() const { return requests_.empty() ? QString() : requests_.back().text; }
-    void clear() {
-        requests_.clear();
-        answers_.clear();
-    }
-
-    MessageAnswer ask(QWidget* parent, const MessageRequest& request) override;
-
-private:
-    std::vector<MessageRequest> requests_;
-    std::deque<MessageAnswer> answers_;
-};
 
 } // namespace zephra::gui

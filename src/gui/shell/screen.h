@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <utility>
 
 namespace zephra::gui {
 
@@ -15,5 +16,16 @@ signals:
     // The operator left the screen ("Exit").
     void leaveRequested();
 };
+
+// Builds a screen that may refuse to open, having told the operator why (no settings
+// row): nullptr then.
+template <class Refusing, class... Args> Refusing* createLoaded(Args&&... args) {
+    auto* screen = new Refusing(std::forward<Args>(args)...);
+    if (!screen->loaded()) {
+        delete screen;
+        return nullptr;
+    }
+    return screen;
+}
 
 } // namespace zephra::gui

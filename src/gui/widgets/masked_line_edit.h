@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QLineEdit>
-#include <QObject>
 
 namespace zephra::gui {
 
@@ -24,18 +23,6 @@ protected:
 private:
     QString maskCode_;
     bool enterMovesOn_ = true;
-};
-
-// Turns Enter into Tab for any widget it is installed on: the cursor moves on to the
-// next field in the tab order.
-class EnterMovesOn : public QObject {
-    Q_OBJECT
-public:
-    using QObject::QObject;
-    static void install(QWidget* widget);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 // Filters one key event's text through a mask code; true when the key is to be taken.

@@ -1,8 +1,10 @@
 #include "clocking_test_support.h"
 #include "gui/clocking/clocking_screen.h"
-#include "gui/clocking/clocking_screens.h"
 #include "gui/clocking/edit_clocking_dialog.h"
 #include "gui/shell/messages.h"
+#include "gui/shell/screen.h"
+#include "gui/shell/scripted_messenger.h"
+#include "gui/widgets/enter_moves_on.h"
 #include "lib/db/database.h"
 #include "lib/masterdata/settings_row.h"
 #include "support/test_database.h"
@@ -88,7 +90,7 @@ protected:
 
 TEST_F(ClockingScreenTest, DoesNotOpenWithoutSettings) {
     t.db().execute("DELETE FROM Settings");
-    EXPECT_EQ(createClockingScreen(t.db()), nullptr);
+    EXPECT_EQ(createLoaded<ClockingScreen>(t.db()), nullptr);
     test::expectNoSettingsMessage(messages);
 }
 

@@ -4,6 +4,7 @@
 
 #include "gui/masterdata/screens_support.h"
 #include "gui/shell/messages.h"
+#include "gui/shell/scripted_messenger.h"
 
 #include <QLineEdit>
 #include <QString>

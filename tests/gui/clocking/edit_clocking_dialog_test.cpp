@@ -1,6 +1,7 @@
 #include "clocking_test_support.h"
 #include "gui/clocking/edit_clocking_dialog.h"
 #include "gui/shell/messages.h"
+#include "gui/shell/scripted_messenger.h"
 #include "lib/db/database.h"
 #include "support/test_database.h"
 

@@ -3,6 +3,7 @@
 #include "gui/exchange/import_dialog.h"
 #include "gui/exchange/result_page_dialog.h"
 #include "gui/shell/messages.h"
+#include "gui/shell/scripted_messenger.h"
 #include "lib/exchange/race_export.h"
 #include "lib/exchange/race_fixture.h"
 #include "lib/exchange/rdt_file.h"

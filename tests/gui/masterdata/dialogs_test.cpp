@@ -6,6 +6,7 @@
 #include "gui/masterdata/settings_dialog.h"
 #include "gui/masterdata/text_input_dialog.h"
 #include "gui/shell/messages.h"
+#include "gui/shell/scripted_messenger.h"
 #include "lib/masterdata/distances.h"
 #include "lib/masterdata/settings_row.h"
 #include "support/test_database.h"

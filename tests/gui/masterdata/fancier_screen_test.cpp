@@ -1,6 +1,7 @@
 #include "gui/masterdata/fancier_screen.h"
 #include "gui/masterdata/text_input_dialog.h"
 #include "gui/shell/messages.h"
+#include "gui/shell/scripted_messenger.h"
 #include "lib/masterdata/fanciers.h"
 #include "screens_support.h"
 #include "support/test_database.h"

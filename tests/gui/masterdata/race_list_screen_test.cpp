@@ -1,6 +1,7 @@
 #include "gui/masterdata/race_dialog.h"
 #include "gui/masterdata/race_list_screen.h"
 #include "gui/shell/messages.h"
+#include "gui/shell/scripted_messenger.h"
 #include "lib/masterdata/racepoints.h"
 #include "lib/masterdata/races.h"
 #include "screens_support.h"

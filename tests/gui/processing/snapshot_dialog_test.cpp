@@ -1,6 +1,7 @@
 #include "gui/processing/snapshot_dialog.h"
 #include "gui/processing/tools_screen.h"
 #include "gui/shell/messages.h"
+#include "gui/shell/scripted_messenger.h"
 #include "lib/masterdata/settings_row.h"
 #include "lib/snapshots/snapshots.h"
 #include "support/test_database.h"

@@ -2,6 +2,7 @@
 #include "gui/processing/pigeon_count_dialog.h"
 #include "gui/processing/tools_screen.h"
 #include "gui/shell/messages.h"
+#include "gui/shell/scripted_messenger.h"
 #include "lib/masterdata/settings_row.h"
 #include "support/test_database.h"
 

@@ -1,8 +1,9 @@
 #include "gui/clocking/clocking_test_support.h"
 #include "gui/readout/clock_readout_screen.h"
-#include "gui/readout/readout_screens.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/messages.h"
+#include "gui/shell/screen.h"
+#include "gui/shell/scripted_messenger.h"
 #include "lib/db/database.h"
 #include "lib/masterdata/settings_row.h"
 #include "support/clk_writer.h"
@@ -173,7 +174,7 @@ TEST_F(ClockReadoutScreenTest, ControlsAndTheirStartingState) {
 TEST_F(ClockReadoutScreenTest, WithoutSettingsTheScreenDoesNotOpen) {
     t.db().execute("DELETE FROM Settings");
     ScriptedMessenger messages;
-    EXPECT_EQ(createClockReadoutScreen(t.db()), nullptr);
+    EXPECT_EQ(createLoaded<ClockReadoutScreen>(t.db()), nullptr);
     test::expectNoSettingsMessage(messages);
 }
 

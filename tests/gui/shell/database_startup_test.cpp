@@ -1,6 +1,7 @@
 #include "gui/shell/database_startup.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/messages.h"
+#include "gui/shell/scripted_messenger.h"
 #include "lib/db/database_location.h"
 #include "support/jet_writer.h"
 #include "support/test_database.h"

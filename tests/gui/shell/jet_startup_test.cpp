@@ -1,5 +1,6 @@
 #include "gui/shell/jet_startup.h"
 #include "gui/shell/messages.h"
+#include "gui/shell/scripted_messenger.h"
 #include "lib/db/database.h"
 #include "lib/jet/jet_conversion.h"
 #include "support/jet_writer.h"

@@ -1,6 +1,7 @@
 #include "gui/shell/main_window.h"
 #include "gui/shell/message_dialog.h"
 #include "gui/shell/messages.h"
+#include "gui/shell/scripted_messenger.h"
 #include "gui/shell/start_screen.h"
 #include "gui/widgets/window_fit.h"
 #include "lib/masterdata/settings_row.h"

@@ -1,4 +1,5 @@
 #include "gui/shell/startup.h"
+#include "gui/widgets/enter_moves_on.h"
 #include "gui/widgets/masked_line_edit.h"
 #include "lib/core/format.h"
 #include "lib/core/mask.h"

@@ -2,37 +2,12 @@
 
 #include "gui/widgets/row_table_model.h"
 #include "lib/masterdata/distances.h"
-#include "lib/masterdata/fanciers.h"
-#include "lib/masterdata/racepoints.h"
-#include "lib/masterdata/races.h"
 
+#include <QString>
+#include <cstdint>
 #include <vector>
 
 namespace zephra::gui {
-
-// The racepoints by name: the grid of the racepoint screen and the race dialog's chooser.
-class RacepointModel : public RowTableModel<masterdata::Racepoint> {
-public:
-    enum Column { Name, ColumnCount };
-
-    explicit RacepointModel(QObject* parent = nullptr);
-};
-
-// The fanciers by name and licence, as the distance screen chooses them.
-class FancierNameModel : public RowTableModel<masterdata::FancierName> {
-public:
-    enum Column { Name, ColumnCount };
-
-    explicit FancierNameModel(QObject* parent = nullptr);
-};
-
-// The races, the latest first.
-class RaceListModel : public RowTableModel<masterdata::Race> {
-public:
-    enum Column { Flight, BasketingDate, RaceDate, RaceTime, ColumnCount };
-
-    explicit RaceListModel(QObject* parent = nullptr);
-};
 
 // One racepoint line of the distance grid: the distance is the cell text typed into.
 struct DistanceLine {

@@ -1,4 +1,4 @@
-#include "gui/masterdata/masterdata_models.h"
+#include "gui/masterdata/distance_model.h"
 
 #include <unordered_map>
 
@@ -9,25 +9,6 @@ namespace {
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
 }
-
-} // namespace
-
-RacepointModel::RacepointModel(QObject* parent)
-    : RowTableModel(
-          {{"Racepoint", [](const auto& racepoint) { return qs(racepoint.name).trimmed(); }}},
-          parent) {}
-
-FancierNameModel::FancierNameModel(QObject* parent)
-    : RowTableModel({{"Fancier", [](const auto& fancier) { return qs(fancier.name); }}}, parent) {}
-
-RaceListModel::RaceListModel(QObject* parent)
-    : RowTableModel({{"Racepoint", [](const auto& race) { return qs(race.flight); }},
-                     {"Bask Date", [](const auto& race) { return qs(race.basketingDate); }},
-                     {"Race Date", [](const auto& race) { return qs(race.raceDate); }},
-                     {"Race Time", [](const auto& race) { return qs(race.raceTime); }}},
-                    parent) {}
-
-namespace {
 
 constexpr Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
