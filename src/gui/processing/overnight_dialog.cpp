@@ -7,7 +7,6 @@
 #include "gui/widgets/masked_line_edit.h"
 #include "lib/core/text.h"
 #include "lib/db/database.h"
-#include "lib/masterdata/race_choices.h"
 #include "lib/processing/overnight.h"
 
 #include <QComboBox>
@@ -19,22 +18,11 @@
 
 namespace zephra::gui {
 
-std::unique_ptr<OvernightDialog> OvernightDialog::create(Database& db, QWidget* parent) {
-    if (masterdata::raceChoices(db).empty()) {
-        showMessage(parent, "No Races in the database");
-        return nullptr;
-    }
-    return std::make_unique<OvernightDialog>(db, parent);
-}
-
 OvernightDialog::OvernightDialog(Database& db, QWidget* parent) : QDialog(parent), db_(db) {
     setObjectName("overnightDialog");
     setWindowTitle("Overnight Corrections");
 
-    raceChooser_ = new QComboBox(this);
-    raceChooser_->setObjectName("raceChooser");
-    raceChooser_->setMinimumWidth(260);
-    fillRaceChooser(raceChooser_, db_);
+    raceChooser_ = makeRaceChooser(this, db_);
 
     auto* form = new QFormLayout;
     form->addRow(boxLabel(this, "raceLabel", "Race Point", raceChooser_), raceChooser_);

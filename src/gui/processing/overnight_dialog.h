@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <memory>
 
 class QComboBox;
 class QLineEdit;
@@ -16,8 +15,6 @@ namespace zephra::gui {
 class OvernightDialog : public QDialog {
     Q_OBJECT
 public:
-    // nullptr, after "No Races in the database", when there is no race.
-    static std::unique_ptr<OvernightDialog> create(Database& db, QWidget* parent);
     OvernightDialog(Database& db, QWidget* parent);
 
     // "Execute": checks both times, stores them and closes; an invalid time is refused

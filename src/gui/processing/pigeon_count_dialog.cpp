@@ -8,7 +8,6 @@
 #include "gui/widgets/masked_line_edit.h"
 #include "lib/core/text.h"
 #include "lib/db/database.h"
-#include "lib/masterdata/race_choices.h"
 #include "lib/processing/pigeon_count.h"
 
 #include <QComboBox>
@@ -20,22 +19,11 @@
 
 namespace zephra::gui {
 
-std::unique_ptr<PigeonCountDialog> PigeonCountDialog::create(Database& db, QWidget* parent) {
-    if (masterdata::raceChoices(db).empty()) {
-        showMessage(parent, "No Races in the database");
-        return nullptr;
-    }
-    return std::make_unique<PigeonCountDialog>(db, parent);
-}
-
 PigeonCountDialog::PigeonCountDialog(Database& db, QWidget* parent) : QDialog(parent), db_(db) {
     setObjectName("pigeonCountDialog");
     setWindowTitle("Counting Pigeons");
 
-    raceChooser_ = new QComboBox(this);
-    raceChooser_->setObjectName("raceChooser");
-    raceChooser_->setMinimumWidth(260);
-    fillRaceChooser(raceChooser_, db_);
+    raceChooser_ = makeRaceChooser(this, db_);
 
     auto* form = new QFormLayout;
     form->addRow(boxLabel(this, "raceLabel", "Race", raceChooser_), raceChooser_);

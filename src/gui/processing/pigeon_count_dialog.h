@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <memory>
 
 class QComboBox;
 class QLineEdit;
@@ -16,7 +15,6 @@ namespace zephra::gui {
 class PigeonCountDialog : public QDialog {
     Q_OBJECT
 public:
-    static std::unique_ptr<PigeonCountDialog> create(Database& db, QWidget* parent);
     PigeonCountDialog(Database& db, QWidget* parent);
 
     // "Count Pigeons": counts, stores and closes.

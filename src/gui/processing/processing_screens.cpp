@@ -12,12 +12,12 @@ QWidget* createToolsScreen(Database& db) {
 }
 
 bool openOvernightDialog(Database& db, QWidget* parent) {
-    auto dialog = OvernightDialog::create(db, parent);
+    auto dialog = createWithRaces<OvernightDialog>(db, parent);
     return dialog && dialog->exec() == QDialog::Accepted;
 }
 
 bool openPigeonCountDialog(Database& db, QWidget* parent) {
-    auto dialog = PigeonCountDialog::create(db, parent);
+    auto dialog = createWithRaces<PigeonCountDialog>(db, parent);
     return dialog && dialog->exec() == QDialog::Accepted;
 }
 

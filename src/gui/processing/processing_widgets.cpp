@@ -1,5 +1,6 @@
 #include "gui/processing/processing_widgets.h"
 
+#include "gui/shell/messages.h"
 #include "lib/masterdata/race_choices.h"
 
 #include <QComboBox>
@@ -15,6 +16,22 @@ bool fillRaceChooser(QComboBox* chooser, Database& db) {
     }
     chooser->setCurrentIndex(chooser->count() > 0 ? 0 : -1);
     return chooser->count() > 0;
+}
+
+QComboBox* makeRaceChooser(QWidget* parent, Database& db) {
+    auto* chooser = new QComboBox(parent);
+    chooser->setObjectName("raceChooser");
+    chooser->setMinimumWidth(260);
+    fillRaceChooser(chooser, db);
+    return chooser;
+}
+
+bool racesPresent(Database& db, QWidget* parent) {
+    if (masterdata::raceChoices(db).empty()) {
+        showMessage(parent, "No Races in the database");
+        return false;
+    }
+    return true;
 }
 
 int64_t chosenRace(const QComboBox* chooser) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -19,6 +20,18 @@ namespace zephra::gui {
 // Fills a race chooser with every race, the latest first, and chooses the first; false
 // when there is none.
 bool fillRaceChooser(QComboBox* chooser, Database& db);
+
+// The race chooser of a race dialog ("raceChooser"), filled with every race.
+QComboBox* makeRaceChooser(QWidget* parent, Database& db);
+
+// True when there is a race; false, after telling the operator "No Races in the
+// database", when there is none.
+bool racesPresent(Database& db, QWidget* parent);
+
+// A race dialog of the Tools screen, made only when there is a race (racesPresent).
+template <class Dialog> std::unique_ptr<Dialog> createWithRaces(Database& db, QWidget* parent) {
+    return racesPresent(db, parent) ? std::make_unique<Dialog>(db, parent) : nullptr;
+}
 
 // The id of the chosen race.
 int64_t chosenRace(const QComboBox* chooser);

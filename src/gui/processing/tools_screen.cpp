@@ -318,7 +318,7 @@ bool ToolsScreen::archiveRace() {
 }
 
 bool ToolsScreen::countPigeons() {
-    if (auto dialog = PigeonCountDialog::create(db_, this)) {
+    if (auto dialog = createWithRaces<PigeonCountDialog>(db_, this)) {
         hooks_.runDialog(*dialog);
     }
     return true;
@@ -409,7 +409,7 @@ bool ToolsScreen::createInternetFile() {
 }
 
 bool ToolsScreen::overnightCorrections() {
-    if (auto dialog = OvernightDialog::create(db_, this)) {
+    if (auto dialog = createWithRaces<OvernightDialog>(db_, this)) {
         hooks_.runDialog(*dialog);
     }
     return true;

@@ -1,5 +1,6 @@
 #include "gui/processing/overnight_dialog.h"
 #include "gui/processing/pigeon_count_dialog.h"
+#include "gui/processing/processing_widgets.h"
 #include "gui/processing/tools_screen.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/scripted_messenger.h"
@@ -510,8 +511,8 @@ TEST_F(ToolsScreenTest, PigeonCountDialog) {
 TEST_F(ToolsScreenTest, DialogsWithoutRacesSaySoAndStayClosed) {
     t.db().execute("DELETE FROM Clocks");
     t.db().execute("DELETE FROM Races");
-    EXPECT_EQ(OvernightDialog::create(t.db(), nullptr), nullptr);
-    EXPECT_EQ(PigeonCountDialog::create(t.db(), nullptr), nullptr);
+    EXPECT_EQ(createWithRaces<OvernightDialog>(t.db(), nullptr), nullptr);
+    EXPECT_EQ(createWithRaces<PigeonCountDialog>(t.db(), nullptr), nullptr);
     ASSERT_EQ(messages.requests().size(), 2u);
     for (const auto& request : messages.requests()) {
         EXPECT_EQ(request.text, "No Races in the database");
