@@ -2,6 +2,7 @@
 
 #include "lib/core/errors.h"
 #include "lib/db/engine_errors.h"
+#include "lib/snapshots/snapshots.h"
 
 #include <charconv>
 #include <cstdlib>
@@ -104,6 +105,14 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         err << "A command is required.\n" << app.help();
         return WrongUsage;
     }
+    // Snapshots dropped for size are told on the error stream, beside the command's work.
+    struct NoticeListener {
+        explicit NoticeListener(std::ostream& err)
+            : previous(setSnapshotNotice(
+                  [&err](const std::string& note) { err << "Note: " << note << '\n'; })) {}
+        ~NoticeListener() { setSnapshotNotice(std::move(previous)); }
+        SnapshotNotice previous;
+    } notices(err);
     try {
         if (context.action) {
             context.action();

@@ -491,6 +491,7 @@ void addRaceCommands(CLI::App& app, Context& context) {
 struct SettingsOptions {
     std::optional<std::string> line1, line2, validation, club, province, com;
     std::optional<int> snapshotsKept, snapshotDays;
+    std::optional<std::string> snapshotBudget;
 };
 
 void checkLength(const std::optional<std::string>& value, const char* label, std::size_t longest) {
@@ -518,7 +519,11 @@ void addSettingsCommands(CLI::App& app, Context& context) {
                             << "com=" << row->com << '\n';
                 const auto limits = loadSnapshotLimits(context.db());
                 context.out << "snapshots-kept=" << limits.kept << '\n'
-                            << "snapshot-days=" << limits.days << '\n';
+                            << "snapshot-days=" << limits.days << '\n'
+                            << "snapshot-budget-mb="
+                            << (limits.budgetMegabytes > 0 ? std::to_string(limits.budgetMegabytes)
+                                                           : std::string("auto"))
+                            << '\n';
             };
         });
 
@@ -540,6 +545,10 @@ void addSettingsCommands(CLI::App& app, Context& context) {
            "--snapshot-days", o->snapshotDays,
            "Besides those, the last snapshot of each of the last N days with any (default 7)")
         ->check(CLI::Range(0, mostSnapshotDays));
+    set->add_option("--snapshot-budget-mb", o->snapshotBudget,
+                    "How many megabytes the snapshots may take together, the newest always "
+                    "kept; 'auto' for twice the database's size (the default)")
+        ->check(CLI::IsMember({"auto"}) | CLI::Range(int64_t{1}, mostSnapshotBudgetMegabytes));
     set->callback([&context, o] {
         context.action = [&context, o] {
             checkLength(o->line1, "Line 1", 30);
@@ -564,10 +573,14 @@ void addSettingsCommands(CLI::App& app, Context& context) {
                 row.com = *o->com;
             }
             masterdata::saveSettings(context.db(), row);
-            if (o->snapshotsKept || o->snapshotDays) {
+            if (o->snapshotsKept || o->snapshotDays || o->snapshotBudget) {
                 auto limits = loadSnapshotLimits(context.db());
                 limits.kept = o->snapshotsKept.value_or(limits.kept);
                 limits.days = o->snapshotDays.value_or(limits.days);
+                if (o->snapshotBudget) {
+                    limits.budgetMegabytes =
+                        *o->snapshotBudget == "auto" ? 0 : std::stoll(*o->snapshotBudget);
+                }
                 saveSnapshotLimits(context.db(), limits);
             }
         };

@@ -19,14 +19,31 @@ std::string actionText(const SnapshotInfo& snapshot) {
 
 void addSnapshotCommands(CLI::App& app, Context& context) {
     app.add_subcommand("snapshots",
-                       "List the automatic snapshots of the database, oldest first, tab-separated")
+                       "List the automatic snapshots of the database, oldest first, tab-separated, "
+                       "with their size in bytes and the total against their size budget")
         ->callback([&context] {
             context.action = [&context] {
+                const auto path = context.databasePath();
+                const auto snapshots = listSnapshots(path);
                 context.out << "Time\tAction\tSize\tName\n";
-                for (const auto& s : listSnapshots(context.databasePath())) {
+                std::uintmax_t total = 0;
+                for (const auto& s : snapshots) {
                     context.out << fmt::format("{}\t{}\t{}\t{}\n", s.shownTime(), actionText(s),
                                                s.size, s.name);
+                    total += s.size;
                 }
+                // The budget comes from the settings; snapshots are listed even when the
+                // database itself cannot be opened.
+                std::string budget;
+                try {
+                    std::error_code ec;
+                    budget = snapshotTotalText(snapshots, loadSnapshotLimits(context.db()),
+                                               std::filesystem::file_size(path, ec));
+                } catch (const std::exception& e) {
+                    budget = fmt::format("{} snapshots, {}; the budget cannot be read: {}",
+                                         snapshots.size(), sizeText(total), e.what());
+                }
+                context.out << fmt::format("Total\t\t{}\t{}\n", total, budget);
             };
         });
 

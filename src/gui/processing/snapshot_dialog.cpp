@@ -22,23 +22,17 @@ QString actionText(const SnapshotInfo& snapshot) {
         snapshot.subject.empty() ? snapshot.action : snapshot.action + " " + snapshot.subject);
 }
 
-QString sizeText(std::uintmax_t bytes) {
-    if (bytes < 1024 * 1024) {
-        return QString("%1 KB").arg((bytes + 1023) / 1024);
-    }
-    return QString("%1 MB").arg(static_cast<double>(bytes) / (1024.0 * 1024.0), 0, 'f', 1);
-}
-
 constexpr const char* restoreTitle = "Restore Snapshot";
 
 } // namespace
 
 SnapshotListModel::SnapshotListModel(QObject* parent)
-    : RowTableModel({{"Time", [](const auto& s) { return QString::fromStdString(s.shownTime()); }},
-                     {"Action", actionText},
-                     {"Size", [](const auto& s) { return sizeText(s.size); },
-                      Qt::AlignRight | Qt::AlignVCenter}},
-                    parent) {}
+    : RowTableModel(
+          {{"Time", [](const auto& s) { return QString::fromStdString(s.shownTime()); }},
+           {"Action", actionText},
+           {"Size", [](const auto& s) { return QString::fromStdString(sizeText(s.size)); },
+            Qt::AlignRight | Qt::AlignVCenter}},
+          parent) {}
 
 void SnapshotListModel::load(std::vector<SnapshotInfo> snapshots) {
     setRows(std::vector<SnapshotInfo>(std::make_move_iterator(snapshots.rbegin()),
@@ -71,6 +65,9 @@ SnapshotDialog::SnapshotDialog(Database& db, QWidget* parent) : QDialog(parent),
     snapshotGrid_->horizontalHeader()->setSectionResizeMode(SnapshotListModel::Action,
                                                             QHeaderView::Stretch);
 
+    totalLabel_ = new QLabel(this);
+    totalLabel_->setObjectName("totalLabel");
+
     restoreButton_ = new QPushButton("Restore", this);
     restoreButton_->setObjectName("restoreButton");
     restoreButton_->setToolTip("Put the database back to the chosen snapshot");
@@ -88,6 +85,7 @@ SnapshotDialog::SnapshotDialog(Database& db, QWidget* parent) : QDialog(parent),
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(where);
     layout->addWidget(snapshotGrid_, 1);
+    layout->addWidget(totalLabel_);
     layout->addLayout(buttons);
     resize(560, 380);
 
@@ -95,7 +93,11 @@ SnapshotDialog::SnapshotDialog(Database& db, QWidget* parent) : QDialog(parent),
 }
 
 void SnapshotDialog::reload() {
-    model_->load(listSnapshots(db_.path()));
+    auto snapshots = listSnapshots(db_.path());
+    std::error_code ec;
+    totalLabel_->setText(QString::fromStdString(snapshotTotalText(
+        snapshots, loadSnapshotLimits(db_), std::filesystem::file_size(db_.path(), ec))));
+    model_->load(std::move(snapshots));
     snapshotGrid_->resizeColumnToContents(SnapshotListModel::Time);
     snapshotGrid_->resizeColumnToContents(SnapshotListModel::Size);
     const bool any = model_->rowCount() > 0;

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <vector>
 
+class QLabel;
 class QPushButton;
 class QTableView;
 
@@ -49,6 +50,7 @@ private:
     bool restored_ = false;
     SnapshotListModel* model_ = nullptr;
     QTableView* snapshotGrid_ = nullptr;
+    QLabel* totalLabel_ = nullptr; // the total against the budget
     QPushButton* restoreButton_ = nullptr;
 };
 

@@ -11,6 +11,7 @@
 #include "gui/widgets/window_fit.h"
 #include "lib/db/database.h"
 #include "lib/masterdata/menu_checks.h"
+#include "lib/snapshots/snapshots.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -88,6 +90,16 @@ MainWindow::MainWindow(Database& db, QWidget* parent)
     setCentralWidget(central);
 
     showScreen(createStartScreen());
+
+    // A snapshot dropped to keep within the size budget is told in the status bar, while
+    // the action that took the new one goes on.
+    setSnapshotNotice([this](const std::string& note) {
+        statusBar()->showMessage(QString::fromStdString(note), 30000);
+    });
+}
+
+MainWindow::~MainWindow() {
+    setSnapshotNotice({});
 }
 
 QWidget* MainWindow::createStartScreen() const {

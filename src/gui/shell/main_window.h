@@ -20,6 +20,7 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainWindow(Database& db, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Closes the screen that is open and shows this one in the working area; a working
     // screen that asks to leave gives way to the start screen.

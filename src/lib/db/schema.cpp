@@ -75,7 +75,8 @@ std::vector<std::string> tableStatements() {
             province TEXT COLLATE NOCASE,
             com TEXT COLLATE NOCASE,
             snapshots_kept INTEGER,
-            snapshot_days INTEGER))",
+            snapshot_days INTEGER,
+            snapshot_budget INTEGER))",
         R"(CREATE TABLE Fancier (
             ID INTEGER PRIMARY KEY AUTOINCREMENT,
             Licence TEXT COLLATE NOCASE,
@@ -520,6 +521,8 @@ void upgradeSchema(SQLite::Database& db) {
     // How many automatic snapshots are kept (empty: the defaults).
     addFieldIfMissing(db, "Settings", "snapshots_kept", FieldType::Integer, 0, true);
     addFieldIfMissing(db, "Settings", "snapshot_days", FieldType::Integer, 0, true);
+    // The megabytes the snapshots may take (empty: twice the database's size).
+    addFieldIfMissing(db, "Settings", "snapshot_budget", FieldType::Integer, 0, true);
     // Loft and release-site positions, decimal degrees on WGS84.
     addFieldIfMissing(db, "Fancier", "Latitude", FieldType::Real, 0, false);
     addFieldIfMissing(db, "Fancier", "Longitude", FieldType::Real, 0, false);

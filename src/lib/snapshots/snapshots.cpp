@@ -1,18 +1,23 @@
 #include "lib/snapshots/snapshots.h"
 
 #include "lib/core/errors.h"
+#include "lib/core/text.h"
 #include "lib/db/database.h"
 #include "lib/db/schema.h"
+#include "lib/snapshots/snapshot_file.h"
 
 #include <SQLiteCpp/Backup.h>
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <ctime>
 #include <fmt/chrono.h>
 #include <fmt/format.h>
+#include <fstream>
 #include <memory>
+#include <mutex>
 #include <random>
 #include <set>
 #include <sqlite3.h>
@@ -23,9 +28,13 @@ namespace zephra {
 
 namespace {
 
-constexpr std::string_view extension = ".mdb";
-// Snapshots being written carry this prefix and the writer's process id until they
-// are complete; the leading dot keeps them out of ordinary file lists.
+namespace fs = std::filesystem;
+
+constexpr std::string_view compressedExtension = ".mdb.zst";
+// The uncompressed copies of older releases.
+constexpr std::string_view plainExtension = ".mdb";
+// Files being written carry this prefix and the writer's process id until they are
+// complete; the leading dot keeps them out of ordinary file lists.
 constexpr std::string_view partialPrefix = ".partial-";
 
 bool isDigits(std::string_view text) {
@@ -76,10 +85,43 @@ std::string snapshotName(const std::string& stamp, int sequence, std::string_vie
     if (!subject.empty()) {
         name += " " + fileWord(subject);
     }
-    return name + std::string(extension);
+    return name + std::string(compressedExtension);
 }
 
-[[noreturn]] void refuse(const std::filesystem::path& folder, const std::string& reason) {
+// "delete-race 12": the action with the race it was taken for.
+std::string actionText(const SnapshotInfo& snapshot) {
+    return snapshot.subject.empty() ? snapshot.action : snapshot.action + " " + snapshot.subject;
+}
+
+// The folder where older releases kept the snapshots of every database beside it.
+fs::path sharedSnapshotFolder(const fs::path& database) {
+    return database.parent_path() / "snapshots";
+}
+
+// A name for the temporary files of this process, unique in the folder.
+std::string partialName() {
+    std::random_device random;
+    return fmt::format("{}{}-{:08x}", partialPrefix, ::getpid(), random());
+}
+
+// Removes a temporary file when it goes out of scope.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(fs::path path) : path_(std::move(path)) {}
+    ~TemporaryFile() { remove(); }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    const fs::path& path() const { return path_; }
+    void remove() {
+        std::error_code ec;
+        fs::remove(path_, ec);
+    }
+
+private:
+    fs::path path_;
+};
+
+[[noreturn]] void refuse(const fs::path& folder, const std::string& reason) {
     throw UserError(fmt::format("Nothing was changed: the snapshot that keeps a way back could not "
                                 "be written to {}, and without it the action does not run.\n{}",
                                 folder.string(), reason));
@@ -95,33 +137,130 @@ void copyPages(SQLite::Database& target, SQLite::Database& source) {
     }
 }
 
+// The snapshot files of one folder, by their names alone.
+std::vector<SnapshotInfo> snapshotFiles(const fs::path& folder) {
+    std::vector<SnapshotInfo> snapshots;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec)) {
+            continue;
+        }
+        auto info = parseSnapshotName(it->path().filename().string());
+        if (!info) {
+            continue;
+        }
+        info->size = it->file_size(ec);
+        info->file = it->path();
+        snapshots.push_back(std::move(*info));
+    }
+    return snapshots;
+}
+
+// The title lines, club and province of a database's settings row, which tell one
+// club's database from another's; nothing when the file cannot be read or the row is
+// blank.
+std::optional<std::string> clubOf(const fs::path& file) {
+    try {
+        SQLite::Database db(file.string(), SQLite::OPEN_READONLY);
+        SQLite::Statement st(db, "SELECT line1, line2, club, province FROM Settings "
+                                 "ORDER BY rowid LIMIT 1");
+        if (!st.executeStep()) {
+            return std::nullopt;
+        }
+        std::string club;
+        for (int i = 0; i < 4; ++i) {
+            club += trim(st.getColumn(i).isNull() ? "" : st.getColumn(i).getString());
+            club += '\n';
+        }
+        if (trim(club).empty()) {
+            return std::nullopt;
+        }
+        return club;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+bool isSqliteFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    char header[16] = {};
+    in.read(header, sizeof header);
+    return in && std::memcmp(header, "SQLite format 3", 16) == 0;
+}
+
+// Whether another database in the folder of `database` has the settings `club`.
+bool anotherDatabaseOfClub(const fs::path& database, const std::string& club) {
+    const fs::path parent = database.parent_path().empty() ? "." : database.parent_path();
+    std::error_code ec;
+    for (fs::directory_iterator it(parent, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code ignored;
+        if (!it->is_regular_file(ignored) || fs::equivalent(it->path(), database, ignored)) {
+            continue;
+        }
+        if (isSqliteFile(it->path()) && clubOf(it->path()) == club) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The snapshots of the shared folder of older releases that belong to the database.
+std::vector<SnapshotInfo> sharedSnapshots(const fs::path& database) {
+    auto snapshots = snapshotFiles(sharedSnapshotFolder(database));
+    if (snapshots.empty()) {
+        return {};
+    }
+    const auto club = clubOf(database);
+    if (!club || anotherDatabaseOfClub(database, *club)) {
+        return {};
+    }
+    const auto databaseName = database.filename().string();
+    std::erase_if(snapshots, [&](const SnapshotInfo& s) {
+        if (s.compressed) {
+            const auto record = readSnapshotRecord(s.file);
+            return !record || record->database != databaseName;
+        }
+        return clubOf(s.file) != club;
+    });
+    return snapshots;
+}
+
 // Writes the snapshot file without pruning; see takeSnapshot.
-std::filesystem::path writeSnapshot(Database& db, std::string_view action, std::string_view subject,
-                                    std::chrono::system_clock::time_point now) {
-    namespace fs = std::filesystem;
+fs::path writeSnapshot(Database& db, std::string_view action, std::string_view subject,
+                       std::chrono::system_clock::time_point now) {
     const fs::path folder = snapshotFolder(db.path());
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (!fs::is_directory(folder)) {
-        refuse(folder, fs::exists(folder)
-                           ? fmt::format("{} is a file, not a folder.", folder.string())
-                           : ec.message());
+        for (const auto& place : {folder, folder.parent_path()}) {
+            if (fs::exists(place) && !fs::is_directory(place)) {
+                refuse(folder, fmt::format("{} is a file, not a folder.", place.string()));
+            }
+        }
+        refuse(folder, ec.message());
     }
-    std::random_device random;
-    const fs::path partial =
-        folder / fmt::format("{}{}-{:08x}", partialPrefix, ::getpid(), random());
+    const auto token = partialName();
+    TemporaryFile pages(folder / (token + ".pages"));
+    TemporaryFile partial(folder / token);
     try {
-        SQLite::Database copy(partial.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        copyPages(copy, db.sql());
+        {
+            SQLite::Database copy(pages.path().string(),
+                                  SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            // A scratch copy: neither journal nor flushing, it is compressed and gone.
+            copy.exec("PRAGMA journal_mode = OFF");
+            copy.exec("PRAGMA synchronous = OFF");
+            copyPages(copy, db.sql());
+        }
+        writeCompressedSnapshot(pages.path(), partial.path(), db.path().filename().string());
     } catch (const std::exception& e) {
-        fs::remove(partial, ec);
         refuse(folder, e.what());
     }
+    pages.remove();
 
     // Further snapshots in the same second follow the ones there already.
     const std::string stamp = localStamp(now);
     int sequence = 1;
-    for (const auto& existing : listSnapshots(db.path())) {
+    for (const auto& existing : snapshotFiles(folder)) {
         if (existing.stamp == stamp) {
             sequence = std::max(sequence, existing.sequence + 1);
         }
@@ -129,8 +268,7 @@ std::filesystem::path writeSnapshot(Database& db, std::string_view action, std::
     for (;; ++sequence) {
         const fs::path target = folder / snapshotName(stamp, sequence, action, subject);
         // A hard link never replaces a file that another writer put there meanwhile.
-        if (::link(partial.c_str(), target.c_str()) == 0) {
-            fs::remove(partial, ec);
+        if (::link(partial.path().c_str(), target.c_str()) == 0) {
             return target;
         }
         const int error = errno;
@@ -139,11 +277,10 @@ std::filesystem::path writeSnapshot(Database& db, std::string_view action, std::
         }
         // A file system without hard links: rename, having looked first.
         if (!fs::exists(target, ec)) {
-            fs::rename(partial, target, ec);
+            fs::rename(partial.path(), target, ec);
             if (!ec) {
                 return target;
             }
-            fs::remove(partial, ec);
             refuse(folder, ec.message());
         }
     }
@@ -153,12 +290,101 @@ bool processRuns(long pid) {
     return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH);
 }
 
+// Removes what writers killed half way left in the folder: their process is gone.
+void clearPartials(const fs::path& folder) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const auto name = it->path().filename().string();
+        if (!name.starts_with(partialPrefix)) {
+            continue;
+        }
+        const auto digits = name.substr(partialPrefix.size(), name.find('-', partialPrefix.size()) -
+                                                                  partialPrefix.size());
+        if (isDigits(digits) && digits.size() < 10 && !processRuns(std::stol(digits))) {
+            std::error_code ignored;
+            fs::remove(it->path(), ignored);
+        }
+    }
+}
+
+std::mutex noticeLock;
+SnapshotNotice noticeListener;
+
+void tell(const PrunedSnapshots& pruned) {
+    std::lock_guard lock(noticeLock);
+    if (!noticeListener) {
+        return;
+    }
+    for (const auto& s : pruned.beyondBudget) {
+        noticeListener(fmt::format("The snapshot of {} ({}, {}) was dropped to keep the snapshots "
+                                   "within their budget of {}.",
+                                   s.shownTime(), actionText(s), sizeText(s.size),
+                                   sizeText(pruned.budget)));
+    }
+}
+
+// Prunes after a snapshot was written; failing to clear old ones must not stop the
+// action.
+void pruneQuietly(const fs::path& database, const SnapshotLimits& limits) {
+    try {
+        tell(pruneSnapshots(database, limits));
+    } catch (const std::exception&) {
+    }
+}
+
+std::uintmax_t databaseSize(const fs::path& database) {
+    std::error_code ec;
+    const auto size = fs::file_size(database, ec);
+    return ec ? 0 : size;
+}
+
+// Refuses a file that is damaged or not a database of this program.
+void checkSnapshot(const fs::path& file, std::string_view name) {
+    const auto damaged = [&](const std::string& why) {
+        return UserError(fmt::format("The snapshot \"{}\" is damaged and cannot be restored; the "
+                                     "database was left as it is.\n{}",
+                                     name, why));
+    };
+    try {
+        SQLite::Database source(file.string(), SQLite::OPEN_READONLY);
+        SQLite::Statement integrity(source, "PRAGMA integrity_check(3)");
+        std::string problems;
+        while (integrity.executeStep()) {
+            const auto line = integrity.getColumn(0).getString();
+            if (line != "ok") {
+                problems += line + "\n";
+            }
+        }
+        if (!problems.empty()) {
+            throw damaged(std::string(trim(problems)));
+        }
+        for (const auto& table : schemaTables()) {
+            SQLite::Statement st(source, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND "
+                                         "name = ? COLLATE NOCASE");
+            st.bind(1, table);
+            if (!st.executeStep()) {
+                throw UserError(fmt::format(
+                    "The snapshot \"{}\" cannot be restored: it has no table '{}'.", name, table));
+            }
+        }
+    } catch (const SQLite::Exception& e) {
+        throw damaged(e.what());
+    }
+}
+
 } // namespace
+
+std::uintmax_t snapshotBudget(const SnapshotLimits& limits, std::uintmax_t databaseBytes) {
+    if (limits.budgetMegabytes > 0) {
+        return static_cast<std::uintmax_t>(limits.budgetMegabytes) * 1024 * 1024;
+    }
+    return 2 * databaseBytes;
+}
 
 SnapshotLimits loadSnapshotLimits(Database& db) {
     SnapshotLimits limits;
-    auto st =
-        db.prepare("SELECT snapshots_kept, snapshot_days FROM Settings ORDER BY rowid LIMIT 1");
+    auto st = db.prepare("SELECT snapshots_kept, snapshot_days, snapshot_budget FROM Settings "
+                         "ORDER BY rowid LIMIT 1");
     if (!st.executeStep()) {
         return limits;
     }
@@ -174,6 +400,12 @@ SnapshotLimits loadSnapshotLimits(Database& db) {
             limits.days = static_cast<int>(std::min<int64_t>(days, mostSnapshotDays));
         }
     }
+    if (!st.getColumn(2).isNull()) {
+        const auto budget = st.getColumn(2).getInt64();
+        if (budget >= 1) {
+            limits.budgetMegabytes = std::min<int64_t>(budget, mostSnapshotBudgetMegabytes);
+        }
+    }
     return limits;
 }
 
@@ -186,18 +418,25 @@ void saveSnapshotLimits(Database& db, const SnapshotLimits& limits) {
         throw UserError(fmt::format("The number of days with snapshots kept must be 0 to {} !",
                                     mostSnapshotDays));
     }
+    if (limits.budgetMegabytes < 0 || limits.budgetMegabytes > mostSnapshotBudgetMegabytes) {
+        throw UserError(fmt::format("The size budget of the snapshots must be 1 to {} MB, or "
+                                    "automatic !",
+                                    mostSnapshotBudgetMegabytes));
+    }
     Transaction tx(db.sql());
-    if (db.execute("UPDATE Settings SET snapshots_kept = ?, snapshot_days = ? "
+    if (db.execute("UPDATE Settings SET snapshots_kept = ?, snapshot_days = ?, snapshot_budget = "
+                   "NULLIF(?, 0) "
                    "WHERE rowid = (SELECT min(rowid) FROM Settings)",
-                   limits.kept, limits.days) == 0) {
-        db.execute("INSERT INTO Settings (snapshots_kept, snapshot_days) VALUES (?, ?)",
-                   limits.kept, limits.days);
+                   limits.kept, limits.days, limits.budgetMegabytes) == 0) {
+        db.execute("INSERT INTO Settings (snapshots_kept, snapshot_days, snapshot_budget) VALUES "
+                   "(?, ?, NULLIF(?, 0))",
+                   limits.kept, limits.days, limits.budgetMegabytes);
     }
     tx.commit();
 }
 
 std::filesystem::path snapshotFolder(const std::filesystem::path& database) {
-    return database.parent_path() / "snapshots";
+    return sharedSnapshotFolder(database) / database.stem();
 }
 
 std::string SnapshotInfo::shownTime() const {
@@ -207,18 +446,23 @@ std::string SnapshotInfo::shownTime() const {
 }
 
 std::optional<SnapshotInfo> parseSnapshotName(std::string_view name) {
-    if (name.size() <= extension.size() || !name.ends_with(extension)) {
+    SnapshotInfo info;
+    info.name = std::string(name);
+    std::string_view rest = name;
+    if (rest.ends_with(compressedExtension)) {
+        info.compressed = true;
+        rest.remove_suffix(compressedExtension.size());
+    } else if (rest.ends_with(plainExtension)) {
+        rest.remove_suffix(plainExtension.size());
+    } else {
         return std::nullopt;
     }
-    std::string_view rest = name.substr(0, name.size() - extension.size());
     const auto space = rest.find(' ');
     if (space == std::string_view::npos) {
         return std::nullopt;
     }
     std::string_view time = rest.substr(0, space);
     rest.remove_prefix(space + 1);
-    SnapshotInfo info;
-    info.name = std::string(name);
     if (time.size() > 19) {
         if (time[19] != '.' || !isDigits(time.substr(20)) || time.size() > 26) {
             return std::nullopt;
@@ -245,25 +489,42 @@ std::optional<SnapshotInfo> parseSnapshotName(std::string_view name) {
 }
 
 std::vector<SnapshotInfo> listSnapshots(const std::filesystem::path& database) {
-    namespace fs = std::filesystem;
-    std::vector<SnapshotInfo> snapshots;
-    std::error_code ec;
-    for (fs::directory_iterator it(snapshotFolder(database), ec), end; !ec && it != end;
-         it.increment(ec)) {
-        if (!it->is_regular_file(ec)) {
-            continue;
+    auto snapshots = snapshotFiles(snapshotFolder(database));
+    // A snapshot of another database put into this one's folder is not this one's.
+    const auto databaseName = database.filename().string();
+    std::erase_if(snapshots, [&](const SnapshotInfo& s) {
+        if (!s.compressed) {
+            return false;
         }
-        auto info = parseSnapshotName(it->path().filename().string());
-        if (!info) {
-            continue;
-        }
-        info->size = it->file_size(ec);
-        snapshots.push_back(std::move(*info));
+        const auto record = readSnapshotRecord(s.file);
+        return record && record->database != databaseName;
+    });
+    for (auto& s : sharedSnapshots(database)) {
+        snapshots.push_back(std::move(s));
     }
     std::sort(snapshots.begin(), snapshots.end(), [](const auto& a, const auto& b) {
         return std::tie(a.stamp, a.sequence, a.name) < std::tie(b.stamp, b.sequence, b.name);
     });
     return snapshots;
+}
+
+std::string sizeText(std::uintmax_t bytes) {
+    if (bytes < 1024 * 1024) {
+        return fmt::format("{} KB", (bytes + 1023) / 1024);
+    }
+    return fmt::format("{:.1f} MB", static_cast<double>(bytes) / (1024.0 * 1024.0));
+}
+
+std::string snapshotTotalText(const std::vector<SnapshotInfo>& snapshots,
+                              const SnapshotLimits& limits, std::uintmax_t databaseBytes) {
+    std::uintmax_t total = 0;
+    for (const auto& s : snapshots) {
+        total += s.size;
+    }
+    return fmt::format("{} snapshot{}, {} of the {} budget{}", snapshots.size(),
+                       snapshots.size() == 1 ? "" : "s", sizeText(total),
+                       sizeText(snapshotBudget(limits, databaseBytes)),
+                       limits.budgetMegabytes > 0 ? "" : " (twice the database's size)");
 }
 
 std::vector<std::size_t> snapshotsBeyondLimits(const std::vector<SnapshotInfo>& snapshots,
@@ -296,31 +557,59 @@ std::vector<std::size_t> snapshotsBeyondLimits(const std::vector<SnapshotInfo>& 
     return beyond;
 }
 
-int pruneSnapshots(const std::filesystem::path& database, const SnapshotLimits& limits) {
-    namespace fs = std::filesystem;
-    const fs::path folder = snapshotFolder(database);
-    std::error_code ec;
-    // What a writer killed half way left behind: its process is gone.
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const auto name = it->path().filename().string();
-        if (!name.starts_with(partialPrefix)) {
+std::vector<std::size_t> snapshotsBeyondBudget(const std::vector<SnapshotInfo>& snapshots,
+                                               const std::vector<std::size_t>& beyondLimits,
+                                               std::uintmax_t budget) {
+    const std::set<std::size_t> gone(beyondLimits.begin(), beyondLimits.end());
+    std::vector<std::size_t> beyond;
+    std::uintmax_t total = 0;
+    bool newest = true;
+    bool over = false;
+    for (std::size_t i = snapshots.size(); i-- > 0;) {
+        if (gone.contains(i)) {
             continue;
         }
-        const auto digits = name.substr(partialPrefix.size(), name.find('-', partialPrefix.size()) -
-                                                                  partialPrefix.size());
-        if (isDigits(digits) && digits.size() < 10 && !processRuns(std::stol(digits))) {
-            std::error_code ignored;
-            fs::remove(it->path(), ignored);
+        total += snapshots[i].size;
+        over = over || (!newest && total > budget);
+        newest = false;
+        if (over) {
+            beyond.push_back(i);
         }
     }
+    std::reverse(beyond.begin(), beyond.end());
+    return beyond;
+}
+
+PrunedSnapshots pruneSnapshots(const std::filesystem::path& database,
+                               const SnapshotLimits& limits) {
+    clearPartials(snapshotFolder(database));
     const auto snapshots = listSnapshots(database);
-    int removed = 0;
-    for (const auto index : snapshotsBeyondLimits(snapshots, limits)) {
-        if (fs::remove(folder / snapshots[index].name, ec)) {
-            ++removed;
+    PrunedSnapshots pruned;
+    const auto beyondLimits = snapshotsBeyondLimits(snapshots, limits);
+    std::vector<std::size_t> beyondBudget;
+    // Without the database's size there is no budget to hold to.
+    if (const auto size = databaseSize(database); size > 0 || limits.budgetMegabytes > 0) {
+        pruned.budget = snapshotBudget(limits, size);
+        beyondBudget = snapshotsBeyondBudget(snapshots, beyondLimits, pruned.budget);
+    }
+    std::error_code ec;
+    for (const auto index : beyondLimits) {
+        if (fs::remove(snapshots[index].file, ec)) {
+            pruned.beyondLimits.push_back(snapshots[index]);
         }
     }
-    return removed;
+    for (const auto index : beyondBudget) {
+        if (fs::remove(snapshots[index].file, ec)) {
+            pruned.beyondBudget.push_back(snapshots[index]);
+        }
+    }
+    return pruned;
+}
+
+SnapshotNotice setSnapshotNotice(SnapshotNotice notice) {
+    std::lock_guard lock(noticeLock);
+    std::swap(noticeListener, notice);
+    return notice;
 }
 
 std::filesystem::path takeSnapshot(Database& db, std::string_view action,
@@ -331,62 +620,101 @@ std::filesystem::path takeSnapshot(Database& db, std::string_view action,
 std::filesystem::path takeSnapshot(Database& db, std::string_view action, std::string_view subject,
                                    std::chrono::system_clock::time_point now) {
     auto path = writeSnapshot(db, action, subject, now);
-    // The snapshot is written; failing to clear old ones must not stop the action.
-    try {
-        pruneSnapshots(db.path(), loadSnapshotLimits(db));
-    } catch (const std::exception&) {
-    }
+    pruneQuietly(db.path(), loadSnapshotLimits(db));
     return path;
 }
 
-std::filesystem::path restoreSnapshot(Database& db, std::string_view name) {
-    namespace fs = std::filesystem;
-    std::string fileName(name);
-    if (!fileName.ends_with(extension)) {
-        fileName += extension;
+UnpackedSnapshot::~UnpackedSnapshot() {
+    if (temporary_) {
+        std::error_code ec;
+        fs::remove(file_, ec);
     }
-    const auto info = parseSnapshotName(fileName);
-    const fs::path file = snapshotFolder(db.path()) / fileName;
-    std::error_code ec;
-    if (!info || fileName.find_first_of("/\\") != std::string::npos ||
-        !fs::is_regular_file(file, ec)) {
-        throw UserError(fmt::format("There is no snapshot named \"{}\".", name));
-    }
-    std::unique_ptr<SQLite::Database> source;
-    try {
-        source = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READONLY);
-        for (const auto& table : schemaTables()) {
-            SQLite::Statement st(*source, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND "
-                                          "name = ? COLLATE NOCASE");
-            st.bind(1, table);
-            if (!st.executeStep()) {
-                throw UserError(fmt::format(
-                    "The snapshot \"{}\" cannot be restored: it has no table '{}'.", name, table));
+}
+
+UnpackedSnapshot::UnpackedSnapshot(UnpackedSnapshot&& other) noexcept
+    : info_(std::move(other.info_)), file_(std::move(other.file_)), temporary_(other.temporary_) {
+    other.temporary_ = false;
+}
+
+UnpackedSnapshot unpackSnapshot(const std::filesystem::path& database, std::string_view name) {
+    const std::string given(name);
+    // The name as listed, or without its extension; ".mdb" as older releases listed it.
+    const std::string candidates[] = {given, given + std::string(compressedExtension),
+                                      given + std::string(plainExtension), given + ".zst"};
+    const auto snapshots = listSnapshots(database);
+    const SnapshotInfo* found = nullptr;
+    for (const auto& candidate : candidates) {
+        for (const auto& s : snapshots) {
+            if (!found && s.name == candidate) {
+                found = &s;
             }
         }
-    } catch (const SQLite::Exception& e) {
-        throw UserError(fmt::format("The snapshot \"{}\" cannot be restored: {}", name, e.what()));
     }
+    if (!found) {
+        // A file of that name that is not this database's: say why it is not restored.
+        for (const auto& candidate : candidates) {
+            if (given.find_first_of("/\\") != std::string::npos || !parseSnapshotName(candidate)) {
+                continue;
+            }
+            for (const auto& folder : {snapshotFolder(database), sharedSnapshotFolder(database)}) {
+                std::error_code ec;
+                if (!fs::is_regular_file(folder / candidate, ec)) {
+                    continue;
+                }
+                if (const auto record = readSnapshotRecord(folder / candidate)) {
+                    throw UserError(fmt::format(
+                        "The snapshot \"{}\" was taken of the database {}, not of {}: it is not "
+                        "restored.",
+                        name, record->database, database.filename().string()));
+                }
+                throw UserError(fmt::format("The snapshot \"{}\" cannot be told to be of this "
+                                            "database ({}): it is not restored.",
+                                            name, database.filename().string()));
+            }
+        }
+        throw UserError(fmt::format("There is no snapshot named \"{}\".", name));
+    }
+    if (!found->compressed) {
+        checkSnapshot(found->file, name);
+        return UnpackedSnapshot(*found, found->file, false);
+    }
+    const auto folder = snapshotFolder(database);
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    UnpackedSnapshot unpacked(*found, folder / (partialName() + ".restore"), true);
+    try {
+        unpackCompressedSnapshot(found->file, unpacked.file());
+    } catch (const DamagedSnapshot& e) {
+        throw UserError(fmt::format("The snapshot \"{}\" is damaged and cannot be restored: {} "
+                                    "The database was left as it is.",
+                                    name, e.what()));
+    } catch (const std::exception& e) {
+        throw UserError(fmt::format("The snapshot \"{}\" cannot be restored: it could not be "
+                                    "unpacked to be checked. The database was left as it is.\n{}",
+                                    name, e.what()));
+    }
+    checkSnapshot(unpacked.file(), name);
+    return unpacked;
+}
 
+std::filesystem::path restoreSnapshot(Database& db, std::string_view name) {
     const SnapshotLimits limits = loadSnapshotLimits(db);
-    // Kept without pruning, so the snapshot chosen cannot be cleared away before it is read.
+    const auto unpacked = unpackSnapshot(db.path(), name);
+    const auto& info = unpacked.info();
     const std::string restored =
-        info->sequence > 1 ? fmt::format("{}.{}", info->stamp, info->sequence) : info->stamp;
+        info.sequence > 1 ? fmt::format("{}.{}", info.stamp, info.sequence) : info.stamp;
     auto before = writeSnapshot(db, "before-restore", restored, std::chrono::system_clock::now());
     try {
-        copyPages(db.sql(), *source);
+        SQLite::Database source(unpacked.file().string(), SQLite::OPEN_READONLY);
+        copyPages(db.sql(), source);
     } catch (const SQLite::Exception& e) {
         throw UserError(fmt::format("The snapshot \"{}\" could not be restored; the database was "
                                     "kept as it was.\n{}",
                                     name, e.what()));
     }
-    source.reset();
     // A snapshot of an older release gains the fields of this one.
     upgradeSchema(db.sql());
-    try {
-        pruneSnapshots(db.path(), limits);
-    } catch (const std::exception&) {
-    }
+    pruneQuietly(db.path(), limits);
     return before;
 }
 

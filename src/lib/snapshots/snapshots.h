@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,41 +14,59 @@ namespace zephra {
 class Database;
 
 // Automatic snapshots: before an action that removes or moves data for good, a
-// consistent copy of the whole database is written with SQLite's online backup into
-// the folder "snapshots" beside the database, one file per action, named
-// "2026-06-15T21-04-33 delete-race 12.mdb" (local time, action, subject). A second
-// snapshot in the same second gets ".2", ".3" after the time. Only the newest are
-// kept (see SnapshotLimits); the way back is restoreSnapshot.
+// consistent copy of the whole database is taken with SQLite's online backup and kept
+// compressed (zstd, see snapshot_file.h) in a folder of the database's own,
+// "snapshots/<file name without extension>" beside it: one file per action, named
+// "2026-06-15T21-04-33 delete-race 12.mdb.zst" (local time, action, subject). A second
+// snapshot in the same second gets ".2", ".3" after the time. Each snapshot records the
+// file name of its database; only that database lists, restores or prunes it. Only the
+// newest are kept, within a size budget (see SnapshotLimits); the way back is
+// restoreSnapshot.
+//
+// Older releases wrote uncompressed ".mdb" copies into "snapshots" itself, shared by
+// every database of the folder. Such a copy is listed for the one database of the
+// folder whose settings row (club, province and title lines) it shares; when none, or
+// several, share it, it is listed for none.
 
 // How many snapshots stay: the newest `kept`, and besides those the newest of each
 // of the last `days` days on which any were made. Stored in the settings row.
+// Besides, the snapshots together stay within a size budget: the oldest beyond it are
+// dropped, the newest never.
 struct SnapshotLimits {
     int kept = 20;
     int days = 7;
+    // The budget in megabytes (MiB); 0 for twice the database's size.
+    int64_t budgetMegabytes = 0;
 };
 
 // Bounds of the limits as they can be set.
 inline constexpr int mostSnapshotsKept = 10000;
 inline constexpr int mostSnapshotDays = 3650;
+inline constexpr int64_t mostSnapshotBudgetMegabytes = 100'000'000;
+
+// The size budget in bytes for a database file of `databaseBytes`.
+std::uintmax_t snapshotBudget(const SnapshotLimits& limits, std::uintmax_t databaseBytes);
 
 // The limits of the settings row; the defaults where the row or a field is empty.
 SnapshotLimits loadSnapshotLimits(Database& db);
 // Writes the limits into the settings row (creating the row when there is none).
-// Throws UserError when kept is not 1 to mostSnapshotsKept or days not 0 to
-// mostSnapshotDays.
+// Throws UserError when kept is not 1 to mostSnapshotsKept, days not 0 to
+// mostSnapshotDays or the budget not 0 to mostSnapshotBudgetMegabytes.
 void saveSnapshotLimits(Database& db, const SnapshotLimits& limits);
 
-// The folder of the snapshots of a database file.
+// The folder of the snapshots of a database file: "snapshots/club" for "club.mdb".
 std::filesystem::path snapshotFolder(const std::filesystem::path& database);
 
 // One snapshot file as listed.
 struct SnapshotInfo {
-    std::string name;    // the file name, "2026-06-15T21-04-33 delete-race 12.mdb"
-    std::string stamp;   // "2026-06-15T21-04-33"
-    int sequence = 1;    // 2, 3, ... for further snapshots in the same second
-    std::string action;  // "delete-race"
-    std::string subject; // "12"; empty for actions on the whole database
-    std::uintmax_t size = 0;
+    std::string name;           // the file name, "2026-06-15T21-04-33 delete-race 12.mdb.zst"
+    std::string stamp;          // "2026-06-15T21-04-33"
+    int sequence = 1;           // 2, 3, ... for further snapshots in the same second
+    std::string action;         // "delete-race"
+    std::string subject;        // "12"; empty for actions on the whole database
+    std::uintmax_t size = 0;    // on the disk
+    bool compressed = false;    // false for the copies older releases wrote
+    std::filesystem::path file; // where it lies
 
     // "2026-06-15 21:04:33", as shown to the operator.
     std::string shownTime() const;
@@ -55,22 +74,41 @@ struct SnapshotInfo {
     std::string day() const { return stamp.substr(0, 10); }
 };
 
-// Reads a snapshot's file name; nothing when it is not one (other files, unfinished
-// snapshots).
+// Reads a snapshot's file name, ".mdb.zst" or the older ".mdb"; nothing when it is not
+// one (other files, unfinished snapshots).
 std::optional<SnapshotInfo> parseSnapshotName(std::string_view name);
 
-// The snapshots of a database, oldest first. Files of other names are left out.
+// The snapshots of a database, oldest first: those of its own folder (but for any that
+// record another database) and the older ones of the shared folder that match it. Files
+// of other names are left out.
 std::vector<SnapshotInfo> listSnapshots(const std::filesystem::path& database);
+
+// "12 KB", "3.4 MB": a size as shown to the operator.
+std::string sizeText(std::uintmax_t bytes);
+
+// "3 snapshots, 2.1 MB of the 40.0 MB budget (twice the database's size)".
+std::string snapshotTotalText(const std::vector<SnapshotInfo>& snapshots,
+                              const SnapshotLimits& limits, std::uintmax_t databaseBytes);
 
 // Which of the snapshots (oldest first, as listSnapshots gives them) the limits let go:
 // their positions, ascending.
 std::vector<std::size_t> snapshotsBeyondLimits(const std::vector<SnapshotInfo>& snapshots,
                                                const SnapshotLimits& limits);
 
+// Of the snapshots (oldest first) that remain once those at the positions `beyondLimits`
+// are gone, those the size budget lets go: walking back from the newest, the first whose
+// size brings the total above `budget` bytes, and every older one. The newest always
+// stays. Their positions, ascending.
+std::vector<std::size_t> snapshotsBeyondBudget(const std::vector<SnapshotInfo>& snapshots,
+                                               const std::vector<std::size_t>& beyondLimits,
+                                               std::uintmax_t budget);
+
 // Writes a snapshot of the database before `action` (a word such as "delete-race")
 // on `subject` (a race id, or empty), then removes the snapshots beyond the limits of
-// the settings row. The copy is written under a temporary name and renamed when
-// complete, so an interrupted snapshot leaves no half file among the others. Throws
+// the settings row. The pages are backed up into a temporary file of the folder, which
+// is compressed under a second temporary name, renamed when complete, and removed: an
+// interrupted snapshot leaves no half file among the others, and no uncompressed copy
+// stays. Throws
 // UserError saying why when the snapshot cannot be written; the caller's action must
 // then not run. Returns the snapshot's path.
 std::filesystem::path takeSnapshot(Database& db, std::string_view action,
@@ -78,16 +116,58 @@ std::filesystem::path takeSnapshot(Database& db, std::string_view action,
 std::filesystem::path takeSnapshot(Database& db, std::string_view action, std::string_view subject,
                                    std::chrono::system_clock::time_point now);
 
-// Removes the snapshots beyond the limits and the temporary files that interrupted
-// snapshots left behind. Returns how many snapshots were removed.
-int pruneSnapshots(const std::filesystem::path& database, const SnapshotLimits& limits);
+// The snapshots a pruning removed.
+struct PrunedSnapshots {
+    std::vector<SnapshotInfo> beyondLimits; // beyond the counts
+    std::vector<SnapshotInfo> beyondBudget; // dropped for size
+    std::uintmax_t budget = 0;              // the budget in bytes
+};
 
-// Puts the database back to the snapshot `name` (a name as listed, ".mdb" optional).
-// The current state is first kept as a snapshot of its own ("before-restore"), so the
-// restore itself can be undone; then the snapshot's pages are copied into the open
-// database with the online backup, in one transaction. Throws UserError when there is
-// no such snapshot, it is not a database of this program, or the current state cannot
-// be kept. Returns the path of the "before-restore" snapshot.
+// Removes the snapshots beyond the limits and the temporary files that interrupted
+// snapshots left behind.
+PrunedSnapshots pruneSnapshots(const std::filesystem::path& database, const SnapshotLimits& limits);
+
+// Told once for each snapshot that taking or restoring one drops for size, with a line
+// for the operator. The command line prints it, the window shows it; without a listener
+// nothing is said. Returns the listener it replaces.
+using SnapshotNotice = std::function<void(const std::string& note)>;
+SnapshotNotice setSnapshotNotice(SnapshotNotice notice);
+
+// A snapshot unpacked into a temporary file of the snapshot folder and checked
+// (PRAGMA integrity_check, and the tables of this program), removed with the object. An
+// uncompressed one is checked where it lies.
+class UnpackedSnapshot {
+public:
+    UnpackedSnapshot(SnapshotInfo info, std::filesystem::path file, bool temporary)
+        : info_(std::move(info)), file_(std::move(file)), temporary_(temporary) {}
+    ~UnpackedSnapshot();
+    UnpackedSnapshot(UnpackedSnapshot&& other) noexcept;
+    UnpackedSnapshot& operator=(UnpackedSnapshot&&) = delete;
+
+    // The snapshot as listed.
+    const SnapshotInfo& info() const { return info_; }
+    // The SQLite file.
+    const std::filesystem::path& file() const { return file_; }
+
+private:
+    SnapshotInfo info_;
+    std::filesystem::path file_;
+    bool temporary_;
+};
+
+// Unpacks and checks the snapshot `name` of the database (a name as listed; ".mdb.zst"
+// or ".mdb" may be left out). Throws UserError when there is no such snapshot, it was
+// taken of another database, it is damaged or cut short, or it is not a database of
+// this program.
+UnpackedSnapshot unpackSnapshot(const std::filesystem::path& database, std::string_view name);
+
+// Puts the database back to the snapshot `name` (as unpackSnapshot takes it). The
+// snapshot is unpacked and checked first, and refused as unpackSnapshot says, the
+// database untouched. Then the current state is kept as a snapshot of its own
+// ("before-restore"), so the restore itself can be undone, and the snapshot's pages are
+// copied into the open database with the online backup, in one transaction. Throws
+// UserError as well when the current state cannot be kept. Returns the path of the
+// "before-restore" snapshot.
 std::filesystem::path restoreSnapshot(Database& db, std::string_view name);
 
 } // namespace zephra

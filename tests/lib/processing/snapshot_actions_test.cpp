@@ -134,7 +134,8 @@ TEST_F(SnapshotActions, EachLeavesASnapshotFromWhichEverythingComesBack) {
         const auto& taken = snapshots.back();
         EXPECT_EQ(taken.action, action.name);
         EXPECT_EQ(taken.subject, std::string(action.subject) == "race" ? std::to_string(race) : "");
-        EXPECT_EQ(dump(snapshotFolder(database()) / taken.name), before);
+        EXPECT_TRUE(taken.compressed);
+        EXPECT_EQ(dump(unpackSnapshot(database(), taken.name).file()), before);
 
         // Back to the state before the action, then forward again by undoing the restore.
         const auto undo = restoreSnapshot(db(), taken.name);

@@ -1,12 +1,16 @@
 #include "lib/core/errors.h"
 #include "lib/db/database.h"
+#include "lib/db/schema.h"
+#include "lib/snapshots/snapshot_file.h"
 #include "lib/snapshots/snapshots.h"
 #include "support/test_database.h"
 
+#include <SQLiteCpp/Backup.h>
 #include <csignal>
 #include <ctime>
 #include <fmt/format.h>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <thread>
@@ -84,6 +88,12 @@ TEST(SnapshotNames, ReadBackOrRefused) {
         {"2026-06-15T21-04-33.3 remove-all.mdb", true, "2026-06-15T21-04-33", 3, "remove-all", ""},
         {"2026-06-15T21-04-33.12 unprocess 4.mdb", true, "2026-06-15T21-04-33", 12, "unprocess",
          "4"},
+        {"2026-06-15T21-04-33 delete-race 12.mdb.zst", true, "2026-06-15T21-04-33", 1,
+         "delete-race", "12"},
+        {"2026-06-15T21-04-33.2 remove-all.mdb.zst", true, "2026-06-15T21-04-33", 2, "remove-all",
+         ""},
+        {"2026-06-15T21-04-33 remove-all.zst", false},
+        {"2026-06-15T21-04-33.mdb.zst", false},
         {"2026-06-15T21-04-33 delete-race 12.db", false},
         {"2026-06-15T21-04-33.mdb", false},
         {"2026-06-15 21-04-33 delete-race.mdb", false},
@@ -202,19 +212,21 @@ TEST(Snapshots, NamedByTimeActionAndSubjectAndUniqueWithinASecond) {
     }
     // An action word can never lead out of the folder.
     takeSnapshot(t.db(), "../odd action", "a/b", now + std::chrono::seconds(1));
-    const std::vector<std::string> expected = {
-        "2026-06-15T21-04-33 delete-race 12.mdb", "2026-06-15T21-04-33.2 delete-race 12.mdb",
-        "2026-06-15T21-04-33.3 remove-all.mdb", "2026-06-15T21-04-33.4 unprocess-all.mdb"};
+    const std::vector<std::string> expected = {"2026-06-15T21-04-33 delete-race 12.mdb.zst",
+                                               "2026-06-15T21-04-33.2 delete-race 12.mdb.zst",
+                                               "2026-06-15T21-04-33.3 remove-all.mdb.zst",
+                                               "2026-06-15T21-04-33.4 unprocess-all.mdb.zst"};
     const auto listed = names(listSnapshots(t.path()));
     ASSERT_EQ(listed.size(), 11u);
     EXPECT_EQ(std::vector(listed.begin(), listed.begin() + 4), expected);
     // Ordered by the sequence as a number: .10 after .9.
-    EXPECT_EQ(listed[9], "2026-06-15T21-04-33.10 unprocess-all.mdb");
-    EXPECT_EQ(listed[10], "2026-06-15T21-04-34 .._odd_action a_b.mdb");
-    for (const auto& entry : fs::directory_iterator(t.folder() / "snapshots")) {
+    EXPECT_EQ(listed[9], "2026-06-15T21-04-33.10 unprocess-all.mdb.zst");
+    EXPECT_EQ(listed[10], "2026-06-15T21-04-34 .._odd_action a_b.mdb.zst");
+    // In the database's own folder, and nothing else there: no uncompressed copy stays.
+    EXPECT_EQ(snapshotFolder(t.path()), t.folder() / "snapshots" / "zephra");
+    for (const auto& entry : fs::directory_iterator(snapshotFolder(t.path()))) {
         EXPECT_TRUE(parseSnapshotName(entry.path().filename().string())) << entry.path();
     }
-    EXPECT_EQ(snapshotFolder(t.path()), t.folder() / "snapshots");
 }
 
 TEST(Snapshots, LimitsComeFromTheSettingsRowAndApplyAfterEachSnapshot) {
@@ -233,20 +245,29 @@ TEST(Snapshots, LimitsComeFromTheSettingsRowAndApplyAfterEachSnapshot) {
         takeSnapshot(db, "unprocess-all", "", localTime(2026, 6, 15, 10, i, 0));
     }
     EXPECT_EQ(names(listSnapshots(t.path())),
-              (std::vector<std::string>{"2026-06-14T10-00-00 unprocess-all.mdb",
-                                        "2026-06-15T10-02-00 unprocess-all.mdb",
-                                        "2026-06-15T10-03-00 unprocess-all.mdb",
-                                        "2026-06-15T10-04-00 unprocess-all.mdb"}));
+              (std::vector<std::string>{"2026-06-14T10-00-00 unprocess-all.mdb.zst",
+                                        "2026-06-15T10-02-00 unprocess-all.mdb.zst",
+                                        "2026-06-15T10-03-00 unprocess-all.mdb.zst",
+                                        "2026-06-15T10-04-00 unprocess-all.mdb.zst"}));
 
-    const SnapshotLimits refused[] = {
-        {0, 7}, {mostSnapshotsKept + 1, 7}, {20, -1}, {20, mostSnapshotDays + 1}};
+    saveSnapshotLimits(db, {3, 2, 500});
+    EXPECT_EQ(loadSnapshotLimits(db).budgetMegabytes, 500);
+    EXPECT_EQ(db.queryInt("SELECT snapshot_budget FROM Settings"), 500);
+    saveSnapshotLimits(db, {3, 2, 0});
+    EXPECT_EQ(loadSnapshotLimits(db).budgetMegabytes, 0);
+    EXPECT_EQ(db.queryInt("SELECT snapshot_budget FROM Settings"), std::nullopt);
+
+    const SnapshotLimits refused[] = {{0, 7},      {mostSnapshotsKept + 1, 7},
+                                      {20, -1},    {20, mostSnapshotDays + 1},
+                                      {20, 7, -1}, {20, 7, mostSnapshotBudgetMegabytes + 1}};
     for (const auto& limits : refused) {
         EXPECT_THROW(saveSnapshotLimits(db, limits), UserError);
     }
     // Values set outside the program fall back to the defaults.
-    db.execute("UPDATE Settings SET snapshots_kept = 0, snapshot_days = -3");
+    db.execute("UPDATE Settings SET snapshots_kept = 0, snapshot_days = -3, snapshot_budget = -5");
     EXPECT_EQ(loadSnapshotLimits(db).kept, 20);
     EXPECT_EQ(loadSnapshotLimits(db).days, 7);
+    EXPECT_EQ(loadSnapshotLimits(db).budgetMegabytes, 0);
 }
 
 // When no snapshot can be written, the caller's action must not run: takeSnapshot
@@ -275,7 +296,8 @@ TEST(Snapshots, RefusedWhenTheFolderCannotBeWritten) {
             continue; // permissions do not bind the superuser
         }
         test::TempDatabase t;
-        const auto folder = t.folder() / "snapshots";
+        const auto folder = snapshotFolder(t.path());
+        fs::create_directories(folder.parent_path());
         c.prepare(folder);
         try {
             takeSnapshot(t.db(), "delete-race", "1");
@@ -303,15 +325,15 @@ TEST(Snapshots, RestoreBringsTheDataBackAndIsItselfUndoable) {
     const auto before = restoreSnapshot(db, snapshot.filename().string());
     EXPECT_EQ(races(db), 2);
     EXPECT_EQ(db.queryText("SELECT flight FROM Races WHERE ID = 2"), "Tours");
-    EXPECT_EQ(racesIn(before), 1);
+    EXPECT_EQ(racesIn(unpackSnapshot(t.path(), before.filename().string()).file()), 1);
     const auto info = parseSnapshotName(before.filename().string());
     ASSERT_TRUE(info);
     EXPECT_EQ(info->action, "before-restore");
     EXPECT_EQ(info->subject, parseSnapshotName(snapshot.filename().string())->stamp);
 
-    // The name without ".mdb" will do; undoing the restore brings the deletion back.
+    // The name without ".mdb.zst" will do; undoing the restore brings the deletion back.
     auto name = before.filename().string();
-    name.resize(name.size() - 4);
+    name.resize(name.size() - 8);
     restoreSnapshot(db, name);
     EXPECT_EQ(races(db), 1);
     // The restored data persist: a new run of the program sees them.
@@ -324,19 +346,20 @@ TEST(Snapshots, RestoreRefusesWhatIsNotASnapshotAndChangesNothing) {
     auto& db = t.db();
     db.execute("INSERT INTO Races (flight) VALUES ('Orleans')");
     takeSnapshot(db, "delete-race", "1");
-    const auto folder = t.folder() / "snapshots";
+    const auto folder = snapshotFolder(t.path());
     writeFile(folder / "2026-01-01T00-00-00 delete-race 1.mdb", "not a database at all");
     {
         SQLite::Database other((folder / "2026-01-01T00-00-01 delete-race 1.mdb").string(),
                                SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
         other.exec("CREATE TABLE Notes (text TEXT)");
     }
-    writeFile(t.folder() / "2026-01-01T00-00-02 delete-race 1.mdb", "");
+    writeFile(folder.parent_path() / "2026-01-01T00-00-02 delete-race 1.mdb", "");
     const std::pair<const char*, const char*> cases[] = {
         {"2030-01-01T00-00-00 delete-race 1.mdb", "There is no snapshot named"},
         {"zephra.mdb", "There is no snapshot named"},
         {"../2026-01-01T00-00-02 delete-race 1.mdb", "There is no snapshot named"},
-        {"2026-01-01T00-00-00 delete-race 1.mdb", "cannot be restored"},
+        {"../../zephra.mdb", "There is no snapshot named"},
+        {"2026-01-01T00-00-00 delete-race 1.mdb", "is damaged and cannot be restored"},
         {"2026-01-01T00-00-01 delete-race 1", "has no table"},
     };
     const auto before = listSnapshots(t.path()).size();
@@ -357,11 +380,15 @@ TEST(Snapshots, RestoreRefusesWhatIsNotASnapshotAndChangesNothing) {
 // is cleared by the next snapshot.
 TEST(Snapshots, UnfinishedAndForeignFilesAreLeftOutAndCleared) {
     test::TempDatabase t;
-    const auto folder = t.folder() / "snapshots";
+    const auto folder = snapshotFolder(t.path());
     fs::create_directories(folder);
     const auto stale = folder / fmt::format(".partial-{}-0badf00d", endedProcess());
+    const auto stalePages = folder / fmt::format(".partial-{}-0badf00d.pages", endedProcess());
+    const auto staleRestore = folder / fmt::format(".partial-{}-0badf00d.restore", endedProcess());
     const auto running = folder / fmt::format(".partial-{}-0badf00d", ::getppid());
     writeFile(stale, "half a snapshot");
+    writeFile(stalePages, "half a copy");
+    writeFile(staleRestore, "half an unpacked snapshot");
     writeFile(running, "being written");
     writeFile(folder / "notes.txt", "the operator's own");
     EXPECT_TRUE(listSnapshots(t.path()).empty());
@@ -369,6 +396,8 @@ TEST(Snapshots, UnfinishedAndForeignFilesAreLeftOutAndCleared) {
     takeSnapshot(t.db(), "remove-all");
     takeSnapshot(t.db(), "remove-all");
     EXPECT_FALSE(fs::exists(stale));
+    EXPECT_FALSE(fs::exists(stalePages));
+    EXPECT_FALSE(fs::exists(staleRestore));
     EXPECT_TRUE(fs::exists(running));
     EXPECT_TRUE(fs::exists(folder / "notes.txt"));
     EXPECT_EQ(listSnapshots(t.path()).size(), 1u);
@@ -389,7 +418,7 @@ TEST(Snapshots, KillDuringASnapshotLeavesDatabaseAndOlderSnapshotsIntact) {
         }
         tx.commit();
     }
-    saveSnapshotLimits(db, {mostSnapshotsKept, 0});
+    saveSnapshotLimits(db, {mostSnapshotsKept, 0, mostSnapshotBudgetMegabytes});
     const auto older = takeSnapshot(db, "archive", "1");
     const auto olderBytes = readFile(older);
     const auto databaseBytes = readFile(t.path());
@@ -414,8 +443,8 @@ TEST(Snapshots, KillDuringASnapshotLeavesDatabaseAndOlderSnapshotsIntact) {
         EXPECT_EQ(readFile(t.path()), databaseBytes);
         EXPECT_EQ(db.queryText("PRAGMA integrity_check"), "ok");
         for (const auto& s : listSnapshots(t.path())) {
-            SQLite::Database copy((snapshotFolder(t.path()) / s.name).string(),
-                                  SQLite::OPEN_READONLY);
+            const auto unpacked = unpackSnapshot(t.path(), s.name);
+            SQLite::Database copy(unpacked.file().string(), SQLite::OPEN_READONLY);
             EXPECT_EQ(copy.execAndGet("SELECT count(*) FROM Clocks").getInt(), 60000) << s.name;
         }
     }
@@ -424,4 +453,361 @@ TEST(Snapshots, KillDuringASnapshotLeavesDatabaseAndOlderSnapshotsIntact) {
     for (const auto& entry : fs::directory_iterator(snapshotFolder(t.path()))) {
         EXPECT_TRUE(parseSnapshotName(entry.path().filename().string())) << entry.path();
     }
+}
+
+namespace {
+
+// Every row of every table, in a stable order: equal dumps, equal data.
+std::string dump(SQLite::Database& db) {
+    std::string out;
+    for (const auto& table : schemaTables()) {
+        out += table + ":\n";
+        // The table names are the program's own, never typed by anyone.
+        SQLite::Statement st(db, "SELECT * FROM " + table + " ORDER BY rowid");
+        while (st.executeStep()) {
+            for (int i = 0; i < st.getColumnCount(); ++i) {
+                out += st.getColumn(i).isNull() ? "NULL" : st.getColumn(i).getString();
+                out += '|';
+            }
+            out += '\n';
+        }
+    }
+    return out;
+}
+
+// A snapshot as older releases wrote it: an uncompressed copy of the database.
+void writeOldSnapshot(Database& db, const fs::path& file) {
+    fs::create_directories(file.parent_path());
+    SQLite::Database copy(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    SQLite::Backup(copy, db.sql()).executeStep(-1);
+}
+
+void clubSettings(Database& db, const std::string& line1, const std::string& club) {
+    db.execute("INSERT INTO Settings (line1, club) VALUES (?, ?)", line1, club);
+}
+
+void addRaces(Database& db, std::initializer_list<const char*> flights) {
+    for (const char* flight : flights) {
+        db.execute("INSERT INTO Races (flight) VALUES (?)", flight);
+    }
+}
+
+// The message of the UserError `action` throws; empty when it throws none.
+std::string refusal(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const UserError& e) {
+        return e.what();
+    }
+    return {};
+}
+
+bool partialsIn(const fs::path& folder) {
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with(".partial-")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+// Two databases in one folder: each lists, restores and prunes only its own snapshots.
+TEST(SnapshotOwners, TwoDatabasesInOneFolderKeepTheirSnapshotsApart) {
+    test::TempDatabase t;
+    auto& first = t.db();
+    Database second(t.folder() / "club2.mdb");
+    addRaces(first, {"Orleans"});
+    addRaces(second, {"Tours", "Blois"});
+    const auto now = localTime(2026, 6, 15, 21, 4, 33);
+    const auto ofFirst = takeSnapshot(first, "delete-race", "1", now);
+    const auto ofSecond = takeSnapshot(second, "delete-race", "1", now);
+    EXPECT_EQ(ofFirst.filename(), ofSecond.filename());
+    EXPECT_EQ(ofSecond.parent_path(), t.folder() / "snapshots" / "club2");
+    EXPECT_EQ(listSnapshots(first.path()).size(), 1u);
+    ASSERT_EQ(listSnapshots(second.path()).size(), 1u);
+    EXPECT_EQ(listSnapshots(second.path()).front().file, ofSecond);
+
+    // The same name restores each database's own data.
+    second.execute("DELETE FROM Races");
+    restoreSnapshot(second, ofSecond.filename().string());
+    EXPECT_EQ(races(second), 2);
+    EXPECT_EQ(races(first), 1);
+
+    // A snapshot of the first put into the second's folder is neither listed nor restored
+    // there, and its retention leaves it alone.
+    const auto stray = snapshotFolder(second.path()) / "2026-06-16T08-00-00 delete-race 1.mdb.zst";
+    fs::copy_file(ofFirst, stray);
+    const auto listedForSecond = listSnapshots(second.path()).size();
+    const auto message = refusal([&] { restoreSnapshot(second, stray.filename().string()); });
+    EXPECT_NE(message.find("was taken of the database zephra.mdb, not of club2.mdb"),
+              std::string::npos)
+        << message;
+    EXPECT_EQ(races(second), 2);
+    EXPECT_EQ(listSnapshots(second.path()).size(), listedForSecond);
+
+    saveSnapshotLimits(second, {1, 0});
+    for (int i = 1; i <= 3; ++i) {
+        takeSnapshot(second, "unprocess-all", "", now + std::chrono::hours(24 * i));
+    }
+    EXPECT_EQ(listSnapshots(second.path()).size(), 1u);
+    EXPECT_TRUE(fs::exists(stray));
+    EXPECT_TRUE(fs::exists(ofFirst));
+    EXPECT_EQ(names(listSnapshots(first.path())),
+              std::vector<std::string>{ofFirst.filename().string()});
+}
+
+// The uncompressed copies older releases left in the shared folder: each is listed for
+// the one database whose club it holds, readable as before, and restored nowhere else.
+TEST(SnapshotOwners, OlderSharedSnapshotsBelongToTheDatabaseTheyCameFrom) {
+    test::TempDatabase t;
+    auto& first = t.db();
+    Database second(t.folder() / "club2.mdb");
+    clubSettings(first, "Club One", "0001");
+    clubSettings(second, "Club Two", "0002");
+    addRaces(first, {"Orleans", "Tours"});
+    addRaces(second, {"Blois"});
+    const auto shared = t.folder() / "snapshots";
+    const std::string oldOfFirst = "2026-05-01T10-00-00 delete-race 2.mdb";
+    const std::string oldOfSecond = "2026-05-02T10-00-00 delete-race 1.mdb";
+    writeOldSnapshot(first, shared / oldOfFirst);
+    writeOldSnapshot(second, shared / oldOfSecond);
+    // Nobody's: a blank settings row tells no club.
+    {
+        test::TempDatabase blank;
+        writeOldSnapshot(blank.db(), shared / "2026-05-03T10-00-00 remove-all.mdb");
+    }
+    const std::string before = dump(first.sql());
+
+    const auto listed = listSnapshots(first.path());
+    ASSERT_EQ(names(listed), std::vector<std::string>{oldOfFirst});
+    EXPECT_FALSE(listed.front().compressed);
+    EXPECT_EQ(listed.front().size, fs::file_size(shared / oldOfFirst));
+    EXPECT_EQ(names(listSnapshots(second.path())), std::vector<std::string>{oldOfSecond});
+
+    // The second's copy is refused for the first; the first's own comes back row for row.
+    auto message = refusal([&] { restoreSnapshot(first, oldOfSecond); });
+    EXPECT_NE(message.find("cannot be told to be of this database"), std::string::npos) << message;
+    first.execute("DELETE FROM Races WHERE ID = 2");
+    EXPECT_EQ(races(first), 1);
+    restoreSnapshot(first, oldOfFirst);
+    EXPECT_EQ(dump(first.sql()), before);
+
+    // The second's retention removes its own older copy and leaves the first's.
+    saveSnapshotLimits(second, {1, 0});
+    takeSnapshot(second, "unprocess-all");
+    EXPECT_FALSE(fs::exists(shared / oldOfSecond));
+    EXPECT_TRUE(fs::exists(shared / oldOfFirst));
+
+    // A third database of the same club makes the older copies of that club nobody's.
+    Database copy(t.folder() / "copy.mdb");
+    clubSettings(copy, "Club One", "0001");
+    EXPECT_TRUE(listSnapshots(first.path()).size() == 1u); // the before-restore one
+    EXPECT_EQ(listSnapshots(first.path()).front().action, "before-restore");
+    message = refusal([&] { restoreSnapshot(first, oldOfFirst); });
+    EXPECT_NE(message.find("cannot be told"), std::string::npos) << message;
+}
+
+// A snapshot with any page zeroed is refused and the database left as it was; a page
+// nothing uses may pass, and then the restored database is whole.
+TEST(SnapshotChecks, ZeroedPagesAreNeverRestored) {
+    test::TempDatabase t;
+    auto& db = t.db();
+    saveSnapshotLimits(db, {mostSnapshotsKept, 0, mostSnapshotBudgetMegabytes});
+    addRaces(db, {"Orleans", "Tours"});
+    {
+        Transaction tx(db.sql());
+        for (int i = 0; i < 400; ++i) {
+            db.execute("INSERT INTO Clocks (vlucht, ring, snelheid) VALUES (1, ?, ?)",
+                       fmt::format("BE-{:07}-{}", i, std::string(40, 'x')), 1000.0 + i);
+        }
+        tx.commit();
+    }
+    const auto taken = takeSnapshot(db, "delete-race", "1");
+    test::TempFolder scratch;
+    const auto clean = scratch / "clean.db";
+    fs::copy_file(unpackSnapshot(t.path(), taken.filename().string()).file(), clean);
+    const std::string whole = [&] {
+        SQLite::Database copy(clean.string(), SQLite::OPEN_READONLY);
+        return dump(copy);
+    }();
+    db.execute("DELETE FROM Clocks");
+    const std::string before = dump(db.sql());
+    const std::string pages = readFile(clean);
+    constexpr std::size_t pageSize = 4096;
+    ASSERT_EQ(pages.size() % pageSize, 0u);
+    const std::size_t count = pages.size() / pageSize;
+    ASSERT_GT(count, 20u);
+
+    const std::string name = "2026-01-01T00-00-00 delete-race 1";
+    const auto file = snapshotFolder(t.path()) / (name + ".mdb.zst");
+    std::size_t refused = 0;
+    for (std::size_t page = 0; page < count; ++page) {
+        SCOPED_TRACE(page + 1);
+        std::string damaged = pages;
+        std::fill_n(damaged.begin() + static_cast<std::ptrdiff_t>(page * pageSize), pageSize, '\0');
+        writeFile(scratch / "damaged.db", damaged);
+        writeCompressedSnapshot(scratch / "damaged.db", file, "zephra.mdb");
+        const auto message = refusal([&] { restoreSnapshot(db, name); });
+        if (!message.empty()) {
+            ++refused;
+            EXPECT_NE(message.find("is damaged and cannot be restored"), std::string::npos)
+                << message;
+            EXPECT_EQ(dump(db.sql()), before);
+        } else {
+            EXPECT_EQ(db.queryText("PRAGMA integrity_check"), "ok");
+            EXPECT_EQ(dump(db.sql()), whole);
+            db.execute("DELETE FROM Clocks");
+        }
+    }
+    EXPECT_EQ(db.queryText("PRAGMA integrity_check"), "ok");
+    // Only pages on the free list can be spared.
+    SQLite::Database copy(clean.string(), SQLite::OPEN_READONLY);
+    EXPECT_GE(refused, count - copy.execAndGet("PRAGMA freelist_count").getUInt());
+
+    // An older uncompressed copy is checked the same way.
+    std::string damaged = pages;
+    std::fill_n(damaged.begin() + 2 * pageSize, pageSize, '\0');
+    writeFile(snapshotFolder(t.path()) / "2026-01-02T00-00-00 delete-race 1.mdb", damaged);
+    const auto message = refusal([&] { restoreSnapshot(db, "2026-01-02T00-00-00 delete-race 1"); });
+    EXPECT_NE(message.find("is damaged and cannot be restored"), std::string::npos) << message;
+    EXPECT_EQ(dump(db.sql()), before);
+    EXPECT_FALSE(partialsIn(snapshotFolder(t.path())));
+}
+
+// A compressed snapshot cut short, spoilt or padded is refused with its reason; the
+// database stays as it was and no unpacked copy is left.
+TEST(SnapshotChecks, DamagedCompressedFilesAreRefused) {
+    test::TempDatabase t;
+    auto& db = t.db();
+    addRaces(db, {"Orleans", "Tours"});
+    const auto taken = takeSnapshot(db, "delete-race", "2");
+    db.execute("DELETE FROM Races WHERE ID = 2");
+    const std::string before = dump(db.sql());
+    const std::string good = readFile(taken);
+    const auto recordEnd = 8 + static_cast<std::size_t>(static_cast<unsigned char>(good[4]));
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* reason;
+    } cases[] = {
+        {"empty", "", "does not start as a snapshot"},
+        {"cut in its record", good.substr(0, 12), "does not start as a snapshot"},
+        {"only its record", good.substr(0, recordEnd), "cut short"},
+        {"cut in half", good.substr(0, good.size() / 2), "cut short"},
+        {"last byte missing", good.substr(0, good.size() - 1), "cut short"},
+        {"without its record", good.substr(recordEnd), "does not start as a snapshot"},
+        {"a byte spoilt",
+         [&] {
+             auto b = good;
+             b[recordEnd + (good.size() - recordEnd) / 2] ^= 0x5A;
+             return b;
+         }(),
+         "damaged"},
+        {"data after its end", good + good.substr(recordEnd), "after its end"},
+    };
+    const auto listed = listSnapshots(t.path()).size();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(taken, c.bytes);
+        const auto message = refusal([&] { restoreSnapshot(db, taken.filename().string()); });
+        EXPECT_NE(message.find("is damaged and cannot be restored"), std::string::npos) << message;
+        EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+        EXPECT_EQ(dump(db.sql()), before);
+        EXPECT_EQ(listSnapshots(t.path()).size(), listed);
+        EXPECT_FALSE(partialsIn(snapshotFolder(t.path())));
+    }
+    writeFile(taken, good);
+    restoreSnapshot(db, taken.filename().string());
+    EXPECT_EQ(races(db), 2);
+}
+
+// The size budget as a table: which of the snapshots (oldest first) go for size.
+TEST(SnapshotBudget, OldestBeyondTheBudgetGoAndTheNewestStays) {
+    auto sized = [](std::vector<std::uintmax_t> sizes) {
+        std::vector<SnapshotInfo> out;
+        for (std::size_t i = 0; i < sizes.size(); ++i) {
+            auto s =
+                *parseSnapshotName(fmt::format("2026-06-15T10-{:02}-00 delete-race 1.mdb.zst", i));
+            s.size = sizes[i];
+            out.push_back(s);
+        }
+        return out;
+    };
+    const struct {
+        const char* what;
+        std::vector<std::uintmax_t> sizes;
+        std::vector<std::size_t> beyondLimits;
+        std::uintmax_t budget;
+        std::vector<std::size_t> beyond;
+    } cases[] = {
+        {"none", {}, {}, 10, {}},
+        {"all fit", {10, 10, 10}, {}, 30, {}},
+        {"the oldest is one too many", {10, 10, 10}, {}, 29, {0}},
+        {"the newest alone is over: it stays", {10, 10, 50}, {}, 20, {0, 1}},
+        {"a large one in the middle takes the older small ones along",
+         {1, 100, 1, 1},
+         {},
+         50,
+         {0, 1}},
+        {"those gone for the counts do not count", {10, 10, 10, 10}, {1}, 25, {0}},
+        {"all gone for the counts but the newest", {10, 10, 10}, {0, 1}, 5, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(snapshotsBeyondBudget(sized(c.sizes), c.beyondLimits, c.budget), c.beyond);
+    }
+    EXPECT_EQ(snapshotBudget({}, 1000), 2000u);
+    EXPECT_EQ(snapshotBudget({20, 7, 3}, 1000), 3u * 1024 * 1024);
+}
+
+// Snapshots of a database whose pages hardly compress: the budget, by default twice the
+// database, holds them, the newest stays whatever its size, and each drop is told.
+TEST(SnapshotBudget, DroppedForSizeAndSaid) {
+    test::TempDatabase t;
+    auto& db = t.db();
+    db.execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 4000) "
+               "INSERT INTO Clocks (vlucht, ring) SELECT 1, hex(randomblob(150)) FROM n");
+    std::vector<std::string> notes;
+    const auto previous =
+        setSnapshotNotice([&](const std::string& note) { notes.push_back(note); });
+    const auto budget = 2 * fs::file_size(t.path());
+    std::size_t dropped = 0;
+    for (int i = 0; i < 8; ++i) {
+        const auto before = listSnapshots(t.path());
+        const auto taken = takeSnapshot(db, "unprocess-all", "", localTime(2026, 6, 15, 10, i, 0));
+        const auto after = listSnapshots(t.path());
+        ASSERT_FALSE(after.empty());
+        EXPECT_EQ(after.back().file, taken);
+        dropped += before.size() + 1 - after.size();
+        std::uintmax_t total = 0;
+        for (const auto& s : after) {
+            total += s.size;
+        }
+        EXPECT_LE(total, budget);
+    }
+    EXPECT_GT(dropped, 0u);
+    ASSERT_EQ(notes.size(), dropped);
+    EXPECT_NE(notes.front().find("The snapshot of 2026-06-15 10:00:00 (unprocess-all, "),
+              std::string::npos)
+        << notes.front();
+    EXPECT_NE(notes.front().find("was dropped to keep the snapshots within their budget of " +
+                                 sizeText(budget)),
+              std::string::npos)
+        << notes.front();
+
+    // A budget below one snapshot keeps the newest alone.
+    notes.clear();
+    saveSnapshotLimits(db, {20, 7, 1});
+    ASSERT_GT(listSnapshots(t.path()).back().size, 1024u * 1024u / 2);
+    takeSnapshot(db, "remove-all");
+    takeSnapshot(db, "remove-all");
+    ASSERT_EQ(listSnapshots(t.path()).size(), 1u);
+    EXPECT_EQ(listSnapshots(t.path()).front().action, "remove-all");
+    EXPECT_FALSE(notes.empty());
+    setSnapshotNotice(previous);
+    EXPECT_EQ(snapshotTotalText(listSnapshots(t.path()), {20, 7, 1}, 0),
+              fmt::format("1 snapshot, {} of the 1.0 MB budget",
+                          sizeText(listSnapshots(t.path()).front().size)));
 }
