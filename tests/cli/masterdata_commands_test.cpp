@@ -177,7 +177,7 @@ TEST_F(MasterDataCommands, SettingsCreatedOnceAndChangedFieldByField) {
     ok({"settings", "set", "--line1", "Zephra Club", "--line2", ""});
     EXPECT_EQ(ok({"settings", "show"}), "line1=Zephra Club\nline2= \nvalidation= \nclub=1234\n"
                                         "province=5678\ncom=3\nsnapshots-kept=20\n"
-                                        "snapshot-days=7\n");
+                                        "snapshot-days=7\nsnapshot-budget-mb=auto\n");
     EXPECT_EQ(count("Settings"), 1);
 }
 
@@ -195,7 +195,7 @@ TEST_F(MasterDataCommands, SettingsLengthsCountCharacters) {
                   "\nvalidation="
                   "50\xC2\xA0\xC2\xA0\xC2\xA0\xC2\xA0\xC2\xA0\xC2\xA0\xC2\xA0\xC2\xA0\nclub=" +
                   accents + "\nprovince=" + accents +
-                  "\ncom=\nsnapshots-kept=20\nsnapshot-days=7\n");
+                  "\ncom=\nsnapshots-kept=20\nsnapshot-days=7\nsnapshot-budget-mb=auto\n");
 }
 
 TEST_F(MasterDataCommands, CoordinatesTypedImportedAndDistancesComputed) {

@@ -81,15 +81,20 @@ TEST_F(SnapshotCommands, EveryDestructiveCommandLeavesItsSnapshot) {
 TEST_F(SnapshotCommands, ListThenRestoreAndUndoTheRestore) {
     auto r = run({"snapshots"});
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(r.out, "Time\tAction\tSize\tName\n");
+    const auto budget = sizeText(2 * std::filesystem::file_size(t.path()));
+    EXPECT_EQ(r.out, "Time\tAction\tSize\tName\nTotal\t\t0\t0 snapshots, 0 KB of the " + budget +
+                         " budget (twice the database's size)\n");
 
     ASSERT_EQ(run({"delete-race", "1", "--yes"}).code, 0);
     ASSERT_EQ(count("SELECT count(*) FROM Clocks"), 0);
     r = run({"snapshots"});
     ASSERT_EQ(r.code, 0) << r.err;
     const auto taken = listSnapshots(t.path()).at(0);
-    EXPECT_EQ(r.out, "Time\tAction\tSize\tName\n" + taken.shownTime() + "\tdelete-race 1\t" +
-                         std::to_string(taken.size) + "\t" + taken.name + "\n");
+    const auto size = std::to_string(taken.size);
+    EXPECT_EQ(r.out, "Time\tAction\tSize\tName\n" + taken.shownTime() + "\tdelete-race 1\t" + size +
+                         "\t" + taken.name + "\nTotal\t\t" + size + "\t1 snapshot, " +
+                         sizeText(taken.size) + " of the " + budget +
+                         " budget (twice the database's size)\n");
     EXPECT_GT(taken.size, 0u);
 
     // Asked first; a name that is no snapshot is refused.
@@ -118,7 +123,14 @@ TEST_F(SnapshotCommands, HistoryLimitsSetThroughTheSettings) {
     auto r = run({"settings", "set", "--snapshots-kept", "2", "--snapshot-days", "0"});
     ASSERT_EQ(r.code, 0) << r.err;
     r = run({"settings", "show"});
-    EXPECT_NE(r.out.find("snapshots-kept=2\nsnapshot-days=0\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("snapshots-kept=2\nsnapshot-days=0\nsnapshot-budget-mb=auto\n"),
+              std::string::npos)
+        << r.out;
+    ASSERT_EQ(run({"settings", "set", "--snapshot-budget-mb", "300"}).code, 0);
+    EXPECT_NE(run({"settings", "show"}).out.find("snapshot-budget-mb=300\n"), std::string::npos);
+    EXPECT_EQ(loadSnapshotLimits(t.db()).budgetMegabytes, 300);
+    ASSERT_EQ(run({"settings", "set", "--snapshot-budget-mb", "auto"}).code, 0);
+    EXPECT_EQ(loadSnapshotLimits(t.db()).budgetMegabytes, 0);
     // Changing one limit keeps the other and the rest of the settings.
     ASSERT_EQ(run({"settings", "set", "--snapshot-days", "1"}).code, 0);
     EXPECT_EQ(loadSnapshotLimits(t.db()).kept, 2);
@@ -132,10 +144,66 @@ TEST_F(SnapshotCommands, HistoryLimitsSetThroughTheSettings) {
 
     for (const auto& bad : {std::vector<std::string>{"--snapshots-kept", "0"},
                             std::vector<std::string>{"--snapshot-days", "-1"},
-                            std::vector<std::string>{"--snapshots-kept", "many"}}) {
+                            std::vector<std::string>{"--snapshots-kept", "many"},
+                            std::vector<std::string>{"--snapshot-budget-mb", "0"},
+                            std::vector<std::string>{"--snapshot-budget-mb", "lots"}}) {
         std::vector<std::string> args = {"settings", "set"};
         args.insert(args.end(), bad.begin(), bad.end());
         EXPECT_EQ(run(args).code, 2) << bad[0] << ' ' << bad[1];
     }
     EXPECT_EQ(loadSnapshotLimits(t.db()).kept, 2);
+}
+
+// Two databases side by side: each command sees only the snapshots of its --database.
+TEST_F(SnapshotCommands, TwoDatabasesInOneFolderNeverCross) {
+    const auto other = t.folder() / "club2.mdb";
+    {
+        Database second(other);
+        second.execute("INSERT INTO Races (flight) VALUES ('Blois')");
+    }
+    auto runOn = [](const std::filesystem::path& db, std::vector<std::string> args) {
+        return test::runCli(db, std::move(args));
+    };
+    ASSERT_EQ(run({"delete-race", "2", "--yes"}).code, 0);
+    const auto ofFirst = listSnapshots(t.path()).at(0);
+    auto r = runOn(other, {"snapshots"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out.find(ofFirst.name), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("0 snapshots"), std::string::npos) << r.out;
+
+    // The first's snapshot, even put into the second's folder, is refused there.
+    r = runOn(other, {"restore-snapshot", ofFirst.name, "--yes"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("There is no snapshot named"), std::string::npos) << r.err;
+    std::filesystem::create_directories(snapshotFolder(other));
+    std::filesystem::copy_file(ofFirst.file, snapshotFolder(other) / ofFirst.name);
+    r = runOn(other, {"restore-snapshot", ofFirst.name, "--yes"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("was taken of the database zephra.mdb"), std::string::npos) << r.err;
+    EXPECT_EQ(Database(other).queryInt("SELECT count(*) FROM Races"), 1);
+
+    // The second's retention leaves the first's snapshots alone.
+    ASSERT_EQ(
+        runOn(other, {"settings", "set", "--snapshots-kept", "1", "--snapshot-days", "0"}).code, 0);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(runOn(other, {"unprocess-all", "--yes"}).code, 0);
+    }
+    EXPECT_EQ(listSnapshots(other).size(), 1u);
+    EXPECT_EQ(listSnapshots(t.path()).size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(ofFirst.file));
+}
+
+// A snapshot dropped to keep within the budget is told on the error stream.
+TEST_F(SnapshotCommands, DropsForSizeAreTold) {
+    t.db().execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 8000) "
+                   "INSERT INTO Clocks (vlucht, ring) SELECT 1, hex(randomblob(150)) FROM n");
+    ASSERT_EQ(run({"settings", "set", "--snapshot-budget-mb", "1"}).code, 0);
+    ASSERT_EQ(run({"unprocess-all", "--yes"}).code, 0);
+    const auto r = run({"unprocess-all", "--yes"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.err.find("Note: The snapshot of "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("was dropped to keep the snapshots within their budget of 1.0 MB."),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(listSnapshots(t.path()).size(), 1u);
 }

@@ -9,6 +9,7 @@
 #include <QAbstractItemModelTester>
 #include <QComboBox>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -85,6 +86,15 @@ TEST_F(SnapshotScreens, ListShowsTimeActionAndSizeNewestFirst) {
               QString("%1 KB").arg((newest.size + 1023) / 1024));
     model.load({});
     EXPECT_EQ(model.rowCount(), 0);
+
+    // The dialog adds the total against the budget.
+    SnapshotDialog dialog(t.db());
+    auto* total = dialog.findChild<QLabel*>("totalLabel");
+    ASSERT_NE(total, nullptr);
+    EXPECT_EQ(total->text().toStdString(),
+              snapshotTotalText(listSnapshots(t.path()), loadSnapshotLimits(t.db()),
+                                std::filesystem::file_size(t.path())));
+    EXPECT_TRUE(total->text().startsWith("2 snapshots, ")) << total->text().toStdString();
 }
 
 // The wrong race deleted, then found again with all its clockings through the list.
@@ -162,6 +172,7 @@ TEST_F(SnapshotScreens, RestoreAfterRemovingEverythingEnablesTheToolsAgain) {
 // Without a snapshot the action does not run, and the operator is told why.
 TEST_F(SnapshotScreens, DeleteRefusedWhenNoSnapshotCanBeWritten) {
     {
+        std::filesystem::create_directories(snapshotFolder(t.path()).parent_path());
         std::ofstream blocker(snapshotFolder(t.path()));
         blocker << "in the way";
     }

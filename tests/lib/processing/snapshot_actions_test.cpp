@@ -150,6 +150,7 @@ TEST_F(SnapshotActions, EachLeavesASnapshotFromWhichEverythingComesBack) {
 TEST_F(SnapshotActions, NoneRunsWhenTheSnapshotCannotBeWritten) {
     // A file where the snapshots folder should be.
     {
+        fs::create_directories(snapshotFolder(database()).parent_path());
         std::ofstream blocker(snapshotFolder(database()));
         blocker << "in the way";
     }
