@@ -218,11 +218,15 @@ std::optional<SnapshotRecord> readSnapshotRecord(const std::filesystem::path& fi
 }
 
 void unpackCompressedSnapshot(const std::filesystem::path& file,
-                              const std::filesystem::path& target) {
+                              const std::filesystem::path& target, std::uintmax_t largest) {
     File in(file, O_RDONLY | O_CLOEXEC);
     const auto record = readRecord(in);
     if (!record) {
         throw DamagedSnapshot("it does not start as a snapshot of this program does.");
+    }
+    if (record->bytes > largest) {
+        throw std::runtime_error(fmt::format("it unpacks to {} bytes, and there is room for {}.",
+                                             record->bytes, largest));
     }
     File out(target, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC);
 

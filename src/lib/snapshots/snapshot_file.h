@@ -37,8 +37,10 @@ std::optional<SnapshotRecord> readSnapshotRecord(const std::filesystem::path& fi
 // Unpacks a compressed snapshot into `target` (created, or replaced). Throws
 // DamagedSnapshot when the file has no record, its compressed data are damaged or end
 // early, or it unpacks to another size than recorded; std::runtime_error when the
-// target cannot be written.
+// target cannot be written, or the record claims more than `largest` bytes (what the
+// disk has room for), before anything is written.
 void unpackCompressedSnapshot(const std::filesystem::path& file,
-                              const std::filesystem::path& target);
+                              const std::filesystem::path& target,
+                              std::uintmax_t largest = UINTMAX_MAX);
 
 } // namespace zephra

@@ -683,7 +683,8 @@ UnpackedSnapshot unpackSnapshot(const std::filesystem::path& database, std::stri
     fs::create_directories(folder, ec);
     UnpackedSnapshot unpacked(*found, folder / (partialName() + ".restore"), true);
     try {
-        unpackCompressedSnapshot(found->file, unpacked.file());
+        const auto space = fs::space(folder, ec);
+        unpackCompressedSnapshot(found->file, unpacked.file(), ec ? UINTMAX_MAX : space.available);
     } catch (const DamagedSnapshot& e) {
         throw UserError(fmt::format("The snapshot \"{}\" is damaged and cannot be restored: {} "
                                     "The database was left as it is.",

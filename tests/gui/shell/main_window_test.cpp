@@ -5,6 +5,7 @@
 #include "gui/shell/start_screen.h"
 #include "gui/widgets/window_fit.h"
 #include "lib/masterdata/settings_row.h"
+#include "lib/snapshots/snapshots.h"
 #include "support/test_database.h"
 
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -304,4 +306,22 @@ TEST(MainWindow, EveryScreensExitReturnsToTheStartScreen) {
         ASSERT_NE(file, nullptr);
         EXPECT_EQ(file->toolTip(), QString::fromStdString(t.db().path().string()));
     }
+}
+
+// A snapshot dropped for size is told in the status bar while the work goes on.
+TEST(MainWindow, SnapshotsDroppedForSizeAreToldInTheStatusBar) {
+    test::TempDatabase t;
+    t.db().execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                   "8000) INSERT INTO Clocks (vlucht, ring) SELECT 1, hex(randomblob(150)) FROM n");
+    saveSnapshotLimits(t.db(), {20, 7, 1});
+    {
+        MainWindow window(t.db());
+        takeSnapshot(t.db(), "remove-all");
+        EXPECT_TRUE(window.statusBar()->currentMessage().isEmpty());
+        takeSnapshot(t.db(), "remove-all");
+        EXPECT_TRUE(window.statusBar()->currentMessage().startsWith("The snapshot of "))
+            << window.statusBar()->currentMessage().toStdString();
+    }
+    // Without the window nothing is told any more.
+    takeSnapshot(t.db(), "remove-all");
 }

@@ -556,6 +556,21 @@ TEST(SnapshotOwners, TwoDatabasesInOneFolderKeepTheirSnapshotsApart) {
     EXPECT_TRUE(fs::exists(ofFirst));
     EXPECT_EQ(names(listSnapshots(first.path())),
               std::vector<std::string>{ofFirst.filename().string()});
+
+    // A database of the same name but for its extension shares the folder, not the
+    // snapshots.
+    Database sameStem(t.folder() / "zephra.db");
+    const auto ofSameStem = takeSnapshot(sameStem, "remove-all", "", now);
+    EXPECT_EQ(ofSameStem.parent_path(), ofFirst.parent_path());
+    EXPECT_EQ(names(listSnapshots(first.path())),
+              std::vector<std::string>{ofFirst.filename().string()});
+    EXPECT_EQ(names(listSnapshots(sameStem.path())),
+              std::vector<std::string>{ofSameStem.filename().string()});
+    const auto foreign = refusal([&] { restoreSnapshot(first, ofSameStem.filename().string()); });
+    EXPECT_NE(foreign.find("was taken of the database zephra.db, not of zephra.mdb"),
+              std::string::npos)
+        << foreign;
+    EXPECT_EQ(races(first), 1);
 }
 
 // The uncompressed copies older releases left in the shared folder: each is listed for
