@@ -231,9 +231,9 @@ fs::path writeSnapshot(Database& db, std::string_view action, std::string_view s
     const fs::path folder = snapshotFolder(db.path());
     std::error_code ec;
     fs::create_directories(folder, ec);
-    if (!fs::is_directory(folder)) {
+    if (std::error_code ignored; !fs::is_directory(folder, ignored)) {
         for (const auto& place : {folder, folder.parent_path()}) {
-            if (fs::exists(place) && !fs::is_directory(place)) {
+            if (fs::exists(place, ignored) && !fs::is_directory(place, ignored)) {
                 refuse(folder, fmt::format("{} is a file, not a folder.", place.string()));
             }
         }
