@@ -143,6 +143,35 @@ void snapshotOfSeason(benchmark::State& state) {
 }
 BENCHMARK(snapshotOfSeason)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
+// Six destructive actions in a row under the default limits: the snapshots folder
+// against the database's size.
+void sixSnapshotsInARow(benchmark::State& state) {
+    auto& db = season().db();
+    const auto folder = snapshotFolder(db.path());
+    std::uintmax_t total = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove_all(folder);
+        saveSnapshotLimits(db, {});
+        state.ResumeTiming();
+        for (int i = 0; i < 6; ++i) {
+            takeSnapshot(db, "bench");
+        }
+        state.PauseTiming();
+        total = 0;
+        for (const auto& s : listSnapshots(db.path())) {
+            total += s.size;
+        }
+        saveSnapshotLimits(db, {1, 0, mostSnapshotBudgetMegabytes});
+        state.ResumeTiming();
+    }
+    counters(state);
+    state.counters["folderMB"] = megabytes(total);
+    state.counters["folder/database"] =
+        static_cast<double>(total) / static_cast<double>(fs::file_size(db.path()));
+}
+BENCHMARK(sixSnapshotsInARow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
 // The way back: the newest snapshot unpacked and checked, the present state kept as a
 // snapshot of its own, the pages copied into the open database.
 void restoreOfSeason(benchmark::State& state) {
