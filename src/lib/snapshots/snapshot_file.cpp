@@ -22,7 +22,10 @@ constexpr std::uint32_t recordMagic = 0x184D2A5Au;
 constexpr std::string_view recordHeading = "zephra snapshot 1\n";
 // A record is a few dozen bytes; anything larger is not one.
 constexpr std::uint32_t largestRecord = 64 * 1024;
-constexpr int compressionLevel = 3;
+// The fastest level: a snapshot holds up the action it is taken for, and on a club's
+// database it gains only a tenth in size over the default level while taking half the
+// time.
+constexpr int compressionLevel = 1;
 constexpr std::size_t chunk = 1 << 20;
 
 void putLittleEndian(std::string& out, std::uint32_t value) {
