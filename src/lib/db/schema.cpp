@@ -444,6 +444,14 @@ const std::vector<std::string>& schemaTables() {
     return tables;
 }
 
+const std::vector<CoordinateField>& coordinateFields() {
+    static const std::vector<CoordinateField> fields = {{"Fancier", "Latitude", true},
+                                                        {"Fancier", "Longitude", false},
+                                                        {"Racepoints", "Latitude", true},
+                                                        {"Racepoints", "Longitude", false}};
+    return fields;
+}
+
 void createTables(SQLite::Database& db) {
     for (const auto& statement : tableStatements()) {
         db.exec(statement);
@@ -524,10 +532,9 @@ void upgradeSchema(SQLite::Database& db) {
     // The megabytes the snapshots may take (empty: twice the database's size).
     addFieldIfMissing(db, "Settings", "snapshot_budget", FieldType::Integer, 0, true);
     // Loft and release-site positions, decimal degrees on WGS84.
-    addFieldIfMissing(db, "Fancier", "Latitude", FieldType::Real, 0, false);
-    addFieldIfMissing(db, "Fancier", "Longitude", FieldType::Real, 0, false);
-    addFieldIfMissing(db, "Racepoints", "Latitude", FieldType::Real, 0, false);
-    addFieldIfMissing(db, "Racepoints", "Longitude", FieldType::Real, 0, false);
+    for (const auto& coordinate : coordinateFields()) {
+        addFieldIfMissing(db, coordinate.table, coordinate.field, FieldType::Real, 0, false);
+    }
     relaxRaceCodeField(db, "racepoints", "race_code");
     // Rows move between a working table and its archive field by field, so each of the
     // pair carries every field of the other and a round trip loses nothing.

@@ -17,6 +17,17 @@ std::string quoteIdentifier(std::string_view identifier);
 // Every table the program reads or writes, under the names it is created with.
 const std::vector<std::string>& schemaTables();
 
+// A field that holds a position in decimal degrees on WGS84: a latitude (-90 to 90) or a
+// longitude (-180 to 180).
+struct CoordinateField {
+    const char* table;
+    const char* field;
+    bool latitude;
+};
+
+// Every coordinate field of the program's tables.
+const std::vector<CoordinateField>& coordinateFields();
+
 // Creates every table of an empty database, without indexes, in the caller's
 // transaction.
 void createTables(SQLite::Database& db);

@@ -1,8 +1,11 @@
 #include "lib/jet/jet_conversion.h"
 
+#include "lib/core/contained_run.h"
 #include "lib/core/errors.h"
+#include "lib/core/input_file.h"
 #include "lib/core/text.h"
 #include "lib/db/schema.h"
+#include "lib/masterdata/coordinates.h"
 
 // The library header wraps its glib include in extern "C", which glib's C++ parts
 // do not survive; glib comes first.
@@ -14,6 +17,8 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <new>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -170,7 +175,20 @@ public:
                     return false;
                 }
                 dataPage_ = table_->cur_phys_pg;
+                // A page that the list names but that holds no rows of this table is passed
+                // over; rows lost that way show in the row count.
+                if (mdb_->pg_buf[0] != MDB_PAGE_DATA ||
+                    static_cast<unsigned long>(mdb_get_int32(mdb_->pg_buf, 4)) !=
+                        table_->entry->table_pg) {
+                    rows_ = 0;
+                    row_ = 0;
+                    continue;
+                }
                 rows_ = mdb_get_int16(mdb_->pg_buf, mdb_->fmt->row_count_offset);
+                // Each row takes two bytes of the page for its offset at least.
+                if (rows_ > (mdb_->fmt->pg_size - mdb_->fmt->row_count_offset) / 2) {
+                    throw DamagedFile("a data page claims more rows than it can hold");
+                }
                 row_ = 0;
                 continue;
             }
@@ -360,7 +378,7 @@ private:
     size_t defaultBindSize_ = MDB_BIND_SIZE;
 };
 
-void bind(SQLite::Statement& st, int index, const Value& value) {
+void bindValue(SQLite::Statement& st, int index, const Value& value) {
     std::visit(
         [&](const auto& v) {
             using T = std::decay_t<decltype(v)>;
@@ -414,6 +432,106 @@ std::string plural(int64_t n, std::string_view one, std::string_view many) {
     return fmt::format("{} {}", n, n == 1 ? one : many);
 }
 
+// A table holds at most 255 fields.
+constexpr unsigned mostFields = 255;
+
+// Reads the fields of a table definition; the library trusts the count the definition
+// gives, so it is checked first, and what was read is checked against it.
+void readColumns(MdbTableDef* table) {
+    if (table->num_cols == 0 || table->num_cols > mostFields) {
+        throw DamagedFile(fmt::format("its definition claims {} fields", table->num_cols));
+    }
+    const GPtrArray* columns = mdb_read_columns(table);
+    if (columns == nullptr || columns->len != table->num_cols) {
+        throw DamagedFile("its fields cannot be read");
+    }
+}
+
+// A table the file's catalogue lists.
+struct ListedTable {
+    std::string name;
+    unsigned long definitionPage = 0;
+    int flags = 0;
+    bool linked = false; // its rows lie in another file
+};
+
+// The catalogue's object types, and the flags that mark the file's own system tables.
+constexpr int localTable = 1;
+constexpr int linkedOdbcTable = 4;
+constexpr int linkedJetTable = 6;
+constexpr uint32_t systemTableFlags = 0x80000002;
+constexpr unsigned long cataloguePage = 2;
+
+// The tables of the file's catalogue, read row by row as every table is: a catalogue cut
+// short, or one whose pages claim rows it does not hold, shows in its row count and is
+// refused rather than read as a shorter list.
+std::vector<ListedTable> readCatalogue(MdbHandle* mdb, uintmax_t fileSize) {
+    MdbCatalogEntry entry{};
+    entry.mdb = mdb;
+    std::snprintf(entry.object_name, sizeof entry.object_name, "%s", "MSysObjects");
+    entry.object_type = MDB_TABLE;
+    entry.table_pg = cataloguePage;
+    JetTable table(mdb_read_table(&entry));
+    if (!table) {
+        throw DamagedFile("its definition cannot be read");
+    }
+    readColumns(table.get());
+    const auto fieldIndex = [&](const char* name) {
+        for (unsigned i = 0; i < table->num_cols; ++i) {
+            auto* column = static_cast<MdbColumn*>(g_ptr_array_index(table->columns, i));
+            if (sameName(column->name, name)) {
+                return i;
+            }
+        }
+        throw DamagedFile(fmt::format("it has no field {}", name));
+    };
+    const unsigned idField = fieldIndex("Id");
+    const unsigned nameField = fieldIndex("Name");
+    const unsigned typeField = fieldIndex("Type");
+    const unsigned flagsField = fieldIndex("Flags");
+
+    std::vector<ListedTable> tables;
+    RowReader reader(mdb, table.get(), fileSize);
+    LiveRows live(mdb, table.get());
+    int start = 0;
+    std::size_t length = 0;
+    int64_t read = 0;
+    while (live.next(start, length)) {
+        ++read;
+        reader.crack(start, length);
+        const Value type = reader.value(typeField);
+        const auto* typeNumber = std::get_if<int64_t>(&type);
+        const int kind = typeNumber != nullptr ? static_cast<int>(*typeNumber & 0x7f) : 0;
+        if (kind != localTable && kind != linkedOdbcTable && kind != linkedJetTable) {
+            continue;
+        }
+        const Value id = reader.value(idField);
+        const Value name = reader.value(nameField);
+        const Value flags = reader.value(flagsField);
+        const auto* idNumber = std::get_if<int64_t>(&id);
+        const auto* nameText = std::get_if<std::string>(&name);
+        if (idNumber == nullptr || nameText == nullptr || nameText->empty() ||
+            nameText->size() > MDB_MAX_OBJ_NAME) {
+            throw DamagedFile("an entry has no valid name or place");
+        }
+        const auto* flagsNumber = std::get_if<int64_t>(&flags);
+        ListedTable listed;
+        listed.name = *nameText;
+        listed.definitionPage = static_cast<unsigned long>(*idNumber & 0x00ffffff);
+        listed.flags = flagsNumber != nullptr ? static_cast<int>(*flagsNumber) : 0;
+        listed.linked = kind != localTable;
+        if (!listed.linked && (static_cast<uint32_t>(listed.flags) & systemTableFlags) != 0) {
+            continue;
+        }
+        tables.push_back(std::move(listed));
+    }
+    if (read != static_cast<int64_t>(table->num_rows)) {
+        throw DamagedFile(fmt::format("its definition counts {} but {} could be read",
+                                      plural(table->num_rows, "entry", "entries"), read));
+    }
+    return tables;
+}
+
 // Copies one table of the Jet file into the database and notes its rows in the summary.
 class TableCopy {
 public:
@@ -422,10 +540,10 @@ public:
         : mdb_(mdb), db_(db), summary_(summary), fileSize_(fileSize) {
         table_.reset(mdb_read_table(entry));
         if (!table_) {
-            throw DamagedFile(fmt::format("the table {} cannot be read", entry->object_name));
+            throw DamagedFile("its definition cannot be read");
         }
         jetName_ = entry->object_name;
-        mdb_read_columns(table_.get());
+        readColumns(table_.get());
     }
 
     void run() {
@@ -470,17 +588,25 @@ public:
                     }
                 }
             }
+            for (const auto& [index, axis] : coordinateFields_) {
+                values[index] = checkedCoordinate(values, index, axis);
+            }
             for (unsigned i = 0; i < table_->num_cols; ++i) {
-                bind(st, static_cast<int>(i) + 1, values[i]);
+                bindValue(st, static_cast<int>(i) + 1, values[i]);
             }
             st.exec();
             st.reset();
             ++rows;
         }
-        // The table definition counts the rows the file holds; fewer means pages are lost.
+        // The table definition counts the rows the file holds; fewer means pages are lost,
+        // more that a page claims rows it does not hold.
         if (read < static_cast<int64_t>(table_->num_rows)) {
-            throw DamagedFile(fmt::format("the table {} holds {} but only {} could be read",
-                                          jetName_, plural(table_->num_rows, "row", "rows"), read));
+            throw DamagedFile(fmt::format("its definition counts {} but only {} could be read",
+                                          plural(table_->num_rows, "row", "rows"), read));
+        }
+        if (read > static_cast<int64_t>(table_->num_rows)) {
+            throw DamagedFile(fmt::format("its definition counts {} but its pages show {}",
+                                          plural(table_->num_rows, "row", "rows"), read));
         }
         keepCounter(counter);
         summary_.tables.push_back({target_, rows});
@@ -489,11 +615,41 @@ public:
     const std::string& target() const { return target_; }
 
 private:
+    // A coordinate as this program keeps it: decimal degrees in range, or NULL. A text is
+    // read as typed input is; what is no coordinate is left empty and listed.
+    Value checkedCoordinate(const std::vector<Value>& values, unsigned index,
+                            masterdata::Axis axis) {
+        const Value& value = values[index];
+        const bool latitude = axis == masterdata::Axis::Latitude;
+        std::optional<double> degrees;
+        if (const auto* text = std::get_if<std::string>(&value)) {
+            try {
+                degrees = masterdata::parseCoordinate(*text, axis);
+                return degrees ? Value{*degrees} : Value{};
+            } catch (const UserError&) {
+            }
+        } else if (const auto* number = std::get_if<double>(&value)) {
+            degrees = *number;
+        } else if (const auto* whole = std::get_if<int64_t>(&value)) {
+            degrees = static_cast<double>(*whole);
+        } else if (std::holds_alternative<std::monostate>(value)) {
+            return value;
+        }
+        if (degrees && masterdata::validCoordinate(*degrees, axis)) {
+            return *degrees;
+        }
+        summary_.changes.push_back(
+            fmt::format("{}{}: the {} {} is not a coordinate; it was left empty.", target_,
+                        idField_ ? " ID " + valueText(values[*idField_]) : std::string(),
+                        latitude ? "latitude" : "longitude", valueText(value)));
+        return std::monostate{};
+    }
+
     // The table's counter as the file keeps it: the last number given out, so it stands
     // above the ids of rows deleted since. 0 when there is none.
     int64_t storedCounter() {
         if (mdb_read_pg(mdb_, table_->entry->table_pg) != mdb_->fmt->pg_size) {
-            throw DamagedFile(fmt::format("the table {} cannot be read", jetName_));
+            throw DamagedFile("its definition cannot be read");
         }
         const auto stored =
             static_cast<uint32_t>(mdb_get_int32(mdb_->pg_buf, mdb_->fmt->tab_num_rows_offset + 4));
@@ -611,6 +767,16 @@ private:
 
     void noteField(unsigned index, const std::string& name) {
         targetFields_.push_back(name);
+        if (sameName(name, "ID") && !idField_) {
+            idField_ = index;
+        }
+        for (const auto& coordinate : coordinateFields()) {
+            if (sameName(target_, coordinate.table) && sameName(name, coordinate.field)) {
+                coordinateFields_.emplace_back(index, coordinate.latitude
+                                                          ? masterdata::Axis::Latitude
+                                                          : masterdata::Axis::Longitude);
+            }
+        }
         if (!isDistance_) {
             return;
         }
@@ -635,6 +801,8 @@ private:
     std::optional<unsigned> racepointField_;
     std::optional<unsigned> fancierField_;
     std::optional<unsigned> distanceField_;
+    std::optional<unsigned> idField_;
+    std::vector<std::pair<unsigned, masterdata::Axis>> coordinateFields_;
 };
 
 std::string formatName(unsigned version) {
@@ -696,19 +864,36 @@ JetConversionSummary writeConverted(MdbHandle* mdb, const std::filesystem::path&
     SQLite::Transaction tx(db);
     createTables(db);
 
-    GPtrArray* catalog = mdb_read_catalog(mdb, MDB_TABLE);
-    if (catalog == nullptr) {
-        throw DamagedFile("its list of tables cannot be read");
+    std::vector<ListedTable> listed;
+    try {
+        listed = readCatalogue(mdb, jetSize);
+    } catch (const DamagedFile& e) {
+        throw DamagedFile(fmt::format("its list of tables: {}", e.what()));
     }
     std::set<std::string> converted;
-    for (guint i = 0; i < catalog->len; ++i) {
-        auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(catalog, i));
-        if (entry->object_type != MDB_TABLE || mdb_is_system_table(entry)) {
+    for (const auto& table : listed) {
+        if (table.linked) {
+            summary.changes.push_back(
+                fmt::format("The table {} is linked to another file, which holds its rows; it "
+                            "was not converted.",
+                            table.name));
             continue;
         }
-        TableCopy copy(mdb, entry, db, summary, jetSize);
-        copy.run();
-        converted.insert(upperAscii(copy.target()));
+        MdbCatalogEntry entry{};
+        entry.mdb = mdb;
+        std::snprintf(entry.object_name, sizeof entry.object_name, "%s", table.name.c_str());
+        entry.object_type = MDB_TABLE;
+        entry.table_pg = table.definitionPage;
+        entry.flags = table.flags;
+        try {
+            TableCopy copy(mdb, &entry, db, summary, jetSize);
+            copy.run();
+            if (!converted.insert(upperAscii(copy.target())).second) {
+                throw DamagedFile("the catalogue lists a table of that name twice");
+            }
+        } catch (const DamagedFile& e) {
+            throw DamagedFile(fmt::format("the table {}: {}", table.name, e.what()));
+        }
     }
     for (const auto& table : schemaTables()) {
         if (converted.count(upperAscii(table)) == 0) {
@@ -724,6 +909,208 @@ JetConversionSummary writeConverted(MdbHandle* mdb, const std::filesystem::path&
     return summary;
 }
 
+// What the cheap checks before a conversion learnt of the Jet file.
+struct JetFileFacts {
+    uintmax_t size = 0;
+    bool ace = false; // the later ACE format
+};
+
+UserError cannotConvert(const std::filesystem::path& jetFile, const std::string& why) {
+    return UserError(fmt::format("The Jet file {} cannot be converted: {}. Nothing was written "
+                                 "and the file is unchanged.",
+                                 jetFile.string(), why));
+}
+
+// The checks that need no Jet reader: the file is a readable, whole Jet file and the
+// target is a new name in a folder that takes it.
+JetFileFacts checkConversion(const std::filesystem::path& jetFile,
+                             const std::filesystem::path& target) {
+    requireReadableFile(jetFile);
+    if (!isJetFile(jetFile)) {
+        throw UserError(fmt::format("The file {} is not a Jet database.", jetFile.string()));
+    }
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::symlink_status(target, ec))) {
+        throw UserError(fmt::format(
+            "The file {} already exists; the converted database is only written to a new file.",
+            target.string()));
+    }
+    try {
+        requireWritableFolderFor(target);
+    } catch (const UserError& e) {
+        throw UserError(fmt::format("The converted database cannot be written as {}: {}",
+                                    target.string(), e.what()));
+    }
+    // The version byte: 0 for Jet 3 (pages of 2 KiB), 1 for Jet 4, 2 and up for ACE.
+    const int version = [&] {
+        std::ifstream in(jetFile, std::ios::binary);
+        std::array<char, 21> head{};
+        in.read(head.data(), head.size());
+        return static_cast<int>(static_cast<unsigned char>(head[20]));
+    }();
+    JetFileFacts facts;
+    facts.ace = version >= 2;
+    const uintmax_t pageSize = version == 0 ? 2048 : 4096;
+    // A Jet file is made of whole pages; anything else was cut off.
+    facts.size = std::filesystem::file_size(jetFile, ec);
+    if (ec || facts.size < pageSize || facts.size % pageSize != 0) {
+        throw cannotConvert(jetFile, "it is not whole (its length is not a number of pages; the "
+                                     "file was cut off)");
+    }
+    return facts;
+}
+
+// Converts the checked Jet file into a new database at `file`. On failure nothing is left
+// there and UserError says why.
+JetConversionSummary convertToFile(const std::filesystem::path& jetFile,
+                                   const std::filesystem::path& file, const JetFileFacts& facts) {
+    JetHandle mdb(mdb_open(jetFile.c_str(), MDB_NOFLAGS));
+    if (!mdb) {
+        throw cannotConvert(jetFile,
+                            facts.ace ? "it is in the later ACE format and the Jet reader cannot "
+                                        "open it; save it from Access as an .mdb file and "
+                                        "convert that"
+                                      : "the Jet reader cannot open it");
+    }
+    try {
+        auto summary = writeConverted(mdb.get(), file, facts.size);
+        syncFile(file);
+        return summary;
+    } catch (const DamagedFile& e) {
+        removeDatabaseFiles(file);
+        throw cannotConvert(jetFile,
+                            std::string(e.what()) +
+                                (facts.ace ? " (the file is damaged, or it is in a later ACE "
+                                             "format the Jet reader does not know; saved from "
+                                             "Access as an .mdb file it can be converted)"
+                                           : " (the file is damaged)"));
+    } catch (const SQLite::Exception& e) {
+        removeDatabaseFiles(file);
+        throw cannotConvert(jetFile, e.what());
+    } catch (...) {
+        removeDatabaseFiles(file);
+        throw;
+    }
+}
+
+// Gives the finished database its name.
+void finishConversion(const std::filesystem::path& temporary,
+                      const std::filesystem::path& target) {
+    if (!renameNoReplace(temporary, target)) {
+        const std::string why = std::strerror(errno);
+        removeDatabaseFiles(temporary);
+        throw UserError(
+            fmt::format("The converted database cannot be written as {}: {}", target.string(), why));
+    }
+}
+
+// The summary as one text for the way back from the converting process: each part its
+// length, a colon and its bytes.
+void appendPart(std::string& out, std::string_view part) {
+    out += std::to_string(part.size());
+    out += ':';
+    out += part;
+}
+
+std::string encodeSummary(const JetConversionSummary& summary) {
+    std::string out;
+    appendPart(out, summary.format);
+    appendPart(out, std::to_string(summary.tables.size()));
+    for (const auto& t : summary.tables) {
+        appendPart(out, t.table);
+        appendPart(out, std::to_string(t.rows));
+    }
+    appendPart(out, std::to_string(summary.changes.size()));
+    for (const auto& change : summary.changes) {
+        appendPart(out, change);
+    }
+    return out;
+}
+
+std::optional<JetConversionSummary> decodeSummary(std::string_view in) {
+    const auto part = [&in]() -> std::optional<std::string> {
+        const auto colon = in.find(':');
+        if (colon == std::string_view::npos || colon == 0 || colon > 12) {
+            return std::nullopt;
+        }
+        std::size_t length = 0;
+        for (char c : in.substr(0, colon)) {
+            if (c < '0' || c > '9') {
+                return std::nullopt;
+            }
+            length = length * 10 + static_cast<std::size_t>(c - '0');
+        }
+        if (length > in.size() - colon - 1) {
+            return std::nullopt;
+        }
+        std::string text(in.substr(colon + 1, length));
+        in.remove_prefix(colon + 1 + length);
+        return text;
+    };
+    const auto count = [&]() -> std::optional<int64_t> {
+        const auto text = part();
+        if (!text || text->empty() || text->size() > 18 ||
+            text->find_first_not_of("0123456789") != std::string::npos) {
+            return std::nullopt;
+        }
+        return std::stoll(*text);
+    };
+    JetConversionSummary summary;
+    const auto format = part();
+    const auto tables = count();
+    if (!format || !tables) {
+        return std::nullopt;
+    }
+    summary.format = *format;
+    for (int64_t i = 0; i < *tables; ++i) {
+        auto name = part();
+        const auto rows = count();
+        if (!name || !rows) {
+            return std::nullopt;
+        }
+        summary.tables.push_back({std::move(*name), *rows});
+    }
+    const auto changes = count();
+    if (!changes) {
+        return std::nullopt;
+    }
+    for (int64_t i = 0; i < *changes; ++i) {
+        auto change = part();
+        if (!change) {
+            return std::nullopt;
+        }
+        summary.changes.push_back(std::move(*change));
+    }
+    if (!in.empty()) {
+        return std::nullopt;
+    }
+    return summary;
+}
+
+// The process that writes a temporary of this name, when the name is one of a conversion's
+// temporaries (or its journal): ".<target>.converting-<pid>-<8 hex digits>[-journal]".
+std::optional<int64_t> conversionTemporaryOwner(std::string_view name) {
+    constexpr std::string_view marker = ".converting-";
+    if (name.empty() || name.front() != '.') {
+        return std::nullopt;
+    }
+    if (name.size() > 8 && name.substr(name.size() - 8) == "-journal") {
+        name.remove_suffix(8);
+    }
+    const auto at = name.rfind(marker);
+    if (at == std::string_view::npos || at == 0) {
+        return std::nullopt;
+    }
+    const auto rest = name.substr(at + marker.size());
+    const auto dash = rest.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash > 10 || rest.size() - dash - 1 != 8 ||
+        rest.substr(0, dash).find_first_not_of("0123456789") != std::string_view::npos ||
+        rest.substr(dash + 1).find_first_not_of("0123456789abcdef") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    return std::stoll(std::string(rest.substr(0, dash)));
+}
+
 } // namespace
 
 bool isJetFile(const std::filesystem::path& path) {
@@ -736,71 +1123,94 @@ bool isJetFile(const std::filesystem::path& path) {
     return text == "Standard Jet DB" || text == "Standard ACE DB";
 }
 
-JetConversionSummary convertJetDatabase(const std::filesystem::path& jetFile,
-                                        const std::filesystem::path& target) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(jetFile, ec)) {
-        throw UserError(fmt::format("The file {} does not exist.", jetFile.string()));
-    }
-    if (!isJetFile(jetFile)) {
-        throw UserError(fmt::format("The file {} is not a Jet database.", jetFile.string()));
-    }
-    if (std::filesystem::exists(std::filesystem::symlink_status(target, ec))) {
-        throw UserError(fmt::format(
-            "The file {} already exists; the converted database is only written to a new file.",
-            target.string()));
-    }
-    const auto cannotRead = [&](const std::string& why) {
-        return UserError(fmt::format("The Jet file {} cannot be converted: {}. Nothing was "
-                                     "written and the file is unchanged.",
-                                     jetFile.string(), why));
-    };
-    // The version byte: 0 for Jet 3 (pages of 2 KiB), 1 for Jet 4, 2 and up for ACE.
-    const int version = [&] {
-        std::ifstream in(jetFile, std::ios::binary);
-        std::array<char, 21> head{};
-        in.read(head.data(), head.size());
-        return static_cast<int>(static_cast<unsigned char>(head[20]));
-    }();
-    const bool ace = version >= 2;
-    const uintmax_t pageSize = version == 0 ? 2048 : 4096;
-    // A Jet file is made of whole pages; anything else was cut off.
-    const auto size = std::filesystem::file_size(jetFile, ec);
-    if (ec || size < pageSize || size % pageSize != 0) {
-        throw cannotRead("it is not whole (its length is not a number of pages; the file was "
-                         "cut off)");
-    }
+JetConversionLimits jetConversionLimits(uintmax_t fileSize) {
+    constexpr uint64_t mebibyte = 1024 * 1024;
+    JetConversionLimits limits;
+    limits.memoryBytes = std::max<uint64_t>(1024 * mebibyte, 20 * uint64_t{fileSize});
+    // A sound file converts at several megabytes a second; a reader that runs far longer
+    // is going round in a damaged file.
+    limits.time = std::chrono::seconds(120 + 10 * (fileSize / mebibyte));
+    return limits;
+}
 
-    JetHandle mdb(mdb_open(jetFile.c_str(), MDB_NOFLAGS));
-    if (!mdb) {
-        throw cannotRead(ace ? "it is in the later ACE format and the Jet reader cannot open it; "
-                               "save it from Access as an .mdb file and convert that"
-                             : "the Jet reader cannot open it");
-    }
+JetConversionSummary convertJetDatabaseInProcess(const std::filesystem::path& jetFile,
+                                                 const std::filesystem::path& target) {
+    const auto file = checkConversion(jetFile, target);
+    removeStaleConversionTemporaries(target.parent_path());
     const auto temporary = temporaryBeside(target);
-    try {
-        auto summary = writeConverted(mdb.get(), temporary, size);
-        syncFile(temporary);
-        if (!renameNoReplace(temporary, target)) {
-            throw UserError(fmt::format("The converted database cannot be written as {}: {}",
-                                        target.string(), std::strerror(errno)));
+    auto summary = convertToFile(jetFile, temporary, file);
+    finishConversion(temporary, target);
+    return summary;
+}
+
+JetConversionSummary convertJetDatabase(const std::filesystem::path& jetFile,
+                                        const std::filesystem::path& target,
+                                        const std::optional<JetConversionLimits>& limits) {
+    const auto file = checkConversion(jetFile, target);
+    const auto bounds = limits.value_or(jetConversionLimits(file.size));
+    removeStaleConversionTemporaries(target.parent_path());
+    const auto temporary = temporaryBeside(target);
+    const auto outcome = runContained(
+        [&] {
+            try {
+                return 'S' + encodeSummary(convertToFile(jetFile, temporary, file));
+            } catch (const UserError& e) {
+                return 'E' + std::string(e.what());
+            } catch (const std::bad_alloc&) {
+                return std::string("M");
+            }
+        },
+        {bounds.memoryBytes, bounds.time});
+    const auto refuse = [&](const std::string& why) {
+        removeDatabaseFiles(temporary);
+        return cannotConvert(jetFile, why + " (the file is damaged)");
+    };
+    const auto memory = fmt::format("{} MB", bounds.memoryBytes / (1024 * 1024));
+    switch (outcome.end) {
+    case ContainedOutcome::End::OutOfTime:
+        throw refuse(fmt::format(
+            "reading it took longer than {} seconds, which a sound file of its size never does",
+            std::chrono::duration_cast<std::chrono::seconds>(bounds.time).count()));
+    case ContainedOutcome::End::Failed:
+        throw refuse(fmt::format("the Jet reader broke down on it{}, or it needed more than {} "
+                                 "of memory",
+                                 outcome.signal != 0
+                                     ? fmt::format(" ({})", ::strsignal(outcome.signal))
+                                     : std::string(),
+                                 memory));
+    case ContainedOutcome::End::Finished:
+        break;
+    }
+    const std::string& output = outcome.output;
+    if (output.empty() || output[0] == 'M') {
+        throw refuse("reading it needed more than " + memory + " of memory");
+    }
+    if (output[0] == 'E') {
+        removeDatabaseFiles(temporary);
+        throw UserError(output.substr(1));
+    }
+    std::optional<JetConversionSummary> summary;
+    if (output[0] == 'S') {
+        summary = decodeSummary(std::string_view(output).substr(1));
+    }
+    if (!summary) {
+        throw refuse("the conversion gave no account of what it did");
+    }
+    finishConversion(temporary, target);
+    return *summary;
+}
+
+void removeStaleConversionTemporaries(const std::filesystem::path& folder) {
+    std::error_code ec;
+    const auto where = folder.empty() ? std::filesystem::path(".") : folder;
+    for (std::filesystem::directory_iterator it(where, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const auto name = it->path().filename().string();
+        const auto pid = conversionTemporaryOwner(name);
+        if (pid && !processAlive(*pid)) {
+            std::error_code ignored;
+            std::filesystem::remove(it->path(), ignored);
         }
-        return summary;
-    } catch (const DamagedFile& e) {
-        removeDatabaseFiles(temporary);
-        throw cannotRead(std::string(e.what()) +
-                         (ace ? " (the file is damaged, or it is in a later ACE format the Jet "
-                                "reader does not know; saved from Access as an .mdb file it can "
-                                "be converted)"
-                              : " (the file is damaged)"));
-    } catch (const SQLite::Exception& e) {
-        removeDatabaseFiles(temporary);
-        throw UserError(fmt::format("The Jet file {} cannot be converted: {}. Nothing was "
-                                    "written and the file is unchanged.",
-                                    jetFile.string(), e.what()));
-    } catch (...) {
-        removeDatabaseFiles(temporary);
-        throw;
     }
 }
 

@@ -188,6 +188,10 @@ std::optional<double> parseCoordinate(std::string_view text, Axis axis) {
     return degrees;
 }
 
+bool validCoordinate(double degrees, Axis axis) {
+    return std::isfinite(degrees) && std::abs(degrees) <= wordsFor(axis).limit;
+}
+
 Location parseLocation(std::string_view latitude, std::string_view longitude) {
     Location location;
     location.latitude = parseCoordinate(latitude, Axis::Latitude);
@@ -203,7 +207,10 @@ std::string formatCoordinate(const std::optional<double>& degrees) {
 }
 
 int64_t geodesicDistance(const Location& from, const Location& to) {
-    if (!from.known() || !to.known()) {
+    if (!from.known() || !to.known() || !validCoordinate(*from.latitude, Axis::Latitude) ||
+        !validCoordinate(*to.latitude, Axis::Latitude) ||
+        !validCoordinate(*from.longitude, Axis::Longitude) ||
+        !validCoordinate(*to.longitude, Axis::Longitude)) {
         throw std::invalid_argument("a distance needs both coordinates of both places");
     }
     double metres = 0;

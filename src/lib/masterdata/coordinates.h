@@ -30,6 +30,10 @@ struct Location {
 // sign together with a hemisphere letter.
 std::optional<double> parseCoordinate(std::string_view text, Axis axis);
 
+// Whether a stored value can be a coordinate of the axis: a finite number within ±90
+// (latitude) or ±180 (longitude). Anything else counts as unknown where it is read.
+bool validCoordinate(double degrees, Axis axis);
+
 // Both coordinates of a location; the latitude is checked first.
 Location parseLocation(std::string_view latitude, std::string_view longitude);
 
