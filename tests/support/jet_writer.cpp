@@ -888,8 +888,13 @@ JetTable catalogTable() {
 
 } // namespace
 
-void writeJet(const std::filesystem::path& path, const JetDatabase& database) {
+JetFileLayout writeJet(const std::filesystem::path& path, const JetDatabase& database) {
     const Format format = Format::of(database.version);
+    JetFileLayout written;
+    written.pageSize = format.pageSize;
+    written.rowCountOffset = format.rowCountOffset;
+    written.definitionRowCountOffset = format.jet3 ? 12 : 16;
+    written.definitionFieldCountOffset = format.jet3 ? 25 : 45;
     PageFile file(format);
     writeHeader(format, file, database.version);
 
@@ -1010,6 +1015,7 @@ void writeJet(const std::filesystem::path& path, const JetDatabase& database) {
             p[start + 2] = static_cast<std::uint8_t>(page >> 8);
             p[start + 3] = static_cast<std::uint8_t>(page >> 16);
         }
+        written.tables.push_back({table.name, definitionPageNumbers[t].front(), dataPages});
         maps.push_back(usageMap(format, file, dataPages));
         maps.push_back(Bytes(static_cast<std::size_t>(format.usageMapSize), 0)); // no free space
         const auto mapRef = [&](int index) {
@@ -1031,6 +1037,7 @@ void writeJet(const std::filesystem::path& path, const JetDatabase& database) {
         }
     }
     file.write(path);
+    return written;
 }
 
 } // namespace zephra::test

@@ -78,8 +78,23 @@ struct JetDatabase {
 // to long-value pages (one row there when they fit a page, a chain of pages otherwise).
 inline constexpr std::size_t jetInlineLongValueLimit = 64;
 
+// Where the writer put each table (the catalog MSysObjects first), for tests that damage
+// a file on purpose.
+struct JetFileLayout {
+    struct Table {
+        std::string name;
+        int definitionPage;
+        std::vector<int> dataPages;
+    };
+    int pageSize;
+    int rowCountOffset;             // of the row count on a data page
+    int definitionRowCountOffset;   // of the row count in a table definition
+    int definitionFieldCountOffset; // of the field count in a table definition
+    std::vector<Table> tables;
+};
+
 // Writes the whole file; throws std::runtime_error on failure.
-void writeJet(const std::filesystem::path& path, const JetDatabase& database);
+JetFileLayout writeJet(const std::filesystem::path& path, const JetDatabase& database);
 
 // A club's database in an older shape (before the start-up upgrade adds Pigeons.club,
 // Pigeons.Province and the Neutre fields), with the cases a conversion must carry: accented

@@ -69,6 +69,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Writing a table into the new database failed; the message names the table.
+class TableNotWritten : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 using Value = std::variant<std::monostate, int64_t, double, std::string, std::vector<uint8_t>>;
 
 // Currency is a 64-bit count of ten-thousandths; shown with its four decimals.
@@ -335,18 +341,74 @@ public:
     }
 
 private:
+    // A long value kept outside its row is followed through its pages before the library
+    // reads it, which would give an empty or shorter value where a page is lost: every
+    // page must be there, hold the row named, and all of them the length the head gives.
+    void checkLongValue(int start) {
+        const auto head = static_cast<uint32_t>(mdb_get_int32(mdb_->pg_buf, start));
+        if ((head & 0x80000000u) != 0) {
+            return; // kept inside the row
+        }
+        const bool onePage = (head & 0x40000000u) != 0;
+        const std::size_t length = head & 0x3fffffffu;
+        auto pointer = static_cast<uint32_t>(mdb_get_int32(mdb_->pg_buf, start + 4));
+        const int pageSize = mdb_->fmt->pg_size;
+        const int rowCountOffset = mdb_->fmt->row_count_offset;
+        const uintmax_t pages = fileSize_ / static_cast<uintmax_t>(pageSize);
+        std::size_t found = 0;
+        for (uintmax_t step = 0; found < length; ++step) {
+            const unsigned long page = pointer >> 8;
+            const int row = static_cast<int>(pointer & 0xff);
+            if (step >= pages || page == 0 || page >= pages ||
+                mdb_read_alt_pg(mdb_, page) != pageSize) {
+                throw DamagedFile("a long value lies on a page that cannot be read");
+            }
+            unsigned char* buffer = mdb_->alt_pg_buf;
+            if (buffer[0] != MDB_PAGE_DATA || row >= mdb_get_int16(buffer, rowCountOffset)) {
+                throw DamagedFile("a long value points to a row that is not there");
+            }
+            const int rowStart = mdb_get_int16(buffer, rowCountOffset + 2 + 2 * row) & offsetMask;
+            const int rowEnd =
+                row == 0 ? pageSize
+                         : mdb_get_int16(buffer, rowCountOffset + 2 * row) & offsetMask;
+            if (rowStart >= rowEnd || rowEnd > pageSize) {
+                throw DamagedFile("a long value points to a row that is not there");
+            }
+            const auto bytes = static_cast<std::size_t>(rowEnd - rowStart);
+            if (onePage) {
+                found = bytes;
+                break;
+            }
+            if (bytes <= 4) {
+                throw DamagedFile("a long value has an empty part");
+            }
+            found += bytes - 4;
+            pointer = static_cast<uint32_t>(mdb_get_int32(buffer, rowStart));
+            if (pointer == 0) {
+                break;
+            }
+        }
+        if (found < length) {
+            throw DamagedFile("a long value is shorter than its head says");
+        }
+    }
+
     std::vector<uint8_t> longBinary(MdbColumn* column, int start, int size) {
         if (size < MDB_MEMO_OVERHEAD) {
             return {};
         }
+        checkLongValue(start);
         // The library reads a long value from what a fetched row binds: its head and place.
         std::memcpy(column->bind_ptr, mdb_->pg_buf + start, MDB_MEMO_OVERHEAD);
         column->cur_value_start = start;
         column->cur_value_len = size;
         size_t length = 0;
         void* data = mdb_ole_read_full(mdb_, column, &length);
-        if (data == nullptr) {
-            return {};
+        const std::size_t stored = static_cast<uint32_t>(mdb_get_int32(mdb_->pg_buf, start)) &
+                                   0x3fffffffu;
+        if (data == nullptr || length != stored) {
+            free(data);
+            throw DamagedFile("a long binary value cannot be read whole");
         }
         std::vector<uint8_t> out(static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + length);
         free(data);
@@ -359,6 +421,9 @@ private:
         const size_t stored = static_cast<size_t>(mdb_get_int32(mdb_->pg_buf, start)) & 0x3fffffff;
         if (stored > fileSize_) {
             throw DamagedFile("a memo value claims to be longer than the whole file");
+        }
+        if (size >= MDB_MEMO_OVERHEAD) {
+            checkLongValue(start);
         }
         const size_t needed = stored * 3 + 16;
         if (needed > defaultBindSize_) {
@@ -444,6 +509,17 @@ void readColumns(MdbTableDef* table) {
     const GPtrArray* columns = mdb_read_columns(table);
     if (columns == nullptr || columns->len != table->num_cols) {
         throw DamagedFile("its fields cannot be read");
+    }
+    std::set<std::string> names;
+    for (unsigned i = 0; i < table->num_cols; ++i) {
+        const auto* column = static_cast<const MdbColumn*>(g_ptr_array_index(columns, i));
+        const std::string name = upperAscii(trim(column->name));
+        if (name.empty()) {
+            throw DamagedFile("a field has no name");
+        }
+        if (!names.insert(name).second) {
+            throw DamagedFile(fmt::format("two fields are named {}", column->name));
+        }
     }
 }
 
@@ -893,6 +969,8 @@ JetConversionSummary writeConverted(MdbHandle* mdb, const std::filesystem::path&
             }
         } catch (const DamagedFile& e) {
             throw DamagedFile(fmt::format("the table {}: {}", table.name, e.what()));
+        } catch (const SQLite::Exception& e) {
+            throw TableNotWritten(fmt::format("the table {}: {}", table.name, e.what()));
         }
     }
     for (const auto& table : schemaTables()) {
@@ -985,6 +1063,9 @@ JetConversionSummary convertToFile(const std::filesystem::path& jetFile,
                                              "Access as an .mdb file it can be converted)"
                                            : " (the file is damaged)"));
     } catch (const SQLite::Exception& e) {
+        removeDatabaseFiles(file);
+        throw cannotConvert(jetFile, e.what());
+    } catch (const TableNotWritten& e) {
         removeDatabaseFiles(file);
         throw cannotConvert(jetFile, e.what());
     } catch (...) {

@@ -473,3 +473,290 @@ TEST(JetConversionRefusal, InPlaceLeavesBothFilesWhenTheKeptNameIsTaken) {
     EXPECT_EQ(readFile(folder / "zephra-jet.mdb"), "older copy");
     EXPECT_EQ(filesIn(folder.path()), (std::vector<std::string>{"zephra-jet.mdb", "zephra.mdb"}));
 }
+
+namespace {
+
+void put16(std::string& bytes, std::size_t at, unsigned value) {
+    bytes[at] = static_cast<char>(value & 0xff);
+    bytes[at + 1] = static_cast<char>((value >> 8) & 0xff);
+}
+void put32(std::string& bytes, std::size_t at, uint32_t value) {
+    for (int i = 0; i < 4; ++i) {
+        bytes[at + static_cast<std::size_t>(i)] = static_cast<char>((value >> (8 * i)) & 0xff);
+    }
+}
+unsigned get16(const std::string& bytes, std::size_t at) {
+    return static_cast<unsigned char>(bytes[at]) |
+           (static_cast<unsigned>(static_cast<unsigned char>(bytes[at + 1])) << 8);
+}
+uint32_t get32(const std::string& bytes, std::size_t at) {
+    return get16(bytes, at) | (static_cast<uint32_t>(get16(bytes, at + 2)) << 16);
+}
+
+const test::JetFileLayout::Table& placeOf(const test::JetFileLayout& layout,
+                                          const std::string& name) {
+    for (const auto& table : layout.tables) {
+        if (table.name == name) {
+            return table;
+        }
+    }
+    throw std::runtime_error("no table " + name);
+}
+
+// One way a file is damaged, and what the refusal must name.
+struct Damage {
+    const char* name;
+    std::function<void(std::string& bytes, const test::JetFileLayout& layout)> apply;
+    const char* says;
+};
+
+std::size_t at(const test::JetFileLayout& layout, int page, int offset = 0) {
+    return static_cast<std::size_t>(page) * static_cast<std::size_t>(layout.pageSize) +
+           static_cast<std::size_t>(offset);
+}
+
+const Damage damages[] = {
+    {"a data page claims one row more than it holds",
+     [](std::string& bytes, const test::JetFileLayout& layout) {
+         const auto where = at(layout, placeOf(layout, "Fancier").dataPages.front(),
+                               layout.rowCountOffset);
+         put16(bytes, where, get16(bytes, where) + 1);
+     },
+     "the table Fancier"},
+    {"a data page claims more rows than a page can hold",
+     [](std::string& bytes, const test::JetFileLayout& layout) {
+         put16(bytes,
+               at(layout, placeOf(layout, "Fancier").dataPages.front(), layout.rowCountOffset),
+               0xfff0);
+     },
+     "the table Fancier"},
+    {"a table definition counts a row more than the pages hold",
+     [](std::string& bytes, const test::JetFileLayout& layout) {
+         const auto where = at(layout, placeOf(layout, "Distance").definitionPage,
+                               layout.definitionRowCountOffset);
+         put32(bytes, where, get32(bytes, where) + 1);
+     },
+     "the table Distance"},
+    {"a table definition counts a row less than the pages hold",
+     [](std::string& bytes, const test::JetFileLayout& layout) {
+         const auto where = at(layout, placeOf(layout, "Distance").definitionPage,
+                               layout.definitionRowCountOffset);
+         put32(bytes, where, get32(bytes, where) - 1);
+     },
+     "the table Distance"},
+    {"a table definition claims more fields than it has",
+     [](std::string& bytes, const test::JetFileLayout& layout) {
+         const auto where = at(layout, placeOf(layout, "Races").definitionPage,
+                               layout.definitionFieldCountOffset);
+         put16(bytes, where, get16(bytes, where) + 40);
+     },
+     "the table Races"},
+    {"a table definition claims no fields",
+     [](std::string& bytes, const test::JetFileLayout& layout) {
+         put16(bytes,
+               at(layout, placeOf(layout, "Races").definitionPage,
+                  layout.definitionFieldCountOffset),
+               0);
+     },
+     "the table Races"},
+    {"a data page of a table overwritten",
+     [](std::string& bytes, const test::JetFileLayout& layout) {
+         const auto where = at(layout, placeOf(layout, "Clocks").dataPages.front());
+         std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(where), layout.pageSize, '\0');
+     },
+     "the table Clocks"},
+    {"a table definition overwritten",
+     [](std::string& bytes, const test::JetFileLayout& layout) {
+         const auto where = at(layout, placeOf(layout, "Pigeons").definitionPage);
+         std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(where), layout.pageSize, '\0');
+     },
+     "the table Pigeons"},
+    {"the catalogue counts an entry less than it holds",
+     [](std::string& bytes, const test::JetFileLayout& layout) {
+         const auto where = at(layout, placeOf(layout, "MSysObjects").definitionPage,
+                               layout.definitionRowCountOffset);
+         put32(bytes, where, get32(bytes, where) - 1);
+     },
+     "list of tables"},
+    {"a data page of the catalogue overwritten",
+     [](std::string& bytes, const test::JetFileLayout& layout) {
+         const auto where = at(layout, placeOf(layout, "MSysObjects").dataPages.back());
+         std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(where), layout.pageSize, '\0');
+     },
+     "list of tables"},
+    {"the catalogue's data page claims a row more",
+     [](std::string& bytes, const test::JetFileLayout& layout) {
+         const auto where = at(layout, placeOf(layout, "MSysObjects").dataPages.front(),
+                               layout.rowCountOffset);
+         put16(bytes, where, get16(bytes, where) + 1);
+     },
+     "list of tables"},
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+class JetDamage : public testing::TestWithParam<std::tuple<JetVersion, Damage>> {};
+
+// Converts and expects a refusal whose message holds `says`, with nothing left beside the
+// Jet file, which is unchanged.
+void expectRefused(const std::filesystem::path& jet, const std::string& says) {
+    const auto folder = jet.parent_path();
+    const auto before = filesIn(folder);
+    const auto content = readFile(jet);
+    try {
+        const auto summary = convertJetDatabase(jet, folder / "new.sqlite");
+        ADD_FAILURE() << "converted:\n" << describeConversion(summary);
+        std::filesystem::remove(folder / "new.sqlite");
+    } catch (const UserError& e) {
+        EXPECT_NE(std::string(e.what()).find(says), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(filesIn(folder), before);
+    EXPECT_TRUE(readFile(jet) == content) << "the Jet file changed";
+}
+
+} // namespace
+
+TEST_P(JetDamage, RefusedNamingWhatIsDamagedWithNothingWritten) {
+    const auto& [version, damage] = GetParam();
+    test::TempFolder folder;
+    const auto jet = folder / "club.mdb";
+    const auto layout = test::writeJet(jet, test::olderShapeClubDatabase(version));
+    std::string bytes = readFile(jet);
+    damage.apply(bytes, layout);
+    writeFile(jet, bytes);
+    expectRefused(jet, damage.says);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, JetDamage,
+                         testing::Combine(testing::Values(JetVersion::Jet3, JetVersion::Jet4),
+                                          testing::ValuesIn(damages)),
+                         [](const auto& info) {
+                             std::string name =
+                                 std::get<0>(info.param) == JetVersion::Jet3 ? "Jet3_" : "Jet4_";
+                             for (const char* c = std::get<1>(info.param).name; *c != 0; ++c) {
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             }
+                             return name;
+                         });
+
+// A file cut after any whole number of pages lacks something it lists, and is refused.
+TEST(JetConversionRefusal, AFileCutAtAnyPageIsRefused) {
+    for (const auto version : {JetVersion::Jet3, JetVersion::Jet4}) {
+        test::TempFolder folder;
+        const auto whole = folder / "whole.mdb";
+        const auto layout = test::writeJet(whole, test::olderShapeClubDatabase(version));
+        const std::string bytes = readFile(whole);
+        std::filesystem::remove(whole);
+        const auto pages = bytes.size() / static_cast<std::size_t>(layout.pageSize);
+        for (std::size_t kept = 1; kept < pages; ++kept) {
+            SCOPED_TRACE(fmt::format("{} of {} pages", kept, pages));
+            const auto jet = folder / "club.mdb";
+            writeFile(jet, bytes.substr(0, kept * static_cast<std::size_t>(layout.pageSize)));
+            expectRefused(jet, "cannot be converted");
+            std::filesystem::remove(jet);
+        }
+    }
+}
+
+#if !defined(__SANITIZE_ADDRESS__)
+TEST(JetConversionRefusal, AConversionOverItsMemoryIsRefused) {
+    test::TempFolder folder;
+    const auto jet = folder / "club.mdb";
+    test::writeJet(jet, test::olderShapeClubDatabase(JetVersion::Jet4));
+    const auto before = filesIn(folder.path());
+    try {
+        convertJetDatabase(jet, folder / "new.sqlite",
+                           JetConversionLimits{64 * 1024, std::chrono::seconds(60)});
+        ADD_FAILURE() << "converted";
+    } catch (const UserError& e) {
+        EXPECT_NE(std::string(e.what()).find("memory"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(filesIn(folder.path()), before);
+}
+#endif
+
+TEST(JetConversionRefusal, AConversionOverItsTimeIsRefused) {
+    test::TempFolder folder;
+    const auto jet = folder / "club.mdb";
+    test::writeJet(jet, test::largeClubDatabase(JetVersion::Jet4, 400, 20, 4000, 4000));
+    const auto before = filesIn(folder.path());
+    try {
+        convertJetDatabase(jet, folder / "new.sqlite",
+                           JetConversionLimits{1024 * 1024 * 1024, std::chrono::milliseconds(1)});
+        ADD_FAILURE() << "converted";
+    } catch (const UserError& e) {
+        EXPECT_NE(std::string(e.what()).find("longer than"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(filesIn(folder.path()), before);
+}
+
+// A conversion killed with its process leaves its temporaries; the next conversion into
+// the same folder removes them, and leaves those of a conversion still running.
+TEST(JetConversion, TemporariesOfAConversionWhoseProcessIsGoneAreRemoved) {
+    test::TempFolder folder;
+    const auto jet = folder / "club.mdb";
+    test::writeJet(jet, test::olderShapeClubDatabase(JetVersion::Jet3));
+    const pid_t gone = ::fork();
+    if (gone == 0) {
+        ::_exit(0);
+    }
+    ASSERT_GT(gone, 0);
+    ::waitpid(gone, nullptr, 0);
+    const auto stale = fmt::format(".new.sqlite.converting-{}-0badcafe", gone);
+    const auto running = fmt::format(".other.sqlite.converting-{}-12345678", ::getpid());
+    for (const auto& name : {stale, stale + "-journal", running, std::string(".keep.converting-x")}) {
+        writeFile(folder / name, "left over");
+    }
+    convertJetDatabase(jet, folder / "new.sqlite");
+    EXPECT_EQ(filesIn(folder.path()),
+              (std::vector<std::string>{".keep.converting-x", running, "club.mdb", "new.sqlite"}));
+}
+
+// Coordinates in a Jet file may be texts as people write them; they are read as typed
+// input is, and what is no coordinate is left empty and listed.
+TEST(JetConversion, CoordinatesAreReadAsTypedOnesAndTheOthersListed) {
+    test::TempFolder folder;
+    const auto jet = folder / "club.mdb";
+    auto database = test::olderShapeClubDatabase(JetVersion::Jet4);
+    auto& fanciers = tableNamed(database, "Fancier");
+    fanciers.columns.push_back({"Latitude", test::JetType::Text, 40});
+    fanciers.columns.push_back({"Longitude", test::JetType::Double});
+    const std::vector<std::pair<test::JetValue, test::JetValue>> places = {
+        {std::string("50°51'23.4\"N"), 4.352},
+        {std::string("51.5"), 181.0},
+        {std::string("north"), std::monostate{}},
+        {std::string(""), -180.0},
+        {std::monostate{}, std::numeric_limits<double>::infinity()},
+    };
+    for (std::size_t i = 0; i < fanciers.rows.size(); ++i) {
+        const auto& place = places[i % places.size()];
+        fanciers.rows[i].push_back(place.first);
+        fanciers.rows[i].push_back(place.second);
+    }
+    test::writeJet(jet, database);
+    const auto summary = convertJetDatabase(jet, folder / "new.sqlite");
+    Database db(folder / "new.sqlite");
+    auto st = db.prepare("SELECT ID, typeof(Latitude), Latitude, typeof(Longitude), Longitude "
+                         "FROM Fancier ORDER BY rowid");
+    std::vector<std::string> stored;
+    while (st.executeStep()) {
+        stored.push_back(fmt::format("{} {}", st.getColumn(2).getString(),
+                                     st.getColumn(4).getString()));
+        EXPECT_NE(st.getColumn(1).getString(), "text");
+        EXPECT_NE(st.getColumn(3).getString(), "text");
+    }
+    ASSERT_GE(stored.size(), places.size());
+    EXPECT_EQ(stored[0], "50.8565 4.352");
+    EXPECT_EQ(stored[1], "51.5 ");
+    EXPECT_EQ(stored[2], " ");
+    EXPECT_EQ(stored[3], " -180.0");
+    EXPECT_EQ(stored[4], " ");
+    const std::string text = describeConversion(summary);
+    for (const char* listed : {"the longitude 181 is not a coordinate",
+                               "the latitude north is not a coordinate",
+                               "the longitude inf is not a coordinate"}) {
+        EXPECT_NE(text.find(listed), std::string::npos) << listed << "\n" << text;
+    }
+}
