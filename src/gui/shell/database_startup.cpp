@@ -4,6 +4,7 @@
 #include "gui/shell/messages.h"
 #include "lib/core/errors.h"
 #include "lib/db/database_location.h"
+#include "lib/jet/jet_conversion.h"
 
 #include <QStandardPaths>
 #include <iostream>
@@ -51,6 +52,8 @@ StartupDatabase openStartupDatabase(QWidget* parent, const std::optional<QString
             return {nullptr, 1};
         }
     }
+    // A conversion killed with the program left its temporaries beside the database.
+    removeStaleConversionTemporaries(location.path.parent_path());
     if (!create && !offerJetConversion(parent, location.path)) {
         return {nullptr, 1};
     }

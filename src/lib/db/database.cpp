@@ -1,15 +1,19 @@
 #include "lib/db/database.h"
 
 #include "lib/core/errors.h"
+#include "lib/core/input_file.h"
 #include "lib/db/keyed_values.h"
 #include "lib/db/schema.h"
 #include "lib/jet/jet_conversion.h"
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <fmt/format.h>
 #include <fstream>
 #include <sqlite3.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace zephra {
 
@@ -34,6 +38,27 @@ std::optional<std::string> optText(const SQLite::Column& column) {
 Database::Database(const std::filesystem::path& path) : path_(path) {
     std::error_code ec;
     const bool exists = std::filesystem::exists(path, ec);
+    // A folder, a pipe or a device is refused before anything reads from it (a pipe would
+    // block); a file this process may not read or write is named as such.
+    if (const auto kind = specialFileKind(path); !kind.empty()) {
+        throw DatabaseError(fmt::format("The database {} cannot be opened: it is {}, not a file.",
+                                        path.string(), kind));
+    }
+    if (exists && ::access(path.c_str(), R_OK | W_OK) != 0) {
+        throw DatabaseError(fmt::format("The database {} cannot be opened: {}.", path.string(),
+                                        errno == EROFS ? "it lies on a read-only disk"
+                                        : errno == EACCES || errno == EPERM
+                                            ? "permission to read and write it is denied"
+                                            : std::strerror(errno)));
+    }
+    if (!exists) {
+        try {
+            requireWritableFolderFor(path);
+        } catch (const UserError& e) {
+            throw DatabaseError(fmt::format("The database {} cannot be created: {}", path.string(),
+                                            e.what()));
+        }
+    }
     if (exists && isJetFile(path)) {
         throw DatabaseError(
             fmt::format("The file {0} is a Jet database; this program keeps its data in SQLite and "

@@ -7,6 +7,11 @@
 #include "support/test_database.h"
 
 #include <QLabel>
+#include <fmt/format.h>
+#include <fstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
@@ -175,4 +180,40 @@ TEST(StartupDatabase, StartScreenNamesTheFileInUse) {
     EXPECT_TRUE(label->text().startsWith("Database: "));
     // Long paths are shortened in the middle: the file name stays in sight.
     EXPECT_TRUE(label->text().endsWith("zephra.mdb")) << label->text().toStdString();
+}
+
+TEST(StartupDatabase, TemporariesOfAKilledConversionAreRemovedAtStartUp) {
+    test::TempFolder folder;
+    test::TempDatabase existing;
+    const auto database = folder / "zephra.mdb";
+    std::filesystem::copy_file(existing.path(), database);
+    const pid_t gone = ::fork();
+    if (gone == 0) {
+        ::_exit(0);
+    }
+    ASSERT_GT(gone, 0);
+    ::waitpid(gone, nullptr, 0);
+    const auto stale = folder / fmt::format(".zephra.mdb.converting-{}-0badcafe", gone);
+    { std::ofstream(stale) << "left over"; }
+    ScriptedMessenger messages;
+    const auto result = openStartupDatabase(
+        nullptr, QString::fromStdString(database.string()), nullptr, database);
+    EXPECT_NE(result.db, nullptr);
+    EXPECT_FALSE(std::filesystem::exists(stale));
+}
+
+TEST(StartupDatabase, AFolderOrPipeAsTheDatabaseIsRefusedAtOnce) {
+    test::TempFolder folder;
+    const auto pipe = folder / "pipe.mdb";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const auto& [path, says] : {std::pair{folder.path(), "it is a folder"},
+                                     std::pair{pipe, "it is a named pipe (fifo)"}}) {
+        SCOPED_TRACE(path.string());
+        ScriptedMessenger messages;
+        const auto result =
+            openStartupDatabase(nullptr, QString::fromStdString(path.string()), nullptr, path);
+        EXPECT_EQ(result.db, nullptr);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_TRUE(messages.lastText().contains(says)) << messages.lastText().toStdString();
+    }
 }
