@@ -231,6 +231,32 @@ std::vector<std::uint8_t> pattern(std::size_t size, unsigned seed) {
 
 } // namespace
 
+JetDatabase smallClubDatabase(JetVersion version) {
+    JetDatabase db;
+    db.version = version;
+    JetTable fancier{"Fancier",
+                     {{"ID", T::Long, 0, true},
+                      {"Licence", T::Text, 8},
+                      {"name", T::Text, 25},
+                      {"Latitude", T::Double},
+                      {"Notes", T::Memo},
+                      {"Photo", T::Ole}},
+                     {}};
+    const std::string longNote(300, 'n');
+    fancier.rows = {
+        {whole(1), text("1001"), text("Anna Peeters"), 50.85, text(longNote),
+         std::vector<std::uint8_t>(100, 7)},
+        {whole(2), text("1002"), text("Bart Claes"), null, text("short"), null},
+        {whole(4), text("1004"), text("Chloé Maes"), -0.5, null,
+         std::vector<std::uint8_t>{1, 2, 3}},
+    };
+    JetTable distance{"Distance",
+                      {{"Racepoint", T::Long}, {"Fancier", T::Long}, {"Distance", T::Long}},
+                      {{whole(1), whole(1), whole(123456)}, {whole(1), whole(2), whole(234567)}}};
+    db.tables = {std::move(fancier), std::move(distance)};
+    return db;
+}
+
 JetDatabase olderShapeClubDatabase(JetVersion version) {
     const bool jet4 = version == JetVersion::Jet4;
     JetDatabase db = olderShapeSchema(version);

@@ -107,6 +107,9 @@ JetDatabase olderShapeClubDatabase(JetVersion version);
 // another and shows them.
 JetDatabase olderShapeClubDatabaseWithDeletedRows(JetVersion version);
 
+// A few fanciers and distances with every kind of long value, small enough to seed a fuzzer.
+JetDatabase smallClubDatabase(JetVersion version);
+
 // A large club for the conversion benchmark: fanciers, racepoints, distances, clockings (older
 // shape).
 JetDatabase largeClubDatabase(JetVersion version, int fanciers, int racepoints, int distances,

@@ -1,5 +1,5 @@
 // Writes the club fixture as a Jet file, for trying the conversion by hand:
-//   make_jet_fixture OUT.mdb jet3|jet4 [--with-deleted-rows]
+//   make_jet_fixture OUT.mdb jet3|jet4 [--with-deleted-rows|--small]
 //   make_jet_fixture OUT.mdb jet3|jet4 --large FANCIERS RACEPOINTS DISTANCES CLOCKINGS
 #include "support/jet_writer.h"
 
@@ -11,7 +11,7 @@
 int main(int argc, char** argv) {
     using namespace zephra::test;
     const auto usage = [] {
-        std::cerr << "usage: make_jet_fixture OUT.mdb jet3|jet4 [--with-deleted-rows]\n"
+        std::cerr << "usage: make_jet_fixture OUT.mdb jet3|jet4 [--with-deleted-rows|--small]\n"
                      "       make_jet_fixture OUT.mdb jet3|jet4 --large FANCIERS RACEPOINTS "
                      "DISTANCES CLOCKINGS\n";
         return 2;
@@ -33,10 +33,14 @@ int main(int argc, char** argv) {
             database = largeClubDatabase(version, std::stoi(argv[4]), std::stoi(argv[5]),
                                          std::stoi(argv[6]), std::stoi(argv[7]));
         } else if (argc == 4) {
-            if (std::string(argv[3]) != "--with-deleted-rows") {
+            const std::string shape = argv[3];
+            if (shape == "--with-deleted-rows") {
+                database = olderShapeClubDatabaseWithDeletedRows(version);
+            } else if (shape == "--small") {
+                database = smallClubDatabase(version);
+            } else {
                 return usage();
             }
-            database = olderShapeClubDatabaseWithDeletedRows(version);
         } else {
             database = olderShapeClubDatabase(version);
         }
