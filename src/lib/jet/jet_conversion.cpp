@@ -605,6 +605,16 @@ std::vector<ListedTable> readCatalogue(MdbHandle* mdb, uintmax_t fileSize) {
         throw DamagedFile(fmt::format("its definition counts {} but {} could be read",
                                       plural(table->num_rows, "entry", "entries"), read));
     }
+    // Each table has a definition of its own; two entries on one would convert one table
+    // twice and another not at all.
+    std::set<unsigned long> definitions;
+    for (const auto& listed : tables) {
+        if (!listed.linked && (listed.definitionPage == cataloguePage ||
+                               !definitions.insert(listed.definitionPage).second)) {
+            throw DamagedFile(fmt::format("the table {} shares its definition with another",
+                                          listed.name));
+        }
+    }
     return tables;
 }
 
