@@ -1,5 +1,6 @@
 #include "cli/cli_context.h"
 #include "lib/core/errors.h"
+#include "lib/core/input_file.h"
 #include "lib/core/text.h"
 #include "lib/masterdata/computed_distances.h"
 #include "lib/masterdata/coordinate_import.h"
@@ -129,18 +130,8 @@ void applyFancierFields(const FancierOptions& o, masterdata::Fancier& f) {
     }
 }
 
-// The whole of a file, as bytes.
-std::string readWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw UserError(fmt::format("The file {} cannot be read !", path));
-    }
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        throw UserError(fmt::format("The file {} cannot be read !", path));
-    }
-    return bytes;
-}
+// A coordinate file far longer than any club's register is refused before it is read.
+constexpr std::size_t mostCoordinateFileBytes = 64 * 1024 * 1024;
 
 void addFancierCommands(CLI::App& app, Context& context) {
     auto* fancier = app.add_subcommand("fancier", "The register of fanciers");
@@ -199,7 +190,8 @@ void addFancierCommands(CLI::App& app, Context& context) {
     coordinates->callback([&context, file] {
         context.action = [&context, file] {
             const auto result =
-                masterdata::importFancierCoordinates(context.db(), readWholeFile(*file));
+                masterdata::importFancierCoordinates(
+                context.db(), readInputFile(*file, mostCoordinateFileBytes));
             context.out << fmt::format("Coordinates set for {} fanciers.\n", result.fanciersSet);
             for (const auto& licence : result.unknownLicences) {
                 context.out << "Licence not found: " << licence << '\n';

@@ -1,6 +1,7 @@
 #include "cli/cli_context.h"
 #include "lib/calc/velocity.h"
 #include "lib/core/errors.h"
+#include "lib/core/input_file.h"
 #include "lib/core/text.h"
 #include "lib/masterdata/distances.h"
 #include "lib/masterdata/settings_row.h"
@@ -25,15 +26,9 @@ struct ReadoutOptions {
     std::optional<int64_t> distance;
 };
 
+// The bytes the layout can describe; what follows them is never read.
 std::string fileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw UserError("No valid (clock) data in this clock !");
-    }
-    std::string bytes(readout::maxClockFileSize, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return bytes;
+    return readInputFile(path, readout::maxClockFileSize, LongerFile::ReadHead);
 }
 
 std::string withoutTrailingBlanks(std::string text) {
@@ -133,9 +128,7 @@ void addReadoutCommands(CLI::App& app, Context& context) {
     auto* readout = app.add_subcommand(
         "readout", "Read a clock file (*.clk) for a race: list its clock races, or add the "
                    "pigeons of one of them as entered pigeons and clockings");
-    readout->add_option("FILE", options->file, "The clock file")
-        ->required()
-        ->check(CLI::ExistingFile);
+    readout->add_option("FILE", options->file, "The clock file")->required();
     readout->add_option("--race", options->race, "The race's ID")->required();
     auto* clockRace = readout->add_option(
         "--clock-race", options->clockRace,

@@ -151,7 +151,7 @@ TEST_F(ExchangeCommands, FilesAreReadNoFurtherThanTheirCountsCallFor) {
         std::string file;
         std::string message;
     } cases[] = {
-        {"/dev/zero", "The file /dev/zero cannot be read: it is not a regular file.\n"},
+        {"/dev/zero", "The file /dev/zero cannot be read: it is a device, not a file.\n"},
         // A file whose reading fails at once: told in words, not the stream library's.
         {"/proc/self/mem", "The file /proc/self/mem is not a race data file: it holds 0 bytes, "
                            "fewer than the 32 of its header.\n"},
@@ -212,7 +212,7 @@ TEST_F(ExchangeCommands, OutputFilesGoOnlyWhereTheyCanBeWrittenSafely) {
          [&](const fs::path& t) { fs::create_hard_link(club.path(), t); },
          "it is the open database."},
         {"pipe", [](const fs::path& t) { ASSERT_EQ(::mkfifo(t.c_str(), 0600), 0); },
-         "it is not a regular file (a device, a pipe or a socket)."},
+         "it is a named pipe (fifo), not a regular file."},
         {"folder", [](const fs::path& t) { fs::create_directory(t); }, "it is a folder."},
         {"link to a file",
          [](const fs::path& t) {

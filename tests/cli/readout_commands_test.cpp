@@ -5,6 +5,7 @@
 #include "support/test_database.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sstream>
 
 using namespace zephra;
@@ -119,10 +120,13 @@ TEST_F(ReadoutCommands, Refusals) {
     unusable.pigeons = {ClkPigeon{}};
     const std::string badClock = (folder / "bad.clk").string();
     test::writeClk(badClock, unusable);
+    const std::string missing = (folder / "missing.clk").string();
+    const std::string pipe = (folder / "pipe.clk").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     struct Case {
         std::vector<std::string> args;
         int code;
-        const char* err; // the start of standard error
+        std::string err; // the start of standard error
     };
     const Case cases[] = {
         {{"readout", empty, "--race", race}, 1, "No valid (clock) data in this clock !\n"},
@@ -143,14 +147,22 @@ TEST_F(ReadoutCommands, Refusals) {
          "No valid clock time at the READOUT in this clock race: \"20:00 \"\n"},
         {{"readout", clk, "--race", race, "--clock-race", "1"}, 2, ""},
         {{"readout", clk, "--race", race, "--clock-race", "1", "--mode", "other"}, 2, ""},
-        {{"readout", (folder / "missing.clk").string(), "--race", race}, 2, ""},
+        // Only a regular file is read: nothing blocks on a pipe or reads a device for ever.
+        {{"readout", missing, "--race", race}, 1, ("The file " + missing + " does not exist.\n")},
+        {{"readout", pipe, "--race", race},
+         1,
+         ("The file " + pipe + " cannot be read: it is a named pipe (fifo), not a file.\n")},
+        {{"readout", folder.path().string(), "--race", race}, 1, "The file "},
+        {{"readout", "/dev/zero", "--race", race},
+         1,
+         "The file /dev/zero cannot be read: it is a device, not a file.\n"},
         {{"readout", clk}, 2, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.back());
         const auto r = run(c.args);
         EXPECT_EQ(r.code, c.code) << r.err;
-        EXPECT_EQ(r.err.substr(0, std::string(c.err).size()), c.err);
+        EXPECT_EQ(r.err.substr(0, c.err.size()), c.err);
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM Pigeons"), 0);
 }

@@ -6,6 +6,8 @@
 #include "gui/shell/screen_support.h"
 #include "gui/widgets/wait_cursor.h"
 #include "lib/calc/velocity.h"
+#include "lib/core/errors.h"
+#include "lib/core/input_file.h"
 #include "lib/core/text.h"
 #include "lib/db/database.h"
 #include "lib/readout/add_pigeons.h"
@@ -14,7 +16,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -315,13 +316,16 @@ void ClockReadoutScreen::viewClock() {
     resetClock();
     distanceLabel_->clear();
 
-    QFile file(QDir(folder_).filePath(item->text()));
-    if (!file.open(QIODevice::ReadOnly)) {
-        showMessage(this, readout::missingSectionMessage(readout::ClockSection::Identity));
+    // Read without blocking on a pipe or reading a device without end; what the layout
+    // cannot describe is not read.
+    std::string bytes;
+    try {
+        bytes = readInputFile(QDir(folder_).filePath(item->text()).toStdString(),
+                              readout::maxClockFileSize, LongerFile::ReadHead);
+    } catch (const UserError& e) {
+        showMessage(this, e.what());
         return;
     }
-    const QByteArray bytes = file.read(static_cast<qint64>(readout::maxClockFileSize));
-    file.close();
 
     readout::ReadHooks hooks;
     hooks.warn = [this](const std::string& message) { showWhileBusy(this, message); };
@@ -334,10 +338,7 @@ void ClockReadoutScreen::viewClock() {
     runAction(
         this,
         [&] {
-            auto read = readout::readClock(
-                db_, raceId,
-                std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), mode(),
-                hooks);
+            auto read = readout::readClock(db_, raceId, bytes, mode(), hooks);
             clockLabel_->setText(qtext(read.label));
             if (read.distance) {
                 distanceLabel_->setText(QString::number(*read.distance));

@@ -1,9 +1,12 @@
 #include "lib/core/output_file.h"
 
+#include "lib/core/input_file.h"
+
 #include "lib/core/errors.h"
 
 #include <cctype>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <fstream>
@@ -85,8 +88,15 @@ fs::path createTemporary(const fs::path& target, const fs::path& folder, std::st
             ::close(fd);
             return temporary;
         }
+        if (errno == EROFS) {
+            throw refusal(target, "the folder is on a read-only disk.");
+        }
+        if (errno == EACCES || errno == EPERM) {
+            throw refusal(target, "the folder cannot be written to (permission denied).");
+        }
         if (errno != EEXIST) {
-            throw refusal(target, "the folder cannot be written to.");
+            throw refusal(target, fmt::format("the folder cannot be written to ({}).",
+                                              std::strerror(errno)));
         }
     }
     throw refusal(target, "no temporary file could be made beside it.");
@@ -139,7 +149,8 @@ void writeOutputFileAt(const fs::path& target, const fs::path& database,
             throw refusal(target, "it is a folder.");
         }
         if (!fs::is_regular_file(status)) {
-            throw refusal(target, "it is not a regular file (a device, a pipe or a socket).");
+            throw refusal(target, fmt::format("it is {}, not a regular file.",
+                                              specialFileKind(real)));
         }
         std::error_code same;
         if (!database.empty() && fs::equivalent(real, database, same) && !same) {
@@ -147,6 +158,9 @@ void writeOutputFileAt(const fs::path& target, const fs::path& database,
         }
         permissions = status.permissions();
     } else if (!fs::is_directory(folder, ec)) {
+        if (fs::exists(folder, ec)) {
+            throw refusal(target, fmt::format("{} is not a folder.", folder.string()));
+        }
         throw refusal(target, fmt::format("the folder {} does not exist.", folder.string()));
     }
 

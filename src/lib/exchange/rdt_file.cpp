@@ -1,6 +1,7 @@
 #include "lib/exchange/rdt_file.h"
 
 #include "lib/core/errors.h"
+#include "lib/core/input_file.h"
 
 #include <algorithm>
 #include <bit>
@@ -256,15 +257,8 @@ class FileSource {
 public:
     explicit FileSource(const std::filesystem::path& path)
         : path_(path), source_("The file " + path.string()) {
+        requireReadableFile(path);
         std::error_code ec;
-        const auto status = std::filesystem::status(path, ec);
-        if (ec || !std::filesystem::exists(status)) {
-            throw UserError(fmt::format("The file {} cannot be opened.", path.string()));
-        }
-        if (!std::filesystem::is_regular_file(status)) {
-            throw UserError(fmt::format("The file {} cannot be read: it is not a regular file.",
-                                        path.string()));
-        }
         in_.open(path, std::ios::binary);
         size_ = std::filesystem::file_size(path, ec);
         if (!in_ || ec) {

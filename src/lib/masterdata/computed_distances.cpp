@@ -28,19 +28,45 @@ struct Places {
     std::size_t total = 0;
 };
 
-Places loadPlaces(Database& db, const char* sql, const std::optional<int64_t>& only) {
+// A stored coordinate: a number in range, else unknown. What is stored but is no
+// coordinate (a text, a value out of range, not finite) is named in `unusable`.
+std::optional<double> storedCoordinate(const SQLite::Column& column, Axis axis,
+                                       const std::string& place,
+                                       std::vector<std::string>& unusable) {
+    if (column.isNull()) {
+        return std::nullopt;
+    }
+    const bool number = column.isInteger() || column.isFloat();
+    if (number && validCoordinate(column.getDouble(), axis)) {
+        return column.getDouble();
+    }
+    unusable.push_back(fmt::format("{}: the stored {} {} is not a coordinate; it counts as "
+                                   "unknown.",
+                                   place, axis == Axis::Latitude ? "latitude" : "longitude",
+                                   number ? fmt::format("{}", column.getDouble())
+                                          : "[" + column.getString() + "]"));
+    return std::nullopt;
+}
+
+Places loadPlaces(Database& db, const char* sql, const std::optional<int64_t>& only,
+                  const char* kind, std::vector<std::string>& unusable) {
     auto st = db.prepare(sql);
     bindAll(st, only);
     Places places;
     while (st.executeStep()) {
         ++places.total;
-        Location location{optReal(st.getColumn(3)), optReal(st.getColumn(4))};
+        const int64_t id = st.getColumn(0).getInt64();
+        std::string name(trim(optText(st.getColumn(1)).value_or("")));
+        std::string licence(trim(optText(st.getColumn(2)).value_or("")));
+        const std::string place = licence.empty()
+                                      ? fmt::format("{} {} (ID {})", kind, name, id)
+                                      : fmt::format("{} {} [{}]", kind, name, licence);
+        Location location{storedCoordinate(st.getColumn(3), Axis::Latitude, place, unusable),
+                          storedCoordinate(st.getColumn(4), Axis::Longitude, place, unusable)};
         if (!location.known()) {
             continue;
         }
-        places.located.push_back(
-            {st.getColumn(0).getInt64(), std::string(trim(optText(st.getColumn(1)).value_or(""))),
-             std::string(trim(optText(st.getColumn(2)).value_or(""))), location});
+        places.located.push_back({id, std::move(name), std::move(licence), location});
     }
     return places;
 }
@@ -83,12 +109,12 @@ DistanceSummary computeDistances(Database& db, const DistanceScope& scope, Dista
     const Places fanciers = loadPlaces(db,
                                        "SELECT ID, name, Licence, Latitude, Longitude FROM Fancier "
                                        "WHERE ?1 IS NULL OR ID = ?1 ORDER BY ID",
-                                       scope.fancierId);
+                                       scope.fancierId, "Fancier", summary.unusableCoordinates);
     const Places racepoints =
         loadPlaces(db,
                    "SELECT ID, Racepoint, '', Latitude, Longitude FROM Racepoints "
                    "WHERE ?1 IS NULL OR ID = ?1 ORDER BY ID",
-                   scope.racepointId);
+                   scope.racepointId, "Racepoint", summary.unusableCoordinates);
     summary.skipped = static_cast<int>(fanciers.total * racepoints.total -
                                        fanciers.located.size() * racepoints.located.size());
 
@@ -198,6 +224,9 @@ std::string distanceSummaryText(const DistanceSummary& summary) {
                                    "Skipped (no coordinates): {}\n",
                                    summary.added, summary.kept, summary.replaced, summary.unchanged,
                                    summary.skipped);
+    for (const auto& unusable : summary.unusableCoordinates) {
+        text += unusable + '\n';
+    }
     if (!summary.differences.empty()) {
         text += summary.replacing ? "Replaced, the stored distance differed by more than 1 m:\n"
                                   : "Kept, the stored distance differs by more than 1 m:\n";

@@ -40,6 +40,9 @@ struct DistanceSummary {
     int replaced = 0;  // a differing distance was overwritten
     int unchanged = 0; // the stored distance is within a metre of the computed one
     int skipped = 0;   // the loft or the release site has no coordinates
+    // Stored coordinates that are no coordinates (not a number, not finite, out of range),
+    // each named with its fancier or racepoint; they count as unknown.
+    std::vector<std::string> unusableCoordinates;
     // The kept (or, when replacing, the replaced) differences, by fancier name,
     // licence and racepoint name.
     std::vector<DistanceDifference> differences;

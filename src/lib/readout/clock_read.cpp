@@ -86,6 +86,12 @@ ClockRead readClock(Database& db, int64_t raceId, std::string_view bytes, Readou
         read.failure = missingSectionMessage(*file.missing);
         return read;
     }
+    // An owner record without a licence names nobody (a blank or zeroed clock): it adds
+    // no fancier and asks for no distance.
+    if (storedText(file.owner->licence).empty()) {
+        read.failure = missingSectionMessage(ClockSection::Owner);
+        return read;
+    }
 
     const int64_t fancierId = [&] {
         Transaction tx(db.sql());

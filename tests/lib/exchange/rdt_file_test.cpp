@@ -236,11 +236,11 @@ TEST(RdtLayoutOnDisk, WhatIsNotARegularFileIsRefusedBeforeReading) {
         const char* message;
     } const cases[] = {
         // An endless device: read whole, it would fill the memory.
-        {"/dev/zero", "cannot be read: it is not a regular file"},
+        {"/dev/zero", "cannot be read: it is a device, not a file"},
         // Opened for reading, it would wait for a writer for ever.
-        {fifo, "cannot be read: it is not a regular file"},
-        {folder.path(), "cannot be read: it is not a regular file"},
-        {folder / "missing.rdt", "cannot be opened"},
+        {fifo, "cannot be read: it is a named pipe (fifo), not a file"},
+        {folder.path(), "cannot be read: it is a folder, not a file"},
+        {folder / "missing.rdt", "does not exist"},
     };
     for (const auto& c : cases) {
         for (int reader = 0; reader < 4; ++reader) {

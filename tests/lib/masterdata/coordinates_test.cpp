@@ -8,6 +8,7 @@
 #include "lib/masterdata/racepoints.h"
 #include "support/test_database.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 using namespace zephra;
@@ -397,4 +398,45 @@ TEST(RacepointLocation, SavedWithTheNameAndKeptByARename) {
     EXPECT_EQ(racepointLocation(t.db(), id).longitude, 3.7);
     EXPECT_THROW(locateRacepoint(t.db(), id + 1, Location{}), UserError);
     EXPECT_FALSE(racepointLocation(t.db(), id + 1).longitude);
+}
+
+// A stored coordinate that is no coordinate (out of range, not finite, a text an older tool
+// or a Jet file left) counts as unknown: no distance is computed, written or deleted from
+// it, and the summary names its fancier or racepoint.
+TEST_F(ComputedDistances, AStoredValueThatIsNoCoordinateCountsAsUnknownAndIsListed) {
+    auto& db = t.db();
+    const struct {
+        const char* table;
+        const char* field;
+        std::string value; // SQL literal
+        int64_t id;
+        const char* listed;
+    } cases[] = {
+        {"Fancier", "Latitude", "91", b, "Fancier Bosmans [B]: the stored latitude 91"},
+        {"Fancier", "Longitude", "9e999", b, "Fancier Bosmans [B]: the stored longitude inf"},
+        {"Fancier", "Latitude", "'50°51''23.4\"N'", b,
+         "Fancier Bosmans [B]: the stored latitude [50°51'23.4\"N]"},
+        {"Racepoints", "Longitude", "-180.5", r1,
+         "Racepoint Equator Zero (ID 1): the stored longitude -180.5"},
+        {"Racepoints", "Latitude", "X'00'", r1, "Racepoint Equator Zero (ID 1): the stored latitude ["},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.listed);
+        db.execute("SAVEPOINT probe");
+        db.execute(fmt::format("UPDATE {} SET {} = {} WHERE ID = ?", c.table, c.field, c.value),
+                   c.id);
+        const auto summary = computeDistances(db, {}, DistanceWrite::Preview);
+        EXPECT_EQ(summary.unusableCoordinates.size(), 1u);
+        EXPECT_NE(distanceSummaryText(summary).find(c.listed), std::string::npos)
+            << distanceSummaryText(summary);
+        // Its pairs are skipped like those of a place without coordinates.
+        EXPECT_EQ(summary.skipped, 5 + 2);
+        db.execute("ROLLBACK TO probe");
+        db.execute("RELEASE probe");
+    }
+    // Replacing never writes or deletes the stored distance of a pair with such a place.
+    db.execute("UPDATE Fancier SET Latitude = 91 WHERE ID = ?", b);
+    const auto summary = computeDistances(db, {}, DistanceWrite::ReplaceDiffering);
+    EXPECT_EQ(stored(b, r1), 27000);
+    EXPECT_EQ(summary.replaced, 0);
 }

@@ -129,6 +129,24 @@ TEST_F(Readout, DamagedFilesWriteNothing) {
     EXPECT_EQ(pigeons(), 0);
 }
 
+// A clock whose owner record is blank or zeroed names nobody: even a file whole in its
+// layout adds no fancier, in either mode.
+TEST_F(Readout, AnOwnerWithoutALicenceAddsNoFancier) {
+    const std::string zeroed(test::clkOffsets(clockWith({})).firstRace + 2, '\0');
+    std::string blankLicence = test::clkBytes(clockWith({ClkPigeon{}}));
+    std::fill_n(blankLicence.begin() + static_cast<std::ptrdiff_t>(test::clkOffsets(clockWith({ClkPigeon{}})).owner), 8, ' ');
+    for (const auto& bytes : {zeroed, blankLicence}) {
+        for (const auto mode : {ReadoutMode::Clocking, ReadoutMode::Basketting}) {
+            const auto read = readClock(db(), race, bytes, mode, hooks());
+            EXPECT_EQ(read.failure, "No valid (fancier) data in this clock !");
+            EXPECT_FALSE(read.clock);
+            EXPECT_TRUE(read.raceLines.empty());
+        }
+    }
+    EXPECT_EQ(fanciers(), 0);
+    EXPECT_TRUE(asked.empty());
+}
+
 TEST_F(Readout, RefusesAReadWithoutARace) {
     const std::string bytes = test::clkBytes(ClkFile{});
     for (int64_t id : {int64_t{0}, int64_t{-1}, race + 1}) {
