@@ -109,6 +109,24 @@ TEST_F(ExchangeCommands, RefusalsExitWithTheMessage) {
     EXPECT_EQ(countOf(federation.db(), "Fancier"), 0);
 }
 
+TEST_F(ExchangeCommands, AnExportFolderThatIsAFileOrMissingIsNamed) {
+    const std::string file = exportFile();
+    const struct {
+        std::string folder;
+        std::string says;
+    } cases[] = {
+        {file, file + " is not a folder."},
+        {(folder / "none").string(), "the folder " + (folder / "none").string() + " does not exist."},
+    };
+    for (const auto& c : cases) {
+        const auto r = runCli(club.path(), {"export-rdt", std::to_string(race), "--folder",
+                                            c.folder, "--password-stdin"},
+                              "password\n");
+        EXPECT_EQ(r.code, 1);
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    }
+}
+
 TEST_F(ExchangeCommands, WrongUsage) {
     const std::vector<std::vector<std::string>> cases = {
         // A password is never taken from the command line.
