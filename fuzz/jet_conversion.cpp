@@ -1,12 +1,15 @@
 // Writes arbitrary bytes to a file and converts it as a Jet database, in this process so
 // that a fault in the reader shows. A refusal is the expected answer to a damaged file;
 // a conversion that succeeds must give a database that opens.
+#include "lib/jet/jet_conversion.h"
+
 #include "lib/core/errors.h"
 #include "lib/db/database.h"
-#include "lib/jet/jet_conversion.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,8 +19,8 @@ namespace {
 
 // A folder of this run, removed when it ends.
 struct ScratchFolder {
-    std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                 ("zephra-fuzz-jet-" + std::to_string(::getpid()));
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("zephra-fuzz-jet-" + std::to_string(::getpid()));
     ScratchFolder() { std::filesystem::create_directories(path); }
     ~ScratchFolder() {
         std::error_code ec;
@@ -41,8 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         zephra::convertJetDatabaseInProcess(jet, target);
         zephra::Database db(target);
         db.queryInt("SELECT count(*) FROM Fancier");
-    } catch (const zephra::UserError&) {
+    } catch (const zephra::UserError& e) {
         // Refused: what a damaged file must get.
+        if (std::getenv("ZEPHRA_FUZZ_SAY") != nullptr) {
+            std::fprintf(stderr, "refused: %s\n", e.what());
+        }
     }
     std::filesystem::remove(target, ec);
     return 0;

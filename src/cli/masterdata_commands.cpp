@@ -189,8 +189,7 @@ void addFancierCommands(CLI::App& app, Context& context) {
     coordinates->add_option("FILE", *file, "The CSV file")->required();
     coordinates->callback([&context, file] {
         context.action = [&context, file] {
-            const auto result =
-                masterdata::importFancierCoordinates(
+            const auto result = masterdata::importFancierCoordinates(
                 context.db(), readInputFile(*file, mostCoordinateFileBytes));
             context.out << fmt::format("Coordinates set for {} fanciers.\n", result.fanciersSet);
             for (const auto& licence : result.unknownLicences) {

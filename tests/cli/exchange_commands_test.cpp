@@ -116,12 +116,14 @@ TEST_F(ExchangeCommands, AnExportFolderThatIsAFileOrMissingIsNamed) {
         std::string says;
     } cases[] = {
         {file, file + " is not a folder."},
-        {(folder / "none").string(), "the folder " + (folder / "none").string() + " does not exist."},
+        {(folder / "none").string(),
+         "the folder " + (folder / "none").string() + " does not exist."},
     };
     for (const auto& c : cases) {
-        const auto r = runCli(club.path(), {"export-rdt", std::to_string(race), "--folder",
-                                            c.folder, "--password-stdin"},
-                              "password\n");
+        const auto r =
+            runCli(club.path(),
+                   {"export-rdt", std::to_string(race), "--folder", c.folder, "--password-stdin"},
+                   "password\n");
         EXPECT_EQ(r.code, 1);
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
     }

@@ -5,8 +5,8 @@
 #include "support/test_database.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <sstream>
+#include <sys/stat.h>
 
 using namespace zephra;
 using test::ClkFile;

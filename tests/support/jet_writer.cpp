@@ -895,6 +895,8 @@ JetFileLayout writeJet(const std::filesystem::path& path, const JetDatabase& dat
     written.rowCountOffset = format.rowCountOffset;
     written.definitionRowCountOffset = format.jet3 ? 12 : 16;
     written.definitionFieldCountOffset = format.jet3 ? 25 : 45;
+    written.definitionColumnsStart = format.columnsStart;
+    written.columnEntrySize = format.columnEntrySize;
     PageFile file(format);
     writeHeader(format, file, database.version);
 
@@ -942,8 +944,9 @@ JetFileLayout writeJet(const std::filesystem::path& path, const JetDatabase& dat
     for (std::size_t t = 1; t < layouts.size(); ++t) {
         Bytes properties = fieldProperties(format, *layouts[t].table);
         catalog.rows.push_back({std::int64_t{definitionPageNumbers[t][0]}, std::int64_t{0},
-                                layouts[t].table->name, std::int64_t{1}, JetDateTime{created},
-                                JetDateTime{created}, std::int64_t{0},
+                                layouts[t].table->name, layouts[t].table->catalogType,
+                                JetDateTime{created}, JetDateTime{created},
+                                layouts[t].table->catalogFlags,
                                 properties.empty() ? JetValue{} : JetValue{std::move(properties)}});
     }
 

@@ -67,6 +67,10 @@ struct JetTable {
     // keeps a pointer to the row, flagged as moved, and the row itself is on a later page,
     // flagged deleted so that a walk over the pages meets it only through the pointer.
     std::vector<std::size_t> movedRows = {};
+    // The table's entry in the catalog: its kind (1: a table) and its flags (0x80000002: a
+    // system table), for files damaged on purpose.
+    std::int64_t catalogType = 1;
+    std::int64_t catalogFlags = 0;
 };
 
 struct JetDatabase {
@@ -90,6 +94,8 @@ struct JetFileLayout {
     int rowCountOffset;             // of the row count on a data page
     int definitionRowCountOffset;   // of the row count in a table definition
     int definitionFieldCountOffset; // of the field count in a table definition
+    int definitionColumnsStart;     // where the fields' entries begin in a table definition
+    int columnEntrySize;            // the size of one, whose first byte is the field's type
     std::vector<Table> tables;
 };
 

@@ -25,7 +25,7 @@ namespace zephra {
 namespace {
 
 // The address space the process holds now, from /proc; 0 when it cannot be read.
-std::uint64_t addressSpaceInUse() {
+[[maybe_unused]] std::uint64_t addressSpaceInUse() {
     std::FILE* statm = std::fopen("/proc/self/statm", "r");
     if (statm == nullptr) {
         return 0;
@@ -115,8 +115,8 @@ ContainedOutcome runContained(const std::function<std::string()>& work,
             break;
         }
         pollfd ready{channel[0], POLLIN, 0};
-        const int polled = ::poll(&ready, 1, static_cast<int>(std::min<long long>(
-                                                 left.count(), 1000LL * 60 * 60)));
+        const int polled = ::poll(
+            &ready, 1, static_cast<int>(std::min<long long>(left.count(), 1000LL * 60 * 60)));
         if (polled < 0 && errno == EINTR) {
             continue;
         }

@@ -156,8 +156,8 @@ void requireWritableFolder(const std::filesystem::path& folder) {
                                         "is denied.",
                                         folder.string()));
         }
-        throw UserError(fmt::format("Nothing can be written in the folder {}: {}.",
-                                    folder.string(), std::strerror(errno)));
+        throw UserError(fmt::format("Nothing can be written in the folder {}: {}.", folder.string(),
+                                    std::strerror(errno)));
     }
 }
 

@@ -1,8 +1,7 @@
 #include "lib/core/output_file.h"
 
-#include "lib/core/input_file.h"
-
 #include "lib/core/errors.h"
+#include "lib/core/input_file.h"
 
 #include <cctype>
 #include <cerrno>
@@ -95,8 +94,8 @@ fs::path createTemporary(const fs::path& target, const fs::path& folder, std::st
             throw refusal(target, "the folder cannot be written to (permission denied).");
         }
         if (errno != EEXIST) {
-            throw refusal(target, fmt::format("the folder cannot be written to ({}).",
-                                              std::strerror(errno)));
+            throw refusal(
+                target, fmt::format("the folder cannot be written to ({}).", std::strerror(errno)));
         }
     }
     throw refusal(target, "no temporary file could be made beside it.");
@@ -149,8 +148,8 @@ void writeOutputFileAt(const fs::path& target, const fs::path& database,
             throw refusal(target, "it is a folder.");
         }
         if (!fs::is_regular_file(status)) {
-            throw refusal(target, fmt::format("it is {}, not a regular file.",
-                                              specialFileKind(real)));
+            throw refusal(target,
+                          fmt::format("it is {}, not a regular file.", specialFileKind(real)));
         }
         std::error_code same;
         if (!database.empty() && fs::equivalent(real, database, same) && !same) {

@@ -55,8 +55,8 @@ Database::Database(const std::filesystem::path& path) : path_(path) {
         try {
             requireWritableFolderFor(path);
         } catch (const UserError& e) {
-            throw DatabaseError(fmt::format("The database {} cannot be created: {}", path.string(),
-                                            e.what()));
+            throw DatabaseError(
+                fmt::format("The database {} cannot be created: {}", path.string(), e.what()));
         }
     }
     if (exists && isJetFile(path)) {

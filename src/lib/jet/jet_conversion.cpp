@@ -17,8 +17,6 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
-#include <cstring>
-#include <new>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -28,6 +26,7 @@
 #include <map>
 #include <mdbtools.h>
 #include <memory>
+#include <new>
 #include <optional>
 #include <random>
 #include <set>
@@ -369,8 +368,7 @@ private:
             }
             const int rowStart = mdb_get_int16(buffer, rowCountOffset + 2 + 2 * row) & offsetMask;
             const int rowEnd =
-                row == 0 ? pageSize
-                         : mdb_get_int16(buffer, rowCountOffset + 2 * row) & offsetMask;
+                row == 0 ? pageSize : mdb_get_int16(buffer, rowCountOffset + 2 * row) & offsetMask;
             if (rowStart >= rowEnd || rowEnd > pageSize) {
                 throw DamagedFile("a long value points to a row that is not there");
             }
@@ -404,8 +402,8 @@ private:
         column->cur_value_len = size;
         size_t length = 0;
         void* data = mdb_ole_read_full(mdb_, column, &length);
-        const std::size_t stored = static_cast<uint32_t>(mdb_get_int32(mdb_->pg_buf, start)) &
-                                   0x3fffffffu;
+        const std::size_t stored =
+            static_cast<uint32_t>(mdb_get_int32(mdb_->pg_buf, start)) & 0x3fffffffu;
         if (data == nullptr || length != stored) {
             free(data);
             throw DamagedFile("a long binary value cannot be read whole");
@@ -565,6 +563,14 @@ std::vector<ListedTable> readCatalogue(MdbHandle* mdb, uintmax_t fileSize) {
     const unsigned nameField = fieldIndex("Name");
     const unsigned typeField = fieldIndex("Type");
     const unsigned flagsField = fieldIndex("Flags");
+    // A definition whose fields changed kind would read every entry as something else.
+    const auto kindOf = [&](unsigned index) {
+        return static_cast<MdbColumn*>(g_ptr_array_index(table->columns, index))->col_type;
+    };
+    if (kindOf(idField) != MDB_LONGINT || kindOf(nameField) != MDB_TEXT ||
+        kindOf(typeField) != MDB_INT || kindOf(flagsField) != MDB_LONGINT) {
+        throw DamagedFile("its fields are not of the kinds a catalogue has");
+    }
 
     std::vector<ListedTable> tables;
     RowReader reader(mdb, table.get(), fileSize);
@@ -577,7 +583,14 @@ std::vector<ListedTable> readCatalogue(MdbHandle* mdb, uintmax_t fileSize) {
         reader.crack(start, length);
         const Value type = reader.value(typeField);
         const auto* typeNumber = std::get_if<int64_t>(&type);
-        const int kind = typeNumber != nullptr ? static_cast<int>(*typeNumber & 0x7f) : 0;
+        // The kinds of object a catalogue holds: tables, queries, containers and
+        // relationships count up from 1, the forms, reports, macros and modules of Access
+        // up from -32768.
+        if (typeNumber == nullptr || !((*typeNumber >= 1 && *typeNumber <= 10) ||
+                                       (*typeNumber >= -32768 && *typeNumber <= -32740))) {
+            throw DamagedFile("an entry is of no known kind");
+        }
+        const int kind = static_cast<int>(*typeNumber & 0x7f);
         if (kind != localTable && kind != linkedOdbcTable && kind != linkedJetTable) {
             continue;
         }
@@ -596,7 +609,11 @@ std::vector<ListedTable> readCatalogue(MdbHandle* mdb, uintmax_t fileSize) {
         listed.definitionPage = static_cast<unsigned long>(*idNumber & 0x00ffffff);
         listed.flags = flagsNumber != nullptr ? static_cast<int>(*flagsNumber) : 0;
         listed.linked = kind != localTable;
-        if (!listed.linked && (static_cast<uint32_t>(listed.flags) & systemTableFlags) != 0) {
+        // The file's own tables are flagged as system tables and named MSys...; a table
+        // flagged so under another name is converted all the same, so that a damaged flag
+        // cannot make a club's table vanish.
+        if (!listed.linked && (static_cast<uint32_t>(listed.flags) & systemTableFlags) != 0 &&
+            upperAscii(listed.name).rfind("MSYS", 0) == 0) {
             continue;
         }
         tables.push_back(std::move(listed));
@@ -611,8 +628,8 @@ std::vector<ListedTable> readCatalogue(MdbHandle* mdb, uintmax_t fileSize) {
     for (const auto& listed : tables) {
         if (!listed.linked && (listed.definitionPage == cataloguePage ||
                                !definitions.insert(listed.definitionPage).second)) {
-            throw DamagedFile(fmt::format("the table {} shares its definition with another",
-                                          listed.name));
+            throw DamagedFile(
+                fmt::format("the table {} shares its definition with another", listed.name));
         }
     }
     return tables;
@@ -1085,13 +1102,12 @@ JetConversionSummary convertToFile(const std::filesystem::path& jetFile,
 }
 
 // Gives the finished database its name.
-void finishConversion(const std::filesystem::path& temporary,
-                      const std::filesystem::path& target) {
+void finishConversion(const std::filesystem::path& temporary, const std::filesystem::path& target) {
     if (!renameNoReplace(temporary, target)) {
         const std::string why = std::strerror(errno);
         removeDatabaseFiles(temporary);
-        throw UserError(
-            fmt::format("The converted database cannot be written as {}: {}", target.string(), why));
+        throw UserError(fmt::format("The converted database cannot be written as {}: {}",
+                                    target.string(), why));
     }
 }
 
@@ -1263,12 +1279,11 @@ JetConversionSummary convertJetDatabase(const std::filesystem::path& jetFile,
             "reading it took longer than {} seconds, which a sound file of its size never does",
             std::chrono::duration_cast<std::chrono::seconds>(bounds.time).count()));
     case ContainedOutcome::End::Failed:
-        throw refuse(fmt::format("the Jet reader broke down on it{}, or it needed more than {} "
-                                 "of memory",
-                                 outcome.signal != 0
-                                     ? fmt::format(" ({})", ::strsignal(outcome.signal))
-                                     : std::string(),
-                                 memory));
+        throw refuse(fmt::format(
+            "the Jet reader broke down on it{}, or it needed more than {} "
+            "of memory",
+            outcome.signal != 0 ? fmt::format(" ({})", ::strsignal(outcome.signal)) : std::string(),
+            memory));
     case ContainedOutcome::End::Finished:
         break;
     }

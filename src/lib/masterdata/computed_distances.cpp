@@ -58,9 +58,8 @@ Places loadPlaces(Database& db, const char* sql, const std::optional<int64_t>& o
         const int64_t id = st.getColumn(0).getInt64();
         std::string name(trim(optText(st.getColumn(1)).value_or("")));
         std::string licence(trim(optText(st.getColumn(2)).value_or("")));
-        const std::string place = licence.empty()
-                                      ? fmt::format("{} {} (ID {})", kind, name, id)
-                                      : fmt::format("{} {} [{}]", kind, name, licence);
+        const std::string place = licence.empty() ? fmt::format("{} {} (ID {})", kind, name, id)
+                                                  : fmt::format("{} {} [{}]", kind, name, licence);
         Location location{storedCoordinate(st.getColumn(3), Axis::Latitude, place, unusable),
                           storedCoordinate(st.getColumn(4), Axis::Longitude, place, unusable)};
         if (!location.known()) {

@@ -7,14 +7,14 @@
 #include "support/test_database.h"
 
 #include <QLabel>
+#include <cstdlib>
 #include <fmt/format.h>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <optional>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <cstdlib>
-#include <gtest/gtest.h>
-#include <optional>
 
 using namespace zephra;
 using namespace zephra::gui;
@@ -196,8 +196,8 @@ TEST(StartupDatabase, TemporariesOfAKilledConversionAreRemovedAtStartUp) {
     const auto stale = folder / fmt::format(".zephra.mdb.converting-{}-0badcafe", gone);
     { std::ofstream(stale) << "left over"; }
     ScriptedMessenger messages;
-    const auto result = openStartupDatabase(
-        nullptr, QString::fromStdString(database.string()), nullptr, database);
+    const auto result =
+        openStartupDatabase(nullptr, QString::fromStdString(database.string()), nullptr, database);
     EXPECT_NE(result.db, nullptr);
     EXPECT_FALSE(std::filesystem::exists(stale));
 }

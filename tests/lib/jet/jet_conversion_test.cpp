@@ -518,8 +518,8 @@ std::size_t at(const test::JetFileLayout& layout, int page, int offset = 0) {
 const Damage damages[] = {
     {"a data page claims one row more than it holds",
      [](std::string& bytes, const test::JetFileLayout& layout) {
-         const auto where = at(layout, placeOf(layout, "Fancier").dataPages.front(),
-                               layout.rowCountOffset);
+         const auto where =
+             at(layout, placeOf(layout, "Fancier").dataPages.front(), layout.rowCountOffset);
          put16(bytes, where, get16(bytes, where) + 1);
      },
      "the table Fancier"},
@@ -546,17 +546,17 @@ const Damage damages[] = {
      "the table Distance"},
     {"a table definition claims more fields than it has",
      [](std::string& bytes, const test::JetFileLayout& layout) {
-         const auto where = at(layout, placeOf(layout, "Races").definitionPage,
-                               layout.definitionFieldCountOffset);
+         const auto where =
+             at(layout, placeOf(layout, "Races").definitionPage, layout.definitionFieldCountOffset);
          put16(bytes, where, get16(bytes, where) + 40);
      },
      "the table Races"},
     {"a table definition claims no fields",
      [](std::string& bytes, const test::JetFileLayout& layout) {
-         put16(bytes,
-               at(layout, placeOf(layout, "Races").definitionPage,
-                  layout.definitionFieldCountOffset),
-               0);
+         put16(
+             bytes,
+             at(layout, placeOf(layout, "Races").definitionPage, layout.definitionFieldCountOffset),
+             0);
      },
      "the table Races"},
     {"a data page of a table overwritten",
@@ -584,10 +584,17 @@ const Damage damages[] = {
          std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(where), layout.pageSize, '\0');
      },
      "list of tables"},
+    {"the catalogue's field of the kinds of entries changed kind",
+     [](std::string& bytes, const test::JetFileLayout& layout) {
+         // Its fields are Id, ParentId, Name, Type, ...: Type becomes a text.
+         bytes[at(layout, placeOf(layout, "MSysObjects").definitionPage,
+                  layout.definitionColumnsStart + 3 * layout.columnEntrySize)] = 0x0a;
+     },
+     "list of tables"},
     {"the catalogue's data page claims a row more",
      [](std::string& bytes, const test::JetFileLayout& layout) {
-         const auto where = at(layout, placeOf(layout, "MSysObjects").dataPages.front(),
-                               layout.rowCountOffset);
+         const auto where =
+             at(layout, placeOf(layout, "MSysObjects").dataPages.front(), layout.rowCountOffset);
          put16(bytes, where, get16(bytes, where) + 1);
      },
      "list of tables"},
@@ -706,7 +713,8 @@ TEST(JetConversion, TemporariesOfAConversionWhoseProcessIsGoneAreRemoved) {
     ::waitpid(gone, nullptr, 0);
     const auto stale = fmt::format(".new.sqlite.converting-{}-0badcafe", gone);
     const auto running = fmt::format(".other.sqlite.converting-{}-12345678", ::getpid());
-    for (const auto& name : {stale, stale + "-journal", running, std::string(".keep.converting-x")}) {
+    for (const auto& name :
+         {stale, stale + "-journal", running, std::string(".keep.converting-x")}) {
         writeFile(folder / name, "left over");
     }
     convertJetDatabase(jet, folder / "new.sqlite");
@@ -742,8 +750,8 @@ TEST(JetConversion, CoordinatesAreReadAsTypedOnesAndTheOthersListed) {
                          "FROM Fancier ORDER BY rowid");
     std::vector<std::string> stored;
     while (st.executeStep()) {
-        stored.push_back(fmt::format("{} {}", st.getColumn(2).getString(),
-                                     st.getColumn(4).getString()));
+        stored.push_back(
+            fmt::format("{} {}", st.getColumn(2).getString(), st.getColumn(4).getString()));
         EXPECT_NE(st.getColumn(1).getString(), "text");
         EXPECT_NE(st.getColumn(3).getString(), "text");
     }
@@ -754,9 +762,30 @@ TEST(JetConversion, CoordinatesAreReadAsTypedOnesAndTheOthersListed) {
     EXPECT_EQ(stored[3], " -180.0");
     EXPECT_EQ(stored[4], " ");
     const std::string text = describeConversion(summary);
-    for (const char* listed : {"the longitude 181 is not a coordinate",
-                               "the latitude north is not a coordinate",
-                               "the longitude inf is not a coordinate"}) {
+    for (const char* listed :
+         {"the longitude 181 is not a coordinate", "the latitude north is not a coordinate",
+          "the longitude inf is not a coordinate"}) {
         EXPECT_NE(text.find(listed), std::string::npos) << listed << "\n" << text;
+    }
+}
+
+// A damaged catalogue entry never makes a table vanish: an entry of no known kind is
+// refused, and a table flagged as the file's own system table under a club's name is
+// converted all the same.
+TEST(JetConversion, ACatalogueEntryDamagedInItsKindOrFlagsLosesNoTable) {
+    for (const auto version : {JetVersion::Jet3, JetVersion::Jet4}) {
+        test::TempFolder folder;
+        const auto jet = folder / "club.mdb";
+        auto database = test::olderShapeClubDatabase(version);
+        tableNamed(database, "Clocks").catalogFlags = static_cast<int32_t>(0x80000002u);
+        test::writeJet(jet, database);
+        const auto summary = convertJetDatabase(jet, folder / "flagged.sqlite");
+        EXPECT_EQ(describeConversion(summary).find("The file has no table Clocks"),
+                  std::string::npos);
+        EXPECT_GT(Database(folder / "flagged.sqlite").queryInt("SELECT count(*) FROM Clocks"), 0);
+
+        tableNamed(database, "Clocks").catalogType = 77;
+        test::writeJet(jet, database);
+        expectRefused(jet, "its list of tables: an entry is of no known kind");
     }
 }

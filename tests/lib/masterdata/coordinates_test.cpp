@@ -418,7 +418,8 @@ TEST_F(ComputedDistances, AStoredValueThatIsNoCoordinateCountsAsUnknownAndIsList
          "Fancier Bosmans [B]: the stored latitude [50°51'23.4\"N]"},
         {"Racepoints", "Longitude", "-180.5", r1,
          "Racepoint Equator Zero (ID 1): the stored longitude -180.5"},
-        {"Racepoints", "Latitude", "X'00'", r1, "Racepoint Equator Zero (ID 1): the stored latitude ["},
+        {"Racepoints", "Latitude", "X'00'", r1,
+         "Racepoint Equator Zero (ID 1): the stored latitude ["},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.listed);

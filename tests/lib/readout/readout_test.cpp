@@ -134,7 +134,9 @@ TEST_F(Readout, DamagedFilesWriteNothing) {
 TEST_F(Readout, AnOwnerWithoutALicenceAddsNoFancier) {
     const std::string zeroed(test::clkOffsets(clockWith({})).firstRace + 2, '\0');
     std::string blankLicence = test::clkBytes(clockWith({ClkPigeon{}}));
-    std::fill_n(blankLicence.begin() + static_cast<std::ptrdiff_t>(test::clkOffsets(clockWith({ClkPigeon{}})).owner), 8, ' ');
+    std::fill_n(blankLicence.begin() +
+                    static_cast<std::ptrdiff_t>(test::clkOffsets(clockWith({ClkPigeon{}})).owner),
+                8, ' ');
     for (const auto& bytes : {zeroed, blankLicence}) {
         for (const auto mode : {ReadoutMode::Clocking, ReadoutMode::Basketting}) {
             const auto read = readClock(db(), race, bytes, mode, hooks());
