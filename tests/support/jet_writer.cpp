@@ -897,6 +897,7 @@ JetFileLayout writeJet(const std::filesystem::path& path, const JetDatabase& dat
     written.definitionFieldCountOffset = format.jet3 ? 25 : 45;
     written.definitionColumnsStart = format.columnsStart;
     written.columnEntrySize = format.columnEntrySize;
+    written.definitionUsageMapOffset = format.jet3 ? 35 : 55;
     PageFile file(format);
     writeHeader(format, file, database.version);
 

@@ -96,6 +96,7 @@ struct JetFileLayout {
     int definitionFieldCountOffset; // of the field count in a table definition
     int definitionColumnsStart;     // where the fields' entries begin in a table definition
     int columnEntrySize;            // the size of one, whose first byte is the field's type
+    int definitionUsageMapOffset;   // of the row (page << 8 | row) of the table's usage map
     std::vector<Table> tables;
 };
 

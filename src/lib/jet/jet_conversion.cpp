@@ -521,6 +521,37 @@ void readColumns(MdbTableDef* table) {
     }
 }
 
+// The list of a table's data pages, its usage map, is checked before the library walks it,
+// which trusts its length and the pages it names: a map of the first kind is a start page
+// and a bitmap after five bytes; one of the second kind names map pages, each a page of
+// its own kind.
+void checkUsageMap(MdbHandle* mdb, MdbTableDef* table, uintmax_t fileSize) {
+    constexpr unsigned char usageMapPage = 0x05;
+    const uintmax_t pages = fileSize / static_cast<uintmax_t>(mdb->fmt->pg_size);
+    const unsigned char* map = table->usage_map;
+    const std::size_t size = table->map_sz;
+    if (map == nullptr || size < 5) {
+        throw DamagedFile("its list of pages cannot be read");
+    }
+    if (map[0] == 0) {
+        return;
+    }
+    if (map[0] != 1 || (size - 1) % 4 != 0) {
+        throw DamagedFile("its list of pages is of no known kind");
+    }
+    for (std::size_t at = 1; at + 4 <= size; at += 4) {
+        const auto page = static_cast<uint32_t>(map[at] | (map[at + 1] << 8) | (map[at + 2] << 16) |
+                                                (static_cast<uint32_t>(map[at + 3]) << 24));
+        if (page == 0) {
+            continue;
+        }
+        if (page >= pages || mdb_read_alt_pg(mdb, page) != mdb->fmt->pg_size ||
+            mdb->alt_pg_buf[0] != usageMapPage) {
+            throw DamagedFile("its list of pages names a page that holds none");
+        }
+    }
+}
+
 // A table the file's catalogue lists.
 struct ListedTable {
     std::string name;
@@ -549,6 +580,7 @@ std::vector<ListedTable> readCatalogue(MdbHandle* mdb, uintmax_t fileSize) {
     if (!table) {
         throw DamagedFile("its definition cannot be read");
     }
+    checkUsageMap(mdb, table.get(), fileSize);
     readColumns(table.get());
     const auto fieldIndex = [&](const char* name) {
         for (unsigned i = 0; i < table->num_cols; ++i) {
@@ -646,6 +678,7 @@ public:
             throw DamagedFile("its definition cannot be read");
         }
         jetName_ = entry->object_name;
+        checkUsageMap(mdb_, table_.get(), fileSize_);
         readColumns(table_.get());
     }
 

@@ -571,6 +571,17 @@ const Damage damages[] = {
          std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(where), layout.pageSize, '\0');
      },
      "the table Pigeons"},
+    {"a usage map of no known kind",
+     [](std::string& bytes, const test::JetFileLayout& layout) {
+         const uint32_t map = get32(bytes, at(layout, placeOf(layout, "Pigeons").definitionPage,
+                                              layout.definitionUsageMapOffset));
+         const auto page = static_cast<int>(map >> 8);
+         const auto row = static_cast<int>(map & 0xff);
+         const unsigned start =
+             get16(bytes, at(layout, page, layout.rowCountOffset + 2 + 2 * row)) & 0x1fff;
+         bytes[at(layout, page, static_cast<int>(start))] = 7;
+     },
+     "the table Pigeons: its list of pages is of no known kind"},
     {"the catalogue counts an entry less than it holds",
      [](std::string& bytes, const test::JetFileLayout& layout) {
          const auto where = at(layout, placeOf(layout, "MSysObjects").definitionPage,
