@@ -1,7 +1,6 @@
 #include "lib/core/text.h"
 
 #include "lib/core/datetime.h"
-#include "lib/db/database.h"
 
 #include <array>
 #include <atomic>
@@ -192,15 +191,6 @@ std::string blankControlCharacters(std::string_view text) {
         }
     }
     return out;
-}
-
-bool licenceIsFree(Database& db, std::string_view licence, int64_t fancierId) {
-    auto st = db.prepare("SELECT ID FROM Fancier WHERE Licence = ? ORDER BY ID");
-    bindAll(st, licence);
-    if (!st.executeStep()) {
-        return true;
-    }
-    return st.getColumn(0).getInt64() == fancierId;
 }
 
 std::string likePrefixPattern(std::string_view prefix) {

@@ -7,8 +7,6 @@
 
 namespace zephra {
 
-class Database;
-
 // The decimal separator of the operator's number format: ',' or '.'. Set once at
 // start from the locale; textToFloat and the input masks read it.
 char16_t decimalSeparator();
@@ -36,10 +34,6 @@ bool isValidDdmmyy(std::string_view text);
 
 // Characters with a code below 10 become blanks; the length stays.
 std::string blankControlCharacters(std::string_view text);
-
-// True when no fancier holds the licence, or only the fancier with fancierId does.
-// Compared without regard to case.
-bool licenceIsFree(Database& db, std::string_view licence, int64_t fancierId);
 
 // A LIKE pattern matching every text that starts with prefix, the typed text taken
 // literally; use it with "LIKE ? ESCAPE '\'".

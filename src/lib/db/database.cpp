@@ -4,6 +4,7 @@
 #include "lib/core/input_file.h"
 #include "lib/db/keyed_values.h"
 #include "lib/db/schema.h"
+#include "lib/db/upgrade.h"
 #include "lib/jet/jet_conversion.h"
 
 #include <array>
@@ -93,10 +94,6 @@ Database::Database(const std::filesystem::path& path) : path_(path) {
         // One transaction for the whole upgrade: a step that fails leaves the file as it was.
         SQLite::Transaction tx(*db_);
         upgradeSchema(*db_);
-        if (db_->execAndGet("PRAGMA user_version").getInt() < indexVersion) {
-            ensureIndexes(*db_);
-            db_->exec(fmt::format("PRAGMA user_version = {}", indexVersion));
-        }
         tx.commit();
     } catch (const SQLite::Exception& e) {
         db_.reset();

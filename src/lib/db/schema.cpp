@@ -1,6 +1,7 @@
 #include "lib/db/schema.h"
 
 #include "lib/core/text.h"
+#include "lib/db/upgrade.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -165,10 +166,6 @@ std::vector<FieldInfo> fieldsOf(SQLite::Database& db, std::string_view table) {
         fields.push_back({st.getColumn(0).getString(), st.getColumn(1).getInt() != 0});
     }
     return fields;
-}
-
-bool sameFieldName(std::string_view a, std::string_view b) {
-    return upperAscii(trim(a)) == upperAscii(trim(b));
 }
 
 bool hasField(const std::vector<FieldInfo>& fields, std::string_view name) {
@@ -361,19 +358,36 @@ void rebuildWithoutNotNull(SQLite::Database& db, const std::string& table,
     // The counter carries on from where it stood, not from the highest id still present,
     // so the id of a row deleted earlier is never given out again.
     if (counter) {
-        SQLite::Statement st(db, "UPDATE sqlite_sequence SET seq = max(seq, ?) WHERE name = ?");
-        st.bind(1, *counter);
-        st.bind(2, table);
-        if (st.exec() == 0) {
-            SQLite::Statement add(db, "INSERT INTO sqlite_sequence (name, seq) VALUES (?, ?)");
-            add.bind(1, table);
-            add.bind(2, *counter);
-            add.exec();
-        }
+        keepSequenceAtLeast(db, table, *counter);
     }
 }
 
-// Adds to `to` every field of `from` it lacks, declared the same way.
+} // namespace
+
+bool sameFieldName(std::string_view a, std::string_view b) {
+    return upperAscii(trim(a)) == upperAscii(trim(b));
+}
+
+std::vector<std::string> fieldNames(SQLite::Database& db, std::string_view table) {
+    std::vector<std::string> names;
+    for (auto& f : fieldsOf(db, table)) {
+        names.push_back(std::move(f.name));
+    }
+    return names;
+}
+
+void keepSequenceAtLeast(SQLite::Database& db, const std::string& table, int64_t counter) {
+    SQLite::Statement raise(db, "UPDATE sqlite_sequence SET seq = max(seq, ?) WHERE name = ?");
+    raise.bind(1, counter);
+    raise.bind(2, table);
+    if (raise.exec() == 0) {
+        SQLite::Statement add(db, "INSERT INTO sqlite_sequence (name, seq) VALUES (?, ?)");
+        add.bind(1, table);
+        add.bind(2, counter);
+        add.exec();
+    }
+}
+
 void addMissingFields(SQLite::Database& db, const std::string& from, const std::string& to) {
     const auto present = fieldsOf(db, to);
     for (const auto& f : declarationsOf(db, from)) {
@@ -391,31 +405,6 @@ void addMissingFields(SQLite::Database& db, const std::string& from, const std::
     }
 }
 
-// A savepoint: all or nothing on its own, and nested inside a caller's transaction.
-class Savepoint {
-public:
-    explicit Savepoint(SQLite::Database& db) : db_(db) { db_.exec("SAVEPOINT upgrade"); }
-    ~Savepoint() {
-        if (!released_) {
-            try {
-                db_.exec("ROLLBACK TO upgrade");
-                db_.exec("RELEASE upgrade");
-            } catch (...) {
-            }
-        }
-    }
-    Savepoint(const Savepoint&) = delete;
-    Savepoint& operator=(const Savepoint&) = delete;
-    void release() {
-        db_.exec("RELEASE upgrade");
-        released_ = true;
-    }
-
-private:
-    SQLite::Database& db_;
-    bool released_ = false;
-};
-
 // The name a table has in the database, matched without regard to case.
 std::string storedTableName(SQLite::Database& db, std::string_view table) {
     SQLite::Statement st(
@@ -423,8 +412,6 @@ std::string storedTableName(SQLite::Database& db, std::string_view table) {
     st.bind(1, std::string(table));
     return st.executeStep() ? st.getColumn(0).getString() : std::string(table);
 }
-
-} // namespace
 
 std::string quoteIdentifier(std::string_view identifier) {
     std::string out = "\"";
@@ -462,7 +449,7 @@ void createSchema(SQLite::Database& db) {
     SQLite::Transaction tx(db);
     createTables(db);
     ensureIndexes(db);
-    db.exec(fmt::format("PRAGMA user_version = {}", indexVersion));
+    markSchemaCurrent(db);
     tx.commit();
 }
 
@@ -517,55 +504,6 @@ void relaxRaceCodeField(SQLite::Database& db, std::string_view table, std::strin
         }
         return;
     }
-}
-
-void upgradeSchema(SQLite::Database& db) {
-    Savepoint savepoint(db);
-    addFieldIfMissing(db, "Pigeons", "club", FieldType::Text, 4, true);
-    addFieldIfMissing(db, "Pigeons", "Province", FieldType::Text, 4, true);
-    addFieldIfMissing(db, "Races", "Neutre", FieldType::Text, 6, true);
-    addFieldIfMissing(db, "Clocks", "Neutre", FieldType::Text, 6, true);
-    addFieldIfMissing(db, "Archive", "Neutre", FieldType::Text, 6, true);
-    // How many automatic snapshots are kept (empty: the defaults).
-    addFieldIfMissing(db, "Settings", "snapshots_kept", FieldType::Integer, 0, true);
-    addFieldIfMissing(db, "Settings", "snapshot_days", FieldType::Integer, 0, true);
-    // The megabytes the snapshots may take (empty: twice the database's size).
-    addFieldIfMissing(db, "Settings", "snapshot_budget", FieldType::Integer, 0, true);
-    // Loft and release-site positions, decimal degrees on WGS84.
-    for (const auto& coordinate : coordinateFields()) {
-        addFieldIfMissing(db, coordinate.table, coordinate.field, FieldType::Real, 0, false);
-    }
-    relaxRaceCodeField(db, "racepoints", "race_code");
-    // Rows move between a working table and its archive field by field, so each of the
-    // pair carries every field of the other and a round trip loses nothing.
-    for (const auto& [working, archive] :
-         {std::pair{"Pigeons", "Pigeonsar"}, std::pair{"Clocks", "Archive"}}) {
-        const auto workingName = storedTableName(db, working);
-        const auto archiveName = storedTableName(db, archive);
-        addMissingFields(db, workingName, archiveName);
-        addMissingFields(db, archiveName, workingName);
-    }
-    savepoint.release();
-}
-
-int copyRaceRows(SQLite::Database& db, std::string_view from, std::string_view to, int64_t raceId) {
-    const auto source = fieldsOf(db, from);
-    std::string targetList;
-    std::string sourceList;
-    for (const auto& f : fieldsOf(db, to)) {
-        for (const auto& s : source) {
-            if (sameFieldName(s.name, f.name)) {
-                targetList += (targetList.empty() ? "" : ", ") + quoteIdentifier(f.name);
-                sourceList += (sourceList.empty() ? "" : ", ") + quoteIdentifier(s.name);
-                break;
-            }
-        }
-    }
-    SQLite::Statement st(db, fmt::format("INSERT INTO {} ({}) SELECT {} FROM {} WHERE vlucht = ?",
-                                         quoteIdentifier(to), targetList, sourceList,
-                                         quoteIdentifier(from)));
-    st.bind(1, raceId);
-    return st.exec();
 }
 
 } // namespace zephra

@@ -47,24 +47,27 @@ bool addFieldIfMissing(SQLite::Database& db, std::string_view table, std::string
 // field nothing changes.
 void relaxRaceCodeField(SQLite::Database& db, std::string_view table, std::string_view field);
 
-// Brings a database of an older release up to the current fields without losing a
-// field, a row or a counter; idempotent. All or nothing: on failure the database is
-// as it was (inside a caller's transaction it rolls back to where it began).
-void upgradeSchema(SQLite::Database& db);
+// Adds to `to` every field of `from` it lacks, declared the same way; names compared
+// trimmed and without regard to case.
+void addMissingFields(SQLite::Database& db, const std::string& from, const std::string& to);
 
-// The user_version of a database whose indexes are those of ensureIndexes: 1 had the
-// results by category and pigeon, 2 has them by category and race with the values the
-// standings read.
-inline constexpr int indexVersion = 2;
+// The name a table has in the database, matched without regard to case (the name given
+// when there is no such table).
+std::string storedTableName(SQLite::Database& db, std::string_view table);
+
+// Whether two field names are the same once trimmed, without regard to case.
+bool sameFieldName(std::string_view a, std::string_view b);
+
+// The fields of a table in their order; empty when there is no such table.
+std::vector<std::string> fieldNames(SQLite::Database& db, std::string_view table);
+
+// Raises the AUTOINCREMENT counter of a table to at least `counter` (adding its row to
+// sqlite_sequence when it has none), so no id up to it is ever given out again.
+void keepSequenceAtLeast(SQLite::Database& db, const std::string& table, int64_t counter);
 
 // Adds the lookup indexes the program relies on, when missing, and drops those they
-// replace. The distance index is
-// unique unless the database already holds two rows for one racepoint and fancier.
+// replace. The distance index is unique unless the database already holds two rows for
+// one racepoint and fancier.
 void ensureIndexes(SQLite::Database& db);
-
-// Copies the rows of one race (vlucht) from a table to another, matching fields by
-// name without regard to case; fields only one side has are left out. Returns the
-// number of rows copied.
-int copyRaceRows(SQLite::Database& db, std::string_view from, std::string_view to, int64_t raceId);
 
 } // namespace zephra

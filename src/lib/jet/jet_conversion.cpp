@@ -5,6 +5,7 @@
 #include "lib/core/input_file.h"
 #include "lib/core/text.h"
 #include "lib/db/schema.h"
+#include "lib/db/upgrade.h"
 #include "lib/masterdata/coordinates.h"
 
 // The library header wraps its glib include in extern "C", which glib's C++ parts
@@ -811,16 +812,7 @@ private:
                 autoIncrement == 0) {
                 return;
             }
-            SQLite::Statement raise(db_,
-                                    "UPDATE sqlite_sequence SET seq = max(seq, ?) WHERE name = ?");
-            raise.bind(1, counter);
-            raise.bind(2, target_);
-            if (raise.exec() == 0) {
-                SQLite::Statement add(db_, "INSERT INTO sqlite_sequence (name, seq) VALUES (?, ?)");
-                add.bind(1, target_);
-                add.bind(2, counter);
-                add.exec();
-            }
+            keepSequenceAtLeast(db_, target_, counter);
             return;
         }
     }
@@ -1040,9 +1032,8 @@ JetConversionSummary writeConverted(MdbHandle* mdb, const std::filesystem::path&
                 fmt::format("The file has no table {}; it was created empty.", table));
         }
     }
+    // Tables the Jet file brought keep its shape; the upgrade gives them today's.
     upgradeSchema(db);
-    ensureIndexes(db);
-    db.exec(fmt::format("PRAGMA user_version = {}", indexVersion));
     tx.commit();
     return summary;
 }

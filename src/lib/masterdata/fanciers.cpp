@@ -63,6 +63,15 @@ std::size_t indexOfFancier(const std::vector<Fancier>& fanciers, int64_t id) {
     return 0;
 }
 
+bool licenceIsFree(Database& db, std::string_view licence, int64_t fancierId) {
+    auto st = db.prepare("SELECT ID FROM Fancier WHERE Licence = ? ORDER BY ID");
+    bindAll(st, licence);
+    if (!st.executeStep()) {
+        return true;
+    }
+    return st.getColumn(0).getInt64() == fancierId;
+}
+
 int64_t writeFancier(Database& db, const Fancier& fancier) {
     const std::string licence(trim(blankControlCharacters(fancier.licence)));
     if (licence.empty()) {

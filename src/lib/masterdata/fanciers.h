@@ -46,6 +46,10 @@ std::size_t indexOfFancier(const std::vector<Fancier>& fanciers, int64_t id);
 // stored as they stand (see parseCoordinate). Returns the id.
 int64_t writeFancier(Database& db, const Fancier& fancier);
 
+// True when no fancier holds the licence, or only the fancier with fancierId does.
+// Compared without regard to case.
+bool licenceIsFree(Database& db, std::string_view licence, int64_t fancierId);
+
 // The id of a fancier whose name starts with text (the first in name order), or 0
 // when none does. The text is matched literally: % _ and quotes match themselves.
 int64_t findFancierByName(Database& db, std::string_view text);

@@ -4,9 +4,9 @@
 #include "lib/core/output_file.h"
 #include "lib/core/text.h"
 #include "lib/db/database.h"
-#include "lib/db/schema.h"
 #include "lib/masterdata/settings_row.h"
 #include "lib/processing/all_or_nothing.h"
+#include "lib/processing/race_rows.h"
 #include "lib/snapshots/snapshots.h"
 
 #include <SQLiteCpp/Backup.h>

@@ -5,9 +5,9 @@
 #include "lib/core/text.h"
 #include "lib/db/database.h"
 #include "lib/db/keyed_values.h"
-#include "lib/db/schema.h"
 #include "lib/masterdata/settings_row.h"
 #include "lib/processing/all_or_nothing.h"
+#include "lib/processing/race_rows.h"
 #include "lib/snapshots/snapshots.h"
 
 #include <algorithm>

@@ -4,6 +4,7 @@
 #include "lib/core/text.h"
 #include "lib/db/database.h"
 #include "lib/db/schema.h"
+#include "lib/db/upgrade.h"
 #include "lib/snapshots/snapshot_file.h"
 
 #include <SQLiteCpp/Backup.h>

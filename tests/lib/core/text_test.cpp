@@ -1,5 +1,4 @@
 #include "lib/core/text.h"
-#include "support/test_database.h"
 
 #include <gtest/gtest.h>
 
@@ -123,18 +122,4 @@ TEST(Utf8, InvalidBytesAreReplacedAndCharactersCounted) {
         EXPECT_EQ(validUtf8(c.text), c.valid) << c.text;
         EXPECT_EQ(characterCount(c.text), c.characters) << c.text;
     }
-}
-
-TEST(licenceIsFree, OwnOtherAndUnknownLicence) {
-    test::TempDatabase t;
-    auto& db = t.db();
-    db.execute("INSERT INTO Fancier (Licence, name) VALUES (?, ?)", "AB'12", "First");
-    const auto first = db.lastInsertId();
-    db.execute("INSERT INTO Fancier (Licence, name) VALUES (?, ?)", "CD34", "Second");
-    const auto second = db.lastInsertId();
-
-    EXPECT_TRUE(licenceIsFree(db, "AB'12", first));
-    EXPECT_FALSE(licenceIsFree(db, "AB'12", second));
-    EXPECT_FALSE(licenceIsFree(db, "cd34", first)) << "compared without regard to case";
-    EXPECT_TRUE(licenceIsFree(db, "ZZ99", first));
 }

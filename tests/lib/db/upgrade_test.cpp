@@ -4,6 +4,7 @@
 #include "lib/core/errors.h"
 #include "lib/db/database.h"
 #include "lib/db/schema.h"
+#include "lib/db/upgrade.h"
 #include "lib/masterdata/distances.h"
 #include "lib/processing/maintenance.h"
 #include "lib/processing/race_processing.h"
@@ -206,7 +207,7 @@ TEST(OlderDatabase, ResultsIndexedByCategoryAndRace) {
     const auto indexes = rowText(db, "SELECT name FROM sqlite_master WHERE type = 'index' AND "
                                      "tbl_name = 'Results' ORDER BY name");
     EXPECT_EQ(indexes, "ResultsByCategoryRace;ResultsByRace;");
-    EXPECT_EQ(db.queryInt("PRAGMA user_version"), indexVersion);
+    EXPECT_EQ(schemaVersion(db.sql()), currentSchemaVersion);
     EXPECT_EQ(rowText(db, "SELECT Race, pigeon, kat, place, points, coef FROM Results"),
               "3|9|1|1|100.0|2.5;");
     const auto plan = rowText(db, "EXPLAIN QUERY PLAN SELECT pigeon, coef FROM Results WHERE "

@@ -162,3 +162,17 @@ TEST_F(FancierTest, DistanceScreenOrderIsNameThenLicence) {
     EXPECT_EQ(list[1].id, b);
     EXPECT_EQ(list[2].id, z);
 }
+
+TEST(LicenceIsFree, OwnOtherAndUnknownLicence) {
+    test::TempDatabase t;
+    auto& db = t.db();
+    db.execute("INSERT INTO Fancier (Licence, name) VALUES (?, ?)", "AB'12", "First");
+    const auto first = db.lastInsertId();
+    db.execute("INSERT INTO Fancier (Licence, name) VALUES (?, ?)", "CD34", "Second");
+    const auto second = db.lastInsertId();
+
+    EXPECT_TRUE(licenceIsFree(db, "AB'12", first));
+    EXPECT_FALSE(licenceIsFree(db, "AB'12", second));
+    EXPECT_FALSE(licenceIsFree(db, "cd34", first)) << "compared without regard to case";
+    EXPECT_TRUE(licenceIsFree(db, "ZZ99", first));
+}
