@@ -5,6 +5,7 @@
 #include "lib/core/errors.h"
 #include "lib/core/format.h"
 #include "lib/core/text.h"
+#include "lib/masterdata/race_row.h"
 
 #include <algorithm>
 #include <array>
@@ -22,7 +23,7 @@ namespace {
 const std::vector<int> categoryCodes = {1, 2, 3, 5, 8};
 
 void checkRaceExists(Database& db, int64_t raceId) {
-    if (!db.queryInt("SELECT ID FROM Races WHERE ID = ?", raceId)) {
+    if (!masterdata::raceExists(db, raceId)) {
         throw UserError("No Race selected");
     }
 }

@@ -1,6 +1,7 @@
 #include "cli/cli_context.h"
 
 #include "lib/core/errors.h"
+#include "lib/db/database_error.h"
 #include "lib/db/engine_errors.h"
 #include "lib/snapshots/snapshots.h"
 

@@ -405,8 +405,8 @@ void applyRaceFields(Database& db, const RaceOptions& o, masterdata::Race& race)
         {&o.basketing, &race.basketingDate},
         {&o.date, &race.raceDate},
         {&o.time, &race.raceTime},
-        {&o.overnightStart, &race.neutral},
-        {&o.overnightEnd, &race.neutre}};
+        {&o.overnightStart, &race.neutralisationStart},
+        {&o.overnightEnd, &race.neutralisationEnd}};
     for (const auto& [option, field] : fields) {
         if (*option) {
             *field = **option;
@@ -427,8 +427,9 @@ void addRaceCommands(CLI::App& app, Context& context) {
                 for (const auto& r : races) {
                     printRow(context.out,
                              {std::to_string(r.id), shown(r.flight), shown(r.basketingDate),
-                              shown(r.raceDate), shown(r.raceTime), textOr(r.neutral, "000000"),
-                              textOr(r.neutre, "000000")});
+                              shown(r.raceDate), shown(r.raceTime),
+                              textOr(r.neutralisationStart, "000000"),
+                              textOr(r.neutralisationEnd, "000000")});
                 }
             };
         });
@@ -439,7 +440,7 @@ void addRaceCommands(CLI::App& app, Context& context) {
     addCommand->callback([&context, add] {
         context.action = [&context, add] {
             masterdata::Race r;
-            r.neutral = r.neutre = "000000";
+            r.neutralisationStart = r.neutralisationEnd = "000000";
             applyRaceFields(context.db(), *add, r);
             context.out << masterdata::saveRace(context.db(), r) << '\n';
         };

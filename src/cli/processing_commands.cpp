@@ -2,6 +2,7 @@
 #include "cli/pdf_output.h"
 #include "lib/core/errors.h"
 #include "lib/core/format.h"
+#include "lib/masterdata/race_row.h"
 #include "lib/processing/maintenance.h"
 #include "lib/processing/overnight.h"
 #include "lib/processing/pigeon_count.h"
@@ -14,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <ostream>
+#include <tuple>
 
 namespace zephra::cli {
 
@@ -289,20 +291,22 @@ void addProcessingCommands(CLI::App& app, Context& context) {
                 auto& db = context.db();
                 requireRace(db, *race);
                 const auto counts = countPigeons(db, *race, *club, *province);
-                const std::pair<const char*, const std::optional<int>*> fields[] = {
-                    {"old", &counts.old},
-                    {"yearling", &counts.yearling},
-                    {"young", &counts.young},
-                    {"females", &counts.females}};
-                for (const auto& [field, value] : fields) {
+                const auto stored = masterdata::readRace(db, *race);
+                using StoredCount = std::optional<int64_t> masterdata::RaceRow::*;
+                const std::tuple<const char*, const std::optional<int>*, StoredCount> fields[] = {
+                    {"old", &counts.old, &masterdata::RaceRow::old},
+                    {"yearling", &counts.yearling, &masterdata::RaceRow::yearling},
+                    {"young", &counts.young, &masterdata::RaceRow::young},
+                    {"females", &counts.females, &masterdata::RaceRow::females}};
+                for (const auto& [field, value, storedCount] : fields) {
                     if (value->has_value()) {
                         context.out << field << ": " << **value << '\n';
                     } else {
-                        const auto kept = db.queryInt(
-                            fmt::format("SELECT {} FROM Races WHERE ID = ?", field), *race);
-                        context.out << field << ": none found, kept "
-                                    << (kept ? std::to_string(*kept) : std::string("empty"))
-                                    << '\n';
+                        std::string kept = "empty";
+                        if (stored && ((*stored).*storedCount).has_value()) {
+                            kept = std::to_string(*((*stored).*storedCount));
+                        }
+                        context.out << field << ": none found, kept " << kept << '\n';
                     }
                 }
             };

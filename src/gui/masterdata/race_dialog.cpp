@@ -82,7 +82,7 @@ RaceDialog::RaceDialog(Database& db, int64_t editId, QWidget* parent)
             racepointChooser_->setCurrentIndex(row);
         }
         const std::string* values[] = {&race->basketingDate, &race->raceDate, &race->raceTime,
-                                       &race->neutral, &race->neutre};
+                                       &race->neutralisationStart, &race->neutralisationEnd};
         for (int i = 0; i < 5; ++i) {
             fields_[i]->setText(QString::fromStdString(*values[i]));
         }
@@ -95,8 +95,8 @@ void RaceDialog::save() {
     race.id = editId_;
     const int row = racepointChooser_->currentIndex();
     race.racepointId = row >= 0 ? racepoints_->row(row).id : 0;
-    std::string* values[] = {&race.basketingDate, &race.raceDate, &race.raceTime, &race.neutral,
-                             &race.neutre};
+    std::string* values[] = {&race.basketingDate, &race.raceDate, &race.raceTime,
+                             &race.neutralisationStart, &race.neutralisationEnd};
     for (int i = 0; i < 5; ++i) {
         *values[i] = fields_[i]->text().toStdString();
     }

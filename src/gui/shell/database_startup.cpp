@@ -3,6 +3,7 @@
 #include "gui/shell/jet_startup.h"
 #include "gui/shell/messages.h"
 #include "lib/core/errors.h"
+#include "lib/db/database_error.h"
 #include "lib/db/database_location.h"
 #include "lib/jet/jet_conversion.h"
 

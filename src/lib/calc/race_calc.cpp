@@ -6,6 +6,8 @@
 #include "lib/core/text.h"
 #include "lib/db/database.h"
 #include "lib/db/keyed_values.h"
+#include "lib/db/savepoint.h"
+#include "lib/masterdata/categories.h"
 
 #include <array>
 #include <charconv>
@@ -200,30 +202,30 @@ long long findDistance(Database& db, int64_t fancierId, int64_t racepointId) {
 ClockingResult computeClocking(const ClockingInput& clocking, const ReleaseData& race,
                                long long distance) {
     ClockingResult r;
-    r.cdatum = clocking.cdatum;
-    r.arrival = clocking.arrival;
-    r.klok = clocking.klok;
-    r.neutral = race.neutral;
-    r.neutre = race.neutre;
+    r.arrivalDate = clocking.arrivalDate;
+    r.arrivalTime = clocking.arrivalTime;
+    r.clockTime = clocking.clockTime;
+    r.neutralisationStart = race.neutralisationStart;
+    r.neutralisationEnd = race.neutralisationEnd;
     r.distance = distance;
 
     // The control may not lie before the release: dates compared as YYMMDD texts.
-    if (yymmddKey(clocking.adatum) < yymmddKey(race.releaseDate)) {
+    if (yymmddKey(clocking.controlDate) < yymmddKey(race.releaseDate)) {
         r.status = ClockingStatus::ArrivalBeforeRelease;
         return r;
     }
 
-    const auto setDay = dayOf(clocking.rdatum);
-    const auto controlDay = dayOf(clocking.adatum);
-    const auto arrivalDay = dayOf(clocking.cdatum);
+    const auto setDay = dayOf(clocking.setDate);
+    const auto controlDay = dayOf(clocking.controlDate);
+    const auto arrivalDay = dayOf(clocking.arrivalDate);
     const auto releaseDay = dayOf(race.releaseDate);
-    const auto setTime = timeOfDay(clocking.regeling, 6);
-    const auto controlTime = timeOfDay(clocking.aftrek, 6);
-    const auto clockTime = timeOfDay(clocking.klok, 6);
-    const auto arrivalTime = timeOfDay(clocking.arrival, 6);
+    const auto setTime = timeOfDay(clocking.setTime, 6);
+    const auto controlTime = timeOfDay(clocking.controlTime, 6);
+    const auto clockTime = timeOfDay(clocking.clockTime, 6);
+    const auto arrivalTime = timeOfDay(clocking.arrivalTime, 6);
     const auto releaseTime = timeOfDay(race.releaseTime, 4);
-    const auto nightStart = timeOfDay(race.neutral, 6);
-    const auto nightEnd = timeOfDay(race.neutre, 6);
+    const auto nightStart = timeOfDay(race.neutralisationStart, 6);
+    const auto nightEnd = timeOfDay(race.neutralisationEnd, 6);
     if (!setDay || !controlDay || !arrivalDay || !releaseDay || !setTime || !controlTime ||
         !clockTime || !arrivalTime || !releaseTime || !nightStart || !nightEnd) {
         r.status = ClockingStatus::InvalidTimes;
@@ -235,34 +237,34 @@ ClockingResult computeClocking(const ClockingInput& clocking, const ReleaseData&
     Stamp arrival = *arrivalDay + *arrivalTime;
     const Stamp release = *releaseDay + *releaseTime;
 
-    const bool hasStart = race.neutral != noNeutralisation;
-    const bool hasEnd = race.neutre != noNeutralisation;
+    const bool hasStart = race.neutralisationStart != noNeutralisation;
+    const bool hasEnd = race.neutralisationEnd != noNeutralisation;
     // Both times lie on the release day; an evening start and a morning end make the
     // difference negative, and one day more gives the length of the night.
     const long long night = hasStart && hasEnd ? (*nightEnd - *nightStart).count() + 86400 : 0;
 
     // Evening rule: arrived after the neutralisation began, so it counts as clocked
     // when the neutralisation ends, the next morning.
-    if (hasStart && r.arrival > race.neutral) {
-        r.arrival = race.neutre;
-        r.cdatum = nextDayDdmmyy(r.cdatum);
-        r.klok = clocking.aftrek;
+    if (hasStart && r.arrivalTime > race.neutralisationStart) {
+        r.arrivalTime = race.neutralisationEnd;
+        r.arrivalDate = nextDayDdmmyy(r.arrivalDate);
+        r.clockTime = clocking.controlTime;
     }
     // Morning rule: arrived before the neutralisation ended.
-    if (hasEnd && r.arrival < race.neutre) {
-        r.arrival = race.neutre;
-        r.klok = clocking.aftrek;
+    if (hasEnd && r.arrivalTime < race.neutralisationEnd) {
+        r.arrivalTime = race.neutralisationEnd;
+        r.clockTime = clocking.controlTime;
     }
-    if (r.arrival != clocking.arrival || r.cdatum != clocking.cdatum) {
-        const auto day = dayOf(r.cdatum);
-        const auto time = timeOfDay(r.arrival, 6);
+    if (r.arrivalTime != clocking.arrivalTime || r.arrivalDate != clocking.arrivalDate) {
+        const auto day = dayOf(r.arrivalDate);
+        const auto time = timeOfDay(r.arrivalTime, 6);
         if (!day || !time) {
             r.status = ClockingStatus::InvalidTimes;
             return r;
         }
         arrival = *day + *time;
     }
-    if (r.klok != clocking.klok) {
+    if (r.clockTime != clocking.clockTime) {
         clock = control; // klok is now the true time at the control
     }
 
@@ -290,27 +292,6 @@ ClockingResult computeClocking(const ClockingInput& clocking, const ReleaseData&
 
 namespace {
 
-struct RaceRecord {
-    ReleaseData release;
-    int64_t racepoint = 0;
-};
-
-std::optional<RaceRecord> loadRace(Database& db, int64_t raceId) {
-    auto st =
-        db.prepare("SELECT racedate, racetime, neutral, neutre, Racepoint FROM Races WHERE ID = ?");
-    bindAll(st, raceId);
-    if (!st.executeStep()) {
-        return std::nullopt;
-    }
-    RaceRecord race;
-    race.release.releaseDate = textOr(optText(st.getColumn(0)));
-    race.release.releaseTime = textOr(optText(st.getColumn(1)));
-    race.release.neutral = textOr(optText(st.getColumn(2)), noNeutralisation);
-    race.release.neutre = textOr(optText(st.getColumn(3)), noNeutralisation);
-    race.racepoint = st.getColumn(4).isNull() ? 0 : st.getColumn(4).getInt64();
-    return race;
-}
-
 void checkReleaseData(const ReleaseData& release) {
     if (!isValidDdmmyy(release.releaseDate)) {
         throw UserError("Invalid Race Date entered (6 digits required) !", "Race Date");
@@ -318,7 +299,8 @@ void checkReleaseData(const ReleaseData& release) {
     if (!isFourDigitTime(release.releaseTime)) {
         throw UserError("Invalid racetime entered (4 digits required) !", "Race Time");
     }
-    if (!isSixDigitTime(release.neutral) || !isSixDigitTime(release.neutre)) {
+    if (!isSixDigitTime(release.neutralisationStart) ||
+        !isSixDigitTime(release.neutralisationEnd)) {
         throw UserError("Invalid Over Night entered (6 digits required or '000000') !",
                         "Race Time");
     }
@@ -338,32 +320,6 @@ std::unordered_map<int64_t, long long> loadDistances(Database& db, int64_t racep
     }
     return distances;
 }
-
-// One group of writes that commits with the outermost transaction, so a caller that
-// already holds one keeps everything together.
-class Savepoint {
-public:
-    explicit Savepoint(Database& db) : db_(db) { db_.sql().exec("SAVEPOINT race_calc"); }
-    ~Savepoint() {
-        if (!released_) {
-            try {
-                db_.sql().exec("ROLLBACK TO race_calc");
-                db_.sql().exec("RELEASE race_calc");
-            } catch (...) {
-            }
-        }
-    }
-    Savepoint(const Savepoint&) = delete;
-    Savepoint& operator=(const Savepoint&) = delete;
-    void release() {
-        db_.sql().exec("RELEASE race_calc");
-        released_ = true;
-    }
-
-private:
-    Database& db_;
-    bool released_ = false;
-};
 
 // One stored value of the current row, read without copying: valid until the next step.
 struct Cell {
@@ -423,7 +379,7 @@ Cell cellAt(sqlite3_stmt* st, int index) {
 // stands in for the race's. A clocking that cannot be computed gets velocity 0 and no
 // flying time; its ID is returned. Stops at the first clocking that fails the date
 // check, keeping what was computed before it.
-std::vector<int64_t> computeRace(Database& db, int64_t raceId, const RaceRecord& race,
+std::vector<int64_t> computeRace(Database& db, int64_t raceId, const RaceRelease& race,
                                  bool ownNeutralisation, const std::function<void(int)>& progress) {
     const auto distances = loadDistances(db, race.racepoint);
     const long long count =
@@ -462,20 +418,20 @@ std::vector<int64_t> computeRace(Database& db, int64_t raceId, const RaceRecord&
         const Cell arrival = cellAt(st, 7);
         const Cell neutralStart = cellAt(st, 8);
         const Cell neutralEnd = cellAt(st, 9);
-        input.rdatum = cellAt(st, 1).textOr("");
-        input.regeling = cellAt(st, 2).textOr("");
-        input.adatum = cellAt(st, 3).textOr("");
-        input.aftrek = cellAt(st, 4).textOr("");
-        input.klok = clockAtControl.textOr("");
-        input.cdatum = arrivalDate.textOr("");
-        input.arrival = arrival.textOr("");
+        input.setDate = cellAt(st, 1).textOr("");
+        input.setTime = cellAt(st, 2).textOr("");
+        input.controlDate = cellAt(st, 3).textOr("");
+        input.controlTime = cellAt(st, 4).textOr("");
+        input.clockTime = clockAtControl.textOr("");
+        input.arrivalDate = arrivalDate.textOr("");
+        input.arrivalTime = arrival.textOr("");
         if (ownNeutralisation) {
             const auto own = [](const Cell& value, const std::string& raceValue) {
                 const auto text = value.textOr(noNeutralisation);
                 return text != noNeutralisation ? std::string(text) : raceValue;
             };
-            release.neutral = own(neutralStart, race.release.neutral);
-            release.neutre = own(neutralEnd, race.release.neutre);
+            release.neutralisationStart = own(neutralStart, race.release.neutralisationStart);
+            release.neutralisationEnd = own(neutralEnd, race.release.neutralisationEnd);
         }
         long long distance = 0;
         if (sqlite3_column_type(st, 10) != SQLITE_NULL) {
@@ -501,23 +457,24 @@ std::vector<int64_t> computeRace(Database& db, int64_t raceId, const RaceRecord&
             continue;
         }
 
-        const bool same = cellAt(st, 11).holds(release.releaseDate) &&
-                          cellAt(st, 12).holds(release.releaseTime) &&
-                          neutralStart.holds(result.neutral) && neutralEnd.holds(result.neutre) &&
-                          arrivalDate.holds(result.cdatum) && arrival.holds(result.arrival) &&
-                          clockAtControl.holds(result.klok) &&
-                          sqlite3_column_type(st, 13) == SQLITE_INTEGER &&
-                          sqlite3_column_int64(st, 13) == result.distance &&
-                          sqlite3_column_type(st, 14) == SQLITE_FLOAT &&
-                          sqlite3_column_double(st, 14) == static_cast<double>(result.velocity) &&
-                          cellAt(st, 15).holds(result.flyingTime);
+        const bool same =
+            cellAt(st, 11).holds(release.releaseDate) &&
+            cellAt(st, 12).holds(release.releaseTime) &&
+            neutralStart.holds(result.neutralisationStart) &&
+            neutralEnd.holds(result.neutralisationEnd) && arrivalDate.holds(result.arrivalDate) &&
+            arrival.holds(result.arrivalTime) && clockAtControl.holds(result.clockTime) &&
+            sqlite3_column_type(st, 13) == SQLITE_INTEGER &&
+            sqlite3_column_int64(st, 13) == result.distance &&
+            sqlite3_column_type(st, 14) == SQLITE_FLOAT &&
+            sqlite3_column_double(st, 14) == static_cast<double>(result.velocity) &&
+            cellAt(st, 15).holds(result.flyingTime);
         if (!same) {
             update.addRow(id);
-            update.set(0, std::move(result.neutral));
-            update.set(1, std::move(result.neutre));
-            update.set(2, std::move(result.cdatum));
-            update.set(3, std::move(result.arrival));
-            update.set(4, std::move(result.klok));
+            update.set(0, std::move(result.neutralisationStart));
+            update.set(1, std::move(result.neutralisationEnd));
+            update.set(2, std::move(result.arrivalDate));
+            update.set(3, std::move(result.arrivalTime));
+            update.set(4, std::move(result.clockTime));
             update.set(5, static_cast<int64_t>(result.distance));
             update.set(6, static_cast<double>(result.velocity));
             update.set(7, std::move(result.flyingTime));
@@ -552,9 +509,23 @@ std::vector<int64_t> computeRace(Database& db, int64_t raceId, const RaceRecord&
 
 } // namespace
 
+std::optional<RaceRelease> loadRelease(Database& db, int64_t raceId) {
+    const auto row = masterdata::readRace(db, raceId);
+    if (!row) {
+        return std::nullopt;
+    }
+    RaceRelease race;
+    race.release.releaseDate = textOr(row->racedate);
+    race.release.releaseTime = textOr(row->racetime);
+    race.release.neutralisationStart = textOr(row->neutral, noNeutralisation);
+    race.release.neutralisationEnd = textOr(row->neutre, noNeutralisation);
+    race.racepoint = row->racepointId();
+    return race;
+}
+
 RaceRun calculateRaceClockings(Database& db, int64_t raceId, std::string_view releaseDate,
                                std::string_view releaseTime, long long birdCount, int category) {
-    auto race = loadRace(db, raceId);
+    auto race = loadRelease(db, raceId);
     if (!race) {
         throw UserError("No Race selected");
     }
@@ -567,17 +538,17 @@ RaceRun calculateRaceClockings(Database& db, int64_t raceId, std::string_view re
     race->release.releaseTime = std::string(releaseTime);
     checkReleaseData(race->release);
 
-    const char* countField = category == 1   ? "old"
-                             : category == 2 ? "yearling"
-                             : category == 3 ? "young"
-                                             : "females";
-    Savepoint savepoint(db);
+    const auto* counted = masterdata::findCategory(category);
+    const char* countField = counted ? counted->entriesField : "females";
+    // One group of writes that commits with the outermost transaction, so a caller that
+    // already holds one keeps everything together.
+    Savepoint savepoint(db.sql(), "race_calc");
     // The field name is one of four fixed names; the values are bound.
     db.execute(
         fmt::format("UPDATE Races SET racedate = ?, racetime = ?, {} = ? WHERE ID = ?", countField),
         race->release.releaseDate, race->release.releaseTime, birdCount, raceId);
     RaceRun run;
-    run.neutral = race->release.neutral;
+    run.neutralisationStart = race->release.neutralisationStart;
     try {
         run.notComputed = computeRace(db, raceId, *race, false, {});
     } catch (const UserError&) {
@@ -591,12 +562,14 @@ RaceRun calculateRaceClockings(Database& db, int64_t raceId, std::string_view re
 
 std::vector<int64_t> recalculateRace(Database& db, int64_t raceId,
                                      const std::function<void(int)>& progress) {
-    const auto race = loadRace(db, raceId);
+    const auto race = loadRelease(db, raceId);
     if (!race) {
         throw UserError("No Race selected");
     }
     checkReleaseData(race->release);
-    Savepoint savepoint(db);
+    // One group of writes that commits with the outermost transaction, so a caller that
+    // already holds one keeps everything together.
+    Savepoint savepoint(db.sql(), "race_calc");
     std::vector<int64_t> notComputed;
     try {
         notComputed = computeRace(db, raceId, *race, true, progress);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,21 +34,21 @@ long long findDistance(Database& db, int64_t fancierId, int64_t racepointId);
 
 // The stored fields of one clocking that the calculation reads.
 struct ClockingInput {
-    std::string rdatum;   // date the clock was set, DDMMYY
-    std::string regeling; // time the clock was set, HHMMSS
-    std::string adatum;   // date of the control, DDMMYY
-    std::string aftrek;   // true time at the control, HHMMSS
-    std::string klok;     // time the clock showed at the control, HHMMSS
-    std::string cdatum;   // date of the arrival, DDMMYY
-    std::string arrival;  // `const`: time of the arrival, HHMMSS
+    std::string setDate;     // `rdatum`: date the clock was set, DDMMYY
+    std::string setTime;     // `regeling`: time the clock was set, HHMMSS
+    std::string controlDate; // `adatum`: date of the control, DDMMYY
+    std::string controlTime; // `aftrek`: true time at the control, HHMMSS
+    std::string clockTime;   // `klok`: time the clock showed at the control, HHMMSS
+    std::string arrivalDate; // `cdatum`: date of the arrival, DDMMYY
+    std::string arrivalTime; // `const`: time of the arrival, HHMMSS
 };
 
 // The race data one clocking is computed against.
 struct ReleaseData {
-    std::string releaseDate; // DDMMYY
-    std::string releaseTime; // HHMM
-    std::string neutral;     // neutralisation start HHMMSS, "000000" when none
-    std::string neutre;      // neutralisation end HHMMSS, "000000" when none
+    std::string releaseDate;         // DDMMYY
+    std::string releaseTime;         // HHMM
+    std::string neutralisationStart; // HHMMSS, "000000" when none
+    std::string neutralisationEnd;   // HHMMSS, "000000" when none
 };
 
 enum class ClockingStatus {
@@ -60,12 +61,12 @@ enum class ClockingStatus {
 // Everything the calculation writes back into the clocking.
 struct ClockingResult {
     ClockingStatus status = ClockingStatus::Computed;
-    std::string cdatum;  // possibly moved by the evening rule
-    std::string arrival; // `const`, possibly moved to the end of the neutralisation
-    std::string klok;    // possibly set to `aftrek`
-    std::string neutral;
-    std::string neutre;
-    float correction = 0; // seconds, two decimals
+    std::string arrivalDate;         // `cdatum`, possibly moved by the evening rule
+    std::string arrivalTime;         // `const`, possibly moved to the end of the neutralisation
+    std::string clockTime;           // `klok`, possibly set to the control time
+    std::string neutralisationStart; // `neutral`
+    std::string neutralisationEnd;   // `neutre`
+    float correction = 0;            // seconds, two decimals
     long long flyingSeconds = 0;
     long long distance = 0; // `afstand`, metres
     float velocity = 0;     // `snelheid`, thousandths of a metre per minute
@@ -73,17 +74,26 @@ struct ClockingResult {
 };
 
 // Computes one clocking: the date check, the neutralisation rules, the correction,
-// the flying time with its day rule, the velocity. race.neutral and race.neutre are
-// the neutralisation that holds for this clocking, "000000" when none. A flight that
-// comes out negative is not computed: its velocity and flying time never reach a
+// the flying time with its day rule, the velocity. race.neutralisationStart and
+// race.neutralisationEnd are the neutralisation that holds for this clocking, "000000" when none. A
+// flight that comes out negative is not computed: its velocity and flying time never reach a
 // clocking. Shared by every path that computes clockings (typed, read from a clock,
 // recalculated).
 ClockingResult computeClocking(const ClockingInput& clocking, const ReleaseData& race,
                                long long distance);
 
+// A race's release as the calculation takes it, with the racepoint it starts from.
+struct RaceRelease {
+    ReleaseData release; // untrimmed; the neutralisation "000000" when none
+    int64_t racepoint = 0;
+};
+
+// The release of a race, or nothing when there is no race with that id.
+std::optional<RaceRelease> loadRelease(Database& db, int64_t raceId);
+
 // What a run over a race's clockings did besides computing them.
 struct RaceRun {
-    std::string neutral; // the race's neutralisation start, "000000" when none
+    std::string neutralisationStart; // the race's, "000000" when none
     // The clockings that could not be computed (a date or time that is not one, or an
     // arrival before the release), in ID order. Their velocity is set to 0 and their
     // flying time cleared, so a value from an earlier run never ranks.

@@ -6,6 +6,7 @@
 #include "lib/core/format.h"
 #include "lib/core/text.h"
 #include "lib/db/database.h"
+#include "lib/masterdata/race_row.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -16,10 +17,6 @@ namespace {
 
 std::string trimmed(std::string_view text) {
     return std::string(trim(text));
-}
-
-long long countColumn(const SQLite::Column& column) {
-    return column.isNull() ? 0 : column.getInt64();
 }
 
 // The stored text of a column; null reads as empty.
@@ -75,23 +72,21 @@ long long participantsOf(const RaceCounts& counts, int code) {
 }
 
 std::optional<RaceData> loadRace(Database& db, int64_t raceId) {
-    auto st = db.prepare("SELECT ID, Racepoint, flight, racedate, racetime, neutral, old, "
-                         "yearling, young, females FROM Races WHERE ID = ?");
-    bindAll(st, raceId);
-    if (!st.executeStep()) {
+    const auto row = masterdata::readRace(db, raceId);
+    if (!row) {
         return std::nullopt;
     }
     RaceData race;
-    race.id = st.getColumn(0).getInt64();
-    race.racepoint = countColumn(st.getColumn(1));
-    race.flight = columnText(st.getColumn(2));
-    race.racedate = trimmed(columnText(st.getColumn(3)));
-    race.racetime = trimmed(columnText(st.getColumn(4)));
-    race.neutral = textOr(optText(st.getColumn(5)), "000000");
-    race.counts.old = countColumn(st.getColumn(6));
-    race.counts.yearling = countColumn(st.getColumn(7));
-    race.counts.young = countColumn(st.getColumn(8));
-    race.counts.females = countColumn(st.getColumn(9));
+    race.id = row->ID;
+    race.racepoint = row->racepointId();
+    race.flight = row->flight.value_or("");
+    race.racedate = trimmed(row->racedate.value_or(""));
+    race.racetime = trimmed(row->racetime.value_or(""));
+    race.neutral = textOr(row->neutral, "000000");
+    race.counts.old = row->old.value_or(0);
+    race.counts.yearling = row->yearling.value_or(0);
+    race.counts.young = row->young.value_or(0);
+    race.counts.females = row->females.value_or(0);
     return race;
 }
 
@@ -184,7 +179,7 @@ bool arrivalNotBeforeRelease(std::string_view arrivalDate, std::string_view arri
 
 NewClocking buildClocking(const ScreenEntry& screen) {
     NewClocking c;
-    c.klokId = textOr(trimmed(screen.clock.clockId), " ");
+    c.clockId = textOr(trimmed(screen.clock.clockId), " ");
     c.raceId = screen.raceId;
     c.fancierId = screen.fancierId;
     c.distance = static_cast<long long>(
@@ -211,9 +206,9 @@ int64_t saveClocking(Database& db, const NewClocking& c) {
                       regeling, rdatum, aftrek, adatum, klok, "const", cdatum, ring, club,
                       province, kategorie, duivin)
                   VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?))",
-               c.klokId, c.raceId, c.fancierId, c.distance, c.releaseTime, c.releaseDate, c.setTime,
-               c.setDate, c.controlTime, c.controlDate, c.clockTime, c.arrivalTime, c.arrivalDate,
-               c.ring, c.club, c.province, std::to_string(c.category),
+               c.clockId, c.raceId, c.fancierId, c.distance, c.releaseTime, c.releaseDate,
+               c.setTime, c.setDate, c.controlTime, c.controlDate, c.clockTime, c.arrivalTime,
+               c.arrivalDate, c.ring, c.club, c.province, std::to_string(c.category),
                c.female ? std::optional<std::string>("4") : std::nullopt);
     return db.lastInsertId();
 }

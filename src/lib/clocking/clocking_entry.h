@@ -108,7 +108,7 @@ bool arrivalNotBeforeRelease(std::string_view arrivalDate, std::string_view arri
 
 // The clocking "Add Pigeon" stores, built from the screen.
 struct NewClocking {
-    std::string klokId;
+    std::string clockId; // `KlokID`
     int64_t raceId = 0;
     int64_t fancierId = 0;
     long long distance = 0;

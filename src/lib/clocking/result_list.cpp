@@ -3,6 +3,7 @@
 #include "lib/core/format.h"
 #include "lib/core/text.h"
 #include "lib/db/database.h"
+#include "lib/masterdata/categories.h"
 
 #include <algorithm>
 
@@ -30,23 +31,8 @@ void splitFlyingTime(const std::string& flyingTime, ResultListRow& row) {
 } // namespace
 
 std::string categoryLabel(const std::optional<std::string>& category) {
-    if (!category) {
-        return {};
-    }
-    const auto code = trim(*category);
-    if (code == "5") {
-        return "AL";
-    }
-    if (code == "3") {
-        return "YO";
-    }
-    if (code == "2") {
-        return "YE";
-    }
-    if (code == "1") {
-        return "OL";
-    }
-    return {};
+    const auto* found = masterdata::findCategory(category);
+    return found ? found->resultListLabel : "";
 }
 
 std::vector<ResultListRow> resultList(Database& db, const ResultListQuery& query) {

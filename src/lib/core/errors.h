@@ -18,11 +18,4 @@ private:
     std::string title_;
 };
 
-// The database file cannot be used: not a database, locked, damaged or incomplete.
-// The message names the file and the engine's own error.
-class DatabaseError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 } // namespace zephra

@@ -2,6 +2,7 @@
 
 #include "lib/core/errors.h"
 #include "lib/core/input_file.h"
+#include "lib/db/database_error.h"
 #include "lib/db/keyed_values.h"
 #include "lib/db/schema.h"
 #include "lib/db/upgrade.h"

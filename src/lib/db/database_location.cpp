@@ -1,6 +1,7 @@
 #include "lib/db/database_location.h"
 
 #include "lib/core/errors.h"
+#include "lib/db/database_error.h"
 
 #include <array>
 #include <cstdlib>

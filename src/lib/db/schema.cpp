@@ -16,15 +16,19 @@ namespace zephra {
 
 namespace {
 
-// The fields of Clocks; Archive carries the same fields, and rows move between the two
-// field by field by name.
-constexpr std::string_view clockFields = R"(
+// The fields that begin both an entered pigeon and a clocking: the clock, the race, the
+// fancier and the pigeon.
+constexpr std::string_view entryFields = R"(
     KlokID TEXT COLLATE NOCASE,
     vlucht INTEGER,
     Liefhebber INTEGER,
     ring TEXT COLLATE NOCASE,
     el_code TEXT COLLATE NOCASE,
-    club TEXT COLLATE NOCASE,
+    club TEXT COLLATE NOCASE,)";
+
+// The fields of Clocks after the entry fields; Archive carries the same fields, and rows
+// move between the two field by field by name.
+constexpr std::string_view clockFields = R"(
     province TEXT COLLATE NOCASE,
     kategorie TEXT COLLATE NOCASE,
     duivin TEXT COLLATE NOCASE,
@@ -47,14 +51,8 @@ constexpr std::string_view clockFields = R"(
     coef REAL,
     plaats INTEGER)";
 
-// The fields of Pigeons; Pigeonsar carries exactly the same.
+// The fields of Pigeons after the entry fields; Pigeonsar carries exactly the same.
 constexpr std::string_view pigeonFields = R"(
-    KlokID TEXT COLLATE NOCASE,
-    vlucht INTEGER,
-    Liefhebber INTEGER,
-    ring TEXT COLLATE NOCASE,
-    el_code TEXT COLLATE NOCASE,
-    club TEXT COLLATE NOCASE,
     Province TEXT COLLATE NOCASE,
     kategorie TEXT COLLATE NOCASE,
     duivin TEXT COLLATE NOCASE)";
@@ -111,12 +109,12 @@ std::vector<std::string> tableStatements() {
             young INTEGER,
             females INTEGER,
             proces INTEGER DEFAULT 0))",
-        fmt::format("CREATE TABLE Clocks (\n    ID INTEGER PRIMARY KEY AUTOINCREMENT,{})",
-                    clockFields),
+        fmt::format("CREATE TABLE Clocks (\n    ID INTEGER PRIMARY KEY AUTOINCREMENT,{}{})",
+                    entryFields, clockFields),
         // Archived rows keep the id they had in Clocks, so the id is a plain number here.
-        fmt::format("CREATE TABLE Archive (\n    ID INTEGER,{})", clockFields),
-        fmt::format("CREATE TABLE Pigeons ({})", pigeonFields),
-        fmt::format("CREATE TABLE Pigeonsar ({})", pigeonFields),
+        fmt::format("CREATE TABLE Archive (\n    ID INTEGER,{}{})", entryFields, clockFields),
+        fmt::format("CREATE TABLE Pigeons ({}{})", entryFields, pigeonFields),
+        fmt::format("CREATE TABLE Pigeonsar ({}{})", entryFields, pigeonFields),
         R"(CREATE TABLE PigeonTable (
             id INTEGER PRIMARY KEY AUTOINCREMENT,
             fed_band TEXT COLLATE NOCASE,

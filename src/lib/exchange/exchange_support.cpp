@@ -11,17 +11,6 @@
 
 namespace zephra::exchange {
 
-void ProgressSteps::at(int64_t done) {
-    if (!progress_ || total_ <= 0) {
-        return;
-    }
-    const int percent = static_cast<int>(done * 100 / total_);
-    if (percent != last_) {
-        last_ = percent;
-        progress_(percent);
-    }
-}
-
 std::string fileText(const std::optional<std::string>& stored) {
     return utf8ToWindows1252(textOr(stored, " "));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lib/exchange/progress_steps.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -13,23 +15,6 @@ class Column;
 }
 
 namespace zephra::exchange {
-
-// Reports the share of a long operation done, 0 to 100.
-using Progress = std::function<void(int percent)>;
-
-// Calls a Progress only when the whole percentage changes, so a walk over many rows
-// does not redraw a progress bar for every row.
-class ProgressSteps {
-public:
-    ProgressSteps(const Progress& progress, int64_t total) : progress_(progress), total_(total) {}
-    // `done` of `total` finished.
-    void at(int64_t done);
-
-private:
-    const Progress& progress_;
-    int64_t total_;
-    int last_ = -1;
-};
 
 // A stored text as a file text: null or blank becomes one space (the fixed-width field
 // then pads it), characters as Windows-1252.

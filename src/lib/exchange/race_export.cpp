@@ -5,6 +5,7 @@
 #include "lib/core/text.h"
 #include "lib/db/database.h"
 #include "lib/exchange/rdt_file.h"
+#include "lib/masterdata/race_row.h"
 #include "lib/masterdata/settings_row.h"
 
 #include <ostream>
@@ -12,21 +13,6 @@
 namespace zephra::exchange {
 
 namespace {
-
-struct RaceRow {
-    std::string text; // as in the race chooser: "flight  (racedate)"
-    std::string raceDate;
-};
-
-std::optional<RaceRow> findRace(Database& db, int64_t raceId) {
-    auto st = db.prepare("SELECT coalesce(flight, '') || '  (' || coalesce(racedate, '') || ')', "
-                         "coalesce(racedate, '') FROM Races WHERE ID = ?");
-    bindAll(st, raceId);
-    if (!st.executeStep()) {
-        return std::nullopt;
-    }
-    return RaceRow{st.getColumn(0).getString(), st.getColumn(1).getString()};
-}
 
 masterdata::SettingsRow requireSettings(Database& db) {
     auto settings = masterdata::loadSettings(db);
@@ -67,11 +53,11 @@ std::string exportFileName(std::string_view club, std::string_view raceDate) {
 
 std::string exportFileName(Database& db, int64_t raceId) {
     const auto settings = requireSettings(db);
-    const auto race = findRace(db, raceId);
+    const auto race = masterdata::readRace(db, raceId);
     if (!race) {
         throw UserError("No Race selected");
     }
-    return exportFileName(settings.club, race->raceDate);
+    return exportFileName(settings.club, race->racedate.value_or(""));
 }
 
 ExportResult exportRace(Database& db, int64_t raceId, const std::filesystem::path& folder,
@@ -87,13 +73,13 @@ ExportResult exportRace(Database& db, int64_t raceId, const std::filesystem::pat
     }
     const std::string& typed = *typedBytes;
     const auto settings = requireSettings(db);
-    const auto race = findRace(db, raceId);
+    const auto race = masterdata::readRace(db, raceId);
     if (!race) {
         throw UserError("No Race selected");
     }
 
     ExportResult result;
-    result.file = folder / exportFileName(settings.club, race->raceDate);
+    result.file = folder / exportFileName(settings.club, race->racedate.value_or(""));
 
     // One read transaction: the counts and the rows come from the same state.
     Transaction tx(db.sql());
@@ -111,7 +97,7 @@ ExportResult exportRace(Database& db, int64_t raceId, const std::filesystem::pat
 
     writeOutputFile(result.file, db.path(), [&](std::ostream& out) {
         std::string buffer;
-        appendHeader(buffer, typed, utf8ToWindows1252(race->text), club);
+        appendHeader(buffer, typed, utf8ToWindows1252(race->label()), club);
 
         appendCount(buffer, result.pigeons);
         auto pigeons = db.prepare(std::string("SELECT Fancier.name, Fancier.Licence, "
@@ -121,18 +107,21 @@ ExportResult exportRace(Database& db, int64_t raceId, const std::filesystem::pat
         bindAll(pigeons, raceId);
         ProgressSteps pigeonSteps(progress, result.pigeons);
         int32_t written = 0;
+        // Each record goes to the buffer, which is written out once it has grown.
+        auto emit = [&](const auto& record, ProgressSteps& steps) {
+            appendRecord(buffer, record);
+            flushIfFull(buffer, out);
+            steps.at(++written);
+        };
         RdtPigeonRecord p;
         p.club = club;
         p.province = province;
         while (pigeons.executeStep()) {
-            p.name = text(pigeons, 0);
-            p.licence = text(pigeons, 1);
-            p.kategorie = text(pigeons, 2);
-            p.duivin = text(pigeons, 3);
-            p.ring = text(pigeons, 4);
-            appendRecord(buffer, p);
-            flushIfFull(buffer, out);
-            pigeonSteps.at(++written);
+            int column = 0;
+            for (auto* field : {&p.name, &p.licence, &p.kategorie, &p.duivin, &p.ring}) {
+                *field = text(pigeons, column++);
+            }
+            emit(p, pigeonSteps);
         }
 
         appendCount(buffer, result.clockings);
@@ -165,9 +154,7 @@ ExportResult exportRace(Database& db, int64_t raceId, const std::filesystem::pat
             c.club = text(clocks, 18);
             c.province = text(clocks, 19);
             c.neutre = text(clocks, 20);
-            appendRecord(buffer, c);
-            flushIfFull(buffer, out);
-            clockSteps.at(++written);
+            emit(c, clockSteps);
         }
         flushIfFull(buffer, out, true);
     });

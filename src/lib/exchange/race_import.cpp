@@ -4,6 +4,7 @@
 #include "lib/core/text.h"
 #include "lib/db/database.h"
 #include "lib/exchange/rdt_file.h"
+#include "lib/masterdata/race_row.h"
 #include "lib/snapshots/snapshots.h"
 
 #include <cmath>
@@ -184,13 +185,11 @@ std::string rdtHeaderText(const std::filesystem::path& file) {
 
 ImportResult importRace(Database& db, const std::filesystem::path& file, int64_t raceId,
                         std::string_view password, const Progress& progress) {
-    auto st = db.prepare("SELECT Racepoint FROM Races WHERE ID = ?");
-    bindAll(st, raceId);
-    if (!st.executeStep()) {
+    const auto race = masterdata::readRace(db, raceId);
+    if (!race) {
         throw UserError("No Race selected");
     }
-    const std::optional<int64_t> racepoint =
-        st.getColumn(0).isNull() ? std::nullopt : std::optional(st.getColumn(0).getInt64());
+    const std::optional<int64_t> racepoint = race->Racepoint;
 
     const RdtHeader header = readRdtHeader(file);
     const std::string headerText = shownHeader(header);

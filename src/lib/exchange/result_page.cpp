@@ -6,6 +6,7 @@
 #include "lib/core/output_file.h"
 #include "lib/core/text.h"
 #include "lib/db/database.h"
+#include "lib/masterdata/categories.h"
 #include "lib/masterdata/settings_row.h"
 
 #include <ctime>
@@ -16,26 +17,21 @@ namespace zephra::exchange {
 
 namespace {
 
-struct CategoryColumns {
-    const char* suffix;
-    const char* entriesField; // nullptr: no entries
-    bool youngOnly;           // the Brd column counts only young birds
-};
-
-CategoryColumns columnsOf(PageCategory category) {
+// The category a page lists; nothing for a page of the whole race.
+const masterdata::RaceCategory* categoryOf(PageCategory category) {
     switch (category) {
     case PageCategory::Young:
-        return {" (Young Birds)", "young", true};
+        return masterdata::findCategory(3);
     case PageCategory::Yearling:
-        return {" (Yearlings)", "yearling", false};
+        return masterdata::findCategory(2);
     case PageCategory::Old:
-        return {" (Old Birds)", "old", false};
+        return masterdata::findCategory(1);
     case PageCategory::AllBirds:
-        return {" (All Birds)", "females", false};
+        return masterdata::findCategory(5);
     case PageCategory::None:
         break;
     }
-    return {"", nullptr, false};
+    return nullptr;
 }
 
 // Text for the page: Windows-1252 characters with &, < and > escaped, so nothing a
@@ -144,22 +140,17 @@ std::string todayText() {
 
 std::string buildResultPage(Database& db, int64_t raceId, PageCategory category,
                             std::string_view today, const Progress& progress) {
-    const CategoryColumns columns = columnsOf(category);
+    const auto* listed = categoryOf(category);
+    // The Brd column counts only young birds on the young page.
+    const bool youngOnly = listed != nullptr && listed->code == 3;
 
-    auto raceQuery = db.prepare(
-        "SELECT coalesce(flight, '') || '  (' || coalesce(racedate, '') || ')', racetime, "
-        "young, yearling, old, females FROM Races WHERE ID = ?");
-    bindAll(raceQuery, raceId);
-    if (!raceQuery.executeStep()) {
+    const auto race = masterdata::readRace(db, raceId);
+    if (!race) {
         throw UserError("No Race selected");
     }
-    const std::string raceLabel = utf8ToWindows1252(raceQuery.getColumn(0).getString());
-    const std::string raceTime =
-        utf8ToWindows1252(optText(raceQuery.getColumn(1)).value_or(std::string()));
-    int64_t entries = 0;
-    if (columns.entriesField != nullptr) {
-        entries = raceQuery.getColumn(columns.entriesField).getInt64();
-    }
+    const std::string raceLabel = utf8ToWindows1252(race->label());
+    const std::string raceTime = utf8ToWindows1252(race->racetime.value_or(std::string()));
+    const int64_t entries = listed ? ((*race).*(listed->entries)).value_or(0) : 0;
 
     const auto settings = masterdata::loadSettings(db);
     if (!settings) {
@@ -180,12 +171,12 @@ std::string buildResultPage(Database& db, int64_t raceId, PageCategory category,
     // Entered pigeons per fancier for the Brd column, young birds only on the young page.
     std::unordered_map<int64_t, int64_t> entered;
     {
-        auto st = db.prepare(columns.youngOnly
-                                 ? "SELECT Liefhebber, count(*) FROM Pigeons WHERE vlucht = ? "
+        auto st =
+            db.prepare(youngOnly ? "SELECT Liefhebber, count(*) FROM Pigeons WHERE vlucht = ? "
                                    "AND kategorie = ? GROUP BY Liefhebber"
                                  : "SELECT Liefhebber, count(*) FROM Pigeons WHERE vlucht = ? "
                                    "GROUP BY Liefhebber");
-        if (columns.youngOnly) {
+        if (youngOnly) {
             bindAll(st, raceId, "3");
         } else {
             bindAll(st, raceId);
@@ -209,7 +200,8 @@ std::string buildResultPage(Database& db, int64_t raceId, PageCategory category,
     appendLine(page, "<p> " + escaped(pageText(settings->line2)) + " <font color='#000000'></p>");
     appendLine(page, "<p> ");
 
-    appendSpaced(page, escaped(raceLabel) + " " + columns.suffix + " " + std::to_string(entries) +
+    appendSpaced(page, escaped(raceLabel) + " " + (listed ? listed->pageSuffix : "") + " " +
+                           std::to_string(entries) +
                            " pigeons entered in the race, last update : " +
                            escaped(utf8ToWindows1252(today)) + "<br>");
     appendSpaced(page, "Freed at : " + escaped(raceTime.substr(0, 2)) + ":" +

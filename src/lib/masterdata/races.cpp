@@ -3,6 +3,7 @@
 #include "lib/core/datetime.h"
 #include "lib/core/text.h"
 #include "lib/db/database.h"
+#include "lib/masterdata/race_row.h"
 #include "lib/masterdata/racepoints.h"
 #include "lib/snapshots/snapshots.h"
 
@@ -45,11 +46,11 @@ const std::string& fieldOf(const Race& race, RaceField field) {
     case RaceField::RaceTime:
         return race.raceTime;
     case RaceField::OvernightStart:
-        return race.neutral;
+        return race.neutralisationStart;
     case RaceField::OvernightEnd:
         break;
     }
-    return race.neutre;
+    return race.neutralisationEnd;
 }
 
 } // namespace
@@ -67,23 +68,19 @@ std::vector<Race> loadRaces(Database& db) {
 }
 
 std::optional<Race> loadRace(Database& db, int64_t id) {
-    auto st = db.prepare("SELECT ID, Racepoint, flight, Basketingdate, racedate, racetime, "
-                         "neutral, neutre, Sort FROM Races WHERE ID = ?");
-    bindAll(st, id);
-    if (!st.executeStep()) {
+    const auto row = readRace(db, id);
+    if (!row) {
         return std::nullopt;
     }
-    auto text = [&st](int i) { return textOr(optText(st.getColumn(i))); };
-    auto overnight = [&st](int i) { return textOr(optText(st.getColumn(i)), "000000"); };
-    return Race{st.getColumn(0).getInt64(),
-                st.getColumn(1).getInt64(),
-                text(2),
-                text(3),
-                text(4),
-                text(5),
-                overnight(6),
-                overnight(7),
-                text(8)};
+    return Race{row->ID,
+                row->racepointId(),
+                textOr(row->flight),
+                textOr(row->Basketingdate),
+                textOr(row->racedate),
+                textOr(row->racetime),
+                textOr(row->neutral, "000000"),
+                textOr(row->neutre, "000000"),
+                textOr(row->Sort)};
 }
 
 void checkRaceEntry(const Race& race) {
@@ -111,8 +108,8 @@ int64_t saveRace(Database& db, const Race& race) {
     const std::string basketing(trim(race.basketingDate));
     const std::string raceDate(trim(race.raceDate));
     const std::string raceTime(trim(race.raceTime));
-    const std::string neutralStart(trim(race.neutral));
-    const std::string neutralEnd(trim(race.neutre));
+    const std::string neutralStart(trim(race.neutralisationStart));
+    const std::string neutralEnd(trim(race.neutralisationEnd));
     const std::string sort = ddmmyyToYymmdd(raceDate);
 
     Transaction tx(db.sql());
@@ -139,11 +136,7 @@ int64_t saveRace(Database& db, const Race& race) {
 void deleteRace(Database& db, int64_t id) {
     takeSnapshot(db, "delete-race", std::to_string(id));
     Transaction tx(db.sql());
-    db.execute("DELETE FROM Pigeons WHERE vlucht = ?", id);
-    db.execute("DELETE FROM Clocks WHERE vlucht = ?", id);
-    db.execute("DELETE FROM Archive WHERE vlucht = ?", id);
-    db.execute("DELETE FROM Results WHERE Race = ?", id);
-    db.execute("DELETE FROM Races WHERE ID = ?", id);
+    removeRaceAndItsRows(db, id);
     tx.commit();
 }
 

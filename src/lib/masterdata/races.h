@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lib/core/errors.h"
+#include "lib/masterdata/race_entry_error.h"
 
 #include <cstdint>
 #include <optional>
@@ -22,9 +22,9 @@ struct Race {
     std::string basketingDate;
     std::string raceDate;
     std::string raceTime;
-    std::string neutral; // overnight start
-    std::string neutre;  // overnight end
-    std::string sort;    // the race date as YYMMDD
+    std::string neutralisationStart; // overnight, `neutral`
+    std::string neutralisationEnd;   // overnight, `neutre`
+    std::string sort;                // the race date as YYMMDD
 };
 
 // Every race, the latest release first (by Sort, descending; then the newest id).
@@ -33,20 +33,6 @@ std::vector<Race> loadRaces(Database& db);
 // One race for the edit dialog, the overnight fields "000000" when null or blank;
 // nothing when there is no race with that id.
 std::optional<Race> loadRace(Database& db, int64_t id);
-
-// The entry fields of the race dialog, in their order on the dialog.
-enum class RaceField { BasketingDate = 0, RaceDate, RaceTime, OvernightStart, OvernightEnd };
-
-// A race entry refused: the message, the title of its box and the field to correct.
-class RaceEntryError : public UserError {
-public:
-    RaceEntryError(const std::string& message, const std::string& title, RaceField field)
-        : UserError(message, title), field_(field) {}
-    RaceField field() const { return field_; }
-
-private:
-    RaceField field_;
-};
 
 // Checks the five date and time fields in the order of the dialog (each trimmed; digits
 // only) and throws RaceEntryError for the first that fails.

@@ -4,6 +4,7 @@
 #include "lib/core/output_file.h"
 #include "lib/core/text.h"
 #include "lib/db/database.h"
+#include "lib/masterdata/race_row.h"
 #include "lib/masterdata/settings_row.h"
 #include "lib/processing/all_or_nothing.h"
 #include "lib/processing/race_rows.h"
@@ -19,13 +20,7 @@ namespace zephra::processing {
 
 void deleteRace(Database& db, int64_t raceId) {
     takeSnapshot(db, "delete-race", std::to_string(raceId));
-    allOrNothing(db, "Delete Race", [&] {
-        db.execute("DELETE FROM Clocks WHERE vlucht = ?", raceId);
-        db.execute("DELETE FROM Archive WHERE vlucht = ?", raceId);
-        db.execute("DELETE FROM Results WHERE Race = ?", raceId);
-        db.execute("DELETE FROM Pigeons WHERE vlucht = ?", raceId);
-        db.execute("DELETE FROM Races WHERE ID = ?", raceId);
-    });
+    allOrNothing(db, "Delete Race", [&] { masterdata::removeRaceAndItsRows(db, raceId); });
 }
 
 void undoProcessing(Database& db, int64_t raceId) {

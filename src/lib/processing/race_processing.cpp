@@ -5,6 +5,7 @@
 #include "lib/core/text.h"
 #include "lib/db/database.h"
 #include "lib/db/keyed_values.h"
+#include "lib/masterdata/categories.h"
 #include "lib/masterdata/settings_row.h"
 #include "lib/processing/all_or_nothing.h"
 #include "lib/processing/race_rows.h"
@@ -27,51 +28,10 @@ constexpr std::array<ResultList, 5> resultLists = {ResultList::Old, ResultList::
                                                    ResultList::Young, ResultList::Females,
                                                    ResultList::AllBirds};
 
-// The entries of a race per result list, as stored (NULL stays empty).
-struct RaceEntries {
-    std::optional<int64_t> old;
-    std::optional<int64_t> yearling;
-    std::optional<int64_t> young;
-    std::optional<int64_t> females;
-    bool processed = false;
-
-    // The all-birds count stands for the female list too.
-    std::optional<int64_t> of(ResultList list) const {
-        switch (list) {
-        case ResultList::Old:
-            return old;
-        case ResultList::Yearling:
-            return yearling;
-        case ResultList::Young:
-            return young;
-        case ResultList::Females:
-        case ResultList::AllBirds:
-            return females;
-        }
-        return females;
-    }
-};
-
-std::optional<int64_t> optInt(const SQLite::Column& column) {
-    if (column.isNull()) {
-        return std::nullopt;
-    }
-    return column.getInt64();
-}
-
-std::optional<RaceEntries> loadRace(Database& db, int64_t raceId) {
-    auto st = db.prepare("SELECT old, yearling, young, females, proces FROM Races WHERE ID = ?");
-    bindAll(st, raceId);
-    if (!st.executeStep()) {
-        return std::nullopt;
-    }
-    RaceEntries race;
-    race.old = optInt(st.getColumn(0));
-    race.yearling = optInt(st.getColumn(1));
-    race.young = optInt(st.getColumn(2));
-    race.females = optInt(st.getColumn(3));
-    race.processed = !st.getColumn(4).isNull() && st.getColumn(4).getInt64() != 0;
-    return race;
+// The entries of a race for a result list, as stored (NULL stays empty); the all-birds
+// count stands for the female list too.
+std::optional<int64_t> entriesOf(const masterdata::RaceRow& race, ResultList list) {
+    return race.*(masterdata::findCategory(static_cast<int>(list))->entries);
 }
 
 bool isFemale(const std::optional<std::string>& femaleCode) {
@@ -200,19 +160,15 @@ float prizePercentage(Database& db) {
     return percentage;
 }
 
-bool raceExists(Database& db, int64_t raceId) {
-    return db.queryInt("SELECT 1 FROM Races WHERE ID = ?", raceId).has_value();
-}
-
 void requireRace(Database& db, int64_t raceId) {
-    if (!raceExists(db, raceId)) {
+    if (!masterdata::raceExists(db, raceId)) {
         throw UserError(fmt::format("There is no race {} in the database.", raceId));
     }
 }
 
 bool calculatePoints(Database& db, int64_t raceId, const Progress& progress) {
     const float factor = prizePercentage(db) / 100;
-    const auto race = loadRace(db, raceId);
+    const auto race = masterdata::readRace(db, raceId);
     if (!race) {
         return false;
     }
@@ -248,7 +204,7 @@ bool calculatePoints(Database& db, int64_t raceId, const Progress& progress) {
                 list.push_back(&row);
             }
         }
-        int64_t entries = race->of(which).value_or(0);
+        int64_t entries = entriesOf(*race, which).value_or(0);
         if (entries < 1) {
             entries = 1;
         }
@@ -283,8 +239,8 @@ bool calculatePoints(Database& db, int64_t raceId, const Progress& progress) {
 
 int processResult(Database& db, int64_t raceId, const Progress& progress) {
     requireRace(db, raceId);
-    const auto race = loadRace(db, raceId);
-    if (race->processed) {
+    const auto race = masterdata::readRace(db, raceId);
+    if (race->proces.value_or(0) != 0) {
         throw UserError("Race already processed");
     }
 
@@ -362,7 +318,7 @@ int processResult(Database& db, int64_t raceId, const Progress& progress) {
         return it->second;
     };
     for (ResultList which : resultLists) {
-        const auto competitors = race->of(which);
+        const auto competitors = entriesOf(*race, which);
         int64_t counter = 0;
         int64_t place = 1;
         std::optional<double> previousSpeed;

@@ -47,8 +47,6 @@ struct ArchiveCount {
 };
 ArchiveCount archiveRace(Database& db, int64_t raceId);
 
-// True when a race with this id exists.
-bool raceExists(Database& db, int64_t raceId);
 // Throws UserError naming the race when it does not exist.
 void requireRace(Database& db, int64_t raceId);
 

@@ -3,6 +3,7 @@
 #include "lib/core/errors.h"
 #include "lib/core/format.h"
 #include "lib/db/database.h"
+#include "lib/masterdata/categories.h"
 #include "lib/report/page_frame.h"
 
 #include <algorithm>
@@ -34,17 +35,7 @@ std::string categoryCode(Category category) {
 }
 
 std::string categoryTitle(Category category) {
-    switch (category) {
-    case Category::Old:
-        return "Old Birds";
-    case Category::Yearling:
-        return "Yearling birds";
-    case Category::Young:
-        return "Youngsters";
-    case Category::Female:
-        return "Female Birds";
-    }
-    return "Female Birds";
+    return masterdata::findCategory(static_cast<int>(category))->standingTitle;
 }
 
 namespace {

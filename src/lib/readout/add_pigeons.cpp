@@ -10,32 +10,18 @@ namespace zephra::readout {
 
 namespace {
 
-// The race fields the read-out works with, trimmed; blanks where the field is null.
-struct RaceRow {
-    std::string racedate;
-    std::string racetime;
-    std::string neutral;
-    std::string neutre;
-    int64_t racepoint = 0;
-};
-
-RaceRow loadRace(Database& db, int64_t raceId) {
-    auto st = db.prepare("SELECT racedate, racetime, neutral, neutre, Racepoint FROM Races "
-                         "WHERE ID = ?");
-    bindAll(st, raceId);
-    if (raceId < 1 || !st.executeStep()) {
+// The release the read-out works with, trimmed; blanks where a field is null.
+calc::RaceRelease loadRace(Database& db, int64_t raceId) {
+    auto race = raceId < 1 ? std::nullopt : calc::loadRelease(db, raceId);
+    if (!race) {
         throw UserError("No Race entered");
     }
-    auto text = [&](int column) {
-        return std::string(trim(textOr(optText(st.getColumn(column)))));
-    };
-    RaceRow race;
-    race.racedate = text(0);
-    race.racetime = text(1);
-    race.neutral = std::string(trim(textOr(optText(st.getColumn(2)), "000000")));
-    race.neutre = std::string(trim(textOr(optText(st.getColumn(3)), "000000")));
-    race.racepoint = st.getColumn(4).isNull() ? 0 : st.getColumn(4).getInt64();
-    return race;
+    for (std::string* text :
+         {&race->release.releaseDate, &race->release.releaseTime,
+          &race->release.neutralisationStart, &race->release.neutralisationEnd}) {
+        *text = std::string(trim(*text));
+    }
+    return *race;
 }
 
 // The first four characters of a settings code, a blank when there is none.
@@ -136,9 +122,9 @@ std::optional<std::string> checkClockRace(Database& db, int64_t raceId, const Cl
     if (auto unusable = unusableClockData(race)) {
         return unusable;
     }
-    const RaceRow departure = loadRace(db, raceId);
-    if (!checkAfterDeparture(departure.racedate, departure.racetime, storedText(race.readoutDate),
-                             storedText(race.readoutTime))) {
+    const auto departure = loadRace(db, raceId).release;
+    if (!checkAfterDeparture(departure.releaseDate, departure.releaseTime,
+                             storedText(race.readoutDate), storedText(race.readoutTime))) {
         return "READOUT before Departure time";
     }
     return std::nullopt;
@@ -161,30 +147,32 @@ void updateRaceBirdCounts(Database& db, int64_t raceId) {
 AddPigeonsResult addPigeons(Database& db, const ClockState& clock, int64_t raceId,
                             int clockRacePosition, ReadoutMode mode, std::string_view settingsClub,
                             std::string_view settingsProvince, const AddPigeonsHooks& hooks) {
-    const RaceRow race = loadRace(db, raceId);
+    const auto raceRelease = loadRace(db, raceId);
+    const calc::ReleaseData& race = raceRelease.release;
     const ClockRaceRecord& clockRace = clockRaceAt(clock, clockRacePosition);
     const bool clocking = mode == ReadoutMode::Clocking;
 
     calc::ClockingInput setting;
-    setting.rdatum = storedText(clockRace.setDate);
-    setting.regeling = storedText(clockRace.setTime);
-    setting.adatum = storedText(clockRace.readoutDate);
-    setting.aftrek = storedText(clockRace.readoutTime);
-    setting.klok = storedText(clockRace.clockReadoutTime);
+    setting.setDate = storedText(clockRace.setDate);
+    setting.setTime = storedText(clockRace.setTime);
+    setting.controlDate = storedText(clockRace.readoutDate);
+    setting.controlTime = storedText(clockRace.readoutTime);
+    setting.clockTime = storedText(clockRace.clockReadoutTime);
     if (clocking) {
-        if (setting.adatum == "000000") {
+        if (setting.controlDate == "000000") {
             throw UserError("No READOUT for this race found, make one first");
         }
         if (auto unusable = unusableClockData(clockRace)) {
             throw UserError(*unusable);
         }
-        if (!checkAfterDeparture(race.racedate, race.racetime, setting.adatum, setting.aftrek)) {
+        if (!checkAfterDeparture(race.releaseDate, race.releaseTime, setting.controlDate,
+                                 setting.controlTime)) {
             throw UserError("READOUT before Departure time");
         }
     }
 
-    const long long distance = calc::loftDistance(db, race.racepoint, clock.fancierId);
-    const calc::ReleaseData release{race.racedate, race.racetime, race.neutral, race.neutre};
+    const long long distance = calc::loftDistance(db, raceRelease.racepoint, clock.fancierId);
+    const calc::ReleaseData& release = race;
     const std::string club = firstFourCharacters(settingsClub);
     const std::string province = firstFourCharacters(settingsProvince);
 
@@ -222,7 +210,7 @@ AddPigeonsResult addPigeons(Database& db, const ClockState& clock, int64_t raceI
         const std::string clockTime = storedText(pigeon.clockTime);
         const bool clocked = pigeon.status == '1';
         if (clocking && clocked &&
-            !checkAfterDeparture(race.racedate, race.racetime, clockDate, clockTime)) {
+            !checkAfterDeparture(race.releaseDate, race.releaseTime, clockDate, clockTime)) {
             ++result.skippedBeforeDeparture;
             if (hooks.message) {
                 hooks.message("Clocking time before Departure time for pigeon " +
@@ -244,22 +232,24 @@ AddPigeonsResult addPigeons(Database& db, const ClockState& clock, int64_t raceI
         }
 
         calc::ClockingInput input = setting;
-        input.cdatum = clockDate;
-        input.arrival = clockTime;
+        input.arrivalDate = clockDate;
+        input.arrivalTime = clockTime;
         const auto computed = calc::computeClocking(input, release, distance);
         if (computed.status == calc::ClockingStatus::Computed) {
             run(addClocking, clock.clockId, raceId, clock.fancierId, ring, elCode, club, province,
-                category, female, computed.distance, race.racedate, race.racetime, input.rdatum,
-                input.regeling, input.adatum, input.aftrek, computed.klok, computed.cdatum,
-                computed.arrival, computed.neutral, computed.neutre, computed.velocity,
+                category, female, computed.distance, race.releaseDate, race.releaseTime,
+                input.setDate, input.setTime, input.controlDate, input.controlTime,
+                computed.clockTime, computed.arrivalDate, computed.arrivalTime,
+                computed.neutralisationStart, computed.neutralisationEnd, computed.velocity,
                 computed.flyingTime);
         } else {
             // Times that cannot be computed: the clocking is kept as read, without a
             // flying time or velocity.
             run(addClocking, clock.clockId, raceId, clock.fancierId, ring, elCode, club, province,
-                category, female, distance, race.racedate, race.racetime, input.rdatum,
-                input.regeling, input.adatum, input.aftrek, input.klok, input.cdatum, input.arrival,
-                race.neutral, race.neutre, 0.0, std::nullopt);
+                category, female, distance, race.releaseDate, race.releaseTime, input.setDate,
+                input.setTime, input.controlDate, input.controlTime, input.clockTime,
+                input.arrivalDate, input.arrivalTime, race.neutralisationStart,
+                race.neutralisationEnd, 0.0, std::nullopt);
             result.notComputed.push_back(db.lastInsertId());
         }
         ++result.clockingsAdded;

@@ -4,6 +4,7 @@
 #include "lib/core/errors.h"
 #include "lib/core/text.h"
 #include "lib/db/database.h"
+#include "lib/masterdata/race_row.h"
 
 namespace zephra::readout {
 
@@ -47,21 +48,11 @@ int64_t findOrAddClockOwner(Database& db, const ClockOwnerRecord& owner) {
 
 ClockRead readClock(Database& db, int64_t raceId, std::string_view bytes, ReadoutMode mode,
                     const ReadHooks& hooks) {
-    std::optional<int64_t> racepoint;
-    bool raceFound = false;
-    if (raceId >= 1) {
-        auto st = db.prepare("SELECT Racepoint FROM Races WHERE ID = ?");
-        bindAll(st, raceId);
-        if (st.executeStep()) {
-            raceFound = true;
-            if (!st.getColumn(0).isNull()) {
-                racepoint = st.getColumn(0).getInt64();
-            }
-        }
-    }
-    if (!raceFound) {
+    const auto chosen = raceId >= 1 ? masterdata::readRace(db, raceId) : std::nullopt;
+    if (!chosen) {
         throw UserError("No Race entered");
     }
+    const std::optional<int64_t> racepoint = chosen->Racepoint;
 
     ClockRead read;
     ClockFile file = parseClockFile(bytes);

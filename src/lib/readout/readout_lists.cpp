@@ -3,6 +3,7 @@
 #include "lib/core/format.h"
 #include "lib/core/text.h"
 #include "lib/db/database.h"
+#include "lib/masterdata/categories.h"
 
 namespace zephra::readout {
 
@@ -21,20 +22,8 @@ std::string cellText(const SQLite::Column& column) {
 }
 
 std::string categoryLabel(const std::string& category) {
-    const auto code = trim(category);
-    if (code == "3") {
-        return "YO";
-    }
-    if (code == "2") {
-        return "YE";
-    }
-    if (code == "1") {
-        return "OL";
-    }
-    if (code == "5") {
-        return "AB";
-    }
-    return "FE";
+    const auto* found = masterdata::findCategory(category);
+    return found ? found->readoutLabel : "FE";
 }
 
 } // namespace

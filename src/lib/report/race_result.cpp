@@ -5,6 +5,7 @@
 #include "lib/core/format.h"
 #include "lib/core/text.h"
 #include "lib/db/database.h"
+#include "lib/masterdata/categories.h"
 
 #include <string_view>
 #include <unordered_map>
@@ -12,62 +13,6 @@
 namespace zephra::report {
 
 namespace {
-
-struct RaceRow {
-    std::string flight;
-    std::string racedate;
-    std::string racetime;
-    long long participants = 0; // of the requested category; 0 for codes without a count
-};
-
-RaceRow readRace(Database& db, int64_t raceId, int categoryCode) {
-    auto st = db.prepare(
-        "SELECT flight, racedate, racetime, old, yearling, young, females FROM Races WHERE ID = ?");
-    bindAll(st, raceId);
-    if (!st.executeStep()) {
-        throw UserError("No Race selected");
-    }
-    RaceRow race;
-    race.flight = textOr(optText(st.getColumn(0)), " ");
-    race.racedate = std::string(trim(textOr(optText(st.getColumn(1)))));
-    race.racetime = std::string(trim(textOr(optText(st.getColumn(2)))));
-    const auto count = [&](int column) {
-        return st.getColumn(column).isNull() ? 0LL : st.getColumn(column).getInt64();
-    };
-    switch (categoryCode) {
-    case 1:
-        race.participants = count(3);
-        break;
-    case 2:
-        race.participants = count(4);
-        break;
-    case 3:
-        race.participants = count(5);
-        break;
-    case 5:
-        race.participants = count(6);
-        break;
-    default:
-        race.participants = 0;
-    }
-    return race;
-}
-
-// The title suffix and the list code of the chosen category.
-std::pair<std::string, std::string> titleSuffix(int categoryCode) {
-    switch (categoryCode) {
-    case 3:
-        return {" (Young Birds)", "3"};
-    case 2:
-        return {" (Females)", "2"};
-    case 1:
-        return {" (Old Birds)", "1"};
-    case 5:
-        return {" (All Birds)", "5"};
-    default:
-        return {"", ""};
-    }
-}
 
 // The entered pigeons ("Bas") of every fancier of the race, from one grouped query.
 std::unordered_map<int64_t, long long> enteredPigeons(Database& db, int64_t raceId,
@@ -157,7 +102,15 @@ std::vector<Cell> columnTitles(bool wholeRace, double width) {
 } // namespace
 
 RaceResultLines raceResultLines(Database& db, const RaceResultRequest& request, double width) {
-    const RaceRow race = readRace(db, request.raceId, request.categoryCode);
+    const auto row = masterdata::readRace(db, request.raceId);
+    if (!row) {
+        throw UserError("No Race selected");
+    }
+    const auto* category = masterdata::findCategory(request.categoryCode);
+    const std::string flight = textOr(row->flight, " ");
+    const std::string racedate(trim(textOr(row->racedate)));
+    const std::string racetime(trim(textOr(row->racetime)));
+    const long long participants = category ? ((*row).*(category->entries)).value_or(0) : 0;
     const auto [line1, line2] = reportTitleLines(db);
 
     const bool wholeRace = !request.fancierId.has_value();
@@ -181,23 +134,23 @@ RaceResultLines raceResultLines(Database& db, const RaceResultRequest& request, 
     }
     sql += " ORDER BY Clocks.snelheid DESC, Clocks.ID";
 
-    auto [suffix, listCode] = titleSuffix(request.categoryCode);
-    if (race.participants < 1) {
+    if (participants < 1) {
         throw UserError("The number of participants isn't entered !");
     }
     if (request.females) {
-        suffix = " (Females)";
-        listCode = "4";
+        category = masterdata::findCategory(4);
     }
+    const std::string suffix = category ? category->printSuffix : "";
+    const std::string listCode = category ? std::to_string(category->code) : "";
 
     RaceResultLines out;
     out.header.line1 = line1;
     out.header.line2 = line2;
-    out.header.subtitleLeft = race.flight + suffix;
-    out.header.subtitleMiddle = showDate(request.releaseDate.value_or(race.racedate)) + "  " +
-                                showHhmm(request.releaseTime.value_or(race.racetime));
+    out.header.subtitleLeft = flight + suffix;
+    out.header.subtitleMiddle = showDate(request.releaseDate.value_or(racedate)) + "  " +
+                                showHhmm(request.releaseTime.value_or(racetime));
     out.header.subtitleRight =
-        "Total Birds : " + request.totalBirds.value_or(std::to_string(race.participants));
+        "Total Birds : " + request.totalBirds.value_or(std::to_string(participants));
     out.header.columns = columnTitles(wholeRace, width);
 
     auto st = db.prepare(sql);
@@ -229,7 +182,7 @@ RaceResultLines raceResultLines(Database& db, const RaceResultRequest& request, 
         const double velocity = velocityColumn.isNull() ? 0.0 : velocityColumn.getDouble();
         if (!calc::sameVelocity(velocity, lastVelocity)) {
             coefficient = static_cast<float>(static_cast<double>(pos) /
-                                             static_cast<double>(race.participants) * 100.0);
+                                             static_cast<double>(participants) * 100.0);
             lastVelocity = velocity;
             place = pos;
         }

@@ -34,7 +34,7 @@ protected:
         r.racepointId = racepoint;
         r.basketingDate = r.raceDate = raceDate;
         r.raceTime = "0700";
-        r.neutral = r.neutre = "000000";
+        r.neutralisationStart = r.neutralisationEnd = "000000";
         return masterdata::saveRace(t.db(), r);
     }
     RaceDialog* dialog() { return test::openDialog<RaceDialog>(*screen); }

@@ -114,11 +114,11 @@ TEST_P(ComputeClockingTest, Computes) {
     if (c.status != ClockingStatus::Computed) {
         return;
     }
-    EXPECT_EQ(r.cdatum, c.cdatum);
-    EXPECT_EQ(r.arrival, c.arrival);
-    EXPECT_EQ(r.klok, c.klok);
-    EXPECT_EQ(r.neutral, c.race.neutral);
-    EXPECT_EQ(r.neutre, c.race.neutre);
+    EXPECT_EQ(r.arrivalDate, c.cdatum);
+    EXPECT_EQ(r.arrivalTime, c.arrival);
+    EXPECT_EQ(r.clockTime, c.klok);
+    EXPECT_EQ(r.neutralisationStart, c.race.neutralisationStart);
+    EXPECT_EQ(r.neutralisationEnd, c.race.neutralisationEnd);
     EXPECT_FLOAT_EQ(r.correction, c.correction);
     EXPECT_EQ(r.flyingSeconds, c.flyingSeconds);
     EXPECT_EQ(r.flyingTime, c.flyingTime);

@@ -114,7 +114,8 @@ TEST_F(RaceRunTest, StoresTheReleaseAndComputesEveryClocking) {
     const auto race = addRace();
     const auto a = addClocking(race, fanciers[0], {"010626", "120000"});
     const auto b = addClocking(race, fanciers[2], {"010626", "120000"});
-    EXPECT_EQ(calculateRaceClockings(db(), race, "010626", "0700", 120, 1).neutral, "000000");
+    EXPECT_EQ(calculateRaceClockings(db(), race, "010626", "0700", 120, 1).neutralisationStart,
+              "000000");
 
     EXPECT_EQ(db().queryText("SELECT racetime FROM Races WHERE ID = ?", race), "0700");
     EXPECT_EQ(field(a, "ldatum"), "010626");
@@ -146,11 +147,12 @@ TEST_F(RaceRunTest, CountsTheBirdsIntoTheCategoryField) {
 }
 
 TEST_F(RaceRunTest, ReturnsTheRacesNeutralisationStart) {
-    EXPECT_EQ(
-        calculateRaceClockings(db(), addRace("210000", "050000"), "010626", "0800", 1, 1).neutral,
-        "210000");
+    EXPECT_EQ(calculateRaceClockings(db(), addRace("210000", "050000"), "010626", "0800", 1, 1)
+                  .neutralisationStart,
+              "210000");
     db().execute("INSERT INTO Races (Racepoint, neutral, neutre) VALUES (?, NULL, ' ')", racepoint);
-    EXPECT_EQ(calculateRaceClockings(db(), db().lastInsertId(), "010626", "0800", 1, 1).neutral,
+    EXPECT_EQ(calculateRaceClockings(db(), db().lastInsertId(), "010626", "0800", 1, 1)
+                  .neutralisationStart,
               "000000");
 }
 
@@ -474,9 +476,9 @@ TEST_F(RaceRunTest, MatchesTheClockingByClockingResults) {
             continue;
         }
         EXPECT_GE(st.getColumn(4).getDouble(), 0.0);
-        EXPECT_EQ(st.getColumn(0).getString(), e.cdatum);
-        EXPECT_EQ(st.getColumn(1).getString(), e.arrival);
-        EXPECT_EQ(st.getColumn(2).getString(), e.klok);
+        EXPECT_EQ(st.getColumn(0).getString(), e.arrivalDate);
+        EXPECT_EQ(st.getColumn(1).getString(), e.arrivalTime);
+        EXPECT_EQ(st.getColumn(2).getString(), e.clockTime);
         EXPECT_EQ(st.getColumn(3).getInt64(), e.distance);
         EXPECT_EQ(st.getColumn(4).getDouble(), static_cast<double>(e.velocity));
         EXPECT_EQ(st.getColumn(5).getString(), e.flyingTime);

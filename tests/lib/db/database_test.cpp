@@ -1,6 +1,6 @@
-#include "lib/core/errors.h"
 #include "lib/core/text.h"
 #include "lib/db/database.h"
+#include "lib/db/database_error.h"
 #include "lib/db/schema.h"
 #include "lib/masterdata/menu_checks.h"
 #include "support/test_database.h"

@@ -1,8 +1,8 @@
 // Databases of an older shape: each case builds one from the current schema, opens it
 // through the upgrade and checks that nothing in it was lost or moved.
 #include "lib/calc/race_calc.h"
-#include "lib/core/errors.h"
 #include "lib/db/database.h"
+#include "lib/db/database_error.h"
 #include "lib/db/schema.h"
 #include "lib/db/upgrade.h"
 #include "lib/masterdata/distances.h"

@@ -15,8 +15,8 @@ Race validRace(int64_t racepointId) {
     r.basketingDate = "140624";
     r.raceDate = "150624";
     r.raceTime = "0730";
-    r.neutral = "000000";
-    r.neutre = "000000";
+    r.neutralisationStart = "000000";
+    r.neutralisationEnd = "000000";
     return r;
 }
 
@@ -51,10 +51,12 @@ TEST(RaceEntry, ChecksInOrderWithTitleAndField) {
     constexpr auto overnight = "Invalid Over Night entered (6 digits required or '000000') !";
     const Case cases[] = {
         {"valid", validRace(1), nullptr, nullptr, RaceField::BasketingDate},
-        {"no overnight", with([](Race& r) { r.neutral = r.neutre = "000000"; }), nullptr, nullptr,
-         RaceField::BasketingDate},
-        {"overnight set", with([](Race& r) { r.neutral = "213000", r.neutre = "053000"; }), nullptr,
+        {"no overnight",
+         with([](Race& r) { r.neutralisationStart = r.neutralisationEnd = "000000"; }), nullptr,
          nullptr, RaceField::BasketingDate},
+        {"overnight set",
+         with([](Race& r) { r.neutralisationStart = "213000", r.neutralisationEnd = "053000"; }),
+         nullptr, nullptr, RaceField::BasketingDate},
         {"race time blanks around", with([](Race& r) { r.raceTime = " 0730 "; }), nullptr, nullptr,
          RaceField::BasketingDate},
         {"leap day", with([](Race& r) { r.raceDate = "290224"; }), nullptr, nullptr,
@@ -79,14 +81,14 @@ TEST(RaceEntry, ChecksInOrderWithTitleAndField) {
          raceTime, RaceField::RaceTime},
         {"race time six digits", with([](Race& r) { r.raceTime = "073000"; }), "Race Time",
          raceTime, RaceField::RaceTime},
-        {"overnight start empty", with([](Race& r) { r.neutral = ""; }), "Race Time", overnight,
-         RaceField::OvernightStart},
-        {"overnight start 235960", with([](Race& r) { r.neutral = "235960"; }), "Race Time",
+        {"overnight start empty", with([](Race& r) { r.neutralisationStart = ""; }), "Race Time",
          overnight, RaceField::OvernightStart},
-        {"overnight end minus", with([](Race& r) { r.neutre = "-10000"; }), "Race Time", overnight,
-         RaceField::OvernightEnd},
-        {"overnight end 240000", with([](Race& r) { r.neutre = "240000"; }), "Race Time", overnight,
-         RaceField::OvernightEnd},
+        {"overnight start 235960", with([](Race& r) { r.neutralisationStart = "235960"; }),
+         "Race Time", overnight, RaceField::OvernightStart},
+        {"overnight end minus", with([](Race& r) { r.neutralisationEnd = "-10000"; }), "Race Time",
+         overnight, RaceField::OvernightEnd},
+        {"overnight end 240000", with([](Race& r) { r.neutralisationEnd = "240000"; }), "Race Time",
+         overnight, RaceField::OvernightEnd},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -108,7 +110,7 @@ TEST(RaceEntry, ChecksInOrderWithTitleAndField) {
 TEST_F(RaceTest, SavedTrimmedWithSortAndTheRacepointsName) {
     Race r = validRace(orleans);
     r.raceTime = "0730 ";
-    r.neutral = " 000000";
+    r.neutralisationStart = " 000000";
     const int64_t id = saveRace(t.db(), r);
     const auto stored = loadRace(t.db(), id);
     ASSERT_TRUE(stored.has_value());
@@ -116,8 +118,8 @@ TEST_F(RaceTest, SavedTrimmedWithSortAndTheRacepointsName) {
     EXPECT_EQ(stored->racepointId, orleans);
     EXPECT_EQ(stored->raceDate, "150624");
     EXPECT_EQ(stored->raceTime, "0730");
-    EXPECT_EQ(stored->neutral, "000000");
-    EXPECT_EQ(stored->neutre, "000000");
+    EXPECT_EQ(stored->neutralisationStart, "000000");
+    EXPECT_EQ(stored->neutralisationEnd, "000000");
     EXPECT_EQ(stored->sort, "240615");
 }
 
@@ -171,8 +173,8 @@ TEST_F(RaceTest, LoadShowsBlankOvernightAsZeros) {
                    orleans);
     const auto r = loadRace(t.db(), t.db().lastInsertId());
     ASSERT_TRUE(r.has_value());
-    EXPECT_EQ(r->neutral, "000000");
-    EXPECT_EQ(r->neutre, "000000");
+    EXPECT_EQ(r->neutralisationStart, "000000");
+    EXPECT_EQ(r->neutralisationEnd, "000000");
     EXPECT_FALSE(loadRace(t.db(), 999).has_value());
 }
 
