@@ -1,10 +1,12 @@
 #include "lib/core/output_file.h"
 
+#include "lib/core/contained_run.h"
 #include "lib/core/errors.h"
 #include "lib/core/input_file.h"
 
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -193,6 +195,35 @@ void writeOutputFile(const fs::path& target, const fs::path& database,
             throw refusal(target, "the disk refused the data.");
         }
     });
+}
+
+bool renameWithoutReplacing(const fs::path& from, const fs::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return false;
+    }
+    // A file system without that kind of rename: a hard link cannot replace either.
+    if (::link(from.c_str(), to.c_str()) != 0) {
+        return false;
+    }
+    ::unlink(from.c_str());
+    return true;
+}
+
+void removeOrphanedTemporaries(
+    const fs::path& folder,
+    const std::function<std::optional<std::int64_t>(std::string_view name)>& owner) {
+    std::error_code ec;
+    const auto where = folder.empty() ? fs::path(".") : folder;
+    for (fs::directory_iterator it(where, ec), end; !ec && it != end; it.increment(ec)) {
+        const auto pid = owner(it->path().filename().string());
+        if (pid && !processAlive(*pid)) {
+            std::error_code ignored;
+            fs::remove(it->path(), ignored);
+        }
+    }
 }
 
 } // namespace zephra

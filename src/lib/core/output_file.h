@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <ostream>
+#include <string_view>
 
 namespace zephra {
 
@@ -34,5 +37,18 @@ void writeOutputFileAt(const std::filesystem::path& target, const std::filesyste
 // The file a path names once its symbolic links are followed (the path itself when it is
 // no link). UserError when the links lead round in a circle.
 std::filesystem::path followLinks(const std::filesystem::path& path);
+
+// Gives the finished file `from` the name `to` unless a file of that name is there
+// already: an atomic rename that never replaces (or, on a file system without one, a
+// hard link and the old name removed). False, with errno saying why (EEXIST: the name
+// is taken), when the file kept its old name.
+bool renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Removes the temporaries that writers killed half way left in `folder`: every file for
+// which `owner` names the process that wrote it, when that process runs no more. Files
+// `owner` does not recognise (nothing) are left alone.
+void removeOrphanedTemporaries(
+    const std::filesystem::path& folder,
+    const std::function<std::optional<std::int64_t>(std::string_view name)>& owner);
 
 } // namespace zephra

@@ -3,6 +3,7 @@
 #include "lib/core/contained_run.h"
 #include "lib/core/errors.h"
 #include "lib/core/input_file.h"
+#include "lib/core/output_file.h"
 #include "lib/core/text.h"
 #include "lib/db/schema.h"
 #include "lib/db/upgrade.h"
@@ -956,22 +957,6 @@ void removeDatabaseFiles(const std::filesystem::path& path) {
     std::filesystem::remove(path.string() + "-journal", ec);
 }
 
-// Renames without ever replacing a file that is already there.
-bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
-        return true;
-    }
-    if (errno != EINVAL && errno != ENOSYS) {
-        return false;
-    }
-    // A file system without that kind of rename: a hard link cannot replace either.
-    if (::link(from.c_str(), to.c_str()) != 0) {
-        return false;
-    }
-    ::unlink(from.c_str());
-    return true;
-}
-
 void syncFile(const std::filesystem::path& path) {
     const int fd = ::open(path.c_str(), O_RDONLY);
     if (fd >= 0) {
@@ -1127,7 +1112,7 @@ JetConversionSummary convertToFile(const std::filesystem::path& jetFile,
 
 // Gives the finished database its name.
 void finishConversion(const std::filesystem::path& temporary, const std::filesystem::path& target) {
-    if (!renameNoReplace(temporary, target)) {
+    if (!renameWithoutReplacing(temporary, target)) {
         const std::string why = std::strerror(errno);
         removeDatabaseFiles(temporary);
         throw UserError(fmt::format("The converted database cannot be written as {}: {}",
@@ -1331,17 +1316,7 @@ JetConversionSummary convertJetDatabase(const std::filesystem::path& jetFile,
 }
 
 void removeStaleConversionTemporaries(const std::filesystem::path& folder) {
-    std::error_code ec;
-    const auto where = folder.empty() ? std::filesystem::path(".") : folder;
-    for (std::filesystem::directory_iterator it(where, ec), end; !ec && it != end;
-         it.increment(ec)) {
-        const auto name = it->path().filename().string();
-        const auto pid = conversionTemporaryOwner(name);
-        if (pid && !processAlive(*pid)) {
-            std::error_code ignored;
-            std::filesystem::remove(it->path(), ignored);
-        }
-    }
+    removeOrphanedTemporaries(folder, conversionTemporaryOwner);
 }
 
 JetConversionSummary convertJetInPlace(const std::filesystem::path& path) {
@@ -1355,16 +1330,16 @@ JetConversionSummary convertJetInPlace(const std::filesystem::path& path) {
     }
     const auto temporary = temporaryBeside(path);
     auto summary = convertJetDatabase(path, temporary);
-    if (!renameNoReplace(path, kept)) {
+    if (!renameWithoutReplacing(path, kept)) {
         const std::string why = std::strerror(errno);
         removeDatabaseFiles(temporary);
         throw UserError(fmt::format("The Jet file {} cannot be renamed to {}: {}. Nothing was "
                                     "changed.",
                                     path.string(), kept.string(), why));
     }
-    if (!renameNoReplace(temporary, path)) {
+    if (!renameWithoutReplacing(temporary, path)) {
         const std::string why = std::strerror(errno);
-        renameNoReplace(kept, path);
+        renameWithoutReplacing(kept, path);
         removeDatabaseFiles(temporary);
         throw UserError(fmt::format("The converted database cannot take the name {}: {}. "
                                     "Nothing was changed.",

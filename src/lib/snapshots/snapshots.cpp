@@ -1,6 +1,7 @@
 #include "lib/snapshots/snapshots.h"
 
 #include "lib/core/errors.h"
+#include "lib/core/output_file.h"
 #include "lib/core/text.h"
 #include "lib/db/database.h"
 #include "lib/db/schema.h"
@@ -268,44 +269,32 @@ fs::path writeSnapshot(Database& db, std::string_view action, std::string_view s
     }
     for (;; ++sequence) {
         const fs::path target = folder / snapshotName(stamp, sequence, action, subject);
-        // A hard link never replaces a file that another writer put there meanwhile.
-        if (::link(partial.path().c_str(), target.c_str()) == 0) {
+        // Never replaces a file that another writer put there meanwhile.
+        if (renameWithoutReplacing(partial.path(), target)) {
             return target;
         }
-        const int error = errno;
-        if (error == EEXIST) {
-            continue;
-        }
-        // A file system without hard links: rename, having looked first.
-        if (!fs::exists(target, ec)) {
-            fs::rename(partial.path(), target, ec);
-            if (!ec) {
-                return target;
-            }
-            refuse(folder, ec.message());
+        if (errno != EEXIST) {
+            refuse(folder, std::strerror(errno));
         }
     }
 }
 
-bool processRuns(long pid) {
-    return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH);
+// The process that wrote a snapshot's partial file, read from its name.
+std::optional<std::int64_t> partialOwner(std::string_view name) {
+    if (!name.starts_with(partialPrefix)) {
+        return std::nullopt;
+    }
+    name.remove_prefix(partialPrefix.size());
+    const auto digits = name.substr(0, name.find('-'));
+    if (!isDigits(digits) || digits.empty() || digits.size() >= 10) {
+        return std::nullopt;
+    }
+    return std::stoll(std::string(digits));
 }
 
 // Removes what writers killed half way left in the folder: their process is gone.
 void clearPartials(const fs::path& folder) {
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const auto name = it->path().filename().string();
-        if (!name.starts_with(partialPrefix)) {
-            continue;
-        }
-        const auto digits = name.substr(partialPrefix.size(), name.find('-', partialPrefix.size()) -
-                                                                  partialPrefix.size());
-        if (isDigits(digits) && digits.size() < 10 && !processRuns(std::stol(digits))) {
-            std::error_code ignored;
-            fs::remove(it->path(), ignored);
-        }
-    }
+    removeOrphanedTemporaries(folder, partialOwner);
 }
 
 std::mutex noticeLock;
