@@ -168,8 +168,10 @@ void FancierScreen::showFancier() {
         box->setText(QString::fromStdString(textOr(fancier.*value)));
         box->setCursorPosition(0); // a long name shows its start
     }
-    latitudeBox_->setText(QString::fromStdString(masterdata::formatCoordinate(fancier.latitude)));
-    longitudeBox_->setText(QString::fromStdString(masterdata::formatCoordinate(fancier.longitude)));
+    latitudeBox_->setText(QString::fromStdString(
+        masterdata::formatCoordinate(fancier.latitude, masterdata::Axis::Latitude)));
+    longitudeBox_->setText(QString::fromStdString(
+        masterdata::formatCoordinate(fancier.longitude, masterdata::Axis::Longitude)));
 }
 
 void FancierScreen::clearFancier() {
@@ -186,6 +188,11 @@ void FancierScreen::update() {
     fancier.id = registrationBox_->text().toLongLong();
     for (const auto& [box, value] : textFields_) {
         fancier.*value = box->text().toStdString();
+    }
+    // The shown fancier's coordinates stay as stored while their boxes still show them.
+    if (!fanciers_.empty() && fanciers_[current_].id == fancier.id) {
+        fancier.latitude = fanciers_[current_].latitude;
+        fancier.longitude = fanciers_[current_].longitude;
     }
     // A coordinate that does not read is refused before anything is written.
     if (!readCoordinate(this, "Fancier", latitudeBox_, masterdata::Axis::Latitude,

@@ -42,8 +42,9 @@ std::optional<int> askMissingDistance(Database& db, QWidget* parent, int64_t fan
 
 bool readCoordinate(QWidget* parent, const QString& title, QLineEdit* box, masterdata::Axis axis,
                     std::optional<double>& value) {
-    if (!runAction(parent, title,
-                   [&] { value = masterdata::parseCoordinate(box->text().toStdString(), axis); })) {
+    if (!runAction(parent, title, [&] {
+            value = masterdata::parseEditedCoordinate(box->text().toStdString(), axis, value);
+        })) {
         box->setFocus();
         return false;
     }

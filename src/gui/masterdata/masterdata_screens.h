@@ -29,8 +29,10 @@ bool openSettingsDialog(Database& db, QWidget* parent);
 std::optional<int> askMissingDistance(Database& db, QWidget* parent, int64_t fancierId,
                                       int64_t racepointId);
 
-// Reads a coordinate box into `value` (nothing when the box is empty). A coordinate that
-// does not read is refused under `title` and the cursor goes back into the box; false then.
+// Reads a coordinate box into `value` (nothing when the box is empty). On entry `value`
+// holds the coordinate the box was filled with: while the box still shows it, it stays
+// exactly as stored. A coordinate that does not read is refused under `title` and the
+// cursor goes back into the box; false then.
 bool readCoordinate(QWidget* parent, const QString& title, QLineEdit* box, masterdata::Axis axis,
                     std::optional<double>& value);
 

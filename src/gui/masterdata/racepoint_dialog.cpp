@@ -29,23 +29,25 @@ RacepointDialog::RacepointDialog(Database& db, int64_t editId, const QString& na
     }
     selectAllOnEntry(nameBox_);
     layOutTextDialog(this, "Name of the racepoint:", nameBox_, [this] { save(); });
-    // Where the site lies, shown as stored: decimal degrees with six decimals; between
-    // the name and the buttons.
-    masterdata::Location location;
+    // Where the site lies, shown as formatCoordinate shows it; between the name and the
+    // buttons.
+    masterdata::Location& location = shownLocation_;
     if (editId_ > 0) {
         runAction(this, "Racepoints",
                   [&] { location = masterdata::racepointLocation(db_, editId_); });
     }
     auto* coordinates = new QFormLayout;
-    const std::tuple<QLineEdit**, const char*, const char*, std::optional<double>> boxes[] = {
-        {&latitudeBox_, "latitudeBox", masterdata::latitudeTitle, location.latitude},
-        {&longitudeBox_, "longitudeBox", masterdata::longitudeTitle, location.longitude}};
-    for (const auto& [box, name, caption, value] : boxes) {
+    const std::tuple<QLineEdit**, const char*, const char*, std::optional<double>, masterdata::Axis>
+        boxes[] = {{&latitudeBox_, "latitudeBox", masterdata::latitudeTitle, location.latitude,
+                    masterdata::Axis::Latitude},
+                   {&longitudeBox_, "longitudeBox", masterdata::longitudeTitle, location.longitude,
+                    masterdata::Axis::Longitude}};
+    for (const auto& [box, name, caption, value, axis] : boxes) {
         auto* edit = new QLineEdit(this);
         edit->setObjectName(name);
         edit->setToolTip("Decimal degrees, or degrees, minutes and seconds with the hemisphere "
                          "letter; empty when unknown. Enter saves, Escape cancels");
-        edit->setText(QString::fromStdString(masterdata::formatCoordinate(value)));
+        edit->setText(QString::fromStdString(masterdata::formatCoordinate(value, axis)));
         selectAllOnEntry(edit);
         coordinates->addRow(caption, edit);
         *box = edit;
@@ -69,7 +71,7 @@ void RacepointDialog::keyPressEvent(QKeyEvent* event) {
 
 void RacepointDialog::save() {
     const std::string name = nameBox_->text().toStdString();
-    masterdata::Location location;
+    masterdata::Location location = shownLocation_;
     if (!readCoordinate(this, "Racepoints", latitudeBox_, masterdata::Axis::Latitude,
                         location.latitude) ||
         !readCoordinate(this, "Racepoints", longitudeBox_, masterdata::Axis::Longitude,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lib/masterdata/coordinates.h"
+
 #include <QDialog>
 #include <QString>
 #include <cstdint>
@@ -36,6 +38,7 @@ private:
     QLineEdit* nameBox_ = nullptr;
     QLineEdit* latitudeBox_ = nullptr;
     QLineEdit* longitudeBox_ = nullptr;
+    masterdata::Location shownLocation_; // as stored when the dialog opened
 };
 
 } // namespace zephra::gui

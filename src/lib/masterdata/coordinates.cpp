@@ -178,8 +178,8 @@ std::optional<double> parseCoordinate(std::string_view text, Axis axis) {
                                     w.name, shown, w.name, w.letters),
                         w.title);
     }
-    // Six decimals (about a decimetre) is the stored form; +0.0 turns -0 into 0.
-    degrees = std::round(degrees * 1e6) / 1e6 + 0.0;
+    // Stored as read, at full precision; +0.0 turns -0 into 0.
+    degrees += 0.0;
     if (std::abs(degrees) > w.limit) {
         throw UserError(fmt::format("The {} [{}] lies outside -{} to {} degrees !", w.name, shown,
                                     w.limit, w.limit),
@@ -199,11 +199,37 @@ Location parseLocation(std::string_view latitude, std::string_view longitude) {
     return location;
 }
 
-std::string formatCoordinate(const std::optional<double>& degrees) {
+namespace {
+
+// True when the value lies within a rounding error of a multiple of 1/scale.
+bool wholeIn(double value, double scale) {
+    const double scaled = std::abs(value) * scale;
+    return std::abs(scaled - std::round(scaled)) < 1e-6;
+}
+
+} // namespace
+
+std::string formatCoordinate(const std::optional<double>& degrees, Axis axis) {
     if (!degrees) {
         return {};
     }
-    return fmt::format("{:.6f}", *degrees + 0.0);
+    const double value = *degrees + 0.0;
+    constexpr double hundredthsPerDegree = 360000.0;
+    if (wholeIn(value, 1e6) || !wholeIn(value, hundredthsPerDegree)) {
+        return fmt::format("{:.6f}", value);
+    }
+    const auto hundredths = static_cast<long long>(std::llround(std::abs(value) * 360000.0));
+    const char letter = axis == Axis::Latitude ? (value < 0 ? 'S' : 'N') : (value < 0 ? 'W' : 'E');
+    return fmt::format("{}°{:02}'{:02}.{:02}\"{}", hundredths / 360000, hundredths / 6000 % 60,
+                       hundredths / 100 % 60, hundredths % 100, letter);
+}
+
+std::optional<double> parseEditedCoordinate(std::string_view text, Axis axis,
+                                            const std::optional<double>& shown) {
+    if (trim(text) == formatCoordinate(shown, axis)) {
+        return shown;
+    }
+    return parseCoordinate(text, axis);
 }
 
 int64_t geodesicDistance(const Location& from, const Location& to) {

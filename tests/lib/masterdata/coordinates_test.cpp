@@ -8,6 +8,9 @@
 #include "lib/masterdata/racepoints.h"
 #include "support/test_database.h"
 
+#include <GeographicLib/Geodesic.hpp>
+#include <cmath>
+#include <cstring>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -37,7 +40,7 @@ const Accepted accepted[] = {
     {"W 4 21 7.2", lon, -4.352},
     {"4°21′7.2″W", lon, -4.352}, // typographic primes
     {"50° 51' 23.4\" N", lat, 50.8565},
-    {"40:38:23N", lat, 40.639722},
+    {"40:38:23N", lat, 40.0 + 38.0 / 60 + 23.0 / 3600},
     {"51.2n", lat, 51.2},
     {"  50.5\t", lat, 50.5},
     {"\u221250.5", lat, -50.5}, // a typographic minus
@@ -45,8 +48,10 @@ const Accepted accepted[] = {
     {"90", lat, 90},
     {"S 90", lat, -90},
     {"-180", lon, -180},
-    {"1.2345675", lat, 1.234568}, // kept to six decimals
-    {"-0.0000001", lon, 0},
+    {"1.2345675", lat, 1.2345675}, // kept at full precision
+    {"-0.0000001", lon, -0.0000001},
+    {"50°51'23.45\"N", lat, 50.0 + 51.0 / 60 + 23.45 / 3600}, // not 50.856514
+    {"-0.0", lon, 0},
 };
 
 enum class Why { NotCoordinate, OutOfRange, OtherAxis, SignAndLetter };
@@ -117,15 +122,9 @@ TEST(Coordinates, RefusalsSayWhyUnderTheFieldsTitle) {
     }
 }
 
-TEST(Coordinates, BlankClearsAndStoredFormIsShownWithSixDecimals) {
+TEST(Coordinates, BlankClears) {
     EXPECT_FALSE(parseCoordinate("", lat));
     EXPECT_FALSE(parseCoordinate("  \t ", lon));
-    EXPECT_EQ(formatCoordinate(std::nullopt), "");
-    EXPECT_EQ(formatCoordinate(50.8565), "50.856500");
-    EXPECT_EQ(formatCoordinate(-4.352), "-4.352000");
-    // What is shown reads back to what is stored.
-    const double stored = *parseCoordinate("50°51'23.456\"N", lat);
-    EXPECT_EQ(*parseCoordinate(formatCoordinate(stored), lat), stored);
     // The latitude is checked before the longitude.
     try {
         parseLocation("x", "y");
@@ -133,6 +132,117 @@ TEST(Coordinates, BlankClearsAndStoredFormIsShownWithSixDecimals) {
     } catch (const UserError& e) {
         EXPECT_EQ(e.title(), "Latitude");
     }
+}
+
+namespace {
+
+struct Shown {
+    const char* typed;
+    Axis axis;
+    const char* shown;
+};
+
+// How a stored coordinate is shown: degrees, minutes and seconds to the hundredth when
+// that is what six decimals cannot hold, else six decimals as always.
+const Shown shownForms[] = {
+    {"50.856512", lat, "50.856512"},
+    {"-4.352", lon, "-4.352000"},
+    {"50°51'23.45\"N", lat, "50°51'23.45\"N"},
+    {"N 50 51 23.45", lat, "50°51'23.45\"N"},
+    {"50°51'23.45\"S", lat, "50°51'23.45\"S"},
+    {"4°21'7.21\"W", lon, "4°21'07.21\"W"},
+    {"4°21'7.21\"E", lon, "4°21'07.21\"E"},
+    {"0°0'0.01\"E", lon, "0°00'00.01\"E"},
+    {"179°59'59.99\"W", lon, "179°59'59.99\"W"},
+    {"50°51'23.4\"N", lat, "50.856500"}, // six decimals hold it exactly
+    {"50°51'23\"N", lat, "50°51'23.00\"N"},
+    {"50°51'23.456\"N", lat, "50.856516"}, // thousandths: six decimals, rounded
+    {"1.2345675", lat, "1.234568"},        // more decimals than shown
+    {"90", lat, "90.000000"},
+    {"", lat, ""},
+};
+
+} // namespace
+
+TEST(Coordinates, StoredValueIsShownInTheFormItWasTypedIn) {
+    for (const auto& c : shownForms) {
+        SCOPED_TRACE(c.typed);
+        const auto stored = parseCoordinate(c.typed, c.axis);
+        EXPECT_EQ(formatCoordinate(stored, c.axis), c.shown);
+        // Shown and saved again without a change: what is stored stays, to the bit.
+        const auto again = parseEditedCoordinate(c.shown, c.axis, stored);
+        ASSERT_EQ(again.has_value(), stored.has_value());
+        if (stored) {
+            EXPECT_EQ(std::memcmp(&*again, &*stored, sizeof(double)), 0);
+            // A shown text in degrees, minutes and seconds reads back to the value itself.
+            if (std::string_view(c.shown).find('"') != std::string_view::npos) {
+                EXPECT_EQ(*parseCoordinate(c.shown, c.axis), *stored);
+            }
+        }
+    }
+    // A value an older release rounded to six decimals is left as it is, and a changed
+    // text is read as typed.
+    const double rounded = 50.856514;
+    EXPECT_EQ(*parseEditedCoordinate(" 50.856514 ", lat, rounded), rounded);
+    EXPECT_NEAR(*parseEditedCoordinate("50°51'23.45\"N", lat, rounded), 50.8565138889, 1e-10);
+    EXPECT_FALSE(parseEditedCoordinate("", lat, rounded));
+    EXPECT_THROW(parseEditedCoordinate("x", lat, rounded), UserError);
+}
+
+// A federation's list: 300 lofts and a release site in degrees, minutes and seconds
+// with hundredths, stored and computed as the program does. Every distance equals the
+// geodesic of the typed positions to the metre.
+TEST(Coordinates, FederationListInSecondsToTheHundredthGivesTheGeodesicOfTheTypedPositions) {
+    test::TempDatabase t;
+    auto& db = t.db();
+    db.execute("PRAGMA synchronous = OFF"); // 300 writes, each its own transaction
+    // A hundredths-of-a-second position, typed and as exact degrees.
+    struct Typed {
+        std::string text;
+        double degrees;
+    };
+    const auto typed = [](long long hundredths, char letter) {
+        const long long d = hundredths / 360000, m = hundredths / 6000 % 60,
+                        s = hundredths / 100 % 60, c = hundredths % 100;
+        const double sign = letter == 'S' || letter == 'W' ? -1 : 1;
+        return Typed{fmt::format("{}°{}'{}.{:02}\"{}", d, m, s, c, letter),
+                     sign * static_cast<double>(hundredths) / 360000.0};
+    };
+    const Typed siteLatitude = typed(41LL * 360000 + 23 * 6000 + 4517, 'N'); // 41°23'45.17"N
+    const Typed siteLongitude = typed(2LL * 360000 + 10 * 6000 + 3283, 'E');
+    const int64_t site =
+        saveRacepoint(db, 0, "Barcelona", parseLocation(siteLatitude.text, siteLongitude.text));
+    // Lofts spread over 50° to 53° north and 2° to 7° east, a fixed pseudo-random walk.
+    unsigned long long seed = 20;
+    const auto next = [&seed](long long range) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<long long>((seed >> 33) % static_cast<unsigned long long>(range));
+    };
+    std::vector<std::pair<int64_t, Location>> lofts;
+    for (int i = 0; i < 300; ++i) {
+        const Typed latitude = typed(50LL * 360000 + next(3LL * 360000), 'N');
+        const Typed longitude = typed(2LL * 360000 + next(5LL * 360000), 'E');
+        Fancier f;
+        f.licence = fmt::format("L{:03}", i);
+        f.name = f.licence;
+        const Location location = parseLocation(latitude.text, longitude.text);
+        f.latitude = location.latitude;
+        f.longitude = location.longitude;
+        lofts.push_back({writeFancier(db, f), {latitude.degrees, longitude.degrees}});
+    }
+    const auto summary = computeDistances(db, {}, DistanceWrite::KeepDiffering);
+    EXPECT_EQ(summary.added, 300);
+    int off = 0;
+    for (const auto& [id, at] : lofts) {
+        double metres = 0;
+        GeographicLib::Geodesic::WGS84().Inverse(siteLatitude.degrees, siteLongitude.degrees,
+                                                 *at.latitude, *at.longitude, metres);
+        const auto expected = static_cast<int64_t>(std::floor(metres + 0.5));
+        if (storedDistance(db, id, site) != expected) {
+            ++off;
+        }
+    }
+    EXPECT_EQ(off, 0) << "of 300 distances differ from the geodesic of the typed positions";
 }
 
 TEST(Coordinates, GeodesicDistancesMatchPublishedValues) {
