@@ -5,6 +5,7 @@
 #include "lib/core/errors.h"
 #include "lib/core/format.h"
 #include "lib/core/text.h"
+#include "lib/core/text_table.h"
 #include "lib/masterdata/race_row.h"
 
 #include <algorithm>
@@ -171,39 +172,18 @@ void writeJson(std::ostream& out, const std::vector<clocking::ResultListRow>& ro
 
 void writeText(std::ostream& out, const std::vector<clocking::ResultListRow>& rows) {
     // As on screen: distances grouped, columns aligned, numbers to the right.
-    constexpr std::array<bool, 12> right = {true,  true, false, false, false, true,
-                                            false, true, true,  true,  true,  true};
-    std::vector<std::array<std::string, 12>> table;
+    constexpr auto L = ColumnAlign::Left;
+    constexpr auto R = ColumnAlign::Right;
+    std::vector<std::vector<std::string>> table;
     table.reserve(rows.size() + 1);
-    std::array<std::string, 12> header;
-    std::copy(columns.begin(), columns.end(), header.begin());
-    table.push_back(header);
+    table.emplace_back(columns.begin(), columns.end());
     for (const auto& row : rows) {
         auto fields = plainFields(row);
         fields[7] = row.distanceText;
         fields[11] = row.velocityText;
-        table.push_back(fields);
+        table.emplace_back(fields.begin(), fields.end());
     }
-    std::array<size_t, 12> widths{};
-    for (const auto& fields : table) {
-        for (size_t i = 0; i < fields.size(); ++i) {
-            widths[i] = std::max(widths[i], fields[i].size());
-        }
-    }
-    for (const auto& fields : table) {
-        std::string line;
-        for (size_t i = 0; i < fields.size(); ++i) {
-            if (i) {
-                line += "  ";
-            }
-            const std::string pad(widths[i] - fields[i].size(), ' ');
-            line += right[i] ? pad + fields[i] : fields[i] + pad;
-        }
-        while (!line.empty() && line.back() == ' ') {
-            line.pop_back();
-        }
-        out << line << '\n';
-    }
+    out << alignedTable(table, {R, R, L, L, L, R, L, R, R, R, R, R});
 }
 
 struct CalcOptions {

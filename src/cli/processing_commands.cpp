@@ -2,6 +2,7 @@
 #include "cli/pdf_output.h"
 #include "lib/core/errors.h"
 #include "lib/core/format.h"
+#include "lib/core/text_table.h"
 #include "lib/masterdata/race_row.h"
 #include "lib/processing/maintenance.h"
 #include "lib/processing/overnight.h"
@@ -84,27 +85,38 @@ void printStanding(Context& context, const StandingOptions& options, bool ace) {
         return;
     }
     const auto title = categoryTitle(options.category);
+    // Columns at least as wide as the printed list's, wider for a longer name.
+    const auto row = [ace](std::string position, std::string name, std::string licence,
+                           std::string bird, std::string count, std::string total) {
+        // The position column is followed by two blanks, the others by one.
+        std::vector<std::string> cells = {padded(position, 4, ColumnAlign::Right) + " ",
+                                          padded(name, 30, ColumnAlign::Left),
+                                          padded(licence, 12, ColumnAlign::Left)};
+        if (ace) {
+            cells.push_back(padded(bird, 20, ColumnAlign::Left));
+        }
+        cells.push_back(padded(count, 5, ColumnAlign::Right));
+        cells.push_back(padded(total, 12, ColumnAlign::Right));
+        return cells;
+    };
+    std::vector<std::vector<std::string>> rows;
     if (ace) {
         out << "Ace - Pigeon Calculation : " << title << "    Total Birds : " << lines.size()
             << '\n';
-        out << fmt::format("{:>4}  {:<30} {:<12} {:<20} {:>5} {:>12}\n", "Pos", "Breeder",
-                           "ID-Fancier", "Bird", "Price", "Coëfficient");
+        rows.push_back(row("Pos", "Breeder", "ID-Fancier", "Bird", "Price", "Coëfficient"));
     } else {
         out << "Championship - Calculation : " << title << "    Total Fanciers : " << lines.size()
             << '\n';
-        out << fmt::format("{:>4}  {:<30} {:<12} {:>5} {:>12}\n", "Pos", "Breeder", "ID-Fancier",
-                           "Birds", "Points");
+        rows.push_back(row("Pos", "Breeder", "ID-Fancier", "", "Birds", "Points"));
     }
     for (const auto& line : lines) {
-        const auto total = formatSingle(line.total, "0.00", plain);
-        if (ace) {
-            out << fmt::format("{:>4}  {:<30} {:<12} {:<20} {:>5} {:>12}\n", line.position,
-                               line.name, line.licence, line.bird, line.count, total);
-        } else {
-            out << fmt::format("{:>4}  {:<30} {:<12} {:>5} {:>12}\n", line.position, line.name,
-                               line.licence, line.count, total);
-        }
+        rows.push_back(row(std::to_string(line.position), line.name, line.licence, line.bird,
+                           std::to_string(line.count), formatSingle(line.total, "0.00", plain)));
     }
+    std::vector<ColumnAlign> aligns(rows.front().size(), ColumnAlign::Left);
+    aligns.front() = ColumnAlign::Right;
+    aligns[aligns.size() - 1] = aligns[aligns.size() - 2] = ColumnAlign::Right;
+    out << alignedTable(rows, aligns, " ");
 }
 
 void addStandingCommand(CLI::App& app, Context& context, const char* name, const char* description,

@@ -1,5 +1,6 @@
 #include "cli/cli_context.h"
 #include "cli_runner.h"
+#include "lib/core/text_table.h"
 #include "support/test_database.h"
 
 #include <gtest/gtest.h>
@@ -195,6 +196,31 @@ TEST_F(CalcCommandsTest, ResultListsFastestFirstInEveryFormat) {
     temp.db().execute("DELETE FROM Clocks");
     r = run({"result", raceId(), "--format", "json"});
     EXPECT_EQ(r.out, "[]\n");
+}
+
+TEST_F(CalcCommandsTest, TextColumnsLineUpWhateverTheNamesAreWrittenIn) {
+    ASSERT_EQ(run({"recalc", raceId()}).code, 0);
+    for (const char* name : {"Łukasz Żółw", "Иванов Пётр", "王小明", "Zoe\u0301 Ba\u0308r"}) {
+        SCOPED_TRACE(name);
+        temp.db().execute("UPDATE Fancier SET name = ? WHERE ID = ?", name, brown);
+        const auto r = run({"result", raceId()});
+        ASSERT_EQ(r.code, 0) << r.err;
+        // Every row's licence and velocity start in the column of their headings.
+        std::istringstream lines(r.out);
+        std::string heading;
+        std::getline(lines, heading);
+        const auto column = [](const std::string& line, std::size_t at) {
+            return displayWidth(std::string_view(line).substr(0, at));
+        };
+        const auto licence = column(heading, heading.find("Licence"));
+        const auto velocityEnd = displayWidth(heading);
+        int rows = 0;
+        for (std::string line; std::getline(lines, line); ++rows) {
+            EXPECT_EQ(column(line, line.find(" L")) + 1, licence) << line;
+            EXPECT_EQ(displayWidth(line), velocityEnd) << line;
+        }
+        EXPECT_EQ(rows, 4);
+    }
 }
 
 TEST_F(CalcCommandsTest, JsonStaysValidWhateverIsStored) {
