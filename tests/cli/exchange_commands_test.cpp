@@ -1,5 +1,6 @@
 #include "cli/cli_context.h"
 #include "cli_runner.h"
+#include "lib/exchange/race_export.h"
 #include "lib/exchange/race_fixture.h"
 #include "lib/exchange/rdt_file.h"
 #include "support/test_database.h"
@@ -33,7 +34,7 @@ protected:
         const auto r = runCli(club.path(),
                               {"export-rdt", std::to_string(race), "--folder",
                                folder.path().string(), "--password-stdin"},
-                              "password-long\n");
+                              "password\n");
         EXPECT_EQ(r.code, 0) << r.err;
         return r.out.substr(0, r.out.find('\n'));
     }
@@ -72,7 +73,7 @@ TEST_F(ExchangeCommands, RefusalsExitWithTheMessage) {
         bool onClub;
         std::vector<std::string> args;
         std::string input;
-        const char* message;
+        std::string message;
     } const cases[] = {
         {"short password",
          true,
@@ -80,6 +81,12 @@ TEST_F(ExchangeCommands, RefusalsExitWithTheMessage) {
           "--password-stdin"},
          "short\n",
          "No password or not enough caracters entered\n"},
+        {"long password",
+         true,
+         {"export-rdt", std::to_string(race), "--folder", folder.path().string(),
+          "--password-stdin"},
+         "password-long\n",
+         exchange::passwordTooLong(13) + "\n"},
         {"no password",
          true,
          {"export-rdt", std::to_string(race), "--password-stdin"},
@@ -248,7 +255,7 @@ TEST_F(ExchangeCommands, OutputFilesGoOnlyWhereTheyCanBeWrittenSafely) {
             TempFolder here;
             const auto file = here / "12341506.rdt";
             target.make(file);
-            const auto r = runCli(club.path(), command.args(file), "password-long\n");
+            const auto r = runCli(club.path(), command.args(file), "password\n");
             if (target.reason != nullptr) {
                 EXPECT_EQ(r.code, 1) << r.out;
                 EXPECT_EQ(r.err, "The file " + file.string() +

@@ -8,6 +8,7 @@
 #include "lib/masterdata/race_row.h"
 #include "lib/masterdata/settings_row.h"
 
+#include <fmt/format.h>
 #include <ostream>
 
 namespace zephra::exchange {
@@ -40,6 +41,12 @@ int32_t countRows(Database& db, std::string_view sql, int64_t raceId) {
 
 } // namespace
 
+std::string passwordTooLong(std::size_t characters) {
+    return fmt::format("The password has {} characters, and a race data file keeps only {}: "
+                       "the import asks for exactly those. Type a password of {} characters.",
+                       characters, rdtPasswordSize, rdtPasswordSize);
+}
+
 std::string exportFileName(std::string_view club, std::string_view raceDate) {
     std::string name = std::string(club) + std::string(raceDate.substr(0, 4)) + ".rdt";
     for (char& c : name) {
@@ -70,6 +77,9 @@ ExportResult exportRace(Database& db, int64_t raceId, const std::filesystem::pat
     const auto typedBytes = windows1252Exactly(password);
     if (!typedBytes) {
         throw UserError(std::string(passwordNotStorable));
+    }
+    if (characterCount(password) > rdtPasswordSize) {
+        throw UserError(passwordTooLong(characterCount(password)));
     }
     const std::string& typed = *typedBytes;
     const auto settings = requireSettings(db);

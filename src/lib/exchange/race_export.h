@@ -21,6 +21,10 @@ inline constexpr std::string_view passwordNotStorable =
     "The password cannot be stored as typed: a race data file holds only the letters, digits "
     "and signs of Western European languages. Choose a password made of those.";
 
+// The refusal of a password longer than the file keeps: the import compares the whole
+// typed text with what is stored, so a longer one would lock its owner out.
+std::string passwordTooLong(std::size_t characters);
+
 // The name of a race's data file: the settings club, the day and month of the race
 // date (DDMM) and ".rdt". A character that could lead out of the chosen folder or that
 // a file name may not hold becomes "_".
@@ -38,9 +42,9 @@ struct ExportResult {
 
 // Writes the entered pigeons and the clockings of a race to its data file in `folder`,
 // each list in the order of its rows. An existing file of the same name is replaced
-// whole; a failed export leaves no partial file. The password must have at least 8
-// characters, each one a race data file can store; its first 8 are stored. UserError with
-// the operator's message otherwise.
+// whole; a failed export leaves no partial file. The password must have exactly 8
+// characters, each one a race data file can store. UserError with the operator's message
+// otherwise.
 ExportResult exportRace(Database& db, int64_t raceId, const std::filesystem::path& folder,
                         std::string_view password, const Progress& progress = {});
 

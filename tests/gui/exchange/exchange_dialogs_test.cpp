@@ -99,6 +99,11 @@ TEST_F(ExchangeDialogs, ExportWritesOnlyWithAFullPassword) {
 
     QTest::keyClicks(child<QLineEdit>(dialog, "passwordBox"), "-enough");
     click(dialog, "saveButton");
+    EXPECT_EQ(messages.lastText(), QString::fromStdString(exchange::passwordTooLong(12)));
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+
+    child<QLineEdit>(dialog, "passwordBox")->setText("short-en");
+    click(dialog, "saveButton");
     const auto file = folder / "12341506.rdt";
     ASSERT_TRUE(std::filesystem::exists(file));
     EXPECT_EQ(exchange::readRdtHeader(file).password, "short-en");

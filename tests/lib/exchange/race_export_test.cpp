@@ -45,20 +45,32 @@ TEST_F(RaceExport, RaceWithNothingGivesTheFortyByteFile) {
               std::string("abcdefgh") + "Orleans  (150624)   " + "1234" + std::string(8, '\0'));
 }
 
-TEST_F(RaceExport, TwelveCharacterPasswordIsStoredAsItsFirstEight) {
-    EXPECT_EQ(exportAndRead("abcdefghijkl").header.password, "abcdefgh");
-}
-
-TEST_F(RaceExport, ShortPasswordWritesNothing) {
-    for (const char* password : {"", "abcdefg", "1234567"}) {
+TEST_F(RaceExport, PasswordOfOtherThanEightCharactersWritesNothing) {
+    const struct {
+        const char* typed;
+        std::string message;
+    } cases[] = {
+        {"", "No password or not enough caracters entered"},
+        {"abcdefg", "No password or not enough caracters entered"},
+        {"1234567", "No password or not enough caracters entered"},
+        // The file keeps 8, and the import compares all that is typed: refused, not cut.
+        {"abcdefghi", passwordTooLong(9)},
+        {"abcdefghijkl", passwordTooLong(12)},
+        {"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9",
+         passwordTooLong(9)},
+    };
+    for (const auto& c : cases) {
         try {
-            exportRace(db(), race, out.path(), password);
-            ADD_FAILURE() << password;
+            exportRace(db(), race, out.path(), c.typed);
+            ADD_FAILURE() << c.typed;
         } catch (const UserError& e) {
-            EXPECT_STREQ(e.what(), "No password or not enough caracters entered");
+            EXPECT_EQ(e.what(), c.message);
         }
     }
+    EXPECT_NE(passwordTooLong(12).find("has 12 characters, and a race data file keeps only 8"),
+              std::string::npos);
     EXPECT_TRUE(std::filesystem::is_empty(out.path()));
+    EXPECT_EQ(exportAndRead("abcdefgh").header.password, "abcdefgh");
 }
 
 TEST_F(RaceExport, PasswordIsStoredAsTypedOrRefused) {

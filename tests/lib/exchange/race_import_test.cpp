@@ -49,7 +49,7 @@ protected:
     }
 
     std::filesystem::path exportClub() {
-        return exportRace(club.db(), clubRace, folder.path(), "secret-pass").file;
+        return exportRace(club.db(), clubRace, folder.path(), "secret-p").file;
     }
     ImportResult import(const std::filesystem::path& file, std::string_view password = "secret-p") {
         return importRace(federation.db(), file, fedRace, password);
