@@ -281,13 +281,16 @@ void addRacepointCommands(CLI::App& app, Context& context) {
     });
 
     auto* remove =
-        racepoint->add_subcommand("delete", "Remove a racepoint together with its distances");
+        racepoint->add_subcommand("delete", "Remove a racepoint no race uses, together with its "
+                                            "distances");
     remove->add_option("ID", o->id, "Racepoint id")->required();
     remove->add_flag("--yes", o->yes, "Confirm the removal");
     remove->callback([&context, o] {
         context.action = [&context, o] {
             const auto name = existingRacepoint(context.db(), o->id);
-            requireYes(o->yes, "Remove the racepoint [" + name + "] from the database ?");
+            masterdata::checkRacepointUnused(context.db(), o->id);
+            requireYes(o->yes, masterdata::deleteRacepointQuestion(
+                                   name, masterdata::racepointDistanceCount(context.db(), o->id)));
             masterdata::deleteRacepoint(context.db(), o->id);
         };
     });

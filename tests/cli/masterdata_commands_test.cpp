@@ -66,7 +66,10 @@ TEST_F(MasterDataCommands, RefusalsGiveTheScreensMessages) {
         {{"fancier", "update", "9", "--name", "x"}, 1, "There is no fancier"},
         {{"racepoint", "add", "  "}, 1, "No racepoint name entered !"},
         {{"racepoint", "rename", "5", "Bourges"}, 1, "There is no racepoint"},
-        {{"racepoint", "delete", "1"}, 1, "Remove the racepoint [Orleans] from the database ?"},
+        {{"racepoint", "delete", "1"},
+         1,
+         "Remove the racepoint [Orleans] from the database ?\nNo loft distances go with it. "
+         "Confirm with --yes."},
         {{"distance", "set", "1", "1", "-5"}, 2, nullptr},
         {{"distance", "set", "7", "1", "500"}, 1, "There is no fancier"},
         {{"distance", "set", "1", "7", "500"}, 1, "There is no racepoint"},
@@ -138,6 +141,19 @@ TEST_F(MasterDataCommands, RacepointsAndDistances) {
               "Fancier\tRacepoint ID\tRacepoint\tDistance\n"
               "2\t2\tBourges\t300000\n"
               "2\t1\tOrleans-Saran\t\n");
+    // A racepoint a race uses stays, with its distances; the races are named.
+    ok({"race", "add", "--racepoint", "1", "--basketing", "130624", "--date", "140624", "--time",
+        "0730"});
+    auto refused = cli({"racepoint", "delete", "1", "--yes"});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_EQ(refused.err, "The racepoint [Orleans-Saran] cannot be removed: 1 race is released "
+                           "from it, and its clockings would lose their distances.\nOrleans-Saran  "
+                           "(140624)\n");
+    EXPECT_EQ(count("Racepoints"), 2);
+    ok({"race", "delete", "1", "--yes"});
+    refused = cli({"racepoint", "delete", "1"});
+    EXPECT_EQ(refused.err, "Remove the racepoint [Orleans-Saran] from the database ?\n1 loft "
+                           "distance goes with it. Confirm with --yes.\n");
     ok({"racepoint", "delete", "1", "--yes"});
     EXPECT_EQ(count("Racepoints"), 1);
     EXPECT_EQ(count("Distance"), 1);

@@ -5,6 +5,7 @@
 #include "lib/snapshots/snapshots.h"
 #include "support/test_database.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 
 using namespace zephra;
@@ -42,25 +43,42 @@ protected:
 
 } // namespace
 
-// The commands that remove or move data each leave a snapshot named after them.
+// The commands that remove, move or overwrite data each leave a snapshot named after
+// them and after the race's name and date.
 TEST_F(SnapshotCommands, EveryDestructiveCommandLeavesItsSnapshot) {
+    // A racepoint no race uses, and a typed distance that coordinates contradict.
+    t.db().execute("INSERT INTO Racepoints (Racepoint, Latitude, Longitude) VALUES "
+                   "('Châteauroux', 46.8, 1.7)");
+    t.db().execute("UPDATE Fancier SET Latitude = 51.0, Longitude = 4.0");
+    t.db().execute("INSERT INTO Distance (Racepoint, Fancier, Distance) VALUES (2, 1, 1000)");
+    const auto lofts = files / "lofts.csv";
+    {
+        std::ofstream csv(lofts);
+        csv << "Licence,Latitude,Longitude\nL-1,51.000001,4.0\n";
+    }
     const struct {
         std::vector<std::string> args;
         const char* action;
         const char* subject;
     } cases[] = {
-        {{"archive", "1"}, "archive", "1"},
-        {{"import-rdt", "", "--race", "1", "--password-stdin"}, "import-rdt", "1"},
+        {{"archive", "1"}, "archive", "Orleans_01-06-24"},
+        {{"restore", "1", "--yes"}, "restore-race", "Orleans_01-06-24"},
+        {{"import-rdt", "", "--race", "1", "--password-stdin"}, "import-rdt", "Orleans_01-06-24"},
         {{"process", "1"}, nullptr, nullptr},
-        {{"unprocess", "1", "--yes"}, "unprocess", "1"},
+        {{"unprocess", "1", "--yes"}, "unprocess", "Orleans_01-06-24"},
         {{"unprocess-all", "--yes"}, "unprocess-all", ""},
         {{"delete-register", "--yes"}, "delete-register", ""},
-        {{"delete-race", "2", "--yes"}, "delete-race", "2"},
-        {{"race", "delete", "1", "--yes"}, "delete-race", "1"},
+        {{"fancier", "coordinates", lofts.string()}, "import-coordinates", ""},
+        {{"distance", "compute"}, nullptr, nullptr},
+        {{"distance", "compute", "--replace"}, "replace-distances", ""},
+        {{"distance", "compute", "--replace"}, nullptr, nullptr}, // nothing left to overwrite
+        {{"racepoint", "delete", "2", "--yes"}, "delete-racepoint", "Châteauroux"},
+        {{"delete-race", "2", "--yes"}, "delete-race", "Tours_08-06-24"},
+        {{"race", "delete", "1", "--yes"}, "delete-race", "Orleans_01-06-24"},
         {{"remove-all", "--yes"}, "remove-all", ""},
     };
     for (auto c : cases) {
-        SCOPED_TRACE(c.args[0]);
+        SCOPED_TRACE(c.args[0] + " " + c.args[1]);
         if (c.args[0] == "import-rdt") {
             c.args[1] = rdt.string();
         }
@@ -91,10 +109,10 @@ TEST_F(SnapshotCommands, ListThenRestoreAndUndoTheRestore) {
     ASSERT_EQ(r.code, 0) << r.err;
     const auto taken = listSnapshots(t.path()).at(0);
     const auto size = std::to_string(taken.size);
-    EXPECT_EQ(r.out, "Time\tAction\tSize\tName\n" + taken.shownTime() + "\tdelete-race 1\t" + size +
-                         "\t" + taken.name + "\nTotal\t\t" + size + "\t1 snapshot, " +
-                         sizeText(taken.size) + " of the " + budget +
-                         " budget (twice the database's size)\n");
+    EXPECT_EQ(r.out, "Time\tAction\tSize\tName\n" + taken.shownTime() +
+                         "\tdelete-race Orleans_01-06-24\t" + size + "\t" + taken.name +
+                         "\nTotal\t\t" + size + "\t1 snapshot, " + sizeText(taken.size) +
+                         " of the " + budget + " budget (twice the database's size)\n");
     EXPECT_GT(taken.size, 0u);
 
     // Asked first; a name that is no snapshot is refused.

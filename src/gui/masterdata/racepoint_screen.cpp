@@ -105,8 +105,17 @@ void RacepointScreen::deleteRacepoint() {
     }
     const auto racepoint = model_->row(row);
     const QString name = QString::fromStdString(racepoint.name).trimmed();
+    // A racepoint that races use is refused before the question, naming the races.
+    int64_t distances = 0;
+    if (!runAction(this, "Racepoints", [&] {
+            masterdata::checkRacepointUnused(db_, racepoint.id);
+            distances = masterdata::racepointDistanceCount(db_, racepoint.id);
+        })) {
+        return;
+    }
     if (!askYesNo(this, "Delete Racepoint",
-                  "Remove the racepoint [" + name + "] from the database ?")) {
+                  QString::fromStdString(
+                      masterdata::deleteRacepointQuestion(name.toStdString(), distances)))) {
         return;
     }
     const bool removed =

@@ -5,6 +5,7 @@
 #include "lib/db/database.h"
 #include "lib/exchange/rdt_file.h"
 #include "lib/masterdata/race_row.h"
+#include "lib/masterdata/races.h"
 #include "lib/snapshots/snapshots.h"
 
 #include <cmath>
@@ -203,7 +204,7 @@ ImportResult importRace(Database& db, const std::filesystem::path& file, int64_t
     checkNumbers(data, "The file " + file.string());
 
     // Many rows arrive at once: keep the way back to the race as it was.
-    takeSnapshot(db, "import-rdt", std::to_string(raceId));
+    takeSnapshot(db, "import-rdt", masterdata::raceSnapshotSubject(db, raceId));
     Transaction tx(db.sql());
     Importer importer(db, raceId, racepoint);
     importer.result.header = headerText;

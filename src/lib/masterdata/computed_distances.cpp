@@ -3,6 +3,7 @@
 #include "lib/core/text.h"
 #include "lib/db/database.h"
 #include "lib/masterdata/coordinates.h"
+#include "lib/snapshots/snapshots.h"
 
 #include <algorithm>
 #include <cmath>
@@ -95,6 +96,11 @@ int64_t storedMetres(const SQLite::Column& column) {
 } // namespace
 
 DistanceSummary computeDistances(Database& db, const DistanceScope& scope, DistanceWrite write) {
+    // Typed distances about to be overwritten can be had back.
+    if (write == DistanceWrite::ReplaceDiffering &&
+        !computeDistances(db, scope, DistanceWrite::Preview).differences.empty()) {
+        takeSnapshot(db, "replace-distances");
+    }
     DistanceSummary summary;
     summary.replacing = write == DistanceWrite::ReplaceDiffering;
     const bool writing = write != DistanceWrite::Preview;

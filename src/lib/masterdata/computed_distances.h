@@ -52,7 +52,8 @@ struct DistanceSummary {
 // Computes the geodesic distance of every fancier and racepoint pair of the scope
 // whose places both have coordinates, and stores it where no distance is stored (a
 // stored 0 counts as none, as everywhere). Differing stored distances are kept or
-// replaced as asked; distances within a metre are left alone. One transaction; a
+// replaced as asked; distances within a metre are left alone. Replacing takes a
+// snapshot first when any stored distance is to be overwritten. One transaction; a
 // pair stored twice is judged by its first row, which is what a race reads, and
 // all its rows are written alike.
 DistanceSummary computeDistances(Database& db, const DistanceScope& scope, DistanceWrite write);

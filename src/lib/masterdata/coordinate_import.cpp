@@ -4,6 +4,7 @@
 #include "lib/core/text.h"
 #include "lib/db/database.h"
 #include "lib/masterdata/coordinates.h"
+#include "lib/snapshots/snapshots.h"
 
 #include <fmt/format.h>
 #include <unordered_map>
@@ -160,6 +161,8 @@ CoordinateImport importFancierCoordinates(Database& db, std::string_view csv) {
         }
     }
 
+    // The coordinates it overwrites can be had back.
+    takeSnapshot(db, "import-coordinates");
     CoordinateImport result;
     Transaction tx(db.sql());
     auto update = db.prepare("UPDATE Fancier SET Latitude = ?, Longitude = ? WHERE ID = ?");

@@ -23,7 +23,8 @@ struct CoordinateImport {
 // no licence, a licence given twice, a coordinate that does not parse) refuses the
 // whole file with its line number, and nothing is written. Then sets the coordinates
 // of every fancier whose licence matches (trimmed, without regard to case) in one
-// transaction; a blank coordinate clears the stored one.
+// transaction, after a snapshot (no write without it); a blank coordinate clears the
+// stored one.
 CoordinateImport importFancierCoordinates(Database& db, std::string_view csv);
 
 inline constexpr const char* coordinateFileHeader = "Licence,Latitude,Longitude";

@@ -3,6 +3,7 @@
 #include "lib/core/errors.h"
 #include "lib/core/text.h"
 #include "lib/db/database.h"
+#include "lib/snapshots/snapshots.h"
 
 #include <fmt/format.h>
 
@@ -98,9 +99,56 @@ std::string racepointCannotBeRemoved(std::string_view name) {
     return "The racepoint [" + std::string(name) + "] cannot be removed !";
 }
 
+std::vector<std::string> racesFromRacepoint(Database& db, int64_t id) {
+    auto st = db.prepare("SELECT coalesce(flight, '') || '  (' || coalesce(racedate, '') || ')' "
+                         "FROM Races WHERE Racepoint = ? ORDER BY Sort DESC, ID DESC");
+    bindAll(st, id);
+    std::vector<std::string> races;
+    while (st.executeStep()) {
+        races.push_back(st.getColumn(0).getString());
+    }
+    return races;
+}
+
+int64_t racepointDistanceCount(Database& db, int64_t id) {
+    return db.queryInt("SELECT count(*) FROM Distance WHERE Racepoint = ?", id).value_or(0);
+}
+
+std::string deleteRacepointQuestion(std::string_view name, int64_t distances) {
+    std::string question = "Remove the racepoint [" + std::string(name) + "] from the database ?\n";
+    if (distances == 0) {
+        return question + "No loft distances go with it.";
+    }
+    return question + fmt::format("{} loft {} with it.", distances,
+                                  distances == 1 ? "distance goes" : "distances go");
+}
+
+void checkRacepointUnused(Database& db, int64_t id) {
+    const auto races = racesFromRacepoint(db, id);
+    if (races.empty()) {
+        return;
+    }
+    const std::string name(
+        trim(db.queryText("SELECT Racepoint FROM Racepoints WHERE ID = ?", id).value_or("")));
+    std::string list;
+    for (const auto& race : races) {
+        list += "\n" + race;
+    }
+    throw UserError(fmt::format("The racepoint [{}] cannot be removed: {} {} released from it, "
+                                "and {} clockings would lose their distances.{}",
+                                name, races.size(), races.size() == 1 ? "race is" : "races are",
+                                races.size() == 1 ? "its" : "their", list),
+                    racepointsTitle);
+}
+
 void deleteRacepoint(Database& db, int64_t id) {
     const std::string name(
         trim(db.queryText("SELECT Racepoint FROM Racepoints WHERE ID = ?", id).value_or("")));
+    checkRacepointUnused(db, id);
+    if (!db.queryInt("SELECT count(*) FROM Racepoints WHERE ID = ?", id).value_or(0)) {
+        throw UserError(racepointCannotBeRemoved(name), racepointsTitle);
+    }
+    takeSnapshot(db, "delete-racepoint", name);
     try {
         Transaction tx(db.sql());
         db.execute("DELETE FROM Distance WHERE Racepoint = ?", id);

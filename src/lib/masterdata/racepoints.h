@@ -47,9 +47,25 @@ Location racepointLocation(Database& db, int64_t id);
 // Sets the position of an existing racepoint. Throws UserError when there is none.
 void locateRacepoint(Database& db, int64_t id, const Location& location);
 
-// Removes a racepoint together with its loft distances, both or neither. Throws
-// UserError "The racepoint [name] cannot be removed !" (title "Racepoints") when the
-// database refuses, or when there is no such racepoint.
+// The races released from a racepoint, as the race chooser names them
+// ("Orleans  (010624)"), latest first.
+std::vector<std::string> racesFromRacepoint(Database& db, int64_t id);
+
+// How many loft distances are stored for a racepoint.
+int64_t racepointDistanceCount(Database& db, int64_t id);
+
+// The question asked before a racepoint is removed: "Remove the racepoint [name] from
+// the database ?" and, on a line of its own, how many loft distances go with it.
+std::string deleteRacepointQuestion(std::string_view name, int64_t distances);
+
+// Throws UserError (title "Racepoints") naming the races when any race is released
+// from the racepoint: their clockings would lose their distances.
+void checkRacepointUnused(Database& db, int64_t id);
+
+// Removes a racepoint that no race uses together with its loft distances, both or
+// neither, after a snapshot (nothing is removed without it). Throws UserError as
+// checkRacepointUnused; "The racepoint [name] cannot be removed !" (title "Racepoints")
+// when the database refuses, or when there is no such racepoint.
 void deleteRacepoint(Database& db, int64_t id);
 
 inline constexpr const char* noRacepointNameMessage = "No racepoint name entered !";

@@ -133,8 +133,26 @@ int64_t saveRace(Database& db, const Race& race) {
     return id;
 }
 
+std::string raceSnapshotSubject(Database& db, int64_t raceId) {
+    auto st = db.prepare("SELECT flight, racedate FROM Races WHERE ID = ?");
+    bindAll(st, raceId);
+    if (!st.executeStep()) {
+        return "race " + std::to_string(raceId);
+    }
+    const std::string name(trim(optText(st.getColumn(0)).value_or("")));
+    const std::string date(trim(optText(st.getColumn(1)).value_or("")));
+    std::string subject = name;
+    if (date.size() == 6) {
+        subject += (subject.empty() ? "" : " ") + date.substr(0, 2) + "-" + date.substr(2, 2) +
+                   "-" + date.substr(4, 2);
+    } else if (!date.empty()) {
+        subject += (subject.empty() ? "" : " ") + date;
+    }
+    return subject.empty() ? std::to_string(raceId) : subject;
+}
+
 void deleteRace(Database& db, int64_t id) {
-    takeSnapshot(db, "delete-race", std::to_string(id));
+    takeSnapshot(db, "delete-race", raceSnapshotSubject(db, id));
     Transaction tx(db.sql());
     removeRaceAndItsRows(db, id);
     tx.commit();

@@ -53,4 +53,8 @@ inline constexpr const char* deleteRaceQuestion =
     "Do you want to delete the selected race from the database ?\n\n"
     "(All pigeons entered will be removed as well !)";
 
+// The race as a snapshot's name gives it: its name and its date, "Orleans 01-06-24";
+// the id when the race has neither, and "race <id>" when there is no such race.
+std::string raceSnapshotSubject(Database& db, int64_t raceId);
+
 } // namespace zephra::masterdata

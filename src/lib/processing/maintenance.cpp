@@ -4,7 +4,9 @@
 #include "lib/core/output_file.h"
 #include "lib/core/text.h"
 #include "lib/db/database.h"
+#include "lib/db/schema.h"
 #include "lib/masterdata/race_row.h"
+#include "lib/masterdata/races.h"
 #include "lib/masterdata/settings_row.h"
 #include "lib/processing/all_or_nothing.h"
 #include "lib/processing/race_rows.h"
@@ -19,12 +21,12 @@
 namespace zephra::processing {
 
 void deleteRace(Database& db, int64_t raceId) {
-    takeSnapshot(db, "delete-race", std::to_string(raceId));
+    takeSnapshot(db, "delete-race", masterdata::raceSnapshotSubject(db, raceId));
     allOrNothing(db, "Delete Race", [&] { masterdata::removeRaceAndItsRows(db, raceId); });
 }
 
 void undoProcessing(Database& db, int64_t raceId) {
-    takeSnapshot(db, "unprocess", std::to_string(raceId));
+    takeSnapshot(db, "unprocess", masterdata::raceSnapshotSubject(db, raceId));
     allOrNothing(db, "Undo Result Processing", [&] {
         db.execute("DELETE FROM Results WHERE Race = ?", raceId);
         db.execute("UPDATE Races SET proces = 0 WHERE ID = ?", raceId);
@@ -32,6 +34,7 @@ void undoProcessing(Database& db, int64_t raceId) {
 }
 
 int restoreRace(Database& db, int64_t raceId) {
+    takeSnapshot(db, "restore-race", masterdata::raceSnapshotSubject(db, raceId));
     return allOrNothing(db, "Restore Race", [&] {
         const int copied = copyRaceRows(db.sql(), "Archive", "Clocks", raceId);
         db.execute("DELETE FROM Archive WHERE vlucht = ?", raceId);

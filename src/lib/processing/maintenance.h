@@ -20,7 +20,7 @@ namespace zephra::processing {
 void deleteRace(Database& db, int64_t raceId);
 // Deletes the race's results and marks it unprocessed again.
 void undoProcessing(Database& db, int64_t raceId);
-// Moves the race's archived clockings back; returns how many.
+// Moves the race's archived clockings back, after a snapshot; returns how many.
 int restoreRace(Database& db, int64_t raceId);
 // Empties the results and the season's pigeon register.
 void deletePigeonTable(Database& db);

@@ -5,7 +5,9 @@
 #include "lib/core/text.h"
 #include "lib/db/database.h"
 #include "lib/db/keyed_values.h"
+#include "lib/db/schema.h"
 #include "lib/masterdata/categories.h"
+#include "lib/masterdata/races.h"
 #include "lib/masterdata/settings_row.h"
 #include "lib/processing/all_or_nothing.h"
 #include "lib/processing/race_rows.h"
@@ -398,7 +400,7 @@ int processResult(Database& db, int64_t raceId, const Progress& progress) {
 }
 
 ArchiveCount archiveRace(Database& db, int64_t raceId) {
-    takeSnapshot(db, "archive", std::to_string(raceId));
+    takeSnapshot(db, "archive", masterdata::raceSnapshotSubject(db, raceId));
     return allOrNothing(db, "Archive Race", [&] {
         ArchiveCount count;
         count.clockings = copyRaceRows(db.sql(), "Clocks", "Archive", raceId);

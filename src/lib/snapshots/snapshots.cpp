@@ -65,13 +65,14 @@ std::string localStamp(std::chrono::system_clock::time_point now) {
     return fmt::format("{:%Y-%m-%dT%H-%M-%S}", local);
 }
 
-// A word of a file name: letters, digits, '-', '_' and '.' as they are, anything else
-// (a path separator, a space) as '_'.
+// A word of a file name: letters (accented ones and those of other scripts too),
+// digits, '-', '_' and '.' as they are, anything else (a path separator, a space) as '_'.
 std::string fileWord(std::string_view text) {
     std::string word;
     for (char c : text) {
         const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                           (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.';
+                           (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.' ||
+                           static_cast<unsigned char>(c) >= 0x80;
         word += plain ? c : '_';
     }
     return word;

@@ -124,7 +124,8 @@ TEST_F(RacepointScreenTest, DeleteAsksFirstAndTakesTheDistancesAlong) {
     ASSERT_EQ(messages.requests().size(), 1u);
     const auto& question = messages.requests()[0];
     EXPECT_EQ(question.title, "Delete Racepoint");
-    EXPECT_EQ(question.text, "Remove the racepoint [Arras] from the database ?");
+    EXPECT_EQ(question.text,
+              "Remove the racepoint [Arras] from the database ?\n1 loft distance goes with it.");
     EXPECT_EQ(question.buttons, MessageButtons::YesNo);
     EXPECT_EQ(question.defaultAnswer, MessageAnswer::No);
     EXPECT_EQ(question.icon, MessageIcon::Question);
@@ -142,6 +143,22 @@ TEST_F(RacepointScreenTest, DeleteAsksFirstAndTakesTheDistancesAlong) {
     click(*screen, "deleteButton");
     EXPECT_EQ(selected(), "Bourges");
     EXPECT_EQ(messages.requests().size(), 3u);
+}
+
+TEST_F(RacepointScreenTest, RacepointThatARaceUsesIsRefusedWithoutAQuestion) {
+    const int64_t arras = masterdata::saveRacepoint(t.db(), 0, "Arras");
+    masterdata::storeDistance(t.db(), arras, 100000, 1);
+    t.db().execute("INSERT INTO Races (Racepoint, flight, racedate) VALUES (?, 'Arras', '010624')",
+                   arras);
+    open();
+    ScriptedMessenger messages;
+    messages.queue(MessageAnswer::Yes);
+    click(*screen, "deleteButton");
+    ASSERT_EQ(messages.requests().size(), 1u);
+    EXPECT_EQ(messages.requests()[0].icon, MessageIcon::Exclamation);
+    EXPECT_TRUE(messages.requests()[0].text.contains("Arras  (010624)")) << messages.lastText();
+    EXPECT_EQ(names(), QStringList{"Arras"});
+    EXPECT_EQ(*t.db().queryInt("SELECT count(*) FROM Distance"), 1);
 }
 
 TEST_F(RacepointScreenTest, RefusedDeleteIsReported) {

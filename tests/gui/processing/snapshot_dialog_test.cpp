@@ -106,7 +106,7 @@ TEST_F(SnapshotScreens, DeletedRaceComesBackThroughTheToolsScreen) {
         ASSERT_NE(grid, nullptr);
         ASSERT_EQ(grid->model()->rowCount(), 1);
         EXPECT_EQ(grid->model()->index(0, SnapshotListModel::Action).data().toString(),
-                  QString("delete-race %1").arg(race));
+                  "delete-race Orleans_01-06-24");
         EXPECT_TRUE(grid->selectionModel()->isRowSelected(0, {}));
 
         // "No" leaves the data as they are.

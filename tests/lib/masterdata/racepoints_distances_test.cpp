@@ -2,8 +2,10 @@
 #include "lib/core/text.h"
 #include "lib/masterdata/distances.h"
 #include "lib/masterdata/racepoints.h"
+#include "lib/snapshots/snapshots.h"
 #include "support/test_database.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace zephra;
@@ -60,6 +62,54 @@ TEST_F(RacepointTest, DeleteRemovesItsDistancesOnly) {
     EXPECT_EQ(loadRacepoints(t.db()).size(), 1u);
     EXPECT_EQ(distances(), 1);
     EXPECT_EQ(storedDistance(t.db(), 1, kept), 300000);
+    // A snapshot named after the racepoint keeps what went.
+    const auto snapshots = listSnapshots(t.path());
+    ASSERT_EQ(snapshots.size(), 1u);
+    EXPECT_EQ(snapshots[0].action, "delete-racepoint");
+    EXPECT_EQ(snapshots[0].subject, "Arras");
+}
+
+TEST_F(RacepointTest, RacepointThatRacesUseIsNotRemoved) {
+    const int64_t used = saveRacepoint(t.db(), 0, "Arras");
+    storeDistance(t.db(), used, 100000, 1);
+    t.db().execute("INSERT INTO Races (Racepoint, flight, racedate, Sort) VALUES (?, 'Arras I', "
+                   "'010624', '240601'), (?, 'Arras II', '150624', '240615')",
+                   used, used);
+    EXPECT_EQ(racesFromRacepoint(t.db(), used),
+              (std::vector<std::string>{"Arras II  (150624)", "Arras I  (010624)"}));
+    for (const auto& attempt : {std::function<void()>([&] { checkRacepointUnused(t.db(), used); }),
+                                std::function<void()>([&] { deleteRacepoint(t.db(), used); })}) {
+        try {
+            attempt();
+            ADD_FAILURE() << "accepted";
+        } catch (const UserError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "The racepoint [Arras] cannot be removed: 2 races are released from it, and "
+                      "their clockings would lose their distances.\nArras II  (150624)\nArras I  "
+                      "(010624)");
+            EXPECT_EQ(e.title(), "Racepoints");
+        }
+    }
+    EXPECT_EQ(distances(), 1);
+    EXPECT_EQ(loadRacepoints(t.db()).size(), 1u);
+    EXPECT_TRUE(listSnapshots(t.path()).empty());
+}
+
+TEST_F(RacepointTest, QuestionSaysHowManyDistancesGo) {
+    const struct {
+        int64_t distances;
+        const char* line;
+    } cases[] = {{0, "No loft distances go with it."},
+                 {1, "1 loft distance goes with it."},
+                 {312, "312 loft distances go with it."}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(deleteRacepointQuestion("Arras", c.distances),
+                  std::string("Remove the racepoint [Arras] from the database ?\n") + c.line);
+    }
+    const int64_t id = saveRacepoint(t.db(), 0, "Arras");
+    storeDistance(t.db(), id, 100000, 1);
+    storeDistance(t.db(), id, 100001, 2);
+    EXPECT_EQ(racepointDistanceCount(t.db(), id), 2);
 }
 
 TEST_F(RacepointTest, FailedDeleteKeepsTheDistances) {

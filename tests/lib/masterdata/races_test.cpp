@@ -204,3 +204,29 @@ TEST_F(RaceTest, FailedDeleteLeavesEverything) {
     EXPECT_EQ(rows("Clocks"), 1);
     EXPECT_EQ(rows("Races"), 1);
 }
+
+TEST(RaceSnapshotSubject, NamesTheRaceByNameAndDate) {
+    test::TempDatabase t;
+    const struct {
+        const char* flight; // nullptr: NULL
+        const char* date;
+        const char* subject; // "#" stands for the race's id
+    } cases[] = {
+        {"Orleans", "010624", "Orleans 01-06-24"},
+        {"  Châteauroux ", "150624", "Châteauroux 15-06-24"},
+        {"Orleans", nullptr, "Orleans"},
+        {nullptr, "010624", "01-06-24"},
+        {"Tours", "1506", "Tours 1506"},
+        {" ", " ", "#"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.subject);
+        t.db().execute("INSERT INTO Races (flight, racedate) VALUES (?, ?)",
+                       c.flight ? std::optional<std::string>(c.flight) : std::nullopt,
+                       c.date ? std::optional<std::string>(c.date) : std::nullopt);
+        const int64_t id = t.db().lastInsertId();
+        const std::string want = c.subject == std::string("#") ? std::to_string(id) : c.subject;
+        EXPECT_EQ(raceSnapshotSubject(t.db(), id), want);
+    }
+    EXPECT_EQ(raceSnapshotSubject(t.db(), 999), "race 999");
+}

@@ -4,6 +4,9 @@
 #include "lib/db/schema.h"
 #include "lib/exchange/race_export.h"
 #include "lib/exchange/race_import.h"
+#include "lib/masterdata/computed_distances.h"
+#include "lib/masterdata/coordinate_import.h"
+#include "lib/masterdata/racepoints.h"
 #include "lib/masterdata/races.h"
 #include "lib/processing/maintenance.h"
 #include "lib/processing/processing_fixture.h"
@@ -84,6 +87,13 @@ protected:
         club.db().execute("UPDATE Races SET Racepoint = 1, racedate = '010624'");
         club.clocking(clubRace, "1", 1250000, "NL-5", 1);
         rdt = exchange::exportRace(club.db(), clubRace, files.path(), "password").file;
+        // A release site no race uses, with a loft distance; positions whose geodesic
+        // contradicts a typed distance.
+        db.execute("INSERT INTO Racepoints (Racepoint) VALUES ('Arras')");
+        db.execute("INSERT INTO Distance (Racepoint, Fancier, Distance) VALUES (2, 1, 90000)");
+        db.execute("UPDATE Racepoints SET Latitude = 47.9, Longitude = 1.9 WHERE ID = 1");
+        db.execute("UPDATE Fancier SET Latitude = 51.0, Longitude = 4.0");
+        db.execute("INSERT INTO Distance (Racepoint, Fancier, Distance) VALUES (1, 1, 1000)");
         // The preparation's own snapshots are not what the tests look at.
         fs::remove_all(snapshotFolder(season.temp().path()));
     }
@@ -93,15 +103,15 @@ protected:
 };
 
 struct Action {
-    const char* name;    // as the snapshot names it
-    const char* subject; // "race" for the race's id
+    const char* name; // as the snapshot names it
+    const char* subject;
     std::function<void(Database&, int64_t race, const fs::path& rdt)> run;
 };
 
 const Action actions[] = {
-    {"delete-race", "race",
+    {"delete-race", "Orleans_01-06-24",
      [](Database& db, int64_t race, const fs::path&) { processing::deleteRace(db, race); }},
-    {"delete-race", "race",
+    {"delete-race", "Orleans_01-06-24",
      [](Database& db, int64_t race, const fs::path&) { masterdata::deleteRace(db, race); }},
     {"remove-all", "",
      [](Database& db, int64_t, const fs::path&) { processing::removeAllRaces(db); }},
@@ -109,13 +119,25 @@ const Action actions[] = {
      [](Database& db, int64_t, const fs::path&) { processing::deletePigeonTable(db); }},
     {"unprocess-all", "",
      [](Database& db, int64_t, const fs::path&) { processing::undoAllProcessing(db); }},
-    {"unprocess", "race",
+    {"unprocess", "Orleans_01-06-24",
      [](Database& db, int64_t race, const fs::path&) { processing::undoProcessing(db, race); }},
-    {"archive", "race",
+    {"archive", "Orleans_01-06-24",
      [](Database& db, int64_t race, const fs::path&) { processing::archiveRace(db, race); }},
-    {"import-rdt", "race",
+    {"import-rdt", "Orleans_01-06-24",
      [](Database& db, int64_t race, const fs::path& rdt) {
          exchange::importRace(db, rdt, race, "password");
+     }},
+    {"restore-race", "Orleans_01-06-24",
+     [](Database& db, int64_t race, const fs::path&) { processing::restoreRace(db, race); }},
+    {"delete-racepoint", "Arras",
+     [](Database& db, int64_t, const fs::path&) { masterdata::deleteRacepoint(db, 2); }},
+    {"import-coordinates", "",
+     [](Database& db, int64_t, const fs::path&) {
+         masterdata::importFancierCoordinates(db, "Licence,Latitude,Longitude\nL-2,52.5,5.5\n");
+     }},
+    {"replace-distances", "",
+     [](Database& db, int64_t, const fs::path&) {
+         masterdata::computeDistances(db, {}, masterdata::DistanceWrite::ReplaceDiffering);
      }},
 };
 
@@ -133,7 +155,7 @@ TEST_F(SnapshotActions, EachLeavesASnapshotFromWhichEverythingComesBack) {
         ASSERT_FALSE(snapshots.empty());
         const auto& taken = snapshots.back();
         EXPECT_EQ(taken.action, action.name);
-        EXPECT_EQ(taken.subject, std::string(action.subject) == "race" ? std::to_string(race) : "");
+        EXPECT_EQ(taken.subject, action.subject);
         EXPECT_TRUE(taken.compressed);
         EXPECT_EQ(dump(unpackSnapshot(database(), taken.name).file()), before);
 
