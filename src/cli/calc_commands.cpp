@@ -52,10 +52,12 @@ private:
     bool shown_ = false;
 };
 
-// The clockings a run could not compute, every ID named; the command still succeeds.
-void warnNotComputed(Context& context, const std::vector<int64_t>& ids) {
-    if (!ids.empty()) {
-        context.err << "Warning: " << calc::notComputedWarning(ids, ids.size()) << '\n';
+// The clockings a run could not compute and those without a distance, every one named;
+// the command still succeeds.
+void warnNotComputed(Context& context, const calc::ClockingWarnings& warnings) {
+    if (!warnings.empty()) {
+        const auto all = std::max(warnings.notComputed.size(), warnings.noDistance.size());
+        context.err << "Warning: " << calc::clockingWarning(warnings, all) << '\n';
     }
 }
 
@@ -238,7 +240,7 @@ void addCalcCommands(CLI::App& app, Context& context) {
         context.action = [&context, calc] {
             const auto run = calc::calculateRaceClockings(context.db(), calc->race, calc->date,
                                                           calc->time, calc->birds, calc->category);
-            warnNotComputed(context, run.notComputed);
+            warnNotComputed(context, run);
         };
     });
 
@@ -254,9 +256,9 @@ void addCalcCommands(CLI::App& app, Context& context) {
             if (terminal) {
                 progress = [&bar](int percent) { bar.show(percent); };
             }
-            std::vector<int64_t> notComputed;
+            calc::ClockingWarnings warnings;
             try {
-                notComputed = calc::recalculateRace(context.db(), *recalcRace, progress);
+                warnings = calc::recalculateRace(context.db(), *recalcRace, progress);
             } catch (...) {
                 if (terminal) {
                     context.err << '\n';
@@ -264,7 +266,7 @@ void addCalcCommands(CLI::App& app, Context& context) {
                 throw;
             }
             bar.finish();
-            warnNotComputed(context, notComputed);
+            warnNotComputed(context, warnings);
         };
     });
 

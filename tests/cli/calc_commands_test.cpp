@@ -168,6 +168,22 @@ TEST_F(CalcCommandsTest, CalcAndRecalcNameTheClockingsTheyCouldNotCompute) {
     }
 }
 
+TEST_F(CalcCommandsTest, RecalcNamesTheClockingsWithoutADistance) {
+    temp.db().execute("DELETE FROM Distance WHERE Fancier = ?", brown);
+    for (const std::vector<std::string>& command :
+         {std::vector<std::string>{"recalc", raceId()},
+          std::vector<std::string>{"calc", raceId(), "--date", "010626", "--time", "0800",
+                                   "--birds", "4", "--category", "1"}}) {
+        SCOPED_TRACE(command[0]);
+        const auto r = run(command);
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.err, "Warning: 1 clocking has no distance: its fancier has no distance from "
+                         "the race's racepoint (Brown \"Bo\", ring B-2F). Its distance and "
+                         "velocity are 0 until the distance is entered and the race "
+                         "recalculated.\n");
+    }
+}
+
 TEST_F(CalcCommandsTest, ResultListsFastestFirstInEveryFormat) {
     ASSERT_EQ(run({"recalc", raceId()}).code, 0);
     auto r = run({"result", raceId(), "--format", "csv"});

@@ -2,6 +2,7 @@
 #include "cli_runner.h"
 #include "lib/db/database.h"
 #include "lib/masterdata/settings_row.h"
+#include "lib/report/race_result.h"
 #include "support/test_database.h"
 
 #include <algorithm>
@@ -211,6 +212,9 @@ TEST_F(PrintResultCommand, RefusalsAndWrongUsage) {
     };
     const Case cases[] = {
         {{"print-result", "7", "--category", "8", "--format", "text"},
+         1,
+         std::string(report::noCategoryChosen) + "\n"},
+        {{"print-result", "7", "--category", "3", "--format", "text"},
          1,
          "The number of participants isn't entered !\n"},
         {{"print-result", "9", "--format", "text"}, 1, "No Race selected\n"},

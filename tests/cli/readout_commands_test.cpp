@@ -87,14 +87,17 @@ TEST_F(ReadoutCommands, AddsThePigeonsOfAClockRace) {
 }
 
 // Without a known distance the clockings go in as the window puts them in when its
-// distance dialog is closed without one: distance 0, velocity 0, and a warning that
-// names the owner.
+// distance dialog is closed without one: distance 0, velocity 0, and warnings that
+// name the owner and every clocking added without a distance.
 TEST_F(ReadoutCommands, WithoutADistanceTheClockingsGoInWithAWarning) {
     const auto r = run({"readout", clk, "--race", race, "--clock-race", "1", "--mode", "clocking"});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.err, "Warning: no distance is known from the race's racepoint to the loft of Anna "
                      "Bell (licence L1001): the clockings get distance 0 and velocity 0. Store "
-                     "one with --distance or \"distance set\".\n");
+                     "one with --distance or \"distance set\".\n"
+                     "Warning: 1 clocking has no distance: its fancier has no distance from the "
+                     "race's racepoint (Anna Bell, ring NL24-1). Its distance and velocity are 0 "
+                     "until the distance is entered and the race recalculated.\n");
     EXPECT_EQ(r.out, "Pigeons of clock race 1: 2; entered pigeons added: 2; clockings added: 1\n"
                      "Pos\tCat\tCompetitor\tID\tClub\tBird\tDistance\tA\tF\tT\tVelocity\n"
                      "1\tYO\tAnna Bell\tL1001\t1234\tNL24-1\t0\t05\t00\t00\t\n");

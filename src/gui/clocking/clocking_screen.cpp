@@ -493,9 +493,9 @@ void ClockingScreen::addPigeon() {
     screen.female = femalesBox_->isChecked();
 
     std::optional<clocking::AddOutcome> outcome;
-    std::vector<int64_t> notComputed;
+    calc::ClockingWarnings warnings;
     const auto failure =
-        attempt([&] { outcome = clocking::addPigeon(db_, screen, nullptr, &notComputed); },
+        attempt([&] { outcome = clocking::addPigeon(db_, screen, nullptr, &warnings); },
                 Waiting::Cursor);
     if (failure && !isRefusal(failure)) {
         showFailure(this, failure);
@@ -511,8 +511,8 @@ void ClockingScreen::addPigeon() {
     pigeonFields_.ring->clear();
     requeryRace();
     showFailure(this, failure);
-    if (!notComputed.empty()) {
-        showMessage(this, qs(calc::notComputedWarning(notComputed)));
+    if (!warnings.empty()) {
+        showMessage(this, qs(calc::clockingWarning(warnings)));
     }
     updateResultActions();
     pigeonFields_.ring->setFocus();
@@ -523,10 +523,10 @@ bool ClockingScreen::recalculate() {
     if (!raceId) {
         return false;
     }
-    std::vector<int64_t> notComputed;
+    calc::ClockingWarnings warnings;
     const auto failure = attempt(
         [&] {
-            notComputed = clocking::updateRace(
+            warnings = clocking::updateRace(
                 db_, *raceId, ss(raceFields_.date->text()), ss(raceFields_.time->text()),
                 ss(raceFields_.participants->text()), categoryCode());
         },
@@ -536,8 +536,8 @@ bool ClockingScreen::recalculate() {
         showFailure(this, failure);
         return false;
     }
-    if (!notComputed.empty()) {
-        showMessage(this, qs(calc::notComputedWarning(notComputed)));
+    if (!warnings.empty()) {
+        showMessage(this, qs(calc::clockingWarning(warnings)));
     }
     return true;
 }

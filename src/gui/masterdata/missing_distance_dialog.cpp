@@ -25,6 +25,12 @@ MissingDistanceDialog::MissingDistanceDialog(Database& db, int64_t fancierId, in
 
     auto* line = new QLabel("Unknown distance for this fancier enter now", this);
     line->setObjectName("explanationLabel");
+    // Whose distance it is: a read-out asks for the clock's owner, not the fancier shown.
+    std::string subject;
+    runAction(parent, "Distance",
+              [&] { subject = masterdata::missingDistanceSubject(db_, fancierId, racepointId); });
+    auto* whose = new QLabel(QString::fromStdString(subject), this);
+    whose->setObjectName("subjectLabel");
     auto* label = new QLabel("Distance :", this);
     label->setObjectName("distanceLabel");
     distanceBox_ = new MaskedLineEdit(this);
@@ -51,6 +57,7 @@ MissingDistanceDialog::MissingDistanceDialog(Database& db, int64_t fancierId, in
     buttons->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(line);
+    layout->addWidget(whose);
     layout->addLayout(entry);
     layout->addLayout(buttons);
 

@@ -393,12 +393,12 @@ bool ToolsScreen::importRaceData() {
 
 bool ToolsScreen::recalculate() {
     const int64_t race = selectedRace();
-    std::vector<int64_t> notComputed;
+    calc::ClockingWarnings warnings;
     const bool done = runWithProgress(this, progressBar_, [&](const Progress& progress) {
-        notComputed = calc::recalculateRace(db_, race, progress);
+        warnings = calc::recalculateRace(db_, race, progress);
     });
-    if (done && !notComputed.empty()) {
-        showMessage(this, QString::fromStdString(calc::notComputedWarning(notComputed)));
+    if (done && !warnings.empty()) {
+        showMessage(this, QString::fromStdString(calc::clockingWarning(warnings)));
     }
     return done;
 }

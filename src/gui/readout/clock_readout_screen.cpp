@@ -364,20 +364,20 @@ void ClockReadoutScreen::addPigeons() {
     }
     const int64_t raceId = selectedRaceId();
     const auto runMode = mode();
-    std::vector<int64_t> notComputed;
+    calc::ClockingWarnings warnings;
     if (!runWithProgress(this, progressBar_, [&](const Progress& progress) {
             readout::AddPigeonsHooks hooks;
             hooks.progress = progress;
             hooks.message = [this](const std::string& message) { showWhileBusy(this, message); };
-            notComputed =
+            warnings =
                 readout::addPigeons(db_, *clock_, raceId, position, runMode, clubAndProvince_.club,
                                     clubAndProvince_.province, hooks)
-                    .notComputed;
+                    .warnings;
         })) {
         return;
     }
-    if (!notComputed.empty()) {
-        showMessage(this, QString::fromStdString(calc::notComputedWarning(notComputed)));
+    if (!warnings.empty()) {
+        showMessage(this, QString::fromStdString(calc::clockingWarning(warnings)));
     }
     if (runMode == readout::ReadoutMode::Clocking) {
         showClockResults(raceId, clock_->fancierId);

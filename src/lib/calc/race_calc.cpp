@@ -377,10 +377,11 @@ Cell cellAt(sqlite3_stmt* st, int index) {
 // Computes every clocking of a race in ID order and writes the ones whose stored
 // values change. With ownNeutralisation a clocking's own neutralisation, when set,
 // stands in for the race's. A clocking that cannot be computed gets velocity 0 and no
-// flying time; its ID is returned. Stops at the first clocking that fails the date
-// check, keeping what was computed before it.
-std::vector<int64_t> computeRace(Database& db, int64_t raceId, const RaceRelease& race,
-                                 bool ownNeutralisation, const std::function<void(int)>& progress) {
+// flying time; its ID is returned, and so is every clocking whose fancier has no
+// distance. Stops at the first clocking that fails the date check, keeping what was
+// computed before it.
+ClockingWarnings computeRace(Database& db, int64_t raceId, const RaceRelease& race,
+                             bool ownNeutralisation, const std::function<void(int)>& progress) {
     const auto distances = loadDistances(db, race.racepoint);
     const long long count =
         progress ? db.queryInt("SELECT count(*) FROM Clocks WHERE vlucht = ?", raceId).value_or(0)
@@ -388,15 +389,20 @@ std::vector<int64_t> computeRace(Database& db, int64_t raceId, const RaceRelease
 
     // The rows are read through the engine's own interface: no copy of a text is made
     // before it is needed.
-    RawStatement select(db, "SELECT ID, rdatum, regeling, adatum, aftrek, klok, cdatum, \"const\", "
-                            "neutral, neutre, Liefhebber, ldatum, Lossing, afstand, snelheid, wuur "
-                            "FROM Clocks WHERE vlucht = ? ORDER BY ID");
+    RawStatement select(db,
+                        "SELECT ID, rdatum, regeling, adatum, aftrek, klok, cdatum, \"const\", "
+                        "neutral, neutre, Liefhebber, ldatum, Lossing, afstand, snelheid, wuur, "
+                        "ring FROM Clocks WHERE vlucht = ? ORDER BY ID");
     sqlite3_bind_int64(select.get(), 1, raceId);
     sqlite3_stmt* const st = select.get();
 
     // The computed fields of the clockings whose stored values change, by ID.
     KeyedValues update(8);
-    std::vector<int64_t> notComputed;
+    ClockingWarnings warnings;
+    std::vector<int64_t>& notComputed = warnings.notComputed;
+    // Clockings without a distance: their fancier's id (none when not set) and where
+    // they stand in the warning.
+    std::vector<std::pair<std::optional<int64_t>, std::size_t>> withoutDistance;
     std::vector<int64_t> toClear; // not computed, and still holding a velocity or flying time
     bool stopped = false;
     long long position = 0;
@@ -434,9 +440,15 @@ std::vector<int64_t> computeRace(Database& db, int64_t raceId, const RaceRelease
             release.neutralisationEnd = own(neutralEnd, race.release.neutralisationEnd);
         }
         long long distance = 0;
+        std::optional<int64_t> fancier;
         if (sqlite3_column_type(st, 10) != SQLITE_NULL) {
-            const auto found = distances.find(sqlite3_column_int64(st, 10));
+            fancier = sqlite3_column_int64(st, 10);
+            const auto found = distances.find(*fancier);
             distance = found == distances.end() ? 0 : found->second;
+        }
+        if (distance <= 0) {
+            withoutDistance.emplace_back(fancier, warnings.noDistance.size());
+            warnings.noDistance.push_back({id, "", std::string(trim(cellAt(st, 16).textOr("")))});
         }
 
         ClockingResult result = computeClocking(input, release, distance);
@@ -504,7 +516,21 @@ std::vector<int64_t> computeRace(Database& db, int64_t raceId, const RaceRelease
     if (stopped) {
         throw UserError(std::string(dateCheckMessage));
     }
-    return notComputed;
+    // The fanciers of the clockings without a distance, by name (or licence).
+    if (!withoutDistance.empty()) {
+        auto name = db.prepare("SELECT coalesce(nullif(trim(name), ''), trim(Licence), '') "
+                               "FROM Fancier WHERE ID = ?");
+        for (const auto& [fancier, index] : withoutDistance) {
+            if (!fancier) {
+                continue;
+            }
+            name.reset();
+            bindAll(name, *fancier);
+            warnings.noDistance[index].fancier =
+                name.executeStep() ? name.getColumn(0).getString() : std::to_string(*fancier);
+        }
+    }
+    return warnings;
 }
 
 } // namespace
@@ -550,7 +576,7 @@ RaceRun calculateRaceClockings(Database& db, int64_t raceId, std::string_view re
     RaceRun run;
     run.neutralisationStart = race->release.neutralisationStart;
     try {
-        run.notComputed = computeRace(db, raceId, *race, false, {});
+        static_cast<ClockingWarnings&>(run) = computeRace(db, raceId, *race, false, {});
     } catch (const UserError&) {
         // The race record and the clockings before the faulty one stay stored.
         savepoint.release();
@@ -560,8 +586,8 @@ RaceRun calculateRaceClockings(Database& db, int64_t raceId, std::string_view re
     return run;
 }
 
-std::vector<int64_t> recalculateRace(Database& db, int64_t raceId,
-                                     const std::function<void(int)>& progress) {
+ClockingWarnings recalculateRace(Database& db, int64_t raceId,
+                                 const std::function<void(int)>& progress) {
     const auto race = loadRelease(db, raceId);
     if (!race) {
         throw UserError("No Race selected");
@@ -570,15 +596,15 @@ std::vector<int64_t> recalculateRace(Database& db, int64_t raceId,
     // One group of writes that commits with the outermost transaction, so a caller that
     // already holds one keeps everything together.
     Savepoint savepoint(db.sql(), "race_calc");
-    std::vector<int64_t> notComputed;
+    ClockingWarnings warnings;
     try {
-        notComputed = computeRace(db, raceId, *race, true, progress);
+        warnings = computeRace(db, raceId, *race, true, progress);
     } catch (const UserError&) {
         savepoint.release();
         throw;
     }
     savepoint.release();
-    return notComputed;
+    return warnings;
 }
 
 } // namespace zephra::calc

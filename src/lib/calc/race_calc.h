@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lib/calc/velocity.h"
 #include "lib/core/datetime.h"
 
 #include <cstdint>
@@ -91,13 +92,13 @@ struct RaceRelease {
 // The release of a race, or nothing when there is no race with that id.
 std::optional<RaceRelease> loadRelease(Database& db, int64_t raceId);
 
-// What a run over a race's clockings did besides computing them.
-struct RaceRun {
+// What a run over a race's clockings did besides computing them: the clockings that
+// could not be computed (a date or time that is not one, or an arrival before the
+// release), in ID order, whose velocity is set to 0 and flying time cleared, so a value
+// from an earlier run never ranks; and the clockings whose fancier has no distance from
+// the race's racepoint, in ID order, computed with distance 0.
+struct RaceRun : ClockingWarnings {
     std::string neutralisationStart; // the race's, "000000" when none
-    // The clockings that could not be computed (a date or time that is not one, or an
-    // arrival before the release), in ID order. Their velocity is set to 0 and their
-    // flying time cleared, so a value from an earlier run never ranks.
-    std::vector<int64_t> notComputed;
 };
 
 // Stores the race's release date, time and the bird count of one category, then
@@ -121,9 +122,9 @@ inline constexpr long long maxBirdCount = 2147483647;
 // is not written. A clocking's own neutralisation, when set (not "000000", null or
 // blank), stands in for the race's. progress receives position * 100 / count before
 // each clocking, once for each new value (0, 25, 50, 75 for four clockings). Returns
-// the clockings that could not be computed, handled as calculateRaceClockings does.
-// Throws UserError as calculateRaceClockings.
-std::vector<int64_t> recalculateRace(Database& db, int64_t raceId,
-                                     const std::function<void(int percent)>& progress = {});
+// the clockings that could not be computed and those without a distance, handled as
+// calculateRaceClockings does. Throws UserError as calculateRaceClockings.
+ClockingWarnings recalculateRace(Database& db, int64_t raceId,
+                                 const std::function<void(int percent)>& progress = {});
 
 } // namespace zephra::calc

@@ -36,4 +36,35 @@ std::string notComputedWarning(const std::vector<int64_t>& clockingIds, std::siz
                        one ? "Its" : "Their");
 }
 
+std::string noDistanceWarning(const std::vector<NoDistance>& clockings, std::size_t listed) {
+    if (clockings.empty()) {
+        return {};
+    }
+    const bool one = clockings.size() == 1;
+    std::string names;
+    const std::size_t shown = std::min(listed, clockings.size());
+    for (std::size_t i = 0; i < shown; ++i) {
+        names +=
+            fmt::format("{}{}, ring {}", i ? "; " : "", clockings[i].fancier, clockings[i].ring);
+    }
+    if (shown < clockings.size()) {
+        names += fmt::format(" and {} more", clockings.size() - shown);
+    }
+    return fmt::format("{} {} no distance: {} {} no distance from the race's racepoint ({}). "
+                       "{} distance and velocity are 0 until the distance is entered and the "
+                       "race recalculated.",
+                       clockings.size(), one ? "clocking has" : "clockings have",
+                       one ? "its fancier" : "their fanciers", one ? "has" : "have", names,
+                       one ? "Its" : "Their");
+}
+
+std::string clockingWarning(const ClockingWarnings& warnings, std::size_t listed) {
+    const std::string notComputed = notComputedWarning(warnings.notComputed, listed);
+    const std::string noDistance = noDistanceWarning(warnings.noDistance, listed);
+    if (notComputed.empty() || noDistance.empty()) {
+        return notComputed + noDistance;
+    }
+    return notComputed + "\n" + noDistance;
+}
+
 } // namespace zephra::calc

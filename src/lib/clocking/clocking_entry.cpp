@@ -213,18 +213,17 @@ int64_t saveClocking(Database& db, const NewClocking& c) {
     return db.lastInsertId();
 }
 
-std::vector<int64_t> updateRace(Database& db, int64_t raceId, std::string_view releaseDate,
-                                std::string_view releaseTime, std::string_view participants,
-                                int category) {
+calc::ClockingWarnings updateRace(Database& db, int64_t raceId, std::string_view releaseDate,
+                                  std::string_view releaseTime, std::string_view participants,
+                                  int category) {
     const auto birds = static_cast<long long>(
         std::nearbyint(static_cast<double>(textToFloat(std::string(participants)))));
     return calc::calculateRaceClockings(db, raceId, trim(releaseDate), trim(releaseTime), birds,
-                                        category)
-        .notComputed;
+                                        category);
 }
 
 AddOutcome addPigeon(Database& db, const ScreenEntry& screen, int64_t* newId,
-                     std::vector<int64_t>* notComputed) {
+                     calc::ClockingWarnings* warnings) {
     if (!arrivalNotBeforeRelease(trim(screen.entry.arrivalDate), trim(screen.entry.arrivalTime),
                                  trim(screen.race.releaseDate), trim(screen.race.releaseTime))) {
         return AddOutcome::ArrivalBeforeRelease;
@@ -241,8 +240,8 @@ AddOutcome addPigeon(Database& db, const ScreenEntry& screen, int64_t* newId,
         auto skipped =
             updateRace(db, screen.raceId, screen.race.releaseDate, screen.race.releaseTime,
                        screen.race.participants, screen.category);
-        if (notComputed != nullptr) {
-            *notComputed = std::move(skipped);
+        if (warnings != nullptr) {
+            *warnings = std::move(skipped);
         }
     } catch (const UserError&) {
         tx.commit();

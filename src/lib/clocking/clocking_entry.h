@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lib/calc/velocity.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -151,17 +153,18 @@ int64_t saveClocking(Database& db, const NewClocking& clocking);
 
 // Recomputes the race from the screen's release data, participants and category code
 // ("Update"). Returns the clockings that could not be computed (their velocity is now
-// 0). Throws UserError as the race calculation does.
-std::vector<int64_t> updateRace(Database& db, int64_t raceId, std::string_view releaseDate,
-                                std::string_view releaseTime, std::string_view participants,
-                                int category);
+// 0) and those whose fancier has no distance. Throws UserError as the race calculation
+// does.
+calc::ClockingWarnings updateRace(Database& db, int64_t raceId, std::string_view releaseDate,
+                                  std::string_view releaseTime, std::string_view participants,
+                                  int category);
 
 enum class AddOutcome { Added, ArrivalBeforeRelease };
 // "Add Pigeon": refuses an arrival before the release minute; otherwise stores the
 // clocking and recomputes the race. The id of the new clocking is written to newId, the
-// clockings of the race that could not be computed to notComputed.
+// clockings of the race that could not be computed or have no distance to warnings.
 AddOutcome addPigeon(Database& db, const ScreenEntry& screen, int64_t* newId = nullptr,
-                     std::vector<int64_t>* notComputed = nullptr);
+                     calc::ClockingWarnings* warnings = nullptr);
 
 // Deletes one clocking; the race is not recomputed.
 void deleteClocking(Database& db, int64_t clockingId);

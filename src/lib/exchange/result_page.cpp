@@ -8,6 +8,7 @@
 #include "lib/db/database.h"
 #include "lib/masterdata/categories.h"
 #include "lib/masterdata/settings_row.h"
+#include "lib/report/race_result.h"
 
 #include <ctime>
 #include <fmt/format.h>
@@ -163,6 +164,9 @@ std::string buildResultPage(Database& db, int64_t raceId, PageCategory category,
             .value_or(0);
     if (clockings == 0) {
         throw UserError("No pigeons in the result !");
+    }
+    if (columns.entriesField == nullptr) {
+        throw UserError(report::noCategoryChosen);
     }
     if (entries < 1) {
         throw UserError("The number of participants isn't entered !");

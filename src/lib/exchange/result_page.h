@@ -28,7 +28,8 @@ std::string todayText();
 // declares. Every text that came from a person or a file is HTML-escaped. UserError
 // with the operator's message when there is no settings row ("No Settings in the
 // database !", title "Settings"), no clocking ("No pigeons in the result !") or no
-// entries for the list ("The number of participants isn't entered !").
+// entries for the list ("The number of participants isn't entered !", or
+// report::noCategoryChosen without a category).
 std::string buildResultPage(Database& db, int64_t raceId, PageCategory category,
                             std::string_view today, const Progress& progress = {});
 

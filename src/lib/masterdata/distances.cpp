@@ -94,4 +94,24 @@ int64_t cellDistance(std::string_view cell) {
     return value;
 }
 
+std::string missingDistanceSubject(Database& db, int64_t fancierId, int64_t racepointId) {
+    std::string subject;
+    auto fancier = db.prepare("SELECT name, Licence FROM Fancier WHERE ID = ?");
+    bindAll(fancier, fancierId);
+    if (fancier.executeStep()) {
+        const std::string name(trim(optText(fancier.getColumn(0)).value_or("")));
+        const std::string licence(trim(optText(fancier.getColumn(1)).value_or("")));
+        subject = "Fancier: " + (name.empty() ? licence : name);
+        if (!name.empty() && !licence.empty()) {
+            subject += " (" + licence + ")";
+        }
+    }
+    const std::string racepoint(trim(
+        db.queryText("SELECT Racepoint FROM Racepoints WHERE ID = ?", racepointId).value_or("")));
+    if (!racepoint.empty()) {
+        subject += (subject.empty() ? "Racepoint: " : ", racepoint: ") + racepoint;
+    }
+    return subject;
+}
+
 } // namespace zephra::masterdata

@@ -52,4 +52,8 @@ int64_t cellDistance(std::string_view cell);
 inline constexpr const char* noDistanceMessage = "No distace entered !";
 inline constexpr const char* distanceTitle = "Distance";
 
+// Whose distance the missing-distance dialog asks for: "Fancier: name (licence),
+// racepoint: name", each part left out when it is not known.
+std::string missingDistanceSubject(Database& db, int64_t fancierId, int64_t racepointId);
+
 } // namespace zephra::masterdata

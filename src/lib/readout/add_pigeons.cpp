@@ -172,6 +172,13 @@ AddPigeonsResult addPigeons(Database& db, const ClockState& clock, int64_t raceI
     }
 
     const long long distance = calc::loftDistance(db, raceRelease.racepoint, clock.fancierId);
+    // Named in the warning of every clocking added without a distance.
+    const std::string owner =
+        distance > 0 ? std::string()
+                     : db.queryText("SELECT coalesce(nullif(trim(name), ''), trim(Licence), '') "
+                                    "FROM Fancier WHERE ID = ?",
+                                    clock.fancierId)
+                           .value_or(std::to_string(clock.fancierId));
     const calc::ReleaseData& release = race;
     const std::string club = firstFourCharacters(settingsClub);
     const std::string province = firstFourCharacters(settingsProvince);
@@ -250,7 +257,10 @@ AddPigeonsResult addPigeons(Database& db, const ClockState& clock, int64_t raceI
                 input.setTime, input.controlDate, input.controlTime, input.clockTime,
                 input.arrivalDate, input.arrivalTime, race.neutralisationStart,
                 race.neutralisationEnd, 0.0, std::nullopt);
-            result.notComputed.push_back(db.lastInsertId());
+            result.warnings.notComputed.push_back(db.lastInsertId());
+        }
+        if (distance <= 0) {
+            result.warnings.noDistance.push_back({db.lastInsertId(), owner, ring});
         }
         ++result.clockingsAdded;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lib/calc/velocity.h"
 #include "lib/readout/clock_read.h"
 
 #include <cstdint>
@@ -46,8 +47,9 @@ struct AddPigeonsResult {
     int clockingsAdded = 0; // rows added to Clocks
     int skippedBeforeDeparture = 0;
     // Clockings added without a velocity: their times could not be computed (an
-    // arrival that comes out before the release once the clock's error is spread).
-    std::vector<int64_t> notComputed;
+    // arrival that comes out before the release once the clock's error is spread), or
+    // the clock's owner has no distance from the race's racepoint.
+    calc::ClockingWarnings warnings;
 };
 
 // "Add Pigeons": turns the pigeons of one clock race (1-based position in the clock)

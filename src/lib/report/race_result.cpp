@@ -134,6 +134,9 @@ RaceResultLines raceResultLines(Database& db, const RaceResultRequest& request, 
     }
     sql += " ORDER BY Clocks.snelheid DESC, Clocks.ID";
 
+    if (category == nullptr) {
+        throw UserError(noCategoryChosen);
+    }
     if (participants < 1) {
         throw UserError("The number of participants isn't entered !");
     }

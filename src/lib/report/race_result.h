@@ -34,6 +34,12 @@ struct RaceResultRequest {
     std::optional<std::string> totalBirds;
 };
 
+// The refusal of a result list asked for without a category: the participants are
+// counted per category, so there is no number to compute coefficients from.
+inline constexpr const char* noCategoryChosen =
+    "No category chosen: the number of participants is kept per category. Choose Old Birds, "
+    "Yearlings, Young Birds or All Birds !";
+
 // The frame header and the body lines of a race result laid out for a page width W.
 struct RaceResultLines {
     FrameHeader header;
@@ -43,7 +49,8 @@ struct RaceResultLines {
 // Reads the result. Throws UserError: "No Race selected" when the race does not exist;
 // "No Settings in the database !" (titled "Settings") without a settings row; "The
 // number of participants isn't entered !" when the race has no participants for the
-// category. No clockings in the selection give no lines.
+// category; noCategoryChosen when the code is none of 1, 2, 3 and 5. No clockings in the selection
+// give no lines.
 RaceResultLines raceResultLines(Database& db, const RaceResultRequest& request, double width);
 
 // The printed race result as pages of the given printable size; nothing when the

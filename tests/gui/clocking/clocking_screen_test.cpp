@@ -7,6 +7,7 @@
 #include "gui/widgets/enter_moves_on.h"
 #include "lib/db/database.h"
 #include "lib/masterdata/settings_row.h"
+#include "lib/report/race_result.h"
 #include "support/test_database.h"
 
 #include <QApplication>
@@ -486,12 +487,12 @@ TEST_F(ClockingScreenTest, PrintAsksForParticipantsThenOpensThePreview) {
     ASSERT_EQ(messages.requests().size(), 1u);
     EXPECT_EQ(messages.lastText(), "You have to fill in the number of participants first");
 
-    // No option chosen: the printout has no participants for code 8.
+    // No option chosen: the printout asks for the category (code 8 has no participants).
     child<QLineEdit>(*s, "participantsField")->setText("44");
     print->click();
     ASSERT_EQ(messages.requests().size(), 2u);
     EXPECT_TRUE(messages.requests()[1].dialog);
-    EXPECT_EQ(messages.lastText(), "The number of participants isn't entered !");
+    EXPECT_EQ(messages.lastText(), report::noCategoryChosen);
     EXPECT_EQ(s->findChild<QPrintPreviewDialog*>(), nullptr);
 
     child<QRadioButton>(*s, "categoryOption3")->click();

@@ -7,6 +7,7 @@
 #include "lib/exchange/race_export.h"
 #include "lib/exchange/race_fixture.h"
 #include "lib/exchange/rdt_file.h"
+#include "lib/report/race_result.h"
 #include "support/test_database.h"
 
 #include <QCheckBox>
@@ -203,9 +204,9 @@ TEST_F(ExchangeDialogs, ResultPageDialogWritesThePageAndCloses) {
     EXPECT_EQ(child<QLabel>(dialog, "targetLabel")->text().toStdString(),
               folder.path().string() + "/result");
 
-    // No list chosen: no entries.
+    // No list chosen: the category is asked for.
     click(dialog, "saveButton");
-    EXPECT_EQ(messages.lastText(), "The number of participants isn't entered !");
+    EXPECT_EQ(messages.lastText(), report::noCategoryChosen);
     EXPECT_FALSE(std::filesystem::exists(folder / "result.htm"));
 
     child<QRadioButton>(dialog, "categoryOption3")->setChecked(true);

@@ -54,6 +54,28 @@ TEST(MissingDistanceDialog, CaptionTextsAndButtons) {
     EXPECT_TRUE(labels.contains("Distance :"));
 }
 
+// The dialog names whose distance it asks for: a read-out asks for the clock's owner.
+TEST(MissingDistanceDialog, NamesTheFancierAndTheRacepoint) {
+    test::TempDatabase t;
+    t.db().execute("INSERT INTO Fancier (ID, name, Licence) VALUES (7, ' Łukasz Żółw ', 'PL-12'), "
+                   "(8, ' ', 'PL-13')");
+    t.db().execute("INSERT INTO Racepoints (ID, Racepoint) VALUES (3, 'Orleans')");
+    const struct {
+        int64_t fancier;
+        int64_t racepoint;
+        const char* shown;
+    } cases[] = {
+        {7, 3, "Fancier: Łukasz Żółw (PL-12), racepoint: Orleans"},
+        {8, 3, "Fancier: PL-13, racepoint: Orleans"},
+        {9, 3, "Racepoint: Orleans"},
+        {7, 4, "Fancier: Łukasz Żółw (PL-12)"},
+    };
+    for (const auto& c : cases) {
+        MissingDistanceDialog dialog(t.db(), c.fancier, c.racepoint);
+        EXPECT_EQ(child<QLabel>(dialog, "subjectLabel")->text(), QString(c.shown));
+    }
+}
+
 TEST(MissingDistanceDialog, SaveRefusesBelowOneAndStoresOtherwise) {
     struct Case {
         const char* typed;

@@ -119,8 +119,9 @@ TEST(FlightBeforeRelease, NoPathStoresANegativeFlight) {
                        clocking::EditOutcome::ArrivalBeforeRelease);
              EXPECT_EQ(r.db().queryText("SELECT cdatum FROM Clocks WHERE ID = ?", id), releaseDate);
              // The screen recomputes the race after the dialog.
-             return std::pair{id,
-                              clocking::updateRace(r.db(), 7, releaseDate, releaseTime, "10", 5)};
+             return std::pair{
+                 id,
+                 clocking::updateRace(r.db(), 7, releaseDate, releaseTime, "10", 5).notComputed};
          },
          Case::EditRefused},
         {"edit dialog: a time in the minute before the release",
@@ -132,24 +133,25 @@ TEST(FlightBeforeRelease, NoPathStoresANegativeFlight) {
              EXPECT_EQ(clocking::saveClockingChanges(r.db(), id, *edited),
                        clocking::EditOutcome::ArrivalBeforeRelease);
              EXPECT_EQ(r.db().queryText("SELECT \"const\" FROM Clocks WHERE ID = ?", id), "120000");
-             return std::pair{id,
-                              clocking::updateRace(r.db(), 7, releaseDate, releaseTime, "10", 5)};
+             return std::pair{
+                 id,
+                 clocking::updateRace(r.db(), 7, releaseDate, releaseTime, "10", 5).notComputed};
          },
          Case::EditRefused},
         {"typed entry: the release minute on a clock that ran fast",
          [](ReleasedRace& r) {
              int64_t id = 0;
-             std::vector<int64_t> notComputed;
+             calc::ClockingWarnings warnings;
              EXPECT_EQ(clocking::addPigeon(r.db(), r.screen(releaseDate, "073000", fastClock), &id,
-                                           &notComputed),
+                                           &warnings),
                        clocking::AddOutcome::Added);
-             return std::pair{id, notComputed};
+             return std::pair{id, warnings.notComputed};
          },
          Case::NotComputed},
         {"recalculation: a stored arrival the day before the release",
          [](ReleasedRace& r) {
              const auto id = r.storeClocking("140624", "103343", -198840.5, "-20-56-17");
-             return std::pair{id, calc::recalculateRace(r.db(), 7)};
+             return std::pair{id, calc::recalculateRace(r.db(), 7).notComputed};
          },
          Case::NotComputed},
         {"race calculation: a stored arrival the day before the release",
@@ -177,7 +179,7 @@ TEST(FlightBeforeRelease, NoPathStoresANegativeFlight) {
                                                     readout::ReadoutMode::Clocking, "1234", "0101");
              EXPECT_EQ(added.clockingsAdded, 1);
              return std::pair{r.db().queryInt("SELECT max(ID) FROM Clocks").value_or(0),
-                              added.notComputed};
+                              added.warnings.notComputed};
          },
          Case::NotComputed},
         {"race data import: a clocking another installation computed before its release",

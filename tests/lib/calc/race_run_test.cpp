@@ -305,7 +305,8 @@ TEST_F(RaceRunTest, ReportsClockingsItCannotComputeAndClearsTheirVelocity) {
          [](Database& db, int64_t race) {
              return calculateRaceClockings(db, race, "010626", "0800", 1, 1).notComputed;
          }},
-        {"recalculation", [](Database& db, int64_t race) { return recalculateRace(db, race); }},
+        {"recalculation",
+         [](Database& db, int64_t race) { return recalculateRace(db, race).notComputed; }},
     };
     for (const auto& [runName, runRace] : runs) {
         for (const auto& c : cases) {
@@ -485,4 +486,79 @@ TEST_F(RaceRunTest, MatchesTheClockingByClockingResults) {
     }
     EXPECT_EQ(i, expected.size());
     EXPECT_GT(notComputed, 0u) << "the sample holds arrivals before the release";
+}
+
+// A clocking whose fancier has no distance from the racepoint is computed with distance 0;
+// every path that computes a race names it, with its fancier and ring.
+TEST_F(RaceRunTest, ClockingsWithoutADistanceAreNamed) {
+    using Run = std::function<ClockingWarnings(Database&, int64_t)>;
+    const std::pair<const char*, Run> runs[] = {
+        {"race calculation",
+         [](Database& db, int64_t race) {
+             return static_cast<ClockingWarnings>(
+                 calculateRaceClockings(db, race, "010626", "0800", 1, 1));
+         }},
+        {"recalculation", [](Database& db, int64_t race) { return recalculateRace(db, race); }},
+    };
+    for (const auto& [runName, runRace] : runs) {
+        SCOPED_TRACE(runName);
+        const auto race = addRace();
+        addClocking(race, fanciers[0], {"010626", "120000"});
+        const auto missing = addClocking(race, fanciers[2], {"010626", "120000"});
+        // A fancier with a stored 0 has no distance either; one whose row is gone is
+        // named by its id.
+        db().execute("INSERT INTO Fancier (ID, Licence, name) VALUES (77, 'L77', ' ')");
+        db().execute("INSERT INTO Distance (Racepoint, Fancier, Distance) VALUES (?, 77, 0)",
+                     racepoint);
+        const auto zero = addClocking(race, 77, {"010626", "120000"});
+        const auto gone = addClocking(race, 99, {"320626", "120000"});
+
+        const auto warnings = runRace(db(), race);
+        EXPECT_EQ(warnings.notComputed, std::vector<int64_t>{gone});
+        ASSERT_EQ(warnings.noDistance.size(), 3u);
+        const std::pair<int64_t, const char*> named[] = {
+            {missing, "Fancier 2"}, {zero, "L77"}, {gone, "99"}};
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(warnings.noDistance[i].clockingId, named[i].first);
+            EXPECT_EQ(warnings.noDistance[i].fancier, named[i].second);
+            EXPECT_EQ(warnings.noDistance[i].ring, "B-1");
+        }
+        EXPECT_EQ(field(missing, "afstand"), "0");
+        EXPECT_EQ(velocity(missing), 0.0);
+        db().execute("DELETE FROM Fancier WHERE ID = 77");
+        db().execute("DELETE FROM Distance WHERE Fancier = 77");
+    }
+}
+
+TEST(ClockingWarning, NamesEveryClockingInOneWarning) {
+    const NoDistance peeters{5, "Peeters J", "BE-123"};
+    const NoDistance zolw{6, "Łukasz Żółw", "PL-7"};
+    const struct {
+        ClockingWarnings warnings;
+        std::size_t listed;
+        std::string text;
+    } cases[] = {
+        {{}, 50, ""},
+        {{{}, {peeters}},
+         50,
+         "1 clocking has no distance: its fancier has no distance from the race's racepoint "
+         "(Peeters J, ring BE-123). Its distance and velocity are 0 until the distance is "
+         "entered and the race recalculated."},
+        {{{}, {peeters, zolw, peeters}},
+         2,
+         "3 clockings have no distance: their fanciers have no distance from the race's "
+         "racepoint (Peeters J, ring BE-123; Łukasz Żółw, ring PL-7 and 1 more). Their "
+         "distance and velocity are 0 until the distance is entered and the race "
+         "recalculated."},
+        {{{12}, {zolw}},
+         50,
+         notComputedWarning({12}) + "\n" +
+             "1 clocking has no distance: its fancier has no distance from the race's "
+             "racepoint (Łukasz Żółw, ring PL-7). Its distance and velocity are 0 until the "
+             "distance is entered and the race recalculated."},
+        {{{12, 13}, {}}, 50, notComputedWarning({12, 13})},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(clockingWarning(c.warnings, c.listed), c.text);
+    }
 }

@@ -2,6 +2,7 @@
 #include "lib/exchange/race_fixture.h"
 #include "lib/exchange/rdt_file.h"
 #include "lib/exchange/result_page.h"
+#include "lib/report/race_result.h"
 #include "support/test_database.h"
 
 #include <fstream>
@@ -93,8 +94,7 @@ TEST_F(ResultPage, CategoryChoosesSuffixEntriesAndYoungBirdCount) {
 }
 
 TEST_F(ResultPage, RefusalsNameWhatIsMissing) {
-    EXPECT_EQ(refusal(db(), race, PageCategory::None),
-              "The number of participants isn't entered !");
+    EXPECT_EQ(refusal(db(), race, PageCategory::None), report::noCategoryChosen);
     EXPECT_EQ(refusal(db(), race, PageCategory::Old), "The number of participants isn't entered !");
     const auto empty = addRace(db(), {.racepoint = 1, .females = 10});
     EXPECT_EQ(refusal(db(), empty, PageCategory::AllBirds), "No pigeons in the result !");

@@ -554,3 +554,27 @@ TEST_F(Readout, TheRaceListNewestDateTextFirst) {
     EXPECT_EQ(participantsText(races[0], 3), "0");
     EXPECT_EQ(races[1].label, "Orleans(010624)");
 }
+
+// A clock whose owner has no distance from the racepoint (none given when asked): every
+// clocking added is named in the warning, with the owner and the ring.
+TEST_F(Readout, ClockingsOfAnOwnerWithoutADistanceAreNamed) {
+    distanceToGive.reset();
+    const auto clock = readWhole(
+        clockWith({ClkPigeon{.ring = "NL24-1"}, ClkPigeon{.ring = "NL24-2", .status = '2'},
+                   ClkPigeon{.ring = "NL24-3"}}));
+    const auto result = add(clock);
+    EXPECT_EQ(result.clockingsAdded, 2);
+    ASSERT_EQ(result.warnings.noDistance.size(), 2u);
+    EXPECT_TRUE(result.warnings.notComputed.empty());
+    const auto first = db().queryInt("SELECT min(ID) FROM Clocks").value_or(0);
+    EXPECT_EQ(result.warnings.noDistance[0].clockingId, first);
+    EXPECT_EQ(calc::noDistanceWarning(result.warnings.noDistance),
+              "2 clockings have no distance: their fanciers have no distance from the race's "
+              "racepoint (Owner One, ring NL24-1; Owner One, ring NL24-3). Their distance and "
+              "velocity are 0 until the distance is entered and the race recalculated.");
+
+    // With the distance stored, nothing to warn about.
+    setDistance(fancierOf("L1001"), 100000);
+    db().execute("DELETE FROM Clocks");
+    EXPECT_TRUE(add(clock).warnings.empty());
+}

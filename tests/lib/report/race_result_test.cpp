@@ -251,8 +251,9 @@ TEST_F(RaceResult, RefusalsAndAnEmptySelection) {
         {"no participants in young",
          [](Database& db) { db.execute("UPDATE Races SET young = NULL WHERE ID = 7"); },
          wholeRace(3), "The number of participants isn't entered !", ""},
-        {"no option chosen", [](Database&) {}, wholeRace(8),
-         "The number of participants isn't entered !", ""},
+        // Without a category there is no number of participants to ask for.
+        {"no option chosen", [](Database&) {}, wholeRace(8), noCategoryChosen, ""},
+        {"an unknown code", [](Database&) {}, wholeRace(9), noCategoryChosen, ""},
         {"no such race", [](Database&) {}, noRace, "No Race selected", ""},
         {"no settings row", [](Database& db) { db.execute("DELETE FROM Settings"); }, wholeRace(),
          "No Settings in the database !", "Settings"},
