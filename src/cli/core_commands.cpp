@@ -22,7 +22,11 @@ void addCoreCommands(CLI::App& app, Context& context) {
     convert->callback([&context, jetFile, target] {
         context.action = [&context, jetFile, target] {
             const auto summary = convertJetDatabase(*jetFile, *target);
+            // Every line of the summary; a file of some other program is said on both.
             context.out << describeConversion(summary);
+            if (!summary.holdsClubTables) {
+                context.err << "Warning: " << noClubTables << ".\n";
+            }
         };
     });
 }

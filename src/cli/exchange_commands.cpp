@@ -47,7 +47,13 @@ void addExchangeCommands(CLI::App& app, Context& context) {
         cmd->callback([&context, raceId, folder, fromStdin] {
             context.action = [&context, raceId, folder] {
                 const std::string password = readPassword(context.in);
+                exchange::checkExportPassword(password);
+                // Written all the same; what the file cannot hold is listed.
+                const auto losses = exchange::exportTextLosses(context.db(), *raceId);
                 const auto result = exchange::exportRace(context.db(), *raceId, *folder, password);
+                if (!losses.empty()) {
+                    context.err << "Warning: " << exchange::textLossesText(losses);
+                }
                 context.out << result.file.string() << '\n';
             };
         });

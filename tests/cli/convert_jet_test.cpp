@@ -1,5 +1,6 @@
 #include "cli_runner.h"
 #include "lib/db/database.h"
+#include "lib/jet/jet_conversion.h"
 #include "support/jet_writer.h"
 #include "support/test_database.h"
 
@@ -95,4 +96,22 @@ TEST(ConvertJet, RefusalsAndTheOtherCommandsOnAJetFile) {
         EXPECT_NE(r.err.find(c.errorSays), std::string::npos) << r.err;
     }
     EXPECT_FALSE(std::filesystem::exists(folder / "x"));
+}
+
+// A file of another program converts with a warning; every line of the summary is printed.
+TEST(ConvertJet, AFileWithoutTheClubTablesIsConvertedWithAWarning) {
+    test::TempFolder folder;
+    const auto jet = folder / "other.mdb";
+    test::JetDatabase other;
+    other.tables.push_back({"Invoices", {{"Number", test::JetType::Long}}, {{std::int64_t{1}}}});
+    test::writeJet(jet, other);
+    const auto file = folder / "converted.mdb";
+    const auto r = test::runCli({"convert-jet", jet.string(), "--out", file.string()});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, std::string("Warning: ") + noClubTables + ".\n");
+    EXPECT_NE(r.out.find(std::string(noClubTables) + ".\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Invoices: 1 row\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("The file has no table Clocks; it was created empty.\n"),
+              std::string::npos)
+        << r.out;
 }

@@ -280,3 +280,17 @@ TEST_F(ExchangeCommands, HtmlWritesThePage) {
     EXPECT_EQ(page.rfind("<html>\r\r\n", 0), 0u);
     EXPECT_NE(page.find("Peeters&nbsp&lt;Jan&gt;"), std::string::npos);
 }
+
+// Written all the same, with what the file cannot hold listed on standard error.
+TEST_F(ExchangeCommands, ExportListsTextsTheFileCannotHold) {
+    club.db().execute("UPDATE Fancier SET name = 'Łukasz Żółw'");
+    const auto r = runCli(club.path(),
+                          {"export-rdt", std::to_string(race), "--folder", folder.path().string(),
+                           "--password-stdin"},
+                          "password\n");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, "Warning: 1 text cannot be written as typed: a race data file holds only "
+                     "the characters of Western European languages, and each other character "
+                     "becomes \"?\".\nName: Łukasz Żółw -> ?ukasz ?ó?w\n");
+    EXPECT_TRUE(std::filesystem::exists(folder / "12341506.rdt"));
+}

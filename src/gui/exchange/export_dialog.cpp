@@ -103,6 +103,19 @@ void ExportDialog::save() {
         showMessage(this, "No Race selected");
         return;
     }
+    // A refused password first; then what the file cannot hold, before anything is written.
+    std::vector<exchange::TextLoss> losses;
+    if (!runAction(this, [&] {
+            exchange::checkExportPassword(passwordBox_->text().toStdString());
+            losses = exchange::exportTextLosses(db_, *race);
+        })) {
+        return;
+    }
+    if (!losses.empty() &&
+        !askYesNo(this, "Export Race Data",
+                  qs(exchange::textLossesText(losses) + "\nWrite the file all the same?"))) {
+        return;
+    }
     std::optional<exchange::ExportResult> result;
     const bool done = runWithProgress(
         this, progress_,

@@ -169,19 +169,8 @@ void DistanceScreen::computeFromCoordinates() {
     }
     auto write = masterdata::DistanceWrite::KeepDiffering;
     if (!preview.differences.empty()) {
-        QString text = QString("%1 typed distances differ from the computed ones by more than "
-                               "1 m:\n")
-                           .arg(preview.differences.size());
-        for (std::size_t i = 0; i < preview.differences.size() && i < differencesAsked; ++i) {
-            text +=
-                QString::fromStdString(masterdata::distanceDifferenceText(preview.differences[i])) +
-                '\n';
-        }
-        if (preview.differences.size() > differencesAsked) {
-            text += QString("... and %1 more\n").arg(preview.differences.size() - differencesAsked);
-        }
-        text += "\nReplace them with the computed distances?";
-        if (askYesNo(this, computeTitle, text)) {
+        const auto text = masterdata::replaceDistancesQuestion(preview, differencesAsked);
+        if (askYesNo(this, computeTitle, QString::fromStdString(text))) {
             write = masterdata::DistanceWrite::ReplaceDiffering;
         }
     }

@@ -13,25 +13,13 @@ namespace {
 
 const QString title = "Convert Jet Database";
 
-// The dialog shows the rows of every table in one paragraph and the first changes; a
-// long list of changes is cut short.
+// Every line of the summary: the rows of each table and every change. The message
+// dialog scrolls a long one.
 QString summaryText(const JetConversionSummary& summary) {
-    constexpr std::size_t shownChanges = 8;
-    QString text = QString("The database was converted from %1. The Jet file is kept as %2.\n\n")
-                       .arg(QString::fromStdString(summary.format),
-                            QString::fromStdString(summary.keptJetFile.string()));
-    QStringList rows;
-    for (const auto& t : summary.tables) {
-        rows << QString("%1 %2").arg(QString::fromStdString(t.table)).arg(t.rows);
-    }
-    text += "Rows: " + rows.join(", ") + ".\n";
-    for (std::size_t i = 0; i < summary.changes.size() && i < shownChanges; ++i) {
-        text += "\n" + QString::fromStdString(summary.changes[i]);
-    }
-    if (summary.changes.size() > shownChanges) {
-        text += QString("\n... and %1 more changes.").arg(summary.changes.size() - shownChanges);
-    }
-    return text;
+    return QString("The database was converted from %1. The Jet file is kept as %2.\n\n")
+               .arg(QString::fromStdString(summary.format),
+                    QString::fromStdString(summary.keptJetFile.string())) +
+           QString::fromStdString(describeConversion(summary)).trimmed();
 }
 
 } // namespace
@@ -49,7 +37,13 @@ bool offerJetConversion(QWidget* parent, const std::filesystem::path& path) {
                   QString("The file %1 is a Jet (Access) database. This program keeps its data "
                           "in a database of its own.\n\nConvert it now? The Jet file is kept "
                           "unchanged as %2.")
-                      .arg(file, kept))) {
+                      .arg(file, kept)) ||
+        // A file without the club's tables is most likely the wrong file.
+        (!jetFileHoldsClubTables(path) &&
+         !askYesNo(
+             parent, title,
+             QString("%1.\n\nConvert %2 all the same?").arg(QString::fromUtf8(noClubTables), file),
+             MessageIcon::Exclamation))) {
         showMessageBox(parent, title,
                        QString("The file %1 was not converted and is unchanged. This program "
                                "cannot work with a Jet database; it closes now.")

@@ -332,4 +332,20 @@ std::size_t characterCount(std::string_view text) {
     return count;
 }
 
+std::string latin1WithCharacterReferences(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const auto d = decodeUtf8(text, i);
+        const char32_t c = d.character.value_or(0xFFFD);
+        if (c <= 0xFF) {
+            out += static_cast<char>(c);
+        } else {
+            out += "&#" + std::to_string(static_cast<uint32_t>(c)) + ';';
+        }
+        i += d.length;
+    }
+    return out;
+}
+
 } // namespace zephra

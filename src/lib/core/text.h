@@ -46,6 +46,11 @@ std::string utf8ToWindows1252(std::string_view text);
 // text is not valid UTF-8): for values that must be stored exactly as typed.
 std::optional<std::string> windows1252Exactly(std::string_view text);
 
+// A UTF-8 text as ISO-8859-1 bytes for an HTML page in that character set: every
+// character above U+00FF as a numeric character reference ("Ł" as "&#321;"), a byte
+// sequence that is not well-formed UTF-8 as "&#65533;". Nothing is lost.
+std::string latin1WithCharacterReferences(std::string_view text);
+
 // The text with every byte sequence that is not well-formed UTF-8 replaced by U+FFFD.
 std::string validUtf8(std::string_view text);
 

@@ -8,6 +8,7 @@
 #include "lib/masterdata/race_row.h"
 #include "lib/masterdata/settings_row.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <ostream>
 
@@ -67,21 +68,96 @@ std::string exportFileName(Database& db, int64_t raceId) {
     return exportFileName(settings.club, race->racedate.value_or(""));
 }
 
-ExportResult exportRace(Database& db, int64_t raceId, const std::filesystem::path& folder,
-                        std::string_view password, const Progress& progress) {
+void checkExportPassword(std::string_view password) {
     if (characterCount(password) < minimumPasswordLength) {
         throw UserError("No password or not enough caracters entered");
     }
     // The file holds single-byte characters: a character without one would be stored as
     // "?", and any other such character would then open the file.
-    const auto typedBytes = windows1252Exactly(password);
-    if (!typedBytes) {
+    if (!windows1252Exactly(password)) {
         throw UserError(std::string(passwordNotStorable));
     }
     if (characterCount(password) > rdtPasswordSize) {
         throw UserError(passwordTooLong(characterCount(password)));
     }
-    const std::string& typed = *typedBytes;
+}
+
+std::vector<TextLoss> exportTextLosses(Database& db, int64_t raceId) {
+    std::vector<std::pair<std::string, std::string>> texts; // field, text
+    const auto race = findRace(db, raceId);
+    if (race) {
+        texts.emplace_back("Race", race->text);
+    }
+    if (const auto settings = masterdata::loadSettings(db)) {
+        texts.emplace_back("Club", textOr(settings->club, " "));
+        texts.emplace_back("Province", textOr(settings->province, " "));
+    }
+    // Every text of the records, each distinct one once; the values are bound.
+    constexpr const char* fields[][2] = {
+        {"Name", "SELECT DISTINCT Fancier.name FROM Fancier INNER JOIN Pigeons ON Fancier.ID = "
+                 "Pigeons.Liefhebber WHERE Pigeons.vlucht = ?1 UNION SELECT Fancier.name FROM "
+                 "Fancier INNER JOIN Clocks ON Fancier.ID = Clocks.Liefhebber WHERE "
+                 "Clocks.vlucht = ?1"},
+        {"Licence", "SELECT DISTINCT Fancier.Licence FROM Fancier INNER JOIN Pigeons ON "
+                    "Fancier.ID = Pigeons.Liefhebber WHERE Pigeons.vlucht = ?1 UNION SELECT "
+                    "Fancier.Licence FROM Fancier INNER JOIN Clocks ON Fancier.ID = "
+                    "Clocks.Liefhebber WHERE Clocks.vlucht = ?1"},
+        {"Ring", "SELECT DISTINCT Pigeons.ring FROM Fancier INNER JOIN Pigeons ON Fancier.ID = "
+                 "Pigeons.Liefhebber WHERE Pigeons.vlucht = ?1 UNION SELECT Clocks.ring FROM "
+                 "Fancier INNER JOIN Clocks ON Fancier.ID = Clocks.Liefhebber WHERE "
+                 "Clocks.vlucht = ?1"},
+        {"Club", "SELECT DISTINCT Clocks.club FROM Fancier INNER JOIN Clocks ON Fancier.ID = "
+                 "Clocks.Liefhebber WHERE Clocks.vlucht = ?1"},
+        {"Province", "SELECT DISTINCT Clocks.province FROM Fancier INNER JOIN Clocks ON "
+                     "Fancier.ID = Clocks.Liefhebber WHERE Clocks.vlucht = ?1"},
+    };
+    for (const auto& [field, sql] : fields) {
+        auto st = db.prepare(sql);
+        bindAll(st, raceId);
+        std::vector<std::string> values;
+        while (st.executeStep()) {
+            if (auto value = optText(st.getColumn(0))) {
+                values.push_back(std::move(*value));
+            }
+        }
+        std::sort(values.begin(), values.end());
+        for (auto& value : values) {
+            texts.emplace_back(field, std::move(value));
+        }
+    }
+    std::vector<TextLoss> losses;
+    for (const auto& [field, text] : texts) {
+        if (windows1252Exactly(text)) {
+            continue;
+        }
+        const bool listed = std::any_of(losses.begin(), losses.end(), [&](const TextLoss& l) {
+            return l.field == field && l.typed == text;
+        });
+        if (!listed) {
+            losses.push_back({field, text, windows1252ToUtf8(utf8ToWindows1252(text))});
+        }
+    }
+    return losses;
+}
+
+std::string textLossesText(const std::vector<TextLoss>& losses) {
+    if (losses.empty()) {
+        return {};
+    }
+    std::string text = fmt::format(
+        "{} {} cannot be written as typed: a race data file holds only the characters of "
+        "Western European languages, and each other character becomes \"?\".\n",
+        losses.size(), losses.size() == 1 ? "text" : "texts");
+    for (const auto& loss : losses) {
+        text += fmt::format("{}: {} -> {}\n", loss.field, loss.typed, loss.written);
+    }
+    return text;
+}
+
+ExportResult exportRace(Database& db, int64_t raceId, const std::filesystem::path& folder,
+                        std::string_view password, const Progress& progress) {
+    checkExportPassword(password);
+    const std::string typed = *windows1252Exactly(password);
     const auto settings = requireSettings(db);
     const auto race = masterdata::readRace(db, raceId);
     if (!race) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zephra {
 class Database;
@@ -33,6 +34,27 @@ std::string exportFileName(std::string_view club, std::string_view raceDate);
 // The file name for a race of this database; UserError "No Settings available !" when
 // there is no settings row, "No Race selected" when the race does not exist.
 std::string exportFileName(Database& db, int64_t raceId);
+
+// Refuses, with the operator's message, a password the file cannot take: fewer or more
+// than 8 characters, or a character the file cannot store.
+void checkExportPassword(std::string_view password);
+
+// A text of the race that the file's single-byte character set (Windows-1252) cannot
+// hold as it stands.
+struct TextLoss {
+    std::string field;   // "Race", "Club", "Province", "Name", "Licence" or "Ring"
+    std::string typed;   // as stored
+    std::string written; // as the file will hold it: "?" for every character it cannot
+};
+
+// Every text of the race's file (the race text, the settings club and province, and the
+// names, licences, rings, clubs and provinces of its entered pigeons and clockings)
+// that the file cannot hold as it stands, each once, in field order then as stored.
+std::vector<TextLoss> exportTextLosses(Database& db, int64_t raceId);
+
+// The losses as lines: "Name: Łukasz Żółw -> ?ukasz ?ó?w" under a line that says why;
+// empty when there are none.
+std::string textLossesText(const std::vector<TextLoss>& losses);
 
 struct ExportResult {
     std::filesystem::path file;

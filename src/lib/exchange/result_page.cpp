@@ -5,6 +5,7 @@
 #include "lib/core/format.h"
 #include "lib/core/output_file.h"
 #include "lib/core/text.h"
+#include "lib/core/text_table.h"
 #include "lib/db/database.h"
 #include "lib/masterdata/categories.h"
 #include "lib/masterdata/settings_row.h"
@@ -35,12 +36,12 @@ const masterdata::RaceCategory* categoryOf(PageCategory category) {
     return nullptr;
 }
 
-// Text for the page: Windows-1252 characters with &, < and > escaped, so nothing a
-// fancier's name or a title holds can become markup.
-std::string escaped(std::string_view text1252) {
+// Text for the page with &, < and > escaped, so nothing a fancier's name or a title
+// holds can become markup.
+std::string escaped(std::string_view text) {
     std::string out;
-    out.reserve(text1252.size());
-    for (char c : text1252) {
+    out.reserve(text.size());
+    for (char c : text) {
         switch (c) {
         case '&':
             out += "&amp;";
@@ -58,24 +59,20 @@ std::string escaped(std::string_view text1252) {
     return out;
 }
 
-// A stored text in Windows-1252, null or blank as " ".
+// A stored text, null or blank as " ". The page is built in UTF-8 and written in its
+// character set at the end (latin1WithCharacterReferences).
 std::string pageText(const std::optional<std::string>& stored) {
-    return utf8ToWindows1252(textOr(stored, " "));
+    return validUtf8(textOr(stored, " "));
 }
 
-// The value followed by spaces, cut to its first n characters.
+// The value followed by spaces, cut to its first n columns of the fixed-width font.
 std::string left(std::string_view text, std::size_t n) {
-    std::string out(text.substr(0, n));
-    out.append(n - out.size(), ' ');
-    return out;
+    return fitted(text, n, ColumnAlign::Left);
 }
 
-// Spaces followed by the value, cut to its last n characters.
+// Spaces followed by the value, cut to its last n columns.
 std::string right(std::string_view text, std::size_t n) {
-    if (text.size() >= n) {
-        return std::string(text.substr(text.size() - n));
-    }
-    return std::string(n - text.size(), ' ').append(text);
+    return fitted(text, n, ColumnAlign::Right);
 }
 
 // The page's space rule: every space is written as "&nbsp" (no semicolon), so the
@@ -110,7 +107,7 @@ std::string storedNumberText(const SQLite::Column& column) {
     if (column.isFloat()) {
         return fmt::format("{}", column.getDouble());
     }
-    return utf8ToWindows1252(column.getString());
+    return validUtf8(column.getString());
 }
 
 } // namespace
@@ -149,8 +146,8 @@ std::string buildResultPage(Database& db, int64_t raceId, PageCategory category,
     if (!race) {
         throw UserError("No Race selected");
     }
-    const std::string raceLabel = utf8ToWindows1252(race->label());
-    const std::string raceTime = utf8ToWindows1252(race->racetime.value_or(std::string()));
+    const std::string raceLabel = validUtf8(race->label());
+    const std::string raceTime = validUtf8(race->racetime.value_or(std::string()));
     const int64_t entries = listed ? ((*race).*(listed->entries)).value_or(0) : 0;
 
     const auto settings = masterdata::loadSettings(db);
@@ -165,7 +162,7 @@ std::string buildResultPage(Database& db, int64_t raceId, PageCategory category,
     if (clockings == 0) {
         throw UserError("No pigeons in the result !");
     }
-    if (columns.entriesField == nullptr) {
+    if (listed == nullptr) {
         throw UserError(report::noCategoryChosen);
     }
     if (entries < 1) {
@@ -207,7 +204,7 @@ std::string buildResultPage(Database& db, int64_t raceId, PageCategory category,
     appendSpaced(page, escaped(raceLabel) + " " + (listed ? listed->pageSuffix : "") + " " +
                            std::to_string(entries) +
                            " pigeons entered in the race, last update : " +
-                           escaped(utf8ToWindows1252(today)) + "<br>");
+                           escaped(validUtf8(today)) + "<br>");
     appendSpaced(page, "Freed at : " + escaped(raceTime.substr(0, 2)) + ":" +
                            escaped(raceTime.substr(raceTime.size() -
                                                    std::min<std::size_t>(2, raceTime.size()))));
@@ -269,7 +266,9 @@ std::string buildResultPage(Database& db, int64_t raceId, PageCategory category,
     appendCrLine(page, "</p>");
     appendCrLine(page, "</body>");
     appendCrLine(page, "</html>");
-    return page;
+    // In the page's character set; every other character as a reference, so every name
+    // shows as typed.
+    return latin1WithCharacterReferences(page);
 }
 
 void writeResultPage(const std::filesystem::path& file, std::string_view page,

@@ -24,11 +24,11 @@ std::optional<PageCategory> pageCategoryFromName(std::string_view name);
 // Today's date as the page shows it: DD/MM/YYYY.
 std::string todayText();
 
-// The result page of a race: its bytes in Windows-1252, as the page's meta line
-// declares. Every text that came from a person or a file is HTML-escaped. UserError
-// with the operator's message when there is no settings row ("No Settings in the
-// database !", title "Settings"), no clocking ("No pigeons in the result !") or no
-// entries for the list ("The number of participants isn't entered !", or
+// The result page of a race: its bytes in ISO-8859-1, as the page's meta line
+// declares, every character beyond it written as a numeric character reference. Every text that
+// came from a person or a file is HTML-escaped. UserError with the operator's message when there is
+// no settings row ("No Settings in the database !", title "Settings"), no clocking ("No pigeons in
+// the result !") or no entries for the list ("The number of participants isn't entered !", or
 // report::noCategoryChosen without a category).
 std::string buildResultPage(Database& db, int64_t raceId, PageCategory category,
                             std::string_view today, const Progress& progress = {});

@@ -16,6 +16,7 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -52,6 +53,10 @@ struct FreeTableDefinition {
     void operator()(MdbTableDef* table) const { mdb_free_tabledef(table); }
 };
 using JetHandle = std::unique_ptr<MdbHandle, CloseJet>;
+
+// The tables that make a file a club's database: without any of them it is a file of
+// some other program.
+constexpr std::array<const char*, 4> clubTables = {"Fancier", "Racepoints", "Races", "Clocks"};
 using JetTable = std::unique_ptr<MdbTableDef, FreeTableDefinition>;
 
 // A text the library allocated with glib.
@@ -1010,6 +1015,12 @@ JetConversionSummary writeConverted(MdbHandle* mdb, const std::filesystem::path&
             throw TableNotWritten(fmt::format("the table {}: {}", table.name, e.what()));
         }
     }
+    summary.holdsClubTables =
+        std::any_of(clubTables.begin(), clubTables.end(),
+                    [&](const char* table) { return converted.count(upperAscii(table)) > 0; });
+    if (!summary.holdsClubTables) {
+        summary.changes.push_back(std::string(noClubTables) + ".");
+    }
     for (const auto& table : schemaTables()) {
         if (converted.count(upperAscii(table)) == 0) {
             summary.tables.push_back({table, 0});
@@ -1200,6 +1211,8 @@ std::optional<JetConversionSummary> decodeSummary(std::string_view in) {
     if (!in.empty()) {
         return std::nullopt;
     }
+    summary.holdsClubTables = std::find(summary.changes.begin(), summary.changes.end(),
+                                        std::string(noClubTables) + ".") == summary.changes.end();
     return summary;
 }
 
@@ -1247,6 +1260,24 @@ JetConversionLimits jetConversionLimits(uintmax_t fileSize) {
     // is going round in a damaged file.
     limits.time = std::chrono::seconds(120 + 10 * (fileSize / mebibyte));
     return limits;
+}
+
+bool jetFileHoldsClubTables(const std::filesystem::path& jetFile) {
+    if (!isJetFile(jetFile)) {
+        return false;
+    }
+    // Read as the conversion reads it, in its child process: a damaged file never harms
+    // the caller. One that cannot be converted is left for the conversion to report.
+    const auto probe =
+        temporaryBeside(jetFile.parent_path() / (jetFile.filename().string() + "-probe"));
+    try {
+        const bool holds = convertJetDatabase(jetFile, probe).holdsClubTables;
+        removeDatabaseFiles(probe);
+        return holds;
+    } catch (...) {
+        removeDatabaseFiles(probe);
+        return true;
+    }
 }
 
 JetConversionSummary convertJetDatabaseInProcess(const std::filesystem::path& jetFile,

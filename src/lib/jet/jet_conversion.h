@@ -24,7 +24,18 @@ struct JetConversionSummary {
     std::vector<std::string> changes;
     // Where the Jet file was kept when it was converted in place.
     std::filesystem::path keptJetFile;
+    // False when the file held none of the club tables (noClubTables): a file of some
+    // other program, or the wrong file. Its summary then starts with that message.
+    bool holdsClubTables = true;
 };
+
+inline constexpr const char* noClubTables =
+    "This file holds none of the club tables (Fancier, Racepoints, Races, Clocks)";
+
+// True when the Jet file holds at least one of the club tables Fancier, Racepoints,
+// Races and Clocks (by name, without regard to case); false as well when its list of
+// tables cannot be read, which the conversion then reports.
+bool jetFileHoldsClubTables(const std::filesystem::path& jetFile);
 
 // What a conversion may take before it is given up: the Jet reader trusts what a damaged
 // file claims and can grow or loop without end.

@@ -220,6 +220,22 @@ DistanceSummary computeDistances(Database& db, const DistanceScope& scope, Dista
     return summary;
 }
 
+std::string replaceDistancesQuestion(const DistanceSummary& preview, std::size_t listed) {
+    const std::size_t count = preview.differences.size();
+    const bool one = count == 1;
+    std::string text =
+        fmt::format("{} typed {} from the computed {} by more than 1 m:\n", count,
+                    one ? "distance differs" : "distances differ", one ? "one" : "ones");
+    for (std::size_t i = 0; i < count && i < listed; ++i) {
+        text += distanceDifferenceText(preview.differences[i]) + '\n';
+    }
+    if (count > listed) {
+        text += fmt::format("... and {} more\n", count - listed);
+    }
+    return text + (one ? "\nReplace it with the computed distance?"
+                       : "\nReplace them with the computed distances?");
+}
+
 std::string distanceSummaryText(const DistanceSummary& summary) {
     std::string text = fmt::format("Distances computed from coordinates\n"
                                    "Added: {}\n"

@@ -61,6 +61,10 @@ DistanceSummary computeDistances(Database& db, const DistanceScope& scope, Dista
 // The summary as lines of text, for the message dialog and the command line.
 std::string distanceSummaryText(const DistanceSummary& summary);
 
+// The question before typed distances are replaced: how many differ, the first `listed`
+// of them, how many more, and whether to replace them; in the singular for one.
+std::string replaceDistancesQuestion(const DistanceSummary& preview, std::size_t listed);
+
 // One difference as a line of the summary (without the line break).
 std::string distanceDifferenceText(const DistanceDifference& difference);
 

@@ -295,3 +295,33 @@ TEST_F(ExchangeDialogs, FolderAndFileNamesAreShownAsTheyAre) {
         EXPECT_EQ(child<QLabel>(exportDialog, name)->textFormat(), Qt::PlainText) << name;
     }
 }
+
+// A name the file cannot hold is shown with what it becomes; nothing is written unless
+// the operator goes on.
+TEST_F(ExchangeDialogs, ExportAsksBeforeWritingWhatTheFileCannotHold) {
+    db().execute("UPDATE Fancier SET name = 'Łukasz Żółw'");
+    const auto file = folder / "12341506.rdt";
+    for (const auto answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+        messages.clear();
+        messages.queue(answer);
+        ExportDialog dialog(db());
+        ASSERT_TRUE(dialog.load());
+        chooseFolder(dialog, folder.path());
+        child<QLineEdit>(dialog, "passwordBox")->setText("password");
+        click(dialog, "saveButton");
+        ASSERT_FALSE(messages.requests().empty());
+        const auto& question = messages.requests()[0];
+        EXPECT_EQ(question.buttons, MessageButtons::YesNo);
+        EXPECT_TRUE(question.text.contains("Name: Łukasz Żółw -> ?ukasz ?ó?w"))
+            << question.text.toStdString();
+        EXPECT_EQ(std::filesystem::exists(file), answer == MessageAnswer::Yes);
+    }
+    // A refused password is said first, without the question.
+    messages.clear();
+    ExportDialog dialog(db());
+    ASSERT_TRUE(dialog.load());
+    child<QLineEdit>(dialog, "passwordBox")->setText("short");
+    click(dialog, "saveButton");
+    ASSERT_EQ(messages.requests().size(), 1u);
+    EXPECT_EQ(messages.lastText(), "No password or not enough caracters entered");
+}

@@ -156,7 +156,8 @@ TEST_F(RacepointScreenTest, RacepointThatARaceUsesIsRefusedWithoutAQuestion) {
     click(*screen, "deleteButton");
     ASSERT_EQ(messages.requests().size(), 1u);
     EXPECT_EQ(messages.requests()[0].icon, MessageIcon::Exclamation);
-    EXPECT_TRUE(messages.requests()[0].text.contains("Arras  (010624)")) << messages.lastText();
+    EXPECT_TRUE(messages.requests()[0].text.contains("Arras  (010624)"))
+        << messages.lastText().toStdString();
     EXPECT_EQ(names(), QStringList{"Arras"});
     EXPECT_EQ(*t.db().queryInt("SELECT count(*) FROM Distance"), 1);
 }

@@ -410,7 +410,7 @@ TEST_F(ToolsScreenTest, OwnDialogsOpenModallyAndRecalculateRuns) {
 }
 
 // Clockings whose times cannot be computed are named in the screen's message and lose
-// the velocity that ranked them.
+// the velocity that ranked them; in the same message, the clockings without a distance.
 TEST_F(ToolsScreenTest, RecalculateNamesTheClockingsItCouldNotCompute) {
     auto& db = t.db();
     db.execute("UPDATE Races SET racetime = '0700', neutral = '000000', neutre = '000000' "
@@ -435,13 +435,19 @@ TEST_F(ToolsScreenTest, RecalculateNamesTheClockingsItCouldNotCompute) {
               "2 clockings could not be computed (IDs " + std::to_string(id("BE-3")) + ", " +
                   std::to_string(id("BE-4")) +
                   "): a date or time is not valid or lies before the release. Their velocity "
-                  "is set to 0.");
+                  "is set to 0.\n4 clockings have no distance: their fanciers have no distance "
+                  "from the race's racepoint (Janssens, ring BE-1; Peeters, ring BE-2; Janssens, "
+                  "ring BE-3; Peeters, ring BE-4). Their distance and velocity are 0 until the "
+                  "distance is entered and the race recalculated.");
     EXPECT_EQ(count("SELECT count(*) FROM Clocks WHERE snelheid > 0"), 0)
         << "no distances: the computed ones have velocity 0 as well";
     EXPECT_EQ(count("SELECT count(*) FROM Clocks WHERE wuur IS NOT NULL"), 2);
 
     // With nothing left to report, nothing is said.
     db.execute("DELETE FROM Clocks WHERE ring IN ('BE-3', 'BE-4')");
+    db.execute("UPDATE Races SET Racepoint = 41 WHERE ID = ?", race);
+    db.execute("INSERT INTO Distance (Racepoint, Fancier, Distance) SELECT 41, ID, 300000 FROM "
+               "Fancier");
     messages.clear();
     click(*screen, ToolsScreen::Recalculate);
     EXPECT_TRUE(messages.requests().empty());

@@ -4,6 +4,7 @@
 #include "lib/exchange/rdt_file.h"
 #include "support/test_database.h"
 
+#include <array>
 #include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -240,4 +241,41 @@ TEST_F(RaceExport, ExportKilledHalfWayLeavesNothingForTheNextOne) {
         names.push_back(entry.path().filename().string());
     }
     EXPECT_EQ(names, std::vector<std::string>{"12341506.rdt"});
+}
+
+// What a race data file cannot hold is listed before it is written, each text once.
+TEST_F(RaceExport, TextsTheFileCannotHoldAreListedWithWhatTheyBecome) {
+    EXPECT_TRUE(exportTextLosses(db(), race).empty());
+    const auto zolw = addFancier(db(), "Łukasz Żółw", "PL-Ł1");
+    const auto plain = addFancier(db(), "Müller", "DE-1");
+    addPigeon(db(), race, zolw, "PL-24-Ż");
+    addPigeon(db(), race, plain, "DE-24-1");
+    addClocking(db(), {.race = race, .fancier = zolw, .ring = "PL-24-Ż"});
+    addClocking(db(), {.race = race, .fancier = plain, .ring = "Пётр-1"});
+    db().execute("UPDATE Races SET flight = 'Łódź' WHERE ID = ?", race);
+
+    const auto losses = exportTextLosses(db(), race);
+    const std::vector<std::array<std::string, 3>> expected = {
+        {"Race", "Łódź  (150624)", "?ód?  (150624)"},
+        {"Name", "Łukasz Żółw", "?ukasz ?ó?w"},
+        {"Licence", "PL-Ł1", "PL-?1"},
+        {"Ring", "PL-24-Ż", "PL-24-?"},
+        {"Ring", "Пётр-1",
+         "????"
+         "-1"}, // split: no trigraph
+    };
+    ASSERT_EQ(losses.size(), expected.size());
+    for (std::size_t i = 0; i < losses.size(); ++i) {
+        EXPECT_EQ(losses[i].field, expected[i][0]);
+        EXPECT_EQ(losses[i].typed, expected[i][1]);
+        EXPECT_EQ(losses[i].written, expected[i][2]);
+    }
+    EXPECT_EQ(textLossesText({losses[1]}),
+              "1 text cannot be written as typed: a race data file holds only the characters of "
+              "Western European languages, and each other character becomes \"?\".\n"
+              "Name: Łukasz Żółw -> ?ukasz ?ó?w\n");
+    EXPECT_EQ(textLossesText({}), "");
+    // The file holds what the list says.
+    const auto file = exportAndRead();
+    EXPECT_EQ(file.pigeons.at(0).name.substr(0, 11), "?ukasz ?\xF3?w");
 }

@@ -118,3 +118,32 @@ TEST(ResultPageCategory, NamesOfTheCommandLine) {
     EXPECT_EQ(pageCategoryFromName("ALL"), PageCategory::AllBirds);
     EXPECT_EQ(pageCategoryFromName("females"), std::nullopt);
 }
+
+// Every name shows as typed: what the page's character set lacks is a numeric character
+// reference, columns stay as wide as the reader sees them, and "&nbsp" stays as it is.
+TEST_F(ResultPage, NamesOutsideTheCharacterSetShowAsTyped) {
+    const struct {
+        const char* name;
+        const char* written; // the Fancier column: 20 columns and a blank
+    } cases[] = {
+        {"Łukasz Żółw", "&#321;ukasz&nbsp&#379;\xF3&#322;w&nbsp&nbsp&nbsp&nbsp&nbsp&nbsp&nbsp&nbsp"
+                        "&nbsp&nbsp"},
+        {"Müller", "M\xFCller&nbsp&nbsp&nbsp&nbsp&nbsp&nbsp&nbsp&nbsp&nbsp&nbsp&nbsp&nbsp&nbsp&nbsp"
+                   "&nbsp"},
+        {"王小明", "&#29579;&#23567;&#26126;&nbsp&nbsp&nbsp&nbsp&nbsp&nbsp&nbsp&nbsp&nbsp&nbsp&nbsp"
+                   "&nbsp&nbsp&nbsp&nbsp"},
+        {"Zoe\u0301 € Café Ωmega Long", "Zoe&#769;&nbsp&#8364;&nbspCaf\xE9&nbsp&#937;mega&nbspLon"
+                                        "&nbsp"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        db().execute("UPDATE Fancier SET name = ? WHERE Licence = 'L123'", c.name);
+        const std::string page = buildResultPage(db(), race, PageCategory::AllBirds, "01/07/2024");
+        EXPECT_NE(page.find(std::string("&nbsp&nbsp1&nbsp") + c.written + "L123"),
+                  std::string::npos)
+            << page;
+        // Only bytes of ISO-8859-1 are written, and the head stays as it was.
+        EXPECT_EQ(page.find("\xC5"), std::string::npos);
+        EXPECT_NE(page.find("content='text/html; charset=iso-8859-1'>"), std::string::npos);
+    }
+}

@@ -800,3 +800,35 @@ TEST(JetConversion, ACatalogueEntryDamagedInItsKindOrFlagsLosesNoTable) {
         expectRefused(jet, "its list of tables: an entry is of no known kind");
     }
 }
+
+// A file that holds none of the club's tables is converted only when asked, and says so;
+// one club table is enough to count as a club's file.
+TEST(JetConversionClubTables, AFileOfAnotherProgramIsSaidToBeOne) {
+    const struct {
+        const char* name;
+        std::vector<const char*> tables;
+        bool club;
+    } cases[] = {
+        {"another program", {"Invoices", "Customers"}, false},
+        {"only races", {"Invoices", "RACES"}, true},
+        {"only clockings", {"clocks"}, true},
+        {"only fanciers", {"Fancier"}, true},
+        {"only racepoints", {"Racepoints"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempFolder folder;
+        test::JetDatabase jet;
+        for (const char* table : c.tables) {
+            jet.tables.push_back({table, {{"Number", test::JetType::Long}}, {{std::int64_t{1}}}});
+        }
+        const auto file = folder / "file.mdb";
+        test::writeJet(file, jet);
+        EXPECT_EQ(jetFileHoldsClubTables(file), c.club);
+        const auto summary = convertJetDatabase(file, folder / "converted.mdb");
+        EXPECT_EQ(summary.holdsClubTables, c.club);
+        const auto text = describeConversion(summary);
+        EXPECT_EQ(text.find(noClubTables) != std::string::npos, !c.club) << text;
+    }
+    EXPECT_FALSE(jetFileHoldsClubTables("/nonexistent/file.mdb"));
+}

@@ -551,3 +551,29 @@ TEST_F(ComputedDistances, AStoredValueThatIsNoCoordinateCountsAsUnknownAndIsList
     EXPECT_EQ(stored(b, r1), 27000);
     EXPECT_EQ(summary.replaced, 0);
 }
+
+TEST(ReplaceDistancesQuestion, CountsInTheRightNumber) {
+    const DistanceDifference d{1, "Aerts", "A", 2, "Orleans", 1000, 512345};
+    DistanceSummary preview;
+    preview.differences = {d};
+    const std::string line = distanceDifferenceText(d) + "\n";
+    const struct {
+        std::size_t differences;
+        std::size_t listed;
+        std::string text;
+    } cases[] = {
+        {1, 20,
+         "1 typed distance differs from the computed one by more than 1 m:\n" + line +
+             "\nReplace it with the computed distance?"},
+        {2, 20,
+         "2 typed distances differ from the computed ones by more than 1 m:\n" + line + line +
+             "\nReplace them with the computed distances?"},
+        {3, 1,
+         "3 typed distances differ from the computed ones by more than 1 m:\n" + line +
+             "... and 2 more\n\nReplace them with the computed distances?"},
+    };
+    for (const auto& c : cases) {
+        preview.differences.assign(c.differences, d);
+        EXPECT_EQ(replaceDistancesQuestion(preview, c.listed), c.text);
+    }
+}
