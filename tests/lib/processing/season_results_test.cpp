@@ -153,7 +153,7 @@ std::string runSeason() {
     std::ostringstream out;
     for (int r = 1; r <= races; ++r) {
         out << fmt::format("race {} not computed:", r);
-        for (const auto id : calc::recalculateRace(db, r)) {
+        for (const auto id : calc::recalculateRace(db, r).notComputed) {
             out << " " << id;
         }
         out << "\n";
