@@ -84,9 +84,8 @@ void checkExportPassword(std::string_view password) {
 
 std::vector<TextLoss> exportTextLosses(Database& db, int64_t raceId) {
     std::vector<std::pair<std::string, std::string>> texts; // field, text
-    const auto race = findRace(db, raceId);
-    if (race) {
-        texts.emplace_back("Race", race->text);
+    if (const auto race = masterdata::readRace(db, raceId)) {
+        texts.emplace_back("Race", race->label());
     }
     if (const auto settings = masterdata::loadSettings(db)) {
         texts.emplace_back("Club", textOr(settings->club, " "));
