@@ -89,6 +89,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     addProcessingCommands(app, context);
     addExchangeCommands(app, context);
     addSnapshotCommands(app, context);
+    addLiveCommands(app, context);
     refuseNumbersOutOfRange(app);
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());

@@ -52,6 +52,7 @@ void addReadoutCommands(CLI::App& app, Context& context);
 void addProcessingCommands(CLI::App& app, Context& context);
 void addExchangeCommands(CLI::App& app, Context& context);
 void addSnapshotCommands(CLI::App& app, Context& context);
+void addLiveCommands(CLI::App& app, Context& context);
 
 // Parses and runs one command line; returns the exit code.
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,

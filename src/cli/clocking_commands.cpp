@@ -1,6 +1,10 @@
 #include "cli/cli_context.h"
 #include "cli/pdf_output.h"
+#include "lib/calc/race_calc.h"
+#include "lib/calc/velocity.h"
+#include "lib/clocking/clocking_entry.h"
 #include "lib/core/errors.h"
+#include "lib/masterdata/settings_row.h"
 #include "lib/report/race_result.h"
 
 #include <QCoreApplication>
@@ -48,6 +52,76 @@ void printResult(Context& context, const PrintResultOptions& options) {
     writeReportPdf(*result, *options.pdf, context.db().path());
 }
 
+struct AddClockingOptions {
+    int64_t race = 0;
+    int64_t fancier = 0;
+    std::string ring;
+    std::optional<std::string> arrivalDate;
+    std::string arrivalTime;
+    int category = 8;
+    bool female = false;
+    std::optional<std::string> setDate;
+    std::optional<std::string> setTime;
+    std::optional<std::string> controlDate;
+    std::optional<std::string> controlTime;
+    std::optional<std::string> clockTime;
+    std::string clockId;
+};
+
+// "Add Pigeon" of the clocking screen. Clock fields left out describe a clock without
+// gain or loss: set at the release, checked at the arrival, showing the true time.
+void addClocking(Context& context, const AddClockingOptions& options) {
+    auto& db = context.db();
+    const auto race = clocking::loadRace(db, options.race);
+    if (!race) {
+        throw UserError("There is no race with id " + std::to_string(options.race) + ".");
+    }
+    const long long distance = calc::findDistance(db, options.fancier, race->racepoint);
+    if (distance < 1) {
+        throw UserError("No distance is stored for this fancier from the race's racepoint: "
+                        "store it with 'distance set' first.");
+    }
+    clocking::ScreenEntry screen;
+    screen.raceId = race->id;
+    screen.fancierId = options.fancier;
+    screen.distanceCaption = std::to_string(distance);
+    screen.race.hasRace = true;
+    screen.race.releaseDate = race->racedate;
+    screen.race.releaseTime = race->racetime;
+    screen.race.participants =
+        std::to_string(clocking::participantsOf(race->counts, options.category));
+    screen.entry.ring = options.ring;
+    screen.entry.arrivalDate = options.arrivalDate.value_or(race->racedate);
+    screen.entry.arrivalTime = options.arrivalTime;
+    screen.clock.setDate = options.setDate.value_or(race->racedate);
+    screen.clock.setTime = options.setTime.value_or(race->racetime + "00");
+    screen.clock.controlDate = options.controlDate.value_or(screen.entry.arrivalDate);
+    screen.clock.controlTime = options.controlTime.value_or(options.arrivalTime);
+    screen.clock.clockTime = options.clockTime.value_or(screen.clock.controlTime);
+    screen.clock.clockId = options.clockId;
+    if (const auto settings = masterdata::loadSettings(db)) {
+        screen.settingsClub = settings->club;
+        screen.settingsProvince = settings->province;
+    }
+    screen.category = options.category;
+    screen.female = options.female;
+    if (!clocking::clockFieldsValid(screen.clock) ||
+        !clocking::entryFieldsValid(screen.entry, screen.distanceCaption)) {
+        throw UserError("The clocking is not complete: dates are DDMMYY, times HHMMSS, and a "
+                        "ring is needed.");
+    }
+    int64_t id = 0;
+    std::vector<int64_t> notComputed;
+    if (clocking::addPigeon(db, screen, &id, &notComputed) ==
+        clocking::AddOutcome::ArrivalBeforeRelease) {
+        throw UserError("No valid clocking Date/Time, check it !");
+    }
+    context.out << id << '\n';
+    if (!notComputed.empty()) {
+        context.err << calc::notComputedWarning(notComputed) << '\n';
+    }
+}
+
 } // namespace
 
 void addClockingCommands(CLI::App& app, Context& context) {
@@ -78,6 +152,32 @@ void addClockingCommands(CLI::App& app, Context& context) {
         }
         context.action = [&context, options] { printResult(context, *options); };
     });
+
+    auto* clockingCommand = app.add_subcommand("clocking", "Clockings of a race");
+    clockingCommand->require_subcommand(1);
+    auto add = std::make_shared<AddClockingOptions>();
+    auto* addCommand = clockingCommand->add_subcommand(
+        "add", "Add a clocking and recompute the race, as \"Add Pigeon\" does; prints its id");
+    addCommand->add_option("RACE", add->race, "Id of the race")->required();
+    addCommand->add_option("--fancier", add->fancier, "Id of the fancier")->required();
+    addCommand->add_option("--ring", add->ring, "Ring number of the pigeon")->required();
+    addCommand->add_option("--time", add->arrivalTime, "Arrival time HHMMSS")->required();
+    addCommand->add_option("--date", add->arrivalDate,
+                           "Arrival date DDMMYY (default: the release date)");
+    addCommand
+        ->add_option("--category", add->category,
+                     "Category code: 3 young, 2 females, 1 old, 5 all birds, 8 none")
+        ->check(CLI::IsMember({1, 2, 3, 5, 8}))
+        ->capture_default_str();
+    addCommand->add_flag("--female", add->female, "Mark the pigeon as a female");
+    addCommand->add_option("--set-date", add->setDate, "Date the clock was set, DDMMYY");
+    addCommand->add_option("--set-time", add->setTime, "Time the clock was set, HHMMSS");
+    addCommand->add_option("--control-date", add->controlDate, "Date of the control, DDMMYY");
+    addCommand->add_option("--control-time", add->controlTime, "True time at the control, HHMMSS");
+    addCommand->add_option("--clock-time", add->clockTime, "Time the clock showed at the control");
+    addCommand->add_option("--clock-id", add->clockId, "Identification of the clock");
+    addCommand->callback(
+        [&context, add] { context.action = [&context, add] { addClocking(context, *add); }; });
 }
 
 } // namespace zephra::cli

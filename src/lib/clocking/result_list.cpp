@@ -41,8 +41,11 @@ std::vector<ResultListRow> resultList(Database& db, const ResultListQuery& query
         "Clocks.ring, Clocks.afstand, Clocks.wuur, Clocks.snelheid FROM Fancier INNER JOIN "
         "Clocks ON Fancier.ID = Clocks.Liefhebber WHERE Clocks.vlucht = ?";
     const bool byFancier = !query.wholeRace;
+    const bool byStoredCategory = !byFancier && query.storedCategory.has_value();
     if (byFancier) {
         sql += " AND Clocks.Liefhebber = ?";
+    } else if (byStoredCategory) {
+        sql += " AND trim(Clocks.kategorie) = ?";
     } else if (query.category == 2) {
         sql += " AND substr(trim(Clocks.ring), -1) = 'F' COLLATE NOCASE";
     } else if (query.category == 3) {
@@ -53,6 +56,8 @@ std::vector<ResultListRow> resultList(Database& db, const ResultListQuery& query
     auto st = db.prepare(sql);
     if (byFancier) {
         bindAll(st, query.raceId, query.fancierId);
+    } else if (byStoredCategory) {
+        bindAll(st, query.raceId, *query.storedCategory);
     } else {
         bindAll(st, query.raceId);
     }

@@ -47,6 +47,8 @@ struct ResultListRow {
     std::string seconds;
     std::optional<double> velocity;
     std::string velocityText;
+
+    bool operator==(const ResultListRow&) const = default;
 };
 
 // What the list shows.
@@ -59,6 +61,9 @@ struct ResultListQuery {
     bool wholeRace = false; // false: the clockings of fancierId only
     int64_t fancierId = 0;
     bool females = false; // the "Females" box: every row labelled "FE"
+    // Narrows the whole-race view to the clockings stored with this kategorie, whatever
+    // the category code says: the old birds' and the yearlings' lists of the live results.
+    std::optional<std::string> storedCategory;
 };
 
 std::vector<ResultListRow> resultList(Database& db, const ResultListQuery& query);

@@ -103,6 +103,22 @@ Database::Database(const std::filesystem::path& path) : path_(path) {
     }
 }
 
+Database::Database(const std::filesystem::path& path, ReadOnly) : path_(path) {
+    try {
+        db_ = std::make_unique<SQLite::Database>(path.string(), SQLite::OPEN_READONLY, 2000);
+        for (const auto& table : schemaTables()) {
+            if (!hasTable(*db_, table)) {
+                throw DatabaseError(fmt::format(
+                    "The database {} cannot be used: it has no table '{}'.", path.string(), table));
+            }
+        }
+    } catch (const SQLite::Exception& e) {
+        db_.reset();
+        throw DatabaseError(
+            fmt::format("The database {} cannot be opened: {}", path.string(), e.what()));
+    }
+}
+
 Database::~Database() = default;
 
 std::filesystem::path programDirectory() {

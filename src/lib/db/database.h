@@ -78,6 +78,10 @@ class Database {
 public:
     // Throws DatabaseError naming the file and the engine's message.
     explicit Database(const std::filesystem::path& path);
+    // A connection that only reads an existing file: nothing is created or upgraded, and
+    // it takes no write lock, so the program and its commands write on undisturbed.
+    struct ReadOnly {};
+    Database(const std::filesystem::path& path, ReadOnly);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;

@@ -1,0 +1,64 @@
+#include "cli/cli_context.h"
+#include "lib/live/live_server.h"
+#include "lib/live/network_addresses.h"
+
+#include <csignal>
+#include <memory>
+#include <ostream>
+#include <pthread.h>
+
+namespace zephra::cli {
+
+namespace {
+
+struct ServeOptions {
+    std::string listen = "127.0.0.1";
+    int port = 8080;
+};
+
+// Serves until SIGINT or SIGTERM. The signals are blocked before the server's threads
+// start, so every thread inherits the mask and this one alone takes them.
+void serve(Context& context, const ServeOptions& options) {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    sigset_t previous;
+    pthread_sigmask(SIG_BLOCK, &signals, &previous);
+    {
+        live::LiveServerOptions serverOptions;
+        serverOptions.host = options.listen;
+        serverOptions.port = options.port;
+        live::LiveServer server(context.databasePath(), serverOptions);
+        for (const auto& address : live::reachableAddresses(options.listen)) {
+            context.out << "Serving live results on " << live::serverUrl(address, server.port())
+                        << '\n';
+        }
+        context.out << "Press Ctrl+C to stop." << std::endl;
+        int signal = 0;
+        sigwait(&signals, &signal);
+        server.stop();
+    }
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    context.out << "Stopped." << std::endl;
+}
+
+} // namespace
+
+void addLiveCommands(CLI::App& app, Context& context) {
+    auto options = std::make_shared<ServeOptions>();
+    auto* command =
+        app.add_subcommand("serve", "Serve the live results read-only on the network until Ctrl+C");
+    command
+        ->add_option("--listen", options->listen,
+                     "Address to listen on; 0.0.0.0 publishes on every network of this machine")
+        ->capture_default_str();
+    command->add_option("--port", options->port, "Port to listen on")
+        ->check(CLI::Range(1, 65535))
+        ->capture_default_str();
+    command->callback([&context, options] {
+        context.action = [&context, options] { serve(context, *options); };
+    });
+}
+
+} // namespace zephra::cli

@@ -1,0 +1,85 @@
+#include "lib/live/live_json.h"
+
+#include "lib/core/text.h"
+#include "lib/live/web_text.h"
+
+#include <fmt/format.h>
+
+namespace zephra::live {
+
+namespace {
+
+std::string textOrNull(std::string_view text) {
+    return text.empty() ? std::string("null") : jsonString(text);
+}
+
+void appendRowFields(std::string& out, const clocking::ResultListRow& row) {
+    const auto time = flyingTime(row);
+    const auto velocity = plainVelocity(row);
+    out += fmt::format(R"("place":{},"category":{},"fancier":{},"licence":{},"club":{},"ring":{},)"
+                       R"("distance_m":{},"flying_time":{},"velocity":{})",
+                       row.position, jsonString(row.category), jsonString(trim(row.competitor)),
+                       jsonString(trim(row.licence)), jsonString(trim(row.club)),
+                       jsonString(trim(row.bird)),
+                       row.distance ? std::to_string(*row.distance) : std::string("null"),
+                       textOrNull(time), velocity.empty() ? std::string("null") : velocity);
+}
+
+} // namespace
+
+std::string raceJson(const LiveRace& race) {
+    const auto iso = isoDate(race.date);
+    return fmt::format(
+        R"({{"id":{},"name":{},"date":{},"racepoint":{},"entered":{},"clocked":{},"processed":{}}})",
+        race.id, jsonString(race.name), jsonString(iso.empty() ? race.date : iso),
+        jsonString(race.racepoint), race.entered, race.clocked, race.processed ? "true" : "false");
+}
+
+std::string racesJson(const std::vector<LiveRace>& races) {
+    std::string out = "[";
+    for (size_t i = 0; i < races.size(); ++i) {
+        out += i == 0 ? "" : ",";
+        out += raceJson(races[i]);
+    }
+    out += "]";
+    return out;
+}
+
+std::string resultsJson(const LiveRace& race, const std::vector<clocking::ResultListRow>& rows) {
+    std::string out = R"({"race":)" + raceJson(race) + R"(,"results":[)";
+    out.reserve(out.size() + rows.size() * 200);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        out += i == 0 ? "{" : ",{";
+        appendRowFields(out, rows[i]);
+        out += "}";
+    }
+    out += "]}";
+    return out;
+}
+
+std::string eventJson(uint64_t version, const LiveRace& race,
+                      const std::vector<clocking::ResultListRow>& all,
+                      const std::vector<const clocking::ResultListRow*>& rows) {
+    std::string out = fmt::format(R"({{"version":{},"race":{},"order":[)", version, raceJson(race));
+    out.reserve(out.size() + all.size() * 8 + rows.size() * 200);
+    for (size_t i = 0; i < all.size(); ++i) {
+        out += i == 0 ? "" : ",";
+        out += std::to_string(all[i].clockingId);
+    }
+    out += R"(],"rows":[)";
+    for (size_t i = 0; i < rows.size(); ++i) {
+        out += fmt::format(R"({}{{"id":{},"distance_text":{},"velocity_text":{},)",
+                           i == 0 ? "" : ",", rows[i]->clockingId,
+                           jsonString(rows[i]->distanceText), jsonString(rows[i]->velocityText));
+        appendRowFields(out, *rows[i]);
+        out += "}";
+    }
+    out += "]}";
+    return out;
+}
+
+std::string errorJson(std::string_view message) {
+    return R"({"error":)" + jsonString(message) + "}";
+}
+
+} // namespace zephra::live

@@ -1,0 +1,37 @@
+#pragma once
+
+// The HTML pages of the live results, UTF-8, from templates built into the program.
+// Every text from the database is escaped for the place it is written to.
+
+#include "lib/live/live_results.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zephra::live {
+
+// The season's races, newest first, each linking to its page. Reloads every 30 s.
+std::string racesPage(const std::vector<LiveRace>& races);
+
+struct RacePageContent {
+    const LiveRace* race = nullptr;
+    const std::vector<clocking::ResultListRow>* rows = nullptr;
+    LiveCategory category = LiveCategory::All;
+    uint64_t version = 0;
+    bool tv = false;    // large type, scrolling slowly
+    std::string search; // narrows the rows to a fancier or a ring
+};
+
+// One race's result, fastest first. The script keeps it up to date; without the script
+// the page is complete and reloads every 30 s.
+std::string racePage(const RacePageContent& content);
+
+// The page of an address that leads nowhere.
+std::string notFoundPage();
+
+// True when the fancier's name or the ring holds the searched text, letters of the
+// Latin alphabet compared without case.
+bool rowMatches(const clocking::ResultListRow& row, std::string_view search);
+
+} // namespace zephra::live

@@ -1,0 +1,294 @@
+#include "lib/live/live_server.h"
+
+#include "lib/core/errors.h"
+#include "lib/live/connection_pool.h"
+#include "lib/live/live_assets.h"
+#include "lib/live/live_json.h"
+#include "lib/live/live_pages.h"
+#include "lib/live/race_feed.h"
+
+#include <charconv>
+#include <fmt/format.h>
+#include <httplib.h>
+#include <sys/socket.h>
+
+namespace zephra::live {
+
+namespace {
+
+constexpr auto htmlType = "text/html; charset=utf-8";
+constexpr auto jsonType = "application/json; charset=utf-8";
+// Longer paths lead nowhere: no address of the server is anywhere near this long.
+constexpr size_t maxPathLength = 200;
+constexpr size_t maxSearchLength = 100;
+
+std::optional<int64_t> raceIdOf(const httplib::Request& request) {
+    int64_t id = 0;
+    const auto text = request.matches[1].str();
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return id;
+}
+
+// The list a request names; nothing for an unknown name.
+std::optional<LiveCategory> categoryOf(const httplib::Request& request) {
+    if (!request.has_param("category")) {
+        return LiveCategory::All;
+    }
+    return liveCategoryFromKey(request.get_param_value("category"));
+}
+
+bool isApi(const httplib::Request& request) {
+    return request.path.rfind("/api/", 0) == 0;
+}
+
+void notFound(const httplib::Request& request, httplib::Response& response,
+              std::string_view message) {
+    response.status = 404;
+    if (isApi(request)) {
+        response.set_content(errorJson(message), jsonType);
+    } else {
+        response.set_content(notFoundPage(), htmlType);
+    }
+}
+
+std::string statusMessage(int status) {
+    switch (status) {
+    case 400:
+        return "Bad request";
+    case 404:
+        return "Not found";
+    case 405:
+        return "Only GET and HEAD are answered";
+    case 413:
+        return "Request too large";
+    case 414:
+        return "Address too long";
+    case 503:
+        return "Too many connections, try again shortly";
+    default:
+        return fmt::format("Error {}", status);
+    }
+}
+
+struct StreamState {
+    std::shared_ptr<const RaceSnapshot> first;
+    uint64_t seen = 0;
+    bool started = false;
+    std::chrono::steady_clock::time_point lastWrite;
+};
+
+} // namespace
+
+LiveServer::LiveServer(const std::filesystem::path& database, LiveServerOptions options)
+    : options_(std::move(options)),
+      feed_(std::make_unique<RaceFeed>(database, options_.pollInterval)),
+      server_(std::make_unique<httplib::Server>()) {
+    const size_t maxConnections = options_.maxConnections;
+    server_->new_task_queue = [maxConnections] { return new ConnectionPool(maxConnections); };
+    // A client that sends nothing, reads nothing or idles is dropped after a few seconds.
+    server_->set_read_timeout(5, 0);
+    server_->set_write_timeout(5, 0);
+    server_->set_keep_alive_timeout(5);
+    server_->set_keep_alive_max_count(100);
+    server_->set_payload_max_length(1024);
+    server_->set_tcp_nodelay(true);
+    server_->set_default_headers({{"Content-Security-Policy", "default-src 'self'"},
+                                  {"X-Content-Type-Options", "nosniff"},
+                                  {"Referrer-Policy", "no-referrer"}});
+    // Only SO_REUSEADDR: a second server on the same port must fail, not share it.
+    server_->set_socket_options([this](socket_t socket) {
+        int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        listeningSocket_ = socket;
+    });
+    route();
+
+    if (options_.port == 0) {
+        port_ = server_->bind_to_any_port(options_.host);
+    } else if (server_->bind_to_port(options_.host, options_.port)) {
+        port_ = options_.port;
+    }
+    if (port_ <= 0) {
+        feed_->stop();
+        throw UserError(fmt::format("Cannot serve on {}:{}: the address is in use or not one "
+                                    "of this machine's.",
+                                    options_.host, options_.port));
+    }
+    // Room for a crowd of phones connecting at once.
+    ::listen(listeningSocket_, 1024);
+    thread_ = std::thread([this] { server_->listen_after_bind(); });
+}
+
+LiveServer::~LiveServer() {
+    stop();
+}
+
+void LiveServer::stop() {
+    feed_->stop(); // ends every event stream
+    server_->stop();
+    if (thread_.joinable()) {
+        thread_.join();
+    }
+}
+
+void LiveServer::route() {
+    auto& server = *server_;
+    RaceFeed* feed = feed_.get();
+    const auto keepAlive = options_.keepAliveComment;
+
+    server.set_pre_routing_handler([](const httplib::Request& request,
+                                      httplib::Response& response) {
+        if (ConnectionPool::refusingCurrent()) {
+            response.status = 503;
+            response.set_header("Connection", "close");
+            response.set_header("Retry-After", "5");
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        if (request.method != "GET" && request.method != "HEAD") {
+            response.status = 405;
+            response.set_header("Allow", "GET, HEAD");
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        if (request.path.size() > maxPathLength || request.path.find("..") != std::string::npos ||
+            request.path.find('\\') != std::string::npos ||
+            request.path.find('\0') != std::string::npos) {
+            notFound(request, response, "Not found");
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
+
+    server.set_error_handler([](const httplib::Request& request, httplib::Response& response) {
+        if (!response.body.empty()) {
+            return;
+        }
+        if (response.status == 404) {
+            notFound(request, response, "Not found");
+        } else if (isApi(request) || response.status == 405) {
+            response.set_content(errorJson(statusMessage(response.status)), jsonType);
+        } else {
+            response.set_content(statusMessage(response.status) + "\n",
+                                 "text/plain; charset=utf-8");
+        }
+    });
+
+    server.Get("/", [feed](const httplib::Request&, httplib::Response& response) {
+        response.set_header("Cache-Control", "no-cache");
+        response.set_content(feed->races()->page, htmlType);
+    });
+
+    server.Get("/static/live.css", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(std::string(liveStyleSheet()), "text/css; charset=utf-8");
+    });
+    server.Get("/static/live.js", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(std::string(liveScript()), "text/javascript; charset=utf-8");
+    });
+
+    server.Get(R"(/race/(\d{1,12}))",
+               [feed](const httplib::Request& request, httplib::Response& response) {
+                   const auto id = raceIdOf(request);
+                   const auto category = categoryOf(request);
+                   const auto snapshot = id && category ? feed->race(*id, *category) : nullptr;
+                   if (!snapshot) {
+                       notFound(request, response, "No such race");
+                       return;
+                   }
+                   const bool tv = request.get_param_value("tv") == "1";
+                   auto search = request.get_param_value("q");
+                   response.set_header("Cache-Control", "no-cache");
+                   if (search.empty()) {
+                       response.set_content(tv ? snapshot->tvPage : snapshot->page, htmlType);
+                       return;
+                   }
+                   search.resize(std::min(search.size(), maxSearchLength));
+                   RacePageContent content{
+                       &snapshot->race, &snapshot->rows, *category, snapshot->version, tv, search};
+                   response.set_content(racePage(content), htmlType);
+               });
+
+    server.Get("/api/races", [feed](const httplib::Request&, httplib::Response& response) {
+        response.set_header("Cache-Control", "no-cache");
+        response.set_content(feed->races()->json, jsonType);
+    });
+
+    server.Get(R"(/api/races/(\d{1,12})/results)",
+               [feed](const httplib::Request& request, httplib::Response& response) {
+                   const auto id = raceIdOf(request);
+                   const auto category = categoryOf(request);
+                   if (!category) {
+                       notFound(request, response, "No such category");
+                       return;
+                   }
+                   const auto snapshot = id ? feed->race(*id, *category) : nullptr;
+                   if (!snapshot) {
+                       notFound(request, response, "No such race");
+                       return;
+                   }
+                   response.set_header("Cache-Control", "no-cache");
+                   response.set_content(snapshot->resultsJson, jsonType);
+               });
+
+    server.Get(R"(/api/races/(\d{1,12})/events)", [feed, keepAlive](const httplib::Request& request,
+                                                                    httplib::Response& response) {
+        const auto id = raceIdOf(request);
+        const auto category = categoryOf(request);
+        if (!category) {
+            notFound(request, response, "No such category");
+            return;
+        }
+        auto state = std::make_shared<StreamState>();
+        state->first = id ? feed->race(*id, *category) : nullptr;
+        if (!state->first) {
+            notFound(request, response, "No such race");
+            return;
+        }
+        const auto since = request.get_param_value("since");
+        std::from_chars(since.data(), since.data() + since.size(), state->seen);
+        response.set_header("Cache-Control", "no-cache");
+        const int64_t raceId = *id;
+        const LiveCategory list = *category;
+        response.set_chunked_content_provider(
+            "text/event-stream",
+            [feed, keepAlive, state, raceId, list](size_t, httplib::DataSink& sink) {
+                if (feed->stopped()) {
+                    return false;
+                }
+                const auto now = std::chrono::steady_clock::now();
+                std::string text;
+                std::shared_ptr<const RaceSnapshot> snapshot;
+                if (!state->started) {
+                    state->started = true;
+                    text = "retry: 3000\n\n";
+                    snapshot = state->first;
+                    state->first.reset();
+                    if (snapshot->version == state->seen) {
+                        snapshot.reset();
+                    }
+                } else {
+                    snapshot =
+                        feed->nextChange(raceId, list, state->seen, std::chrono::milliseconds(500));
+                    if (!snapshot && feed->stopped()) {
+                        return false;
+                    }
+                }
+                if (snapshot) {
+                    const bool follows =
+                        snapshot->previousVersion != 0 && snapshot->previousVersion == state->seen;
+                    text += follows ? snapshot->changeEvent : snapshot->fullEvent;
+                    state->seen = snapshot->version;
+                } else if (now - state->lastWrite >= keepAlive) {
+                    text += ": keep-alive\n\n";
+                }
+                if (text.empty()) {
+                    return true;
+                }
+                state->lastWrite = now;
+                return sink.write(text.data(), text.size());
+            });
+    });
+}
+
+} // namespace zephra::live

@@ -1,0 +1,251 @@
+#include "lib/live/race_feed.h"
+
+#include "lib/db/database.h"
+#include "lib/live/live_json.h"
+#include "lib/live/live_pages.h"
+#include "lib/live/web_text.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace zephra::live {
+
+namespace {
+
+// A race nobody asked for during this long is no longer read.
+constexpr auto forgetAfter = std::chrono::seconds(60);
+
+bool sameRow(const clocking::ResultListRow& a, const clocking::ResultListRow& b) {
+    auto copy = a;
+    copy.position = b.position; // a place follows from the order, sent apart
+    return copy == b;
+}
+
+} // namespace
+
+RaceFeed::RaceFeed(const std::filesystem::path& database, std::chrono::milliseconds pollInterval)
+    : db_(std::make_unique<Database>(database, Database::ReadOnly{})), pollInterval_(pollInterval),
+      // Versions start from the clock, so a page kept open across a restart of the
+      // server never takes a new snapshot for the one it holds.
+      nextVersion_(static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                             std::chrono::system_clock::now().time_since_epoch())
+                                             .count())) {
+    {
+        std::lock_guard db(dbMutex_);
+        dataVersion_ = db_->sql().execAndGet("PRAGMA data_version").getInt64();
+    }
+    races_ = loadRaces();
+    watcher_ = std::thread([this] { watch(); });
+}
+
+RaceFeed::~RaceFeed() {
+    stop();
+}
+
+void RaceFeed::stop() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    if (watcher_.joinable()) {
+        watcher_.join();
+    }
+}
+
+bool RaceFeed::stopped() const {
+    std::lock_guard lock(mutex_);
+    return stopping_;
+}
+
+std::shared_ptr<const RaceListSnapshot> RaceFeed::loadRaces() {
+    auto snapshot = std::make_shared<RaceListSnapshot>();
+    {
+        std::lock_guard db(dbMutex_);
+        snapshot->races = loadLiveRaces(*db_);
+    }
+    snapshot->json = racesJson(snapshot->races);
+    snapshot->page = racesPage(snapshot->races);
+    return snapshot;
+}
+
+std::shared_ptr<const RaceSnapshot> RaceFeed::load(int64_t raceId, LiveCategory category,
+                                                   const RaceSnapshot* previous) {
+    auto snapshot = std::make_shared<RaceSnapshot>();
+    {
+        std::lock_guard db(dbMutex_);
+        auto race = loadLiveRace(*db_, raceId);
+        if (!race) {
+            return nullptr;
+        }
+        snapshot->race = std::move(*race);
+        snapshot->rows = loadLiveRows(*db_, raceId, category);
+    }
+    if (previous != nullptr && previous->race == snapshot->race &&
+        previous->rows == snapshot->rows) {
+        return nullptr; // nothing changed
+    }
+    snapshot->category = category;
+    {
+        std::lock_guard lock(mutex_);
+        snapshot->version = ++nextVersion_;
+    }
+    const auto& rows = snapshot->rows;
+    std::vector<const clocking::ResultListRow*> all;
+    all.reserve(rows.size());
+    for (const auto& row : rows) {
+        all.push_back(&row);
+    }
+    snapshot->fullEvent =
+        streamEvent("results", eventJson(snapshot->version, snapshot->race, rows, all));
+    if (previous != nullptr) {
+        snapshot->previousVersion = previous->version;
+        std::unordered_map<int64_t, const clocking::ResultListRow*> before;
+        for (const auto& row : previous->rows) {
+            before.emplace(row.clockingId, &row);
+        }
+        std::vector<const clocking::ResultListRow*> changed;
+        for (const auto& row : rows) {
+            const auto found = before.find(row.clockingId);
+            if (found == before.end() || !sameRow(row, *found->second)) {
+                changed.push_back(&row);
+            }
+        }
+        snapshot->changeEvent =
+            streamEvent("results", eventJson(snapshot->version, snapshot->race, rows, changed));
+    }
+    snapshot->resultsJson = resultsJson(snapshot->race, rows);
+    RacePageContent content{&snapshot->race,   &snapshot->rows, category,
+                            snapshot->version, false,           {}};
+    snapshot->page = racePage(content);
+    content.tv = true;
+    snapshot->tvPage = racePage(content);
+    return snapshot;
+}
+
+std::shared_ptr<const RaceListSnapshot> RaceFeed::races() {
+    std::lock_guard lock(mutex_);
+    return races_;
+}
+
+std::shared_ptr<const RaceSnapshot> RaceFeed::race(int64_t raceId, LiveCategory category) {
+    const Key key{raceId, category};
+    {
+        std::lock_guard lock(mutex_);
+        const auto found = watched_.find(key);
+        if (found != watched_.end()) {
+            found->second.lastWanted = std::chrono::steady_clock::now();
+            return found->second.snapshot;
+        }
+    }
+    auto snapshot = load(raceId, category, nullptr);
+    if (!snapshot) {
+        return nullptr;
+    }
+    std::lock_guard lock(mutex_);
+    auto& entry = watched_[key];
+    if (!entry.snapshot) {
+        entry.snapshot = snapshot;
+    }
+    entry.lastWanted = std::chrono::steady_clock::now();
+    return entry.snapshot;
+}
+
+std::shared_ptr<const RaceSnapshot> RaceFeed::nextChange(int64_t raceId, LiveCategory category,
+                                                         uint64_t seen,
+                                                         std::chrono::milliseconds timeout) {
+    const Key key{raceId, category};
+    std::unique_lock lock(mutex_);
+    std::shared_ptr<const RaceSnapshot> newer;
+    changed_.wait_for(lock, timeout, [&] {
+        if (stopping_) {
+            return true;
+        }
+        auto found = watched_.find(key);
+        if (found == watched_.end()) {
+            return false;
+        }
+        found->second.lastWanted = std::chrono::steady_clock::now();
+        if (found->second.snapshot->version > seen) {
+            newer = found->second.snapshot;
+            return true;
+        }
+        return false;
+    });
+    return stopping_ ? nullptr : newer;
+}
+
+void RaceFeed::watch() {
+    std::unique_lock lock(mutex_);
+    while (!stopping_) {
+        changed_.wait_for(lock, pollInterval_, [this] { return stopping_; });
+        if (stopping_) {
+            break;
+        }
+        lock.unlock();
+        try {
+            refresh();
+        } catch (const std::exception&) {
+            // A busy or briefly unreadable file: the next look tries again.
+        }
+        lock.lock();
+    }
+}
+
+void RaceFeed::refresh() {
+    int64_t dataVersion = 0;
+    {
+        std::lock_guard db(dbMutex_);
+        dataVersion = db_->sql().execAndGet("PRAGMA data_version").getInt64();
+    }
+    std::vector<std::pair<Key, std::shared_ptr<const RaceSnapshot>>> wanted;
+    {
+        std::lock_guard lock(mutex_);
+        if (dataVersion == dataVersion_) {
+            return;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        for (auto it = watched_.begin(); it != watched_.end();) {
+            if (now - it->second.lastWanted > forgetAfter) {
+                it = watched_.erase(it);
+            } else {
+                wanted.emplace_back(it->first, it->second.snapshot);
+                ++it;
+            }
+        }
+    }
+    auto races = loadRaces();
+    std::vector<std::pair<Key, std::shared_ptr<const RaceSnapshot>>> fresh;
+    std::vector<Key> gone;
+    for (const auto& [key, previous] : wanted) {
+        std::lock_guard db(dbMutex_);
+        if (!loadLiveRace(*db_, key.first)) {
+            gone.push_back(key);
+        }
+    }
+    for (const auto& [key, previous] : wanted) {
+        if (std::find(gone.begin(), gone.end(), key) != gone.end()) {
+            continue;
+        }
+        if (auto snapshot = load(key.first, key.second, previous.get())) {
+            fresh.emplace_back(key, std::move(snapshot));
+        }
+    }
+    {
+        std::lock_guard lock(mutex_);
+        dataVersion_ = dataVersion;
+        races_ = std::move(races);
+        for (auto& [key, snapshot] : fresh) {
+            const auto found = watched_.find(key);
+            if (found != watched_.end()) {
+                found->second.snapshot = std::move(snapshot);
+            }
+        }
+        for (const auto& key : gone) {
+            watched_.erase(key);
+        }
+    }
+    changed_.notify_all();
+}
+
+} // namespace zephra::live

@@ -1,0 +1,101 @@
+#pragma once
+
+// The live results' view of the database: one read-only connection, watched by one
+// thread. Every half second (by default) the thread asks SQLite whether anything was
+// committed since it last looked; only then it reads the race list and the races that
+// visitors watch again, and a race whose result changed gets a new snapshot and wakes
+// the event streams waiting on it. Pages and JSON are served from the snapshots, so a
+// request never reads the database, and the writers of the program see at most one
+// short read at a time.
+
+#include "lib/live/live_results.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace zephra {
+class Database;
+}
+
+namespace zephra::live {
+
+// One race's result for one list, with everything served from it rendered once.
+struct RaceSnapshot {
+    LiveRace race;
+    LiveCategory category = LiveCategory::All;
+    uint64_t version = 0;
+    uint64_t previousVersion = 0; // the snapshot changeEvent starts from; 0 for the first
+    std::vector<clocking::ResultListRow> rows;
+    std::string resultsJson; // the JSON for other programs
+    std::string fullEvent;   // a "results" event with every row
+    std::string changeEvent; // a "results" event with the rows changed since previousVersion
+    std::string page;        // the race page
+    std::string tvPage;      // the same in large type
+};
+
+struct RaceListSnapshot {
+    std::vector<LiveRace> races;
+    std::string json;
+    std::string page;
+};
+
+class RaceFeed {
+public:
+    // Opens the database read-only; throws DatabaseError when it cannot.
+    explicit RaceFeed(const std::filesystem::path& database,
+                      std::chrono::milliseconds pollInterval = std::chrono::milliseconds(500));
+    ~RaceFeed();
+    RaceFeed(const RaceFeed&) = delete;
+    RaceFeed& operator=(const RaceFeed&) = delete;
+
+    std::shared_ptr<const RaceListSnapshot> races();
+    // Nothing when there is no race with that id.
+    std::shared_ptr<const RaceSnapshot> race(int64_t raceId, LiveCategory category);
+    // The race's snapshot as soon as its version is above `seen`; nothing when the
+    // timeout passes first, the feed stops, or the race is gone.
+    std::shared_ptr<const RaceSnapshot> nextChange(int64_t raceId, LiveCategory category,
+                                                   uint64_t seen,
+                                                   std::chrono::milliseconds timeout);
+
+    // Ends the watching thread and wakes every waiting stream. Called by the destructor.
+    void stop();
+    bool stopped() const;
+
+private:
+    using Key = std::pair<int64_t, LiveCategory>;
+    struct Watched {
+        std::shared_ptr<const RaceSnapshot> snapshot;
+        std::chrono::steady_clock::time_point lastWanted;
+    };
+
+    std::shared_ptr<const RaceSnapshot> load(int64_t raceId, LiveCategory category,
+                                             const RaceSnapshot* previous);
+    std::shared_ptr<const RaceListSnapshot> loadRaces();
+    void watch();
+    void refresh();
+
+    std::unique_ptr<Database> db_;
+    std::mutex dbMutex_; // the connection serves one thread at a time
+    std::chrono::milliseconds pollInterval_;
+
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    bool stopping_ = false;
+    uint64_t nextVersion_;
+    std::shared_ptr<const RaceListSnapshot> races_;
+    std::map<Key, Watched> watched_;
+    int64_t dataVersion_ = -1;
+
+    std::thread watcher_;
+};
+
+} // namespace zephra::live
