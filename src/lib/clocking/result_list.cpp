@@ -35,13 +35,16 @@ std::string categoryLabel(const std::optional<std::string>& category) {
     return found ? found->resultListLabel : "";
 }
 
-std::vector<ResultListRow> resultList(Database& db, const ResultListQuery& query) {
+namespace {
+
+std::vector<ResultListRow> listRows(Database& db, const ResultListQuery& query,
+                                    const std::optional<std::string>& storedCategory) {
     std::string sql =
         "SELECT Clocks.ID, Clocks.kategorie, Fancier.name, Fancier.Licence, Clocks.club, "
         "Clocks.ring, Clocks.afstand, Clocks.wuur, Clocks.snelheid FROM Fancier INNER JOIN "
         "Clocks ON Fancier.ID = Clocks.Liefhebber WHERE Clocks.vlucht = ?";
     const bool byFancier = !query.wholeRace;
-    const bool byStoredCategory = !byFancier && query.storedCategory.has_value();
+    const bool byStoredCategory = !byFancier && storedCategory.has_value();
     if (byFancier) {
         sql += " AND Clocks.Liefhebber = ?";
     } else if (byStoredCategory) {
@@ -57,7 +60,7 @@ std::vector<ResultListRow> resultList(Database& db, const ResultListQuery& query
     if (byFancier) {
         bindAll(st, query.raceId, query.fancierId);
     } else if (byStoredCategory) {
-        bindAll(st, query.raceId, *query.storedCategory);
+        bindAll(st, query.raceId, *storedCategory);
     } else {
         bindAll(st, query.raceId);
     }
@@ -87,6 +90,20 @@ std::vector<ResultListRow> resultList(Database& db, const ResultListQuery& query
         rows.push_back(std::move(row));
     }
     return rows;
+}
+
+} // namespace
+
+std::vector<ResultListRow> resultList(Database& db, const ResultListQuery& query) {
+    return listRows(db, query, std::nullopt);
+}
+
+std::vector<ResultListRow> storedCategoryList(Database& db, int64_t raceId,
+                                              const std::string& kategorie) {
+    ResultListQuery query;
+    query.raceId = raceId;
+    query.wholeRace = true;
+    return listRows(db, query, kategorie);
 }
 
 } // namespace zephra::clocking

@@ -61,12 +61,14 @@ struct ResultListQuery {
     bool wholeRace = false; // false: the clockings of fancierId only
     int64_t fancierId = 0;
     bool females = false; // the "Females" box: every row labelled "FE"
-    // Narrows the whole-race view to the clockings stored with this kategorie, whatever
-    // the category code says: the old birds' and the yearlings' lists of the live results.
-    std::optional<std::string> storedCategory;
 };
 
 std::vector<ResultListRow> resultList(Database& db, const ResultListQuery& query);
+
+// The whole race narrowed to the clockings stored with one kategorie (the old birds' and
+// the yearlings' lists of the live results), in the list's order, labels and places.
+std::vector<ResultListRow> storedCategoryList(Database& db, int64_t raceId,
+                                              const std::string& kategorie);
 
 // The label of a stored category: "AL", "YO", "YE", "OL" for 5, 3, 2, 1, else empty.
 std::string categoryLabel(const std::optional<std::string>& category);

@@ -93,11 +93,9 @@ std::vector<clocking::ResultListRow> loadLiveRows(Database& db, int64_t raceId,
         query.category = 2;
         break;
     case LiveCategory::Old:
-        query.storedCategory = "1";
-        break;
+        return clocking::storedCategoryList(db, raceId, "1");
     case LiveCategory::Yearlings:
-        query.storedCategory = "2";
-        break;
+        return clocking::storedCategoryList(db, raceId, "2");
     }
     return clocking::resultList(db, query);
 }

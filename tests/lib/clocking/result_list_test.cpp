@@ -138,6 +138,28 @@ TEST_F(ResultListTest, NarrowsTheWholeRaceByCategory) {
     }
 }
 
+TEST_F(ResultListTest, NarrowsTheWholeRaceToAStoredCategory) {
+    const auto old = add({0, "B-1", "1", 5.0});
+    const auto yearling = add({1, "B-2F", " 2 ", 4.0}); // blanks around the code
+    add({0, "B-3", "3", 3.0});
+    add({1, "B-4", nullptr, 2.0});
+    const auto oldToo = add({1, "B-5", "1", 1.0});
+
+    const struct {
+        const char* stored;
+        std::vector<int64_t> expected;
+    } cases[] = {{"1", {old, oldToo}}, {"2", {yearling}}, {"4", {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        const auto rows = storedCategoryList(db(), race, c.stored);
+        EXPECT_EQ(ids(rows), c.expected);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(rows[i].position, static_cast<int>(i) + 1); // places within the list
+        }
+    }
+    EXPECT_TRUE(storedCategoryList(db(), otherRace, "1").empty());
+}
+
 TEST_F(ResultListTest, FancierViewIgnoresTheCategory) {
     const auto a1 = add({0, "B-1", "3", 5.0});
     add({1, "B-2", "3", 4.0});

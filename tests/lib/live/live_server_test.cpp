@@ -1,0 +1,405 @@
+#include "lib/clocking/clocking_entry.h"
+#include "lib/core/format.h"
+#include "lib/db/database.h"
+#include "lib/live/live_server.h"
+#include "support/test_database.h"
+
+#include <arpa/inet.h>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <mutex>
+#include <netinet/in.h>
+#include <string>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace zephra;
+using namespace std::chrono_literals;
+
+namespace {
+
+// A race at Orléans, released 12/05/26 at 08:00, with three fanciers whose names need
+// escaping, and the distances of their lofts.
+class LiveServerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        setDisplayNumberStyle(NumberStyle{'.', ","});
+        db().execute("INSERT INTO Racepoints (Racepoint) VALUES ('Orléans')");
+        racepoint = db().lastInsertId();
+        db().execute("INSERT INTO Races (Racepoint, flight, racedate, racetime, Sort, females) "
+                     "VALUES (?, 'Orléans <1>', '120526', '0800', '260512', 40)",
+                     racepoint);
+        race = db().lastInsertId();
+        db().execute("INSERT INTO Races (Racepoint, flight, racedate, racetime, Sort, proces) "
+                     "VALUES (?, 'Earlier', '050526', '0700', '260505', 1)",
+                     racepoint);
+        earlierRace = db().lastInsertId();
+        for (const char* name : {R"(Jan "Bull" <b>&amp;</b>)", "Пётр Zoë", "Adams"}) {
+            db().execute("INSERT INTO Fancier (Licence, name) VALUES (?, ?)",
+                         "L" + std::to_string(fanciers.size()), name);
+            fanciers.push_back(db().lastInsertId());
+            db().execute("INSERT INTO Distance (Racepoint, Fancier, Distance) VALUES (?, ?, ?)",
+                         racepoint, fanciers.back(), 300000 + 10000 * (long long)fanciers.size());
+        }
+    }
+
+    Database& db() { return temp.db(); }
+
+    // "Add Pigeon" through the library, as the clocking screen does.
+    int64_t addClocking(size_t fancier, const std::string& ring, const std::string& time,
+                        int category = 5) {
+        clocking::ScreenEntry screen;
+        screen.raceId = race;
+        screen.fancierId = fanciers[fancier];
+        screen.distanceCaption = std::to_string(300000 + 10000 * (long long)(fancier + 1));
+        screen.race = {true, "120526", "0800", "40"};
+        screen.clock = {"120526", "080000", "120526", time, time, ""};
+        screen.entry = {ring, "120526", time};
+        screen.category = category;
+        int64_t id = 0;
+        EXPECT_EQ(clocking::addPigeon(db(), screen, &id), clocking::AddOutcome::Added);
+        return id;
+    }
+
+    void startServer(size_t maxConnections = 1000) {
+        live::LiveServerOptions options;
+        options.port = 0;
+        options.pollInterval = 100ms;
+        options.maxConnections = maxConnections;
+        server = std::make_unique<live::LiveServer>(temp.path(), options);
+    }
+
+    httplib::Result get(const std::string& path) {
+        httplib::Client client("127.0.0.1", server->port());
+        client.set_read_timeout(5, 0);
+        return client.Get(path.c_str());
+    }
+
+    // Sends the bytes as they are, with nothing normalised, and returns the answer.
+    std::string raw(const std::string& request) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(server->port()));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        ::send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+        std::string answer;
+        char buffer[4096];
+        for (ssize_t n; (n = ::recv(socket, buffer, sizeof buffer, 0)) > 0;) {
+            answer.append(buffer, static_cast<size_t>(n));
+        }
+        ::close(socket);
+        return answer;
+    }
+
+    static int statusOf(const std::string& answer) {
+        return answer.size() > 12 ? std::stoi(answer.substr(9, 3)) : 0;
+    }
+
+    test::TempDatabase temp;
+    int64_t racepoint = 0;
+    int64_t race = 0;
+    int64_t earlierRace = 0;
+    std::vector<int64_t> fanciers;
+    std::unique_ptr<live::LiveServer> server;
+};
+
+TEST_F(LiveServerTest, ListsTheRacesNewestFirst) {
+    addClocking(0, "R1", "120000");
+    startServer();
+
+    const auto json = get("/api/races");
+    ASSERT_TRUE(json);
+    EXPECT_EQ(json->status, 200);
+    EXPECT_EQ(json->get_header_value("Content-Type"), "application/json; charset=utf-8");
+    EXPECT_EQ(json->body,
+              "[{\"id\":" + std::to_string(race) +
+                  R"(,"name":"Orléans \u003c1\u003e","date":"2026-05-12","racepoint":"Orléans",)"
+                  R"("entered":40,"clocked":1,"processed":false},{"id":)" +
+                  std::to_string(earlierRace) +
+                  R"(,"name":"Earlier","date":"2026-05-05","racepoint":"Orléans","entered":0,)"
+                  R"("clocked":0,"processed":true}])");
+
+    const auto page = get("/");
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->status, 200);
+    EXPECT_EQ(page->get_header_value("Content-Type"), "text/html; charset=utf-8");
+    EXPECT_NE(
+        page->body.find("<a href=\"/race/" + std::to_string(race) + "\">Orléans &lt;1&gt;</a>"),
+        std::string::npos);
+    EXPECT_LT(page->body.find("Orléans &lt;1&gt;"), page->body.find("Earlier"));
+}
+
+TEST_F(LiveServerTest, GivesTheResultInTheResultListsOrder) {
+    const auto slow = addClocking(2, "R3", "120000");
+    const auto fast = addClocking(0, "R1", "110000", 3);
+    const auto tieFirst = addClocking(1, "R2", "113000");
+    db().execute("UPDATE Clocks SET snelheid = (SELECT snelheid FROM Clocks WHERE ID = ?) "
+                 "WHERE ID = ?",
+                 tieFirst, slow); // the same velocity: the lower id first, places 2 and 3
+    db().execute("INSERT INTO Clocks (vlucht, Liefhebber, ring) VALUES (?, ?, 'NOTIME')", race,
+                 fanciers[2]);
+    startServer();
+
+    const auto result = get("/api/races/" + std::to_string(race) + "/results");
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 200);
+    const auto& body = result->body;
+    const auto at = [&](const std::string& text) { return body.find(text); };
+    EXPECT_NE(at(R"({"place":1,"category":"YO","fancier":"Jan \"Bull\" \u003cb\u003e\u0026amp;)"
+                 R"(\u003c/b\u003e","licence":"L0","club":"","ring":"R1","distance_m":310000,)"
+                 R"("flying_time":"3:00:00","velocity":1722.222})"),
+              std::string::npos)
+        << body;
+    // Equal velocities keep the order of their ids, each with a place of its own.
+    EXPECT_NE(at(R"("place":2,"category":"AL","fancier":"Adams","licence":"L2","club":"",)"
+                 R"("ring":"R3","distance_m":330000,"flying_time":"4:00:00","velocity":1523.810})"),
+              std::string::npos)
+        << body;
+    EXPECT_NE(at(R"("place":3,"category":"AL","fancier":"Пётр Zoë","licence":"L1","club":"",)"
+                 R"("ring":"R2","distance_m":320000,"flying_time":"3:30:00","velocity":1523.810})"),
+              std::string::npos);
+    EXPECT_NE(at(R"("place":4,"category":"","fancier":"Adams","licence":"L2","club":"",)"
+                 R"("ring":"NOTIME","distance_m":null,"flying_time":null,"velocity":null})"),
+              std::string::npos)
+        << body;
+    (void)fast;
+
+    const auto young = get("/api/races/" + std::to_string(race) + "/results?category=young");
+    ASSERT_TRUE(young);
+    EXPECT_NE(young->body.find("\"ring\":\"R1\""), std::string::npos);
+    EXPECT_EQ(young->body.find("\"ring\":\"R2\""), std::string::npos);
+}
+
+TEST_F(LiveServerTest, EscapesEveryTextOnThePage) {
+    addClocking(0, "R1", "110000");
+    addClocking(1, "R2", "113000");
+    startServer();
+
+    const auto page = get("/race/" + std::to_string(race));
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->status, 200);
+    const auto& body = page->body;
+    EXPECT_NE(body.find("Jan &quot;Bull&quot; &lt;b&gt;&amp;amp;&lt;/b&gt;"), std::string::npos);
+    EXPECT_NE(body.find("Пётр Zoë"), std::string::npos);
+    EXPECT_EQ(body.find("<b>"), std::string::npos);
+    EXPECT_NE(body.find("<title>Orléans &lt;1&gt; - Live results</title>"), std::string::npos);
+    // The searched text comes back only as an attribute value.
+    const auto searched = get("/race/" + std::to_string(race) + "?q=%22%3E%3Cscript%3Ex")->body;
+    EXPECT_EQ(searched.find("<script>"), std::string::npos);
+    EXPECT_NE(searched.find("value=\"&quot;&gt;&lt;script&gt;x\""), std::string::npos);
+
+    // A search narrows the rows to a fancier or a ring, in any case.
+    const auto search = get("/race/" + std::to_string(race) + "?q=%D0%9F%D1%91%D1%82%D1%80");
+    ASSERT_TRUE(search);
+    EXPECT_NE(search->body.find("Пётр Zoë"), std::string::npos);
+    EXPECT_EQ(search->body.find("Bull"), std::string::npos);
+    const auto ring = get("/race/" + std::to_string(race) + "?q=r1");
+    EXPECT_NE(ring->body.find(">R1<"), std::string::npos);
+    EXPECT_EQ(ring->body.find(">R2<"), std::string::npos);
+}
+
+TEST_F(LiveServerTest, SendsTheSafetyHeadersAndOwnAssets) {
+    startServer();
+    const std::string paths[] = {"/",
+                                 "/race/" + std::to_string(race),
+                                 "/api/races",
+                                 "/static/live.js",
+                                 "/static/live.css",
+                                 "/nowhere"};
+    for (const auto& path : paths) {
+        SCOPED_TRACE(path);
+        const auto answer = get(path);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->get_header_value("Content-Security-Policy"), "default-src 'self'");
+        EXPECT_EQ(answer->get_header_value("X-Content-Type-Options"), "nosniff");
+    }
+    EXPECT_EQ(get("/static/live.js")->get_header_value("Content-Type"),
+              "text/javascript; charset=utf-8");
+    // Scripts and styles come only from the server's own files: none inline.
+    const auto page = get("/race/" + std::to_string(race))->body;
+    EXPECT_EQ(page.find("<script>"), std::string::npos);
+    EXPECT_EQ(page.find("<style"), std::string::npos);
+    EXPECT_EQ(page.find("style="), std::string::npos);
+    EXPECT_NE(page.find("<noscript><meta http-equiv=\"refresh\" content=\"30\"></noscript>"),
+              std::string::npos);
+}
+
+TEST_F(LiveServerTest, UnknownRacesAndAddressesGive404) {
+    startServer();
+    const struct {
+        std::string path;
+        std::string type;
+    } cases[] = {
+        {"/race/999", "text/html; charset=utf-8"},
+        {"/race/abc", "text/html; charset=utf-8"},
+        {"/api/races/999/results", "application/json; charset=utf-8"},
+        {"/api/races/999/events", "application/json; charset=utf-8"},
+        {"/api/races/" + std::to_string(race) + "/results?category=nope",
+         "application/json; charset=utf-8"},
+        {"/api/nothing", "application/json; charset=utf-8"},
+        {"/race/99999999999999999999", "text/html; charset=utf-8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const auto answer = get(c.path);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->status, 404);
+        EXPECT_EQ(answer->get_header_value("Content-Type"), c.type);
+    }
+    EXPECT_EQ(get("/api/races/999/results")->body, R"({"error":"No such race"})");
+}
+
+TEST_F(LiveServerTest, NoPathReachesTheFileSystem) {
+    startServer();
+    const std::string paths[] = {
+        "/../../../../etc/passwd",   "/static/../static/live.js",
+        "/%2e%2e/%2e%2e/etc/passwd", "/%2E%2E%2F%2E%2E%2Fetc%2Fpasswd",
+        "/static/%2e%2e/live.js",    "/..%5c..%5cetc%5cpasswd",
+        "/static/live.js%00.png",    "/etc/passwd",
+        "/" + std::string(300, 'a'), "/race/1/" + std::string(5000, '.'),
+    };
+    for (const auto& path : paths) {
+        SCOPED_TRACE(path.substr(0, 60));
+        const auto answer =
+            raw("GET " + path + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+        const int status = statusOf(answer);
+        EXPECT_TRUE(status == 404 || status == 400 || status == 414) << answer.substr(0, 200);
+        EXPECT_EQ(answer.find("root:"), std::string::npos);
+    }
+}
+
+TEST_F(LiveServerTest, AnswersOnlyGetAndHead) {
+    startServer();
+    for (const std::string method : {"POST", "PUT", "DELETE", "PATCH", "OPTIONS"}) {
+        SCOPED_TRACE(method);
+        const auto answer =
+            raw(method + " /api/races HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\nConnection: "
+                         "close\r\n\r\n");
+        EXPECT_EQ(statusOf(answer), 405);
+        EXPECT_NE(answer.find("Allow: GET, HEAD"), std::string::npos);
+    }
+    const auto head = raw("HEAD / HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+    EXPECT_EQ(statusOf(head), 200);
+    EXPECT_EQ(head.find("<html"), std::string::npos);
+}
+
+TEST_F(LiveServerTest, LimitsRequestsAndConnections) {
+    startServer(2);
+    // A body larger than any request needs is not taken.
+    const auto big = raw("POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 100000\r\nConnection: "
+                         "close\r\n\r\n" +
+                         std::string(100000, 'x'));
+    EXPECT_TRUE(statusOf(big) == 405 || statusOf(big) == 413) << big.substr(0, 100);
+    const auto longHeader =
+        raw("GET / HTTP/1.1\r\nHost: x\r\nX-Long: " + std::string(20000, 'y') + "\r\n\r\n");
+    EXPECT_NE(statusOf(longHeader), 200);
+
+    // Two clients that connect and send nothing hold the two places; a third is refused
+    // at once, and the silent ones are dropped after the read timeout.
+    std::vector<int> silent;
+    for (int i = 0; i < 2; ++i) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(server->port()));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        silent.push_back(socket);
+    }
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(statusOf(raw("GET / HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n")), 503);
+    const auto start = std::chrono::steady_clock::now();
+    char byte = 0;
+    EXPECT_EQ(::recv(silent[0], &byte, 1, 0), 0); // closed by the server
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 8s);
+    for (int socket : silent) {
+        ::close(socket);
+    }
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(statusOf(raw("GET / HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n")), 200);
+}
+
+TEST_F(LiveServerTest, SendsAnEventWhenAClockingIsAdded) {
+    addClocking(0, "R1", "110000");
+    startServer();
+
+    std::mutex mutex;
+    std::condition_variable arrived;
+    std::string received;
+    std::atomic<bool> done{false};
+    std::thread listener([&] {
+        httplib::Client client("127.0.0.1", server->port());
+        client.set_read_timeout(20, 0);
+        client.Get(("/api/races/" + std::to_string(race) + "/events").c_str(),
+                   [&](const char* data, size_t length) {
+                       std::lock_guard lock(mutex);
+                       received.append(data, length);
+                       arrived.notify_all();
+                       return !done.load();
+                   });
+    });
+    const auto contains = [&](const std::string& text) {
+        std::unique_lock lock(mutex);
+        return arrived.wait_for(lock, 5s, [&] { return received.find(text) != std::string::npos; });
+    };
+    // The first event holds the whole list.
+    ASSERT_TRUE(contains("\"ring\":\"R1\""));
+    EXPECT_EQ(received.rfind("retry: 3000\n\nevent: results\ndata: {\"version\":", 0), 0u);
+
+    const auto added = addClocking(1, "NEW-1", "100000");
+    ASSERT_TRUE(contains("\"ring\":\"NEW-1\"")) << received;
+    {
+        std::lock_guard lock(mutex);
+        // The change carries the new order and only the new row.
+        const auto second = received.rfind("event: results");
+        const auto change = received.substr(second);
+        EXPECT_NE(change.find("\"order\":[" + std::to_string(added) + ","), std::string::npos);
+        EXPECT_EQ(change.find("\"ring\":\"R1\""), std::string::npos);
+        EXPECT_NE(change.find("\"clocked\":2"), std::string::npos);
+    }
+    done = true;
+    addClocking(2, "WAKE", "120000"); // one more event lets the listener stop reading
+    listener.join();
+    server->stop();
+}
+
+TEST_F(LiveServerTest, AStreamResumesFromTheVersionItHolds) {
+    addClocking(0, "R1", "110000");
+    startServer();
+    // The page's version: nothing is sent again on connecting.
+    const auto page = get("/race/" + std::to_string(race))->body;
+    const auto versionAt = page.find("data-version=\"") + 14;
+    const auto version = page.substr(versionAt, page.find('"', versionAt) - versionAt);
+
+    httplib::Client client("127.0.0.1", server->port());
+    std::string received;
+    const auto start = std::chrono::steady_clock::now();
+    client.Get(("/api/races/" + std::to_string(race) + "/events?since=" + version).c_str(),
+               [&](const char* data, size_t length) {
+                   received.append(data, length);
+                   return std::chrono::steady_clock::now() - start < 1s;
+               });
+    EXPECT_EQ(received.find("event:"), std::string::npos) << received;
+}
+
+TEST_F(LiveServerTest, RefusesAnAddressInUse) {
+    startServer();
+    live::LiveServerOptions options;
+    options.port = server->port();
+    EXPECT_THROW(live::LiveServer(temp.path(), options), std::exception);
+}
+
+TEST_F(LiveServerTest, RefusesAMissingDatabase) {
+    live::LiveServerOptions options;
+    options.port = 0;
+    EXPECT_THROW(live::LiveServer(temp.folder() / "missing.mdb", options), std::exception);
+    EXPECT_FALSE(std::filesystem::exists(temp.folder() / "missing.mdb"));
+}
+
+} // namespace
