@@ -34,7 +34,7 @@ th { position: sticky; top: 0; background: #0b3d91; color: #fff; font-weight: 60
 .ring { white-space: nowrap; }
 tbody tr:nth-child(even) { background: #f2f5fa; }
 tr.new td { background: #ffe680; transition: background 1s; }
-tr.hidden { display: none; }
+.hidden { display: none !important; }
 .empty { padding: 1rem; background: #fff; }
 table.races td:first-child { white-space: nowrap; }
 @media (max-width: 640px) {
@@ -50,6 +50,13 @@ body.tv h1 { font-size: 2.6rem; }
 body.tv .search, body.tv .back { display: none; }
 body.tv th, body.tv td { padding: 0.4rem 0.6rem; }
 )css";
+}
+
+std::string_view liveIcon() {
+    return R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 32 32">)svg"
+           R"svg(<circle cx="16" cy="16" r="15" fill="#0b3d91"/>)svg"
+           R"svg(<path d="M7 18c4-1 7-5 9-9 1 4 4 7 9 8-4 1-8 3-10 7-2-3-5-5-8-6z" fill="#fff"/>)svg"
+           R"svg(</svg>)svg";
 }
 
 std::string_view liveScript() {

@@ -9,5 +9,6 @@ namespace zephra::live {
 
 std::string_view liveStyleSheet();
 std::string_view liveScript();
+std::string_view liveIcon(); // SVG
 
 } // namespace zephra::live

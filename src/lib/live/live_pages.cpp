@@ -17,6 +17,7 @@ constexpr std::string_view pageTemplate = R"html(<!DOCTYPE html>
 <meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1">
 <title>{{title}}</title>
+<link rel="icon" href="/static/icon.svg" type="image/svg+xml">
 <link rel="stylesheet" href="/static/live.css">
 {{refresh}}
 <script src="/static/live.js" defer></script>
@@ -43,7 +44,7 @@ constexpr std::string_view raceTemplate = R"html(<header>
 <form class="search" method="get" action="/race/{{id}}" role="search">
 <input type="hidden" name="category" value="{{category}}">{{tvField}}
 <label for="search">Fancier or ring</label>
-<input id="search" name="q" type="search" value="{{search}}" autocomplete="off">
+<input id="search" name="q" type="search" value="{{search}}" placeholder="Fancier or ring" autocomplete="off">
 <button type="submit">Search</button>
 </form>
 <p id="status" class="status" aria-live="polite"></p>

@@ -183,6 +183,9 @@ void LiveServer::route() {
     server.Get("/static/live.css", [](const httplib::Request&, httplib::Response& response) {
         response.set_content(std::string(liveStyleSheet()), "text/css; charset=utf-8");
     });
+    server.Get("/static/icon.svg", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(std::string(liveIcon()), "image/svg+xml");
+    });
     server.Get("/static/live.js", [](const httplib::Request&, httplib::Response& response) {
         response.set_content(std::string(liveScript()), "text/javascript; charset=utf-8");
     });

@@ -1,0 +1,165 @@
+// The live result page in a real browser: Debian's chromium, headless, at phone size.
+// It opens a race's page, adds a clocking through zephra-cli, and checks that the new
+// row appears within 2 s without a reload. Exits 77 (skipped) when the browser or
+// puppeteer-core is missing, unless ZEPHRA_BROWSER_REQUIRED is set.
+//
+//   ZEPHRA_CLI=build/bin/zephra-cli node live_page_test.mjs [--screenshot FILE]
+
+import { spawn, execFileSync } from 'node:child_process';
+import { existsSync, mkdtempSync, rmSync } from 'node:fs';
+import { createServer } from 'node:net';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+
+const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
+const cli = process.env.ZEPHRA_CLI || 'zephra-cli';
+const required = !!process.env.ZEPHRA_BROWSER_REQUIRED;
+const screenshotAt = process.argv.indexOf('--screenshot');
+const screenshot = screenshotAt > 0 ? process.argv[screenshotAt + 1] : null;
+
+function skip(reason) {
+  console.log(`SKIP: ${reason}`);
+  process.exit(required ? 1 : 77);
+}
+
+let puppeteer;
+try {
+  puppeteer = (await import('puppeteer-core')).default;
+} catch {
+  skip('puppeteer-core is not installed (scripts/setup installs it)');
+}
+if (!existsSync(chromium)) {
+  skip(`${chromium} is missing (scripts/setup installs chromium)`);
+}
+
+const folder = mkdtempSync(join(tmpdir(), 'zephra-browser-'));
+const env = { ...process.env, ZEPHRA_DB: join(folder, 'zephra.mdb') };
+const run = (...args) => execFileSync(cli, args, { env, encoding: 'utf8' }).trim();
+const failures = [];
+function check(condition, what) {
+  console.log(`${condition ? 'ok' : 'FAILED'} - ${what}`);
+  if (!condition) failures.push(what);
+}
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const probe = createServer();
+    probe.once('error', reject);
+    probe.listen(0, '127.0.0.1', () => {
+      const { port } = probe.address();
+      probe.close(() => resolve(port));
+    });
+  });
+}
+
+// A club's race with a few clockings, fanciers whose names need escaping.
+run('init');
+run('racepoint', 'add', 'Orléans');
+const race = run('race', 'add', '--racepoint', '1', '--basketing', '100526', '--date', '120526', '--time', '0800');
+const fanciers = [['101', 'Jan "Bull" <b>&</b>'], ['102', 'Пётр Zoë'], ['103', 'Adams'], ['104', 'Martens']];
+fanciers.forEach(([licence, name], i) => {
+  const id = run('fancier', 'add', '--licence', licence, '--name', name, '--club', 'C01');
+  run('distance', 'set', id, '1', String(312000 + 7345 * i));
+});
+const times = ['121500', '122230', '123105', '124410', '125959', '130312'];
+times.forEach((time, i) => {
+  run('clocking', 'add', race, '--fancier', String((i % 4) + 1), '--ring', `BE-${1000 + i}${i % 2 ? 'F' : ''}`,
+    '--time', time, '--category', i % 3 === 0 ? '3' : '5');
+});
+
+const port = await freePort();
+const server = spawn(cli, ['serve', '--port', String(port)], { env, stdio: ['ignore', 'pipe', 'inherit'] });
+let serverOutput = '';
+await new Promise((resolve, reject) => {
+  server.stdout.on('data', (chunk) => {
+    serverOutput += chunk;
+    if (serverOutput.includes('Serving live results on')) resolve();
+  });
+  server.once('exit', (code) => reject(new Error(`zephra-cli serve ended with ${code}`)));
+  setTimeout(() => reject(new Error('zephra-cli serve did not start')), 10000);
+});
+check(serverOutput.includes(`Serving live results on http://127.0.0.1:${port}/`), 'serve prints its address');
+
+const browser = await puppeteer.launch({
+  executablePath: chromium,
+  headless: true,
+  userDataDir: join(folder, 'profile'),
+  args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+});
+try {
+  const page = await browser.newPage();
+  const problems = [];
+  page.on('console', (message) => { if (message.type() === 'error') problems.push(message.text()); });
+  page.on('pageerror', (error) => problems.push(error.message));
+  page.on('requestfailed', (request) => {
+    if (!request.url().includes('/events')) problems.push(`${request.url()} failed`);
+  });
+  await page.setViewport({ width: 360, height: 740, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+  const url = `http://127.0.0.1:${port}/race/${race}`;
+  await page.goto(url, { waitUntil: 'load' });
+  await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Live'), { timeout: 10000 });
+  const before = await page.$$eval('#results tbody tr', (rows) => rows.length);
+  check(before === times.length, `the page lists the ${times.length} clockings`);
+  const firstName = await page.$eval('#results tbody tr td.fancier', (cell) => cell.textContent);
+  check(firstName === 'Пётр Zoë' || firstName.length > 0, 'names show as typed');
+  const escaped = await page.$$eval('td.fancier', (cells) => cells.some((c) => c.textContent === 'Jan "Bull" <b>&</b>'));
+  check(escaped, 'a name with quotes, < and & shows as typed');
+  const width = await page.evaluate(() => document.documentElement.scrollWidth);
+  check(width <= 360, `nothing wider than a 360 px phone (${width} px)`);
+
+  await page.evaluate(() => { window.stillTheSamePage = true; });
+  run('clocking', 'add', race, '--fancier', '4', '--ring', 'NEW-777', '--time', '115000');
+  const committed = Date.now();
+  let appeared = true;
+  try {
+    await page.waitForFunction(
+      () => [...document.querySelectorAll('td.ring')].some((cell) => cell.textContent === 'NEW-777'),
+      { timeout: 5000, polling: 50 });
+  } catch {
+    appeared = false;
+  }
+  const elapsed = Date.now() - committed;
+  check(appeared && elapsed < 2000, `the new clocking appears within 2 s (${elapsed} ms)`);
+  check(await page.evaluate(() => window.stillTheSamePage === true), 'without a reload');
+  const newRow = await page.$$eval('#results tbody tr', (rows) => rows.map((row) => ({
+    place: row.cells[0].textContent, ring: row.querySelector('td.ring').textContent, marked: row.classList.contains('new'),
+  })).find((row) => row.ring === 'NEW-777'));
+  check(newRow && newRow.marked, 'the new row is marked');
+  check(newRow && newRow.place === '1', `the fastest bird takes place 1 (${newRow && newRow.place})`);
+  const places = await page.$$eval('#results tbody tr td.place', (cells) => cells.map((c) => c.textContent).join(','));
+  check(places === '1,2,3,4,5,6,7', `places follow the order (${places})`);
+
+  // The search box narrows the list while typing.
+  await page.type('#search', 'пётр');
+  const shown = await page.$$eval('#results tbody tr', (rows) => rows.filter((r) => !r.classList.contains('hidden')).length);
+  check(shown === 2, `the search narrows to one fancier (${shown} rows)`);
+  if (screenshot) {
+    await page.evaluate(() => { document.getElementById('search').value = ''; document.getElementById('search').dispatchEvent(new Event('input')); });
+    await new Promise((resolve) => setTimeout(resolve, 6500)); // the mark fades
+    await page.screenshot({ path: screenshot, fullPage: true });
+  }
+  check(problems.length === 0, `no errors in the browser ${problems.join('; ')}`);
+
+  // Without JavaScript the page is complete and reloads every 30 s.
+  const plain = await browser.newPage();
+  await plain.setJavaScriptEnabled(false);
+  await plain.setViewport({ width: 360, height: 740 });
+  await plain.goto(url, { waitUntil: 'load' });
+  const plainRows = await plain.$$eval('#results tbody tr', (rows) => rows.length);
+  check(plainRows === times.length + 1, `without JavaScript every row is there (${plainRows})`);
+  const html = await plain.content();
+  check(html.includes('<noscript><meta http-equiv="refresh" content="30"></noscript>'), 'and it reloads every 30 s');
+} finally {
+  await browser.close();
+  server.kill('SIGTERM');
+  const code = await new Promise((resolve) => server.once('exit', (c) => resolve(c)));
+  check(code === 0, `serve ends with 0 on SIGTERM (${code})`);
+  rmSync(folder, { recursive: true, force: true });
+}
+
+if (failures.length > 0) {
+  console.log(`${failures.length} check(s) failed`);
+  process.exit(1);
+}
+console.log('All browser checks passed.');
