@@ -73,6 +73,33 @@ std::string statusMessage(int status) {
     }
 }
 
+bool acceptsGzip(const httplib::Request& request) {
+    return request.get_header_value("Accept-Encoding").find("gzip") != std::string::npos;
+}
+
+// Sends a text kept in a snapshot as it is, compressed when the client takes gzip. The
+// snapshot stays alive while the text is written; nothing is copied or compressed again.
+void sendKept(const httplib::Request& request, httplib::Response& response,
+              std::shared_ptr<const void> keeper, const std::string& plain,
+              const std::string& gzipped, const char* type) {
+    const bool compressed = !gzipped.empty() && acceptsGzip(request);
+    // The kept text is final: cpp-httplib would otherwise compress it once more for each
+    // request, which costs a crowd of phones far more CPU than serving it.
+    const_cast<httplib::Request&>(request).headers.erase("Accept-Encoding");
+    const std::string* body = compressed ? &gzipped : &plain;
+    if (compressed) {
+        response.set_header("Content-Encoding", "gzip");
+    }
+    response.set_header("Vary", "Accept-Encoding");
+    response.set_header("Cache-Control", "no-cache");
+    response.set_content_provider(
+        body->size(), type,
+        [keeper = std::move(keeper), body](size_t offset, size_t length, httplib::DataSink& sink) {
+            constexpr size_t slice = 256 * 1024;
+            return sink.write(body->data() + offset, std::min(length, slice));
+        });
+}
+
 struct StreamState {
     std::shared_ptr<const RaceSnapshot> first;
     uint64_t seen = 0;
@@ -175,9 +202,9 @@ void LiveServer::route() {
         }
     });
 
-    server.Get("/", [feed](const httplib::Request&, httplib::Response& response) {
-        response.set_header("Cache-Control", "no-cache");
-        response.set_content(feed->races()->page, htmlType);
+    server.Get("/", [feed](const httplib::Request& request, httplib::Response& response) {
+        const auto races = feed->races();
+        sendKept(request, response, races, races->page, races->pageGzip, htmlType);
     });
 
     server.Get("/static/live.css", [](const httplib::Request&, httplib::Response& response) {
@@ -201,20 +228,21 @@ void LiveServer::route() {
                    }
                    const bool tv = request.get_param_value("tv") == "1";
                    auto search = request.get_param_value("q");
-                   response.set_header("Cache-Control", "no-cache");
                    if (search.empty()) {
-                       response.set_content(tv ? snapshot->tvPage : snapshot->page, htmlType);
+                       sendKept(request, response, snapshot, tv ? snapshot->tvPage : snapshot->page,
+                                tv ? snapshot->tvPageGzip : snapshot->pageGzip, htmlType);
                        return;
                    }
+                   response.set_header("Cache-Control", "no-cache");
                    search.resize(std::min(search.size(), maxSearchLength));
                    RacePageContent content{
                        &snapshot->race, &snapshot->rows, *category, snapshot->version, tv, search};
                    response.set_content(racePage(content), htmlType);
                });
 
-    server.Get("/api/races", [feed](const httplib::Request&, httplib::Response& response) {
-        response.set_header("Cache-Control", "no-cache");
-        response.set_content(feed->races()->json, jsonType);
+    server.Get("/api/races", [feed](const httplib::Request& request, httplib::Response& response) {
+        const auto races = feed->races();
+        sendKept(request, response, races, races->json, races->jsonGzip, jsonType);
     });
 
     server.Get(R"(/api/races/(\d{1,12})/results)",
@@ -230,8 +258,8 @@ void LiveServer::route() {
                        notFound(request, response, "No such race");
                        return;
                    }
-                   response.set_header("Cache-Control", "no-cache");
-                   response.set_content(snapshot->resultsJson, jsonType);
+                   sendKept(request, response, snapshot, snapshot->resultsJson,
+                            snapshot->resultsJsonGzip, jsonType);
                });
 
     server.Get(R"(/api/races/(\d{1,12})/events)", [feed, keepAlive](const httplib::Request& request,

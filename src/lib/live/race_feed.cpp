@@ -1,6 +1,7 @@
 #include "lib/live/race_feed.h"
 
 #include "lib/db/database.h"
+#include "lib/live/gzip_text.h"
 #include "lib/live/live_json.h"
 #include "lib/live/live_pages.h"
 #include "lib/live/web_text.h"
@@ -66,6 +67,8 @@ std::shared_ptr<const RaceListSnapshot> RaceFeed::loadRaces() {
     }
     snapshot->json = racesJson(snapshot->races);
     snapshot->page = racesPage(snapshot->races);
+    snapshot->jsonGzip = gzipText(snapshot->json);
+    snapshot->pageGzip = gzipText(snapshot->page);
     return snapshot;
 }
 
@@ -120,6 +123,9 @@ std::shared_ptr<const RaceSnapshot> RaceFeed::load(int64_t raceId, LiveCategory 
     snapshot->page = racePage(content);
     content.tv = true;
     snapshot->tvPage = racePage(content);
+    snapshot->resultsJsonGzip = gzipText(snapshot->resultsJson);
+    snapshot->pageGzip = gzipText(snapshot->page);
+    snapshot->tvPageGzip = gzipText(snapshot->tvPage);
     return snapshot;
 }
 

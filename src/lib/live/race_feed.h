@@ -40,12 +40,18 @@ struct RaceSnapshot {
     std::string changeEvent; // a "results" event with the rows changed since previousVersion
     std::string page;        // the race page
     std::string tvPage;      // the same in large type
+    // The same three compressed with gzip.
+    std::string resultsJsonGzip;
+    std::string pageGzip;
+    std::string tvPageGzip;
 };
 
 struct RaceListSnapshot {
     std::vector<LiveRace> races;
     std::string json;
     std::string page;
+    std::string jsonGzip;
+    std::string pageGzip;
 };
 
 class RaceFeed {

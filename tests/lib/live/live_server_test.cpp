@@ -228,6 +228,14 @@ TEST_F(LiveServerTest, SendsTheSafetyHeadersAndOwnAssets) {
     EXPECT_EQ(page.find("style="), std::string::npos);
     EXPECT_NE(page.find("<noscript><meta http-equiv=\"refresh\" content=\"30\"></noscript>"),
               std::string::npos);
+
+    // The page goes out compressed once, in gzip, whatever else the browser offers.
+    const auto compressed = raw("GET /race/" + std::to_string(race) +
+                                " HTTP/1.1\r\nHost: x\r\nAccept-Encoding: gzip, deflate, "
+                                "br\r\nConnection: close\r\n\r\n");
+    EXPECT_EQ(statusOf(compressed), 200);
+    EXPECT_NE(compressed.find("Content-Encoding: gzip\r\n"), std::string::npos);
+    EXPECT_EQ(compressed.find("<html"), std::string::npos);
 }
 
 TEST_F(LiveServerTest, UnknownRacesAndAddressesGive404) {
@@ -378,6 +386,7 @@ TEST_F(LiveServerTest, AStreamResumesFromTheVersionItHolds) {
     const auto version = page.substr(versionAt, page.find('"', versionAt) - versionAt);
 
     httplib::Client client("127.0.0.1", server->port());
+    client.set_read_timeout(1, 500000);
     std::string received;
     const auto start = std::chrono::steady_clock::now();
     client.Get(("/api/races/" + std::to_string(race) + "/events?since=" + version).c_str(),
