@@ -266,6 +266,10 @@ void BM_LiveRaceNight(benchmark::State& state) {
             readers.emplace_back([&, i] {
                 httplib::Client client("127.0.0.1", server.port);
                 client.set_keep_alive(true);
+                // Phones unpack the page on their own processors: the benchmark's
+                // clients take it compressed and leave it so.
+                client.set_decompress(false);
+                client.set_default_headers({{"Accept-Encoding", "gzip"}});
                 client.set_read_timeout(10, 0);
                 while (loading) {
                     const auto start = Clock::now();

@@ -1,3 +1,4 @@
+#include "gui/live/live_results_dialog.h"
 #include "gui/shell/database_startup.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/messages.h"
@@ -101,5 +102,9 @@ int main(int argc, char** argv) {
     zephra::gui::setDatabaseForMessages(opened.db->path());
     zephra::gui::MainWindow window(*opened.db);
     window.show();
-    return app.exec();
+    // The live results come back on when they were on for this database.
+    zephra::gui::LiveResultsService::instance().resume(opened.db->path());
+    const int exitCode = app.exec();
+    zephra::gui::LiveResultsService::instance().stop();
+    return exitCode;
 }

@@ -1,6 +1,7 @@
 #include "gui/processing/tools_screen.h"
 
 #include "gui/exchange/exchange_screens.h"
+#include "gui/live/live_results_dialog.h"
 #include "gui/masterdata/masterdata_screens.h"
 #include "gui/processing/overnight_dialog.h"
 #include "gui/processing/pigeon_count_dialog.h"
@@ -169,6 +170,15 @@ ToolsScreen::ToolsScreen(Database& db, QWidget* parent)
     snapshots->setMinimumHeight(32);
     grid->addWidget(snapshots, ActionCount / 4, ActionCount % 4);
     connect(snapshots, &QPushButton::clicked, this, &ToolsScreen::openSnapshots);
+    auto* liveResults = new QPushButton("Live results on the network…", this);
+    liveResults->setObjectName("liveResultsButton");
+    liveResults->setToolTip("Publish the results on the club's network while the clocks come in");
+    liveResults->setMinimumHeight(32);
+    grid->addWidget(liveResults, (ActionCount + 1) / 4, (ActionCount + 1) % 4);
+    connect(liveResults, &QPushButton::clicked, this, [this] {
+        LiveResultsDialog dialog(db_.path(), this);
+        hooks_.runDialog(dialog);
+    });
 
     progressBar_ = new QProgressBar(this);
     progressBar_->setObjectName("progressBar");

@@ -8,8 +8,7 @@ namespace zephra::live {
 std::string gzipText(std::string_view text) {
     z_stream stream{};
     // 15 window bits + 16: a gzip header and trailer rather than a bare zlib stream.
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) !=
-        Z_OK) {
+    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
         throw std::runtime_error("gzip: no memory");
     }
     std::string out(deflateBound(&stream, static_cast<uLong>(text.size())), '\0');

@@ -229,8 +229,8 @@ void LiveServer::route() {
                    const bool tv = request.get_param_value("tv") == "1";
                    auto search = request.get_param_value("q");
                    if (search.empty()) {
-                       sendKept(request, response, snapshot, tv ? snapshot->tvPage : snapshot->page,
-                                tv ? snapshot->tvPageGzip : snapshot->pageGzip, htmlType);
+                       sendKept(request, response, snapshot, snapshot->page(tv),
+                                snapshot->pageGzip(tv), htmlType);
                        return;
                    }
                    response.set_header("Cache-Control", "no-cache");
@@ -258,8 +258,8 @@ void LiveServer::route() {
                        notFound(request, response, "No such race");
                        return;
                    }
-                   sendKept(request, response, snapshot, snapshot->resultsJson,
-                            snapshot->resultsJsonGzip, jsonType);
+                   sendKept(request, response, snapshot, snapshot->resultsJson(),
+                            snapshot->resultsJsonGzip(), jsonType);
                });
 
     server.Get(R"(/api/races/(\d{1,12})/events)", [feed, keepAlive](const httplib::Request& request,
@@ -308,7 +308,7 @@ void LiveServer::route() {
                 if (snapshot) {
                     const bool follows =
                         snapshot->previousVersion != 0 && snapshot->previousVersion == state->seen;
-                    text += follows ? snapshot->changeEvent : snapshot->fullEvent;
+                    text += follows ? snapshot->changeEvent : snapshot->fullEvent();
                     state->seen = snapshot->version;
                 } else if (now - state->lastWrite >= keepAlive) {
                     text += ": keep-alive\n\n";

@@ -24,6 +24,35 @@ bool sameRow(const clocking::ResultListRow& a, const clocking::ResultListRow& b)
 
 } // namespace
 
+const std::string& RaceSnapshot::fullEvent() const {
+    return fullEvent_.get([this] {
+        std::vector<const clocking::ResultListRow*> all;
+        all.reserve(rows.size());
+        for (const auto& row : rows) {
+            all.push_back(&row);
+        }
+        return streamEvent("results", eventJson(version, race, rows, all));
+    });
+}
+
+const std::string& RaceSnapshot::resultsJson() const {
+    return resultsJson_.get([this] { return live::resultsJson(race, rows); });
+}
+
+const std::string& RaceSnapshot::resultsJsonGzip() const {
+    return resultsJsonGzip_.get([this] { return gzipText(resultsJson()); });
+}
+
+const std::string& RaceSnapshot::page(bool tv) const {
+    return page_[tv ? 1 : 0].get([this, tv] {
+        return racePage(RacePageContent{&race, &rows, category, version, tv, {}});
+    });
+}
+
+const std::string& RaceSnapshot::pageGzip(bool tv) const {
+    return pageGzip_[tv ? 1 : 0].get([this, tv] { return gzipText(page(tv)); });
+}
+
 RaceFeed::RaceFeed(const std::filesystem::path& database, std::chrono::milliseconds pollInterval)
     : db_(std::make_unique<Database>(database, Database::ReadOnly{})), pollInterval_(pollInterval),
       // Versions start from the clock, so a page kept open across a restart of the
@@ -99,8 +128,6 @@ std::shared_ptr<const RaceSnapshot> RaceFeed::load(int64_t raceId, LiveCategory 
     for (const auto& row : rows) {
         all.push_back(&row);
     }
-    snapshot->fullEvent =
-        streamEvent("results", eventJson(snapshot->version, snapshot->race, rows, all));
     if (previous != nullptr) {
         snapshot->previousVersion = previous->version;
         std::unordered_map<int64_t, const clocking::ResultListRow*> before;
@@ -117,15 +144,6 @@ std::shared_ptr<const RaceSnapshot> RaceFeed::load(int64_t raceId, LiveCategory 
         snapshot->changeEvent =
             streamEvent("results", eventJson(snapshot->version, snapshot->race, rows, changed));
     }
-    snapshot->resultsJson = resultsJson(snapshot->race, rows);
-    RacePageContent content{&snapshot->race,   &snapshot->rows, category,
-                            snapshot->version, false,           {}};
-    snapshot->page = racePage(content);
-    content.tv = true;
-    snapshot->tvPage = racePage(content);
-    snapshot->resultsJsonGzip = gzipText(snapshot->resultsJson);
-    snapshot->pageGzip = gzipText(snapshot->page);
-    snapshot->tvPageGzip = gzipText(snapshot->tvPage);
     return snapshot;
 }
 

@@ -28,22 +28,37 @@ class Database;
 
 namespace zephra::live {
 
-// One race's result for one list, with everything served from it rendered once.
+// A text made on first use, once, by whichever thread needs it first.
+class LazyText {
+public:
+    template <class Make> const std::string& get(Make&& make) const {
+        std::call_once(once_, [&] { text_ = make(); });
+        return text_;
+    }
+
+private:
+    mutable std::once_flag once_;
+    mutable std::string text_;
+};
+
+// One race's result for one list. What is served from it is rendered on first use and
+// then kept: a change costs only the forms that visitors ask for.
 struct RaceSnapshot {
     LiveRace race;
     LiveCategory category = LiveCategory::All;
     uint64_t version = 0;
     uint64_t previousVersion = 0; // the snapshot changeEvent starts from; 0 for the first
     std::vector<clocking::ResultListRow> rows;
-    std::string resultsJson; // the JSON for other programs
-    std::string fullEvent;   // a "results" event with every row
     std::string changeEvent; // a "results" event with the rows changed since previousVersion
-    std::string page;        // the race page
-    std::string tvPage;      // the same in large type
-    // The same three compressed with gzip.
-    std::string resultsJsonGzip;
-    std::string pageGzip;
-    std::string tvPageGzip;
+
+    const std::string& fullEvent() const;   // a "results" event with every row
+    const std::string& resultsJson() const; // the JSON for other programs
+    const std::string& resultsJsonGzip() const;
+    const std::string& page(bool tv) const; // the race page; tv: in large type
+    const std::string& pageGzip(bool tv) const;
+
+private:
+    LazyText fullEvent_, resultsJson_, resultsJsonGzip_, page_[2], pageGzip_[2];
 };
 
 struct RaceListSnapshot {
