@@ -254,3 +254,65 @@ TEST_F(PrintResultCommand, PdfHoldsTheRows) {
     EXPECT_EQ(empty.code, 0);
     EXPECT_FALSE(std::filesystem::exists(none));
 }
+
+namespace {
+
+// A race released 12/05/26 at 08:00 from a racepoint 300 km from fancier 1's loft; fancier
+// 2 has no distance.
+class AddClockingCommand : public testing::Test {
+protected:
+    AddClockingCommand() {
+        auto& db = t.db();
+        db.execute("INSERT INTO Racepoints (Racepoint) VALUES ('Orleans')");
+        db.execute("INSERT INTO Races (Racepoint, flight, racedate, racetime, Sort) VALUES "
+                   "(1, 'Orleans', '120526', '0800', '260512')");
+        db.execute("INSERT INTO Fancier (Licence, name) VALUES ('L1', 'Adams')");
+        db.execute("INSERT INTO Fancier (Licence, name) VALUES ('L2', 'Brown')");
+        db.execute("INSERT INTO Distance (Racepoint, Fancier, Distance) VALUES (1, 1, 300000)");
+    }
+    test::CliRun add(std::vector<std::string> args) {
+        args.insert(args.begin(), {"clocking", "add", "1"});
+        return test::runCli(t.path(), std::move(args));
+    }
+    test::TempDatabase t;
+};
+
+TEST_F(AddClockingCommand, AddsAndComputesAsAddPigeonDoes) {
+    const auto run = add({"--fancier", "1", "--ring", "BE-1F", "--time", "120000"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    const auto id = std::stoll(run.out);
+    auto st = t.db().prepare("SELECT ring, afstand, wuur, snelheid, kategorie FROM Clocks "
+                             "WHERE ID = ?");
+    bindAll(st, id);
+    ASSERT_TRUE(st.executeStep());
+    EXPECT_EQ(st.getColumn(0).getString(), "BE-1F");
+    EXPECT_EQ(st.getColumn(1).getInt64(), 300000);
+    EXPECT_EQ(st.getColumn(2).getString(), "040000"); // no clock gain or loss by default
+    EXPECT_DOUBLE_EQ(st.getColumn(3).getDouble(), 1250000.0);
+    EXPECT_EQ(st.getColumn(4).getString(), "8");
+}
+
+TEST_F(AddClockingCommand, RefusesWhatTheScreenRefuses) {
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"--fancier", "2", "--ring", "X", "--time", "120000"}, "No distance"},
+        {{"--fancier", "1", "--ring", "X", "--time", "075959"}, "No valid clocking Date/Time"},
+        {{"--fancier", "1", "--ring", "X", "--time", "12"}, "not complete"},
+        {{"--fancier", "1", "--ring", "X", "--time", "120000", "--date", "310299"}, "not complete"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const auto run = add(c.args);
+        EXPECT_EQ(run.code, 1);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(t.db().queryInt("SELECT count(*) FROM Clocks"), 0);
+    EXPECT_EQ(test::runCli(t.path(), {"clocking", "add", "9", "--fancier", "1", "--ring", "X",
+                                      "--time", "120000"})
+                  .code,
+              1);
+}
+
+} // namespace
