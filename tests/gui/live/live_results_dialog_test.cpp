@@ -1,5 +1,6 @@
 #include "gui/live/live_results_dialog.h"
 #include "gui/shell/messages.h"
+#include "gui/shell/scripted_messenger.h"
 #include "support/test_database.h"
 
 #include <QComboBox>
