@@ -7,10 +7,14 @@
 #include "lib/live/live_pages.h"
 #include "lib/live/race_feed.h"
 
+#include <atomic>
 #include <charconv>
+#include <chrono>
 #include <fmt/format.h>
 #include <httplib.h>
+#include <memory>
 #include <sys/socket.h>
+#include <thread>
 
 namespace zephra::live {
 
@@ -146,7 +150,16 @@ LiveServer::LiveServer(const std::filesystem::path& database, LiveServerOptions 
     }
     // Room for a crowd of phones connecting at once.
     ::listen(listeningSocket_, 1024);
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    auto listenEnded = std::make_shared<std::atomic<bool>>(false);
+    thread_ = std::thread([this, listenEnded] {
+        server_->listen_after_bind();
+        *listenEnded = true;
+    });
+    // The server's stop only reaches a listen that has begun: wait for it, so that a stop
+    // right after the start cannot leave the listen running for ever.
+    while (!server_->is_running() && !*listenEnded) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 LiveServer::~LiveServer() {
