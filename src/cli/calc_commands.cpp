@@ -52,15 +52,6 @@ private:
     bool shown_ = false;
 };
 
-// The clockings a run could not compute and those without a distance, every one named;
-// the command still succeeds.
-void warnNotComputed(Context& context, const calc::ClockingWarnings& warnings) {
-    if (!warnings.empty()) {
-        const auto all = std::max(warnings.notComputed.size(), warnings.noDistance.size());
-        context.err << "Warning: " << calc::clockingWarning(warnings, all) << '\n';
-    }
-}
-
 bool isTerminal(const std::ostream& stream) {
     return &stream == &std::cerr && ::isatty(STDERR_FILENO) == 1;
 }
@@ -240,7 +231,7 @@ void addCalcCommands(CLI::App& app, Context& context) {
         context.action = [&context, calc] {
             const auto run = calc::calculateRaceClockings(context.db(), calc->race, calc->date,
                                                           calc->time, calc->birds, calc->category);
-            warnNotComputed(context, run);
+            warnAboutClockings(context, run);
         };
     });
 
@@ -266,7 +257,7 @@ void addCalcCommands(CLI::App& app, Context& context) {
                 throw;
             }
             bar.finish();
-            warnNotComputed(context, warnings);
+            warnAboutClockings(context, warnings);
         };
     });
 

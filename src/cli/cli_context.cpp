@@ -5,6 +5,7 @@
 #include "lib/db/engine_errors.h"
 #include "lib/snapshots/snapshots.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <fmt/format.h>
@@ -133,6 +134,13 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         return Refused;
     }
     return Done;
+}
+
+void warnAboutClockings(Context& context, const calc::ClockingWarnings& warnings) {
+    if (!warnings.empty()) {
+        const auto all = std::max(warnings.notComputed.size(), warnings.noDistance.size());
+        context.err << "Warning: " << calc::clockingWarning(warnings, all) << '\n';
+    }
 }
 
 } // namespace zephra::cli

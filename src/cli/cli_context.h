@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lib/calc/velocity.h"
 #include "lib/db/database.h"
 #include "lib/db/database_location.h"
 
@@ -38,6 +39,10 @@ public:
 private:
     std::unique_ptr<Database> db_;
 };
+
+// The clockings a run could not compute and those without a distance, every one named
+// on the error stream; the command still succeeds.
+void warnAboutClockings(Context& context, const calc::ClockingWarnings& warnings);
 
 // Exit codes of every command.
 enum ExitCode { Done = 0, Refused = 1, WrongUsage = 2 };

@@ -8,6 +8,7 @@
 #include "lib/report/race_result.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <ostream>
@@ -111,15 +112,13 @@ void addClocking(Context& context, const AddClockingOptions& options) {
                         "ring is needed.");
     }
     int64_t id = 0;
-    std::vector<int64_t> notComputed;
-    if (clocking::addPigeon(db, screen, &id, &notComputed) ==
+    calc::ClockingWarnings warnings;
+    if (clocking::addPigeon(db, screen, &id, &warnings) ==
         clocking::AddOutcome::ArrivalBeforeRelease) {
         throw UserError("No valid clocking Date/Time, check it !");
     }
     context.out << id << '\n';
-    if (!notComputed.empty()) {
-        context.err << calc::notComputedWarning(notComputed) << '\n';
-    }
+    warnAboutClockings(context, warnings);
 }
 
 } // namespace

@@ -111,11 +111,7 @@ void runReadout(Context& context, const ReadoutOptions& options) {
                     << "): the clockings get distance 0 and velocity 0. Store one with "
                        "--distance or \"distance set\".\n";
     }
-    if (!result.warnings.empty()) {
-        const auto all =
-            std::max(result.warnings.notComputed.size(), result.warnings.noDistance.size());
-        context.err << "Warning: " << calc::clockingWarning(result.warnings, all) << '\n';
-    }
+    warnAboutClockings(context, result.warnings);
     if (mode == readout::ReadoutMode::Clocking) {
         printResults(context, options.race, clock.fancierId);
     }
