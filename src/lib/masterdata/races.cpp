@@ -134,13 +134,12 @@ int64_t saveRace(Database& db, const Race& race) {
 }
 
 std::string raceSnapshotSubject(Database& db, int64_t raceId) {
-    auto st = db.prepare("SELECT flight, racedate FROM Races WHERE ID = ?");
-    bindAll(st, raceId);
-    if (!st.executeStep()) {
+    const auto race = readRace(db, raceId);
+    if (!race) {
         return "race " + std::to_string(raceId);
     }
-    const std::string name(trim(optText(st.getColumn(0)).value_or("")));
-    const std::string date(trim(optText(st.getColumn(1)).value_or("")));
+    const std::string name(trim(race->flight.value_or("")));
+    const std::string date(trim(race->racedate.value_or("")));
     std::string subject = name;
     if (date.size() == 6) {
         subject += (subject.empty() ? "" : " ") + date.substr(0, 2) + "-" + date.substr(2, 2) +
