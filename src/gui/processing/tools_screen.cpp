@@ -40,6 +40,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <chrono>
+#include <functional>
 
 namespace zephra::gui {
 
@@ -298,7 +299,9 @@ bool ToolsScreen::confirm(const char* question) {
 }
 
 void ToolsScreen::run(Action action) {
-    if ((this->*actionTable[action].run)() && racesPresent_ && raceChooser_->isEnabled()) {
+    const auto& row = actionTable[static_cast<std::size_t>(action)];
+    const bool ran = std::invoke(row.run, this);
+    if (ran && racesPresent_ && raceChooser_->isEnabled()) {
         raceChooser_->setFocus();
     }
 }
