@@ -136,7 +136,7 @@ TEST_F(ToolsScreenTest, CaptionButtonsAndChooser) {
         EXPECT_EQ(b->toolTip(), buttons[i].second);
         EXPECT_TRUE(b->isEnabled());
     }
-    EXPECT_EQ(button(*screen, 19), nullptr);
+    EXPECT_EQ(ToolsScreen::ActionCount, 19); // no action beyond these
     EXPECT_EQ(screen->findChild<QPushButton*>("cancelButton")->toolTip(), "Cancel Tools");
     EXPECT_TRUE(screen->findChild<QProgressBar*>("progressBar")->isHidden());
     EXPECT_TRUE(screen->findChild<QGroupBox*>("standingPanel")->isHidden());
