@@ -125,7 +125,9 @@ std::vector<TextLoss> exportTextLosses(Database& db, int64_t raceId) {
         }
     }
     std::vector<TextLoss> losses;
-    for (const auto& [field, text] : texts) {
+    for (const auto& entry : texts) {
+        const auto& field = entry.first;
+        const auto& text = entry.second;
         if (windows1252Exactly(text)) {
             continue;
         }
