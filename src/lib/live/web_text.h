@@ -10,9 +10,6 @@
 
 namespace zephra::live {
 
-// The text as valid UTF-8: each byte of a broken sequence becomes U+FFFD.
-std::string validUtf8(std::string_view text);
-
 // For an HTML element's content and for a quoted attribute value: & < > " ' escaped.
 std::string htmlText(std::string_view text);
 

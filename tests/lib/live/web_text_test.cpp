@@ -1,3 +1,4 @@
+#include "lib/core/text.h"
 #include "lib/live/web_text.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +46,7 @@ TEST(WebTextTest, ReplacesEveryBrokenUtf8Sequence) {
                 expected += "\xEF\xBF\xBD";
             }
         }
-        EXPECT_EQ(validUtf8(c.text), expected);
+        EXPECT_EQ(zephra::validUtf8(c.text), expected);
     }
 }
 
