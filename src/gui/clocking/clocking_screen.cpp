@@ -10,6 +10,7 @@
 #include "gui/shell/screen_support.h"
 #include "gui/widgets/enter_moves_on.h"
 #include "gui/widgets/grid_size.h"
+#include "gui/widgets/list_search.h"
 #include "gui/widgets/masked_line_edit.h"
 #include "lib/calc/race_calc.h"
 #include "lib/calc/velocity.h"
@@ -66,6 +67,15 @@ ClockingScreen::ClockingScreen(Database& db, QWidget* parent) : Screen(parent), 
     clubAndProvince_ = std::move(*clubAndProvince);
     buildControls();
     setupResultGrid(*resultGrid_, model_);
+    // Sorting and searching change what the grid shows, never the list.
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
+        connect(resultSearch_->proxy(), signal, this, [this] { updateResultActions(); });
+    }
+    connect(resultSearch_, &ListSearch::rowOpened, this, [this] {
+        if (editButton_->isEnabled()) {
+            editResult();
+        }
+    });
     // The columns take the room the screen gives the list, the competitor any left over.
     sizeColumnsToContent(resultGrid_, ResultListModel::Competitor);
     // Edit and Delete follow the list whatever refilled it (another competitor too).
@@ -201,11 +211,22 @@ void ClockingScreen::buildControls() {
         *filter = makeEntryField(this, name, "", 4);
         (*filter)->setFixedWidth(twips(900));
     }
+    resultGrid_ = new QTableView(this);
+    resultGrid_->setObjectName("resultGrid");
+    resultSearch_ = new ListSearch(resultGrid_, &model_,
+                                   {ResultListModel::Competitor, ResultListModel::Licence,
+                                    ResultListModel::Club, ResultListModel::Bird},
+                                   this, "resultSearch", tr("Search ring, name, licence or club"));
+    resultSearch_->searchBox()->setMinimumWidth(twips(2400));
+    resultSearch_->searchBox()->setMaximumWidth(twips(4200));
+
     auto* buttons = new QHBoxLayout;
     for (auto* b : {addPigeonButton_, updateButton_, editButton_, deleteButton_, raceViewButton_,
                     printButton_}) {
         buttons->addWidget(b);
     }
+    buttons->addSpacing(12);
+    buttons->addWidget(resultSearch_->searchBox(), 1);
     buttons->addStretch(1);
     // The filters of the printout sit at the end of the entry row.
     entry->addWidget(makeLabel(this, "Club-ID"), 0, 6);
@@ -213,9 +234,6 @@ void ClockingScreen::buildControls() {
     entry->addWidget(makeLabel(this, "Province"), 0, 7);
     entry->addWidget(provinceFilter_, 1, 7);
     buttons->addWidget(exitButton_);
-
-    resultGrid_ = new QTableView(this);
-    resultGrid_->setObjectName("resultGrid");
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -326,11 +344,11 @@ std::optional<int64_t> ClockingScreen::chosenFancier() const {
 }
 
 std::optional<int64_t> ClockingScreen::currentClocking() const {
-    const QModelIndex current = resultGrid_->currentIndex();
-    if (!current.isValid()) {
+    const int row = resultSearch_->currentRow();
+    if (row < 0) {
         return std::nullopt;
     }
-    return model_.clockingId(current.row());
+    return model_.clockingId(row);
 }
 
 void ClockingScreen::showRace() {
@@ -405,12 +423,13 @@ void ClockingScreen::switchRaceView() {
 }
 
 void ClockingScreen::updateResultActions() {
-    const bool rows = model_.rowCount() > 0;
+    // The rows shown: a search that finds nothing leaves nothing to edit or delete.
+    const bool rows = resultSearch_->proxy()->rowCount() > 0;
     editButton_->setEnabled(rows);
     deleteButton_->setEnabled(rows);
     // The first row becomes the current one, so Edit and Delete have a row to act on.
     if (rows && !resultGrid_->currentIndex().isValid()) {
-        resultGrid_->setCurrentIndex(model_.index(0, ResultListModel::Pos));
+        resultGrid_->setCurrentIndex(resultSearch_->proxy()->index(0, ResultListModel::Pos));
     }
 }
 
@@ -494,9 +513,8 @@ void ClockingScreen::addPigeon() {
 
     std::optional<clocking::AddOutcome> outcome;
     calc::ClockingWarnings warnings;
-    const auto failure =
-        attempt([&] { outcome = clocking::addPigeon(db_, screen, nullptr, &warnings); },
-                Waiting::Cursor);
+    const auto failure = attempt(
+        [&] { outcome = clocking::addPigeon(db_, screen, nullptr, &warnings); }, Waiting::Cursor);
     if (failure && !isRefusal(failure)) {
         showFailure(this, failure);
         return;
@@ -526,9 +544,9 @@ bool ClockingScreen::recalculate() {
     calc::ClockingWarnings warnings;
     const auto failure = attempt(
         [&] {
-            warnings = clocking::updateRace(
-                db_, *raceId, ss(raceFields_.date->text()), ss(raceFields_.time->text()),
-                ss(raceFields_.participants->text()), categoryCode());
+            warnings = clocking::updateRace(db_, *raceId, ss(raceFields_.date->text()),
+                                            ss(raceFields_.time->text()),
+                                            ss(raceFields_.participants->text()), categoryCode());
         },
         Waiting::Cursor);
     requeryRace();

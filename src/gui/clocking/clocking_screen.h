@@ -17,6 +17,8 @@ class QTableView;
 
 namespace zephra::gui {
 
+class ListSearch;
+
 // The clocking screen: the operator chooses a race and a fancier, types the clock's set
 // and control data once per clock and then every pigeon's ring, arrival date and time,
 // with a live preview of the correction and the velocity; the result list shows the
@@ -40,6 +42,8 @@ public:
     // The category code of the chosen option (3, 2, 1, 5; 8 when none is chosen).
     int categoryCode() const;
     ResultListModel& resultList() { return model_; }
+    // The clocking of the grid's current row, wherever sorting and searching put it.
+    std::optional<int64_t> currentClocking() const;
 
     // The distance entry dialog unless a test puts another in its place.
     void setDistanceAsker(DistanceAsker asker) { askDistance_ = std::move(asker); }
@@ -100,7 +104,6 @@ private:
     clocking::EntryFields entryFields() const;
     std::optional<int64_t> chosenRace() const;
     std::optional<int64_t> chosenFancier() const;
-    std::optional<int64_t> currentClocking() const;
 
     Database& db_;
     bool loaded_ = false;
@@ -140,6 +143,8 @@ private:
     QPushButton* exitButton_ = nullptr;
     QTableView* resultGrid_ = nullptr;
     ResultListModel model_;
+    // Sorts and searches the grid; the search box sits with the actions.
+    ListSearch* resultSearch_ = nullptr;
 };
 
 } // namespace zephra::gui

@@ -1,7 +1,9 @@
 #include "gui/clocking/result_list_model.h"
 
 #include "gui/shell/screen_support.h"
+#include "gui/widgets/list_search.h"
 
+#include <QAbstractProxyModel>
 #include <QHeaderView>
 #include <QTableView>
 
@@ -34,6 +36,9 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::TextAlignmentRole) {
         return QVariant::fromValue(alignment(index.column()));
     }
+    if (role == sortRole) {
+        return sortValue(row, index.row(), index.column());
+    }
     if (role != Qt::DisplayRole) {
         return {};
     }
@@ -64,6 +69,30 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const {
         return text(row.velocityText);
     default:
         return {};
+    }
+}
+
+QVariant ResultListModel::sortValue(const clocking::ResultListRow& row, int place, int column) {
+    switch (column) {
+    case Id:
+        return QVariant::fromValue<qlonglong>(row.clockingId);
+    case Pos:
+        return place + 1;
+    case Licence:
+        return sortkey::text(row.licence);
+    case Club:
+        return sortkey::text(row.club);
+    case Distance:
+        return row.distance ? QVariant::fromValue<qlonglong>(*row.distance) : QVariant();
+    case Hours:
+    case Minutes:
+    case Seconds:
+        // Each part of the flying time sorts by the whole of it.
+        return sortkey::time(row.hours + row.minutes + row.seconds);
+    case Velocity:
+        return row.velocity ? QVariant(*row.velocity) : QVariant();
+    default:
+        return {}; // the shown text
     }
 }
 
@@ -129,10 +158,17 @@ void layOutColumns(QTableView& grid, int rowPadding) {
     grid.setColumnHidden(ResultListModel::Id, true);
 }
 
+// The model a grid shows the list through: a sorting proxy over it that the grid has
+// already, else the list itself.
+QAbstractItemModel* shownModel(QTableView& grid, ResultListModel& model) {
+    auto* proxy = qobject_cast<QAbstractProxyModel*>(grid.model());
+    return proxy != nullptr && proxy->sourceModel() == &model ? grid.model() : &model;
+}
+
 } // namespace
 
 void setupResultGrid(QTableView& grid, ResultListModel& model) {
-    setupListGrid(&grid, &model);
+    setupListGrid(&grid, shownModel(grid, model));
     grid.setWordWrap(false);
     grid.setAlternatingRowColors(false);
     grid.horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
@@ -145,7 +181,7 @@ void setupResultGrid(QTableView& grid, ResultListModel& model) {
 }
 
 void setupClockResultGrid(QTableView& grid, ResultListModel& model) {
-    setupListGrid(&grid, &model);
+    setupListGrid(&grid, shownModel(grid, model));
     layOutColumns(grid, 6);
     model.clear();
 }

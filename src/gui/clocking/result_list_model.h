@@ -49,6 +49,10 @@ public:
     int64_t clockingId(int row) const;
     const std::vector<clocking::ResultListRow>& rows() const { return rows_; }
 
+    // What a cell sorts by (see sortRole): numbers, the flying time in seconds; nothing
+    // for a text, which sorts as shown. `place` is the row's place in the list.
+    static QVariant sortValue(const clocking::ResultListRow& row, int place, int column);
+
     // Column widths in twips and alignments of the list.
     static int widthInTwips(int column);
     static Qt::Alignment alignment(int column);
@@ -57,7 +61,8 @@ private:
     std::vector<clocking::ResultListRow> rows_;
 };
 
-// Lays the clocking screen's grid out for the result list: its model, the twelve columns
+// Lays the clocking screen's grid out for the result list: its model (or the sorting proxy
+// over it the grid shows already), the twelve columns
 // with their widths (twips as pixels, 15 to the pixel) and alignments, the id column
 // hidden, one row selected at a time, rows of a fixed height so a long list fills at once.
 void setupResultGrid(QTableView& grid, ResultListModel& model);

@@ -1,5 +1,6 @@
 #include "gui/masterdata/fancier_screen.h"
 
+#include "gui/masterdata/fancier_list_model.h"
 #include "gui/masterdata/masterdata_screens.h"
 #include "gui/masterdata/text_input_dialog.h"
 #include "gui/shell/actions.h"
@@ -7,6 +8,7 @@
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
 #include "gui/widgets/enter_moves_on.h"
+#include "gui/widgets/list_search.h"
 #include "gui/widgets/masked_line_edit.h"
 #include "lib/core/errors.h"
 #include "lib/core/text.h"
@@ -14,11 +16,13 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -119,13 +123,33 @@ FancierScreen::FancierScreen(Database& db, QWidget* parent) : Screen(parent), db
     buttons->addWidget(exitButton);
     buttons->addStretch(1);
 
-    auto* body = new QHBoxLayout;
-    body->addLayout(grid);
-    body->addStretch(1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(body);
-    layout->addLayout(buttons);
-    layout->addStretch(1);
+    // Every fancier, to find one by sorting or searching.
+    listModel_ = new FancierListModel(this);
+    fancierGrid_ = new QTableView(this);
+    fancierGrid_->setObjectName("fancierGrid");
+    fancierSearch_ = new ListSearch(fancierGrid_, listModel_, {}, this, "fancierSearch",
+                                    tr("Search licence, name, city or club"));
+    setupListGrid(fancierGrid_, fancierSearch_->proxy());
+    compactRows(fancierGrid_);
+    fancierGrid_->setWordWrap(false);
+    fancierGrid_->setColumnWidth(FancierListModel::Licence, twips(1200));
+    fancierGrid_->setColumnWidth(FancierListModel::Name, twips(2600));
+    fancierGrid_->setColumnWidth(FancierListModel::City, twips(1800));
+    fancierGrid_->horizontalHeader()->setStretchLastSection(true);
+    fancierGrid_->setMinimumWidth(twips(4800));
+    fancierGrid_->setToolTip(tr("Double-click or press Enter to show the fancier"));
+    auto* list = new QVBoxLayout;
+    list->addWidget(fancierSearch_->searchBox());
+    list->addWidget(fancierGrid_, 1);
+
+    auto* form = new QVBoxLayout;
+    form->addLayout(grid);
+    form->addLayout(buttons);
+    form->addStretch(1);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(form);
+    layout->addSpacing(12);
+    layout->addLayout(list, 1);
 
     // Tab runs through the fields, then the buttons.
     std::vector<QWidget*> order;
@@ -133,8 +157,10 @@ FancierScreen::FancierScreen(Database& db, QWidget* parent) : Screen(parent), db
         order.push_back(field.box);
     }
     order.insert(order.end(), {latitudeBox_, longitudeBox_, updateButton, newButton, searchButton,
-                               previousButton_, nextButton_, exitButton});
+                               previousButton_, nextButton_, exitButton,
+                               fancierSearch_->searchBox(), fancierGrid_});
     chainTabOrder(order);
+    connect(fancierSearch_, &ListSearch::rowOpened, this, &FancierScreen::openListedFancier);
 
     connect(exitButton, &QPushButton::clicked, this, &Screen::leaveRequested);
     connect(newButton, &QPushButton::clicked, this, [this] {
@@ -156,6 +182,27 @@ void FancierScreen::openFanciers(int64_t id) {
     current_ = id > 0 ? masterdata::indexOfFancier(fanciers_, id) : 0;
     previousButton_->setEnabled(true);
     nextButton_->setEnabled(true);
+    listModel_->setRows(fanciers_);
+}
+
+void FancierScreen::openListedFancier(int row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= fanciers_.size()) {
+        return;
+    }
+    current_ = static_cast<std::size_t>(row);
+    previousButton_->setEnabled(true);
+    nextButton_->setEnabled(true);
+    showFancier();
+    licenceBox_->setFocus();
+}
+
+void FancierScreen::markListedFancier() {
+    const int row = static_cast<int>(current_);
+    if (fancierSearch_->gridRow(row) >= 0) {
+        fancierSearch_->selectRow(row);
+    } else {
+        fancierGrid_->clearSelection();
+    }
 }
 
 void FancierScreen::showFancier() {
@@ -172,6 +219,7 @@ void FancierScreen::showFancier() {
         masterdata::formatCoordinate(fancier.latitude, masterdata::Axis::Latitude)));
     longitudeBox_->setText(QString::fromStdString(
         masterdata::formatCoordinate(fancier.longitude, masterdata::Axis::Longitude)));
+    markListedFancier();
 }
 
 void FancierScreen::clearFancier() {

@@ -8,6 +8,7 @@
 
 class QLineEdit;
 class QPushButton;
+class QTableView;
 
 namespace zephra {
 class Database;
@@ -15,7 +16,11 @@ class Database;
 
 namespace zephra::gui {
 
-// The register of fanciers, one at a time in name order.
+class FancierListModel;
+class ListSearch;
+
+// The register of fanciers, one at a time in name order, beside a list of them all that
+// sorts and searches; a double-click or Enter in the list shows that fancier.
 class FancierScreen : public Screen {
     Q_OBJECT
 public:
@@ -32,9 +37,13 @@ public:
     void search();
     void next();
     void previous();
+    // Shows the fancier of a row of the list (a row of the name order).
+    void openListedFancier(int row);
 
 private:
     void showFound(const QString& text);
+    // Makes the shown fancier the current row of the list.
+    void markListedFancier();
 
     Database& db_;
     std::vector<masterdata::Fancier> fanciers_;
@@ -54,6 +63,9 @@ private:
     QLineEdit* longitudeBox_ = nullptr;
     QPushButton* previousButton_ = nullptr;
     QPushButton* nextButton_ = nullptr;
+    FancierListModel* listModel_ = nullptr;
+    QTableView* fancierGrid_ = nullptr;
+    ListSearch* fancierSearch_ = nullptr;
 };
 
 } // namespace zephra::gui

@@ -11,6 +11,9 @@ public:
     enum Column { Flight, BasketingDate, RaceDate, RaceTime, ColumnCount };
 
     explicit RaceListModel(QObject* parent = nullptr);
+
+    // The dates sort as dates and the release time as a time (see sortRole).
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 };
 
 } // namespace zephra::gui

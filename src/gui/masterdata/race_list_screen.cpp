@@ -9,6 +9,7 @@
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
 #include "gui/widgets/grid_size.h"
+#include "gui/widgets/list_search.h"
 #include "gui/widgets/masked_line_edit.h"
 #include "lib/masterdata/races.h"
 
@@ -55,7 +56,9 @@ RaceListScreen::RaceListScreen(Database& db, QWidget* parent) : Screen(parent), 
     model_ = new RaceListModel(this);
     raceGrid_ = new QTableView(this);
     raceGrid_->setObjectName("raceGrid");
-    setupListGrid(raceGrid_, model_);
+    raceSearch_ =
+        new ListSearch(raceGrid_, model_, {}, this, "raceSearch", tr("Search racepoint or date"));
+    setupListGrid(raceGrid_, raceSearch_->proxy());
     raceGrid_->setColumnWidth(RaceListModel::Flight, twips(3000));
     raceGrid_->setColumnWidth(RaceListModel::BasketingDate, twips(1200));
     raceGrid_->setColumnWidth(RaceListModel::RaceDate, twips(1200));
@@ -65,13 +68,25 @@ RaceListScreen::RaceListScreen(Database& db, QWidget* parent) : Screen(parent), 
     sizeGridToRows(raceGrid_, 17);
 
     const auto buttons = layOutListScreen(this, raceGrid_, "Races", "Race");
+    // The search box above the list, as wide as it.
+    if (auto* layout = qobject_cast<QVBoxLayout*>(this->layout())) {
+        auto* search = new QHBoxLayout;
+        search->addWidget(raceSearch_->searchBox());
+        search->addStretch(1);
+        raceSearch_->searchBox()->setFixedWidth(raceGrid_->minimumWidth());
+        layout->insertLayout(0, search);
+    }
+    QWidget::setTabOrder(raceSearch_->searchBox(), raceGrid_);
     editButton_ = buttons.edit;
     deleteButton_ = buttons.remove;
     connect(buttons.add, &QPushButton::clicked, this, [this] { openEditor(0); });
     connect(buttons.edit, &QPushButton::clicked, this, &RaceListScreen::editRace);
     connect(buttons.remove, &QPushButton::clicked, this, &RaceListScreen::deleteRace);
-    connect(raceGrid_, &QTableView::doubleClicked, this, &RaceListScreen::editRace);
+    connect(raceSearch_, &ListSearch::rowOpened, this, &RaceListScreen::editRace);
     new OnActivate(this, [this] { updateButtons(); });
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
+        connect(raceSearch_->proxy(), signal, this, [this] { updateButtons(); });
+    }
 
     loadRaces(0);
     setFocusProxy(raceGrid_);
@@ -81,22 +96,18 @@ void RaceListScreen::loadRaces(int64_t id) {
     std::vector<masterdata::Race> races;
     runAction(this, "Races", [&] { races = masterdata::loadRaces(db_); });
     model_->setRows(std::move(races));
-    const int row = std::max(model_->rowOf(id), 0);
-    if (row < model_->rowCount()) {
-        raceGrid_->selectRow(row);
-        raceGrid_->setCurrentIndex(model_->index(row, 0));
-        raceGrid_->scrollTo(model_->index(row, 0));
-    }
+    raceSearch_->selectRow(std::max(model_->rowOf(id), 0));
     updateButtons();
 }
 
-int RaceListScreen::currentRow() const {
-    const auto index = raceGrid_->currentIndex();
-    return index.isValid() ? index.row() : -1;
+int64_t RaceListScreen::currentRace() const {
+    const int row = raceSearch_->currentRow();
+    return row >= 0 ? model_->row(row).id : 0;
 }
 
 void RaceListScreen::updateButtons() {
-    const bool any = model_->rowCount() > 0;
+    // The races shown: a search that finds none leaves nothing to edit or delete.
+    const bool any = raceSearch_->proxy()->rowCount() > 0;
     editButton_->setEnabled(any);
     deleteButton_->setEnabled(any);
 }
@@ -109,28 +120,22 @@ void RaceListScreen::openEditor(int64_t editId) {
 }
 
 void RaceListScreen::editRace() {
-    const int row = currentRow();
-    if (row >= 0) {
-        openEditor(model_->row(row).id);
+    if (const int64_t id = currentRace(); id > 0) {
+        openEditor(id);
     }
 }
 
 void RaceListScreen::deleteRace() {
-    const int row = currentRow();
-    if (row < 0) {
+    const int64_t id = currentRace();
+    if (id < 1) {
         return;
     }
-    const int64_t id = model_->row(row).id;
     if (!askYesNo(this, masterdata::deleteRaceTitle, masterdata::deleteRaceQuestion)) {
         return;
     }
-    // The race below takes its place in the selection, or the one above at the end.
-    int64_t neighbour = 0;
-    if (row + 1 < model_->rowCount()) {
-        neighbour = model_->row(row + 1).id;
-    } else if (row > 0) {
-        neighbour = model_->row(row - 1).id;
-    }
+    // The race shown below takes its place in the selection, or the one above at the end.
+    const int neighbourRow = raceSearch_->neighbourRow();
+    const int64_t neighbour = neighbourRow >= 0 ? model_->row(neighbourRow).id : 0;
     runAction(this, "Races", [&] { masterdata::deleteRace(db_, id); });
     loadRaces(neighbour);
 }

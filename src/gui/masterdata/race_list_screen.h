@@ -16,6 +16,7 @@ class Database;
 
 namespace zephra::gui {
 
+class ListSearch;
 class MaskedLineEdit;
 class RaceListModel;
 class RacepointModel;
@@ -28,17 +29,19 @@ public:
 
     // Reloads the list and selects the race with this id (the first row when none).
     void loadRaces(int64_t id);
+    // The id of the race of the grid's current row; 0 when there is none.
+    int64_t currentRace() const;
 
 private:
     void openEditor(int64_t editId);
     void editRace();
     void deleteRace();
-    int currentRow() const;
     void updateButtons();
 
     Database& db_;
     RaceListModel* model_ = nullptr;
     QTableView* raceGrid_ = nullptr;
+    ListSearch* raceSearch_ = nullptr;
     QPushButton* editButton_ = nullptr;
     QPushButton* deleteButton_ = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "gui/shell/actions.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
+#include "gui/widgets/scroll_page.h"
 #include "gui/widgets/wait_cursor.h"
 #include "lib/calc/velocity.h"
 #include "lib/core/errors.h"
@@ -16,18 +17,25 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QStyle>
 #include <QTableView>
+#include <QTreeWidget>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace zephra::gui {
@@ -36,6 +44,20 @@ namespace {
 
 QString qtext(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+// The first clock file (*.clk) on this computer among dropped links; empty when none.
+QString droppedClockFile(const QMimeData* mime) {
+    if (mime == nullptr || !mime->hasUrls()) {
+        return {};
+    }
+    for (const QUrl& url : mime->urls()) {
+        const QString path = url.toLocalFile();
+        if (!path.isEmpty() && path.endsWith(".clk", Qt::CaseInsensitive)) {
+            return path;
+        }
+    }
+    return {};
 }
 
 // A message shown while the hourglass is up, with the normal pointer.
@@ -48,6 +70,7 @@ void showWhileBusy(QWidget* parent, const std::string& text) {
 ClockReadoutScreen::ClockReadoutScreen(Database& db, QWidget* parent) : Screen(parent), db_(db) {
     setObjectName("clockReadoutScreen");
     setWindowTitle("Corvex");
+    setAcceptDrops(true);
     askDistance_ = distanceDialog(db_, this);
     buildControls();
     auto clubAndProvince = loadClubAndProvince(db_, this);
@@ -77,7 +100,7 @@ void ClockReadoutScreen::buildControls() {
     folderList_->setToolTip("Double-click or press Enter to open a folder");
     clockFileList_ = new QListWidget(this);
     clockFileList_->setObjectName("clockFileList");
-    folderList_->setMinimumWidth(twips(3000));
+    folderList_->setMinimumWidth(twips(2400));
     // The choosers stay compact so the result grid below gets the room.
     folderList_->setMaximumHeight(twips(1800));
     clockFileList_->setMaximumHeight(twips(2400));
@@ -142,9 +165,18 @@ void ClockReadoutScreen::buildControls() {
     // Clock races and actions.
     auto* right = new QVBoxLayout;
     viewClockButton_ = makeButton(this, "viewClockButton", "View Clock", "View Races in Clock");
-    clockRaceList_ = new QListWidget(this);
+    clockRaceList_ = new QTreeWidget(this);
     clockRaceList_->setObjectName("clockRaceList");
-    clockRaceList_->setMinimumWidth(twips(4200));
+    clockRaceList_->setRootIsDecorated(false);
+    clockRaceList_->setUniformRowHeights(true);
+    clockRaceList_->setAllColumnsShowFocus(true);
+    clockRaceList_->setHeaderLabels(
+        {tr("Race key B"), tr("Race key A"), tr("Set"), tr("Read out"), tr("Owner")});
+    // Every column as wide as its text, the owner's name whole; the list scrolls sideways
+    // when it is narrow.
+    clockRaceList_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    clockRaceList_->header()->setStretchLastSection(false);
+    clockRaceList_->setMinimumWidth(twips(3600));
     clockRaceList_->setMaximumHeight(twips(3000));
     addPigeonsButton_ = makeButton(this, "addPigeonsButton", "Add Pigeons", "Add Pigeons to List");
     deleteButton_ =
@@ -163,7 +195,10 @@ void ClockReadoutScreen::buildControls() {
     right->addStretch(1);
     top->addLayout(right, 1);
 
-    auto* outer = new QVBoxLayout(this);
+    // Everything on one page that scrolls when the screen is small or scaled up.
+    auto* page = new QWidget(this);
+    page->setObjectName("readoutPage");
+    auto* outer = new QVBoxLayout(page);
     outer->addLayout(top);
     selectionLabel_ = makeLabel(this, {}, "selectionLabel");
     clockLabel_ = makeLabel(this, {}, "clockLabel");
@@ -178,13 +213,16 @@ void ClockReadoutScreen::buildControls() {
     progressBar_->setRange(0, 100);
     progressBar_->hide();
     outer->addWidget(progressBar_);
+    auto* screenLayout = new QVBoxLayout(this);
+    screenLayout->setContentsMargins(0, 0, 0, 0);
+    screenLayout->addWidget(new ScrollPage(page, this));
 
     connect(folderList_, &QListWidget::itemActivated, this, &ClockReadoutScreen::folderOpened);
     connect(clockFileList_, &QListWidget::currentRowChanged, this,
             [this](int) { clockFileChosen(); });
     connect(raceChooser_, &QComboBox::currentIndexChanged, this, [this](int) { raceChosen(); });
-    connect(clockRaceList_, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem*) { clockRaceChosen(); });
+    connect(clockRaceList_, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem*, int) { clockRaceChosen(); });
     connect(viewClockButton_, &QPushButton::clicked, this, &ClockReadoutScreen::viewClock);
     connect(addPigeonsButton_, &QPushButton::clicked, this, &ClockReadoutScreen::addPigeons);
     connect(deleteButton_, &QPushButton::clicked, this, &ClockReadoutScreen::deleteClockings);
@@ -285,6 +323,57 @@ void ClockReadoutScreen::clockFileChosen() {
     const QString name = item != nullptr ? item->text() : QString();
     selectionLabel_->setText(" Selection: " + QDir(folder_).filePath(name));
     resetClock();
+    if (item != nullptr) {
+        // The next time the screen opens, it starts here.
+        QSettings().setValue(folderSetting, folder_);
+    }
+}
+
+bool ClockReadoutScreen::openClockFile(const QString& path) {
+    const QFileInfo file(path);
+    if (!file.isFile() || file.suffix().compare("clk", Qt::CaseInsensitive) != 0) {
+        return false;
+    }
+    setFolder(file.absolutePath());
+    const auto found = clockFileList_->findItems(file.fileName(), Qt::MatchExactly);
+    if (found.isEmpty()) {
+        return false;
+    }
+    clockFileList_->setCurrentItem(found.front());
+    viewClock();
+    return true;
+}
+
+void ClockReadoutScreen::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedClockFile(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void ClockReadoutScreen::dropEvent(QDropEvent* event) {
+    const QString path = droppedClockFile(event->mimeData());
+    if (path.isEmpty()) {
+        return;
+    }
+    event->acceptProposedAction();
+    if (!openClockFile(path)) {
+        showMessage(
+            this,
+            tr("%1 is not a clock file that can be read.").arg(QDir::toNativeSeparators(path)));
+    }
+}
+
+void ClockReadoutScreen::showClockRaces(const std::vector<std::string>& lines) {
+    for (const auto& line : lines) {
+        const QStringList columns = qtext(line).split('\t');
+        auto* item = new QTreeWidgetItem(clockRaceList_, columns);
+        item->setToolTip(static_cast<int>(columns.size()) - 1, columns.back());
+    }
+}
+
+int ClockReadoutScreen::clockRaceRow() const {
+    auto* item = clockRaceList_->currentItem();
+    return item != nullptr ? clockRaceList_->indexOfTopLevelItem(item) : -1;
 }
 
 void ClockReadoutScreen::clockRaceChosen() {
@@ -295,7 +384,7 @@ void ClockReadoutScreen::clockRaceChosen() {
     if (runAction(this,
                   [&] {
                       warning = readout::checkClockRace(db_, selectedRaceId(), *clock_,
-                                                        clockRaceList_->currentRow() + 1, mode());
+                                                        clockRaceRow() + 1, mode());
                   }) &&
         warning) {
         showMessage(this, qtext(*warning));
@@ -347,16 +436,14 @@ void ClockReadoutScreen::viewClock() {
                 showWhileBusy(this, read.failure);
                 return;
             }
-            for (const auto& line : read.raceLines) {
-                clockRaceList_->addItem(qtext(line));
-            }
+            showClockRaces(read.raceLines);
             clock_ = std::move(read.clock);
         },
         Waiting::Cursor);
 }
 
 void ClockReadoutScreen::addPigeons() {
-    const int position = clockRaceList_->currentRow() + 1;
+    const int position = clockRaceRow() + 1;
     if (position < 1 || !clock_) {
         showMessage(this, "No race selected");
         clockRaceList_->clear();
@@ -369,10 +456,9 @@ void ClockReadoutScreen::addPigeons() {
             readout::AddPigeonsHooks hooks;
             hooks.progress = progress;
             hooks.message = [this](const std::string& message) { showWhileBusy(this, message); };
-            warnings =
-                readout::addPigeons(db_, *clock_, raceId, position, runMode, clubAndProvince_.club,
-                                    clubAndProvince_.province, hooks)
-                    .warnings;
+            warnings = readout::addPigeons(db_, *clock_, raceId, position, runMode,
+                                           clubAndProvince_.club, clubAndProvince_.province, hooks)
+                           .warnings;
         })) {
         return;
     }

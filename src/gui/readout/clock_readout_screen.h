@@ -18,6 +18,7 @@ class QListWidgetItem;
 class QProgressBar;
 class QPushButton;
 class QTableView;
+class QTreeWidget;
 
 namespace zephra::gui {
 
@@ -34,10 +35,15 @@ public:
     // to be shown.
     bool loaded() const { return loaded_; }
 
-    // The folder the screen starts in: the setting "Readout/folder", else "clockup" in
-    // the user's home folder (the home folder itself while that does not exist).
+    // The folder the screen starts in: the last folder a clock file was chosen in (the
+    // setting "Readout/folder"), else "clockup" in the user's home folder (the home
+    // folder itself while that does not exist).
     static QString defaultFolder();
     static constexpr const char* folderSetting = "Readout/folder";
+
+    // Opens a clock file as choosing it and "View Clock" do: its folder is opened, the
+    // file chosen and read. False when it is no clock file that exists.
+    bool openClockFile(const QString& path);
 
     // Opens a folder: its subfolders and its clock files are listed.
     void setFolder(const QString& folder);
@@ -56,6 +62,11 @@ public:
     // Fills the grid with the fancier's clockings of the race, fastest first.
     void showClockResults(int64_t raceId, int64_t fancierId);
 
+protected:
+    // A clock file (*.clk) dropped on the screen is opened.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
 private:
     void buildControls();
     void loadRaces();
@@ -72,6 +83,10 @@ private:
     void deleteClockings();
     void exitScreen();
     void resetClock();
+    // Lists the clock's races, one row of columns per race.
+    void showClockRaces(const std::vector<std::string>& lines);
+    // The row of the chosen clock race (race record row + 1); -1 when none is chosen.
+    int clockRaceRow() const;
     int categoryOption() const;
     readout::ReadoutMode mode() const;
 
@@ -100,7 +115,8 @@ private:
     QRadioButton* clockingMode_ = nullptr;
     QRadioButton* baskettingMode_ = nullptr;
     QPushButton* viewClockButton_ = nullptr;
-    QListWidget* clockRaceList_ = nullptr;
+    // The clock's races: race keys, set and read-out dates and the owner, in file order.
+    QTreeWidget* clockRaceList_ = nullptr;
     QPushButton* addPigeonsButton_ = nullptr;
     QPushButton* deleteButton_ = nullptr;
     QPushButton* exitButton_ = nullptr;

@@ -341,7 +341,7 @@ TEST_F(ClockingScreenTest, DeleteAsksFirst) {
     typePigeon(*s, "B-2", "121000");
     ASSERT_EQ(s->resultList().rowCount(), 2);
     auto* grid = child<QTableView>(*s, "resultGrid");
-    grid->setCurrentIndex(s->resultList().index(1, 1));
+    grid->setCurrentIndex(grid->model()->index(1, 1));
     const auto second = s->resultList().clockingId(1);
 
     messages.queue(MessageAnswer::No);

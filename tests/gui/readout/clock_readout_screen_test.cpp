@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 using namespace zephra;
@@ -89,9 +90,9 @@ protected:
         files->setCurrentItem(found[0]);
     }
     static void chooseClockRace(QWidget& w, int row) {
-        auto* list = child<QListWidget>(w, "clockRaceList");
-        list->setCurrentRow(row);
-        emit list->itemClicked(list->item(row));
+        auto* list = child<QTreeWidget>(w, "clockRaceList");
+        list->setCurrentItem(list->topLevelItem(row));
+        emit list->itemClicked(list->topLevelItem(row), 0);
     }
     static QStringList lines(QListWidget* list) {
         QStringList out;
@@ -99,6 +100,21 @@ protected:
             out << list->item(i)->text();
         }
         return out;
+    }
+    // The clock's races, each row's columns joined by tabs.
+    static QStringList lines(QTreeWidget* list) {
+        QStringList out;
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            QStringList columns;
+            for (int c = 0; c < list->columnCount(); ++c) {
+                columns << list->topLevelItem(i)->text(c);
+            }
+            out << columns.join('\t');
+        }
+        return out;
+    }
+    static int clockRaces(QWidget& w) {
+        return child<QTreeWidget>(w, "clockRaceList")->topLevelItemCount();
     }
     QStringList texts(const ScriptedMessenger& m) {
         QStringList out;
@@ -222,7 +238,7 @@ TEST_F(ClockReadoutScreenTest, ReadAndAddInClockingMode) {
     EXPECT_EQ(child<QLabel>(*s, "distanceLabel")->text(), "90000");
     EXPECT_EQ(child<QLabel>(*s, "clockLabel")->text().trimmed(), "CLK-A Anna");
     const QString name = "Anna" + QString(21, ' ');
-    EXPECT_EQ(lines(child<QListWidget>(*s, "clockRaceList")),
+    EXPECT_EQ(lines(child<QTreeWidget>(*s, "clockRaceList")),
               QStringList(
                   {"0001\t0001\t010624\t010624\t" + name, "0001\t0002\t010624\t000000\t" + name}));
 
@@ -230,14 +246,14 @@ TEST_F(ClockReadoutScreenTest, ReadAndAddInClockingMode) {
     EXPECT_EQ(messages.lastText(), "No READOUT for this clock !");
     click(*s, "addPigeonsButton");
     EXPECT_EQ(messages.lastText(), "No READOUT for this race found, make one first");
-    EXPECT_EQ(child<QListWidget>(*s, "clockRaceList")->count(), 2);
+    EXPECT_EQ(clockRaces(*s), 2);
 
     messages.clear();
     chooseClockRace(*s, 0);
     click(*s, "addPigeonsButton");
     EXPECT_EQ(texts(messages), QStringList({"Clocking time before Departure time for pigeon A-4" +
                                             QString(11, ' ')}));
-    EXPECT_EQ(child<QListWidget>(*s, "clockRaceList")->count(), 0);
+    EXPECT_EQ(clockRaces(*s), 0);
     EXPECT_FALSE(child<QProgressBar>(*s, "progressBar")->isVisibleTo(s.get()));
 
     // 90 km in 4 and 5 hours: 375 and 300 metres per minute, fastest first.
@@ -359,7 +375,7 @@ TEST_F(ClockReadoutScreenTest, ADamagedFileIsRefusedAndWritesNothing) {
     // Cut inside the owner record: the test before the race count refuses it.
     EXPECT_EQ(texts(messages), QStringList({"No valid (timer)data in this clock !"}));
     EXPECT_EQ(child<QLabel>(*s, "clockLabel")->text(), "CLK-A");
-    EXPECT_EQ(child<QListWidget>(*s, "clockRaceList")->count(), 0);
+    EXPECT_EQ(clockRaces(*s), 0);
     EXPECT_FALSE(s->clock());
     EXPECT_EQ(count("SELECT COUNT(*) FROM Fancier"), 0);
     EXPECT_TRUE(asked.empty());
@@ -373,13 +389,13 @@ TEST_F(ClockReadoutScreenTest, ChoosingAFileOrAFolderClearsTheClock) {
     chooseClockRace(*s, 0);
     click(*s, "addPigeonsButton");
     click(*s, "viewClockButton");
-    ASSERT_GT(child<QListWidget>(*s, "clockRaceList")->count(), 0);
+    ASSERT_GT(clockRaces(*s), 0);
     ASSERT_GT(child<QTableView>(*s, "resultGrid")->model()->rowCount(), -1);
     s->showClockResults(race, s->clock()->fancierId);
     ASSERT_EQ(child<QTableView>(*s, "resultGrid")->model()->rowCount(), 2);
 
     chooseFile(*s, "b.clk");
-    EXPECT_EQ(child<QListWidget>(*s, "clockRaceList")->count(), 0);
+    EXPECT_EQ(clockRaces(*s), 0);
     EXPECT_EQ(child<QLabel>(*s, "clockLabel")->text(), "");
     EXPECT_EQ(child<QTableView>(*s, "resultGrid")->model()->rowCount(), 0);
     EXPECT_FALSE(s->clock());
