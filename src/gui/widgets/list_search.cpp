@@ -106,9 +106,10 @@ void ListFilterModel::setSearchText(const QString& text) {
 bool ListFilterModel::lessThan(const QModelIndex& left, const QModelIndex& right) const {
     const QVariant a = sortValue(left);
     const QVariant b = sortValue(right);
-    // Empty cells after every value.
+    // Empty cells after every value, whichever way the list is sorted.
     if (!a.isValid() || !b.isValid()) {
-        return a.isValid() && !b.isValid();
+        return sortOrder() == Qt::AscendingOrder ? a.isValid() && !b.isValid()
+                                                 : !a.isValid() && b.isValid();
     }
     const bool numberA = isNumber(a);
     const bool numberB = isNumber(b);

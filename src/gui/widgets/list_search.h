@@ -31,7 +31,7 @@ QVariant time(std::string_view digits);
 } // namespace sortkey
 
 // Sorts a list by the sort values of one column, texts without regard to case, numbers
-// before texts and empty cells last; keeps the rows where a searched column contains the
+// before texts and empty cells last either way; keeps the rows where a searched column contains the
 // search text, case aside.
 class ListFilterModel : public QSortFilterProxyModel {
     Q_OBJECT

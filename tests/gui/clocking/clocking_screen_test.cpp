@@ -681,3 +681,62 @@ TEST_F(ClockingScreenTest, ResultColumnsTakeTheRoomTheyNeed) {
         }
     }
 }
+
+// Sorted and searched, the grid shows other rows at other places: Delete, "Edit Result",
+// Enter and a double-click act on the clocking the operator sees, not on the row of the
+// same number in the list.
+TEST_F(ClockingScreenTest, ActionsFollowTheRowShownWhenSortedOrSearched) {
+    auto s = open();
+    fillClock(*s);
+    child<QLineEdit>(*s, "arrivalDateField")->setText("120625");
+    typePigeon(*s, "B-1", "120000");
+    typePigeon(*s, "B-2", "121000");
+    typePigeon(*s, "B-3", "122000");
+    ASSERT_EQ(s->resultList().rowCount(), 3);
+    const auto idOf = [&](const char* ring) {
+        return *t.db().queryInt("SELECT ID FROM Clocks WHERE ring = ?", std::string(ring));
+    };
+    auto* grid = child<QTableView>(*s, "resultGrid");
+    auto* search = child<QLineEdit>(*s, "resultSearch");
+    const auto openedClocking = [&]() -> int64_t {
+        auto* dialog = test::openDialog<EditClockingDialog>(*s);
+        if (dialog == nullptr) {
+            return 0;
+        }
+        const int64_t id = dialog->editId();
+        child<QPushButton>(*dialog, "cancelButton")->click();
+        test::settle();
+        return id;
+    };
+
+    // The search finds one bird; it becomes the current row and Delete removes it.
+    QTest::keyClicks(search, "b-2");
+    ASSERT_EQ(grid->model()->rowCount(), 1);
+    EXPECT_EQ(s->currentClocking(), idOf("B-2"));
+    messages.queue(MessageAnswer::Yes);
+    child<QPushButton>(*s, "deleteResultButton")->click();
+    EXPECT_EQ(t.db().queryInt("SELECT count(*) FROM Clocks WHERE ring = 'B-2'"), 0);
+    EXPECT_EQ(clockings(), 2);
+    // Nothing found: nothing to edit or delete.
+    EXPECT_EQ(grid->model()->rowCount(), 0);
+    EXPECT_FALSE(child<QPushButton>(*s, "deleteResultButton")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(*s, "editResultButton")->isEnabled());
+    search->clear();
+    EXPECT_EQ(grid->model()->rowCount(), 2);
+    EXPECT_TRUE(child<QPushButton>(*s, "editResultButton")->isEnabled());
+
+    // Sorted by ring, last first: the first row shown is B-3, the slowest.
+    grid->sortByColumn(ResultListModel::Bird, Qt::DescendingOrder);
+    grid->setCurrentIndex(grid->model()->index(0, ResultListModel::Bird));
+    EXPECT_EQ(grid->model()->index(0, ResultListModel::Pos).data().toString(), "2");
+    child<QPushButton>(*s, "editResultButton")->click();
+    EXPECT_EQ(openedClocking(), idOf("B-3"));
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(openedClocking(), idOf("B-3")) << "Enter opens the row";
+    const QRect second = grid->visualRect(grid->model()->index(1, ResultListModel::Bird));
+    // The first press of a double-click comes as a click.
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, second.center());
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_EQ(openedClocking(), idOf("B-1")) << "a double-click opens the row";
+}

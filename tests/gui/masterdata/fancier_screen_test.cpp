@@ -1,3 +1,4 @@
+#include "gui/masterdata/fancier_list_model.h"
 #include "gui/masterdata/fancier_screen.h"
 #include "gui/masterdata/text_input_dialog.h"
 #include "gui/shell/messages.h"
@@ -7,6 +8,7 @@
 #include "support/test_database.h"
 
 #include <QLineEdit>
+#include <QTableView>
 
 using namespace zephra;
 using namespace zephra::gui;
@@ -254,4 +256,47 @@ TEST_F(FancierScreenTest, CoordinatesShownAsStoredAndSavedWithUpdate) {
     click(*screen, "newButton");
     EXPECT_EQ(latitude->text(), "");
     EXPECT_EQ(longitude->text(), "");
+}
+
+// The list beside the fancier sorts licences of digits as numbers (999 before 1000, both
+// before licences of letters), searches every column, and Enter or a double-click shows
+// the fancier of the row.
+TEST_F(FancierScreenTest, TheListSortsSearchesAndShowsAFancier) {
+    const int64_t dupont = add("1000", "Dupont", "Antwerpen");
+    const int64_t evers = add("999", "Evers", "brugge");
+    open();
+    auto* grid = child<QTableView>(*screen, "fancierGrid");
+    const auto names = [&] {
+        QStringList out;
+        for (int r = 0; r < grid->model()->rowCount(); ++r) {
+            out << grid->model()->index(r, FancierListModel::Name).data().toString();
+        }
+        return out;
+    };
+    EXPECT_EQ(names(), QStringList({"Aerts", "Bosmans", "Claes", "Dupont", "Evers"}));
+    grid->sortByColumn(FancierListModel::Licence, Qt::AscendingOrder);
+    EXPECT_EQ(names(), QStringList({"Evers", "Dupont", "Aerts", "Bosmans", "Claes"}));
+    // Cities without regard to case; a tie keeps the order of the sort before.
+    grid->sortByColumn(FancierListModel::City, Qt::AscendingOrder);
+    EXPECT_EQ(names(), QStringList({"Dupont", "Evers", "Bosmans", "Aerts", "Claes"}));
+
+    QApplication::setActiveWindow(screen.get());
+    QTest::keyClicks(child<QLineEdit>(*screen, "fancierSearch"), "BRUGGE");
+    EXPECT_EQ(names(), QStringList({"Evers", "Bosmans"}));
+    grid->setCurrentIndex(grid->model()->index(1, 0));
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(shown(0).toLongLong(), bosmans);
+    EXPECT_EQ(shown(2), "Bosmans");
+    EXPECT_TRUE(box(1)->hasFocus()) << "on to the licence";
+    // Browsing goes on in name order from the fancier shown.
+    click(*screen, "nextButton");
+    EXPECT_EQ(shown(0).toLongLong(), claes);
+
+    const QPoint first = grid->visualRect(grid->model()->index(0, 0)).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, first);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, first);
+    EXPECT_EQ(shown(0).toLongLong(), evers);
+    click(*screen, "previousButton");
+    EXPECT_EQ(shown(0).toLongLong(), dupont);
 }

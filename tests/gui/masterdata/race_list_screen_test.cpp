@@ -1,4 +1,5 @@
 #include "gui/masterdata/race_dialog.h"
+#include "gui/masterdata/race_list_model.h"
 #include "gui/masterdata/race_list_screen.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/scripted_messenger.h"
@@ -234,6 +235,64 @@ TEST_F(RaceListScreenTest, DeleteAsksAndRemovesTheDependants) {
     messages.queue(MessageAnswer::Yes);
     click(*screen, "deleteButton");
     EXPECT_EQ(rows("Races"), 0);
+    EXPECT_FALSE(child<QPushButton>(*screen, "editButton")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(*screen, "deleteButton")->isEnabled());
+}
+
+// Dates sort as dates, across months and years (as text 010724 would come first), and
+// the search narrows the list; Edit, Enter, a double-click and Delete act on the race
+// shown in the row.
+TEST_F(RaceListScreenTest, SortedAndSearchedTheActionsFollowTheRowShown) {
+    const int64_t june = addRace(bourges, "150624");
+    const int64_t july = addRace(arras, "010724");
+    const int64_t december = addRace(bourges, "311223");
+    open();
+    const auto shownRaces = [&] {
+        QStringList out;
+        for (int r = 0; r < grid->model()->rowCount(); ++r) {
+            out << cell(r, RaceListModel::RaceDate);
+        }
+        return out;
+    };
+    EXPECT_EQ(shownRaces(), QStringList({"010724", "150624", "311223"})) << "latest first";
+    for (const int column : {RaceListModel::RaceDate, RaceListModel::BasketingDate}) {
+        grid->sortByColumn(column, Qt::AscendingOrder);
+        EXPECT_EQ(shownRaces(), QStringList({"311223", "150624", "010724"})) << column;
+    }
+    const auto openedRace = [&]() -> int64_t {
+        auto* d = dialog();
+        if (d == nullptr) {
+            return 0;
+        }
+        const int64_t id = d->savedId();
+        click(*d, "cancelButton");
+        test::settle();
+        return id;
+    };
+
+    QTest::keyClicks(child<QLineEdit>(*screen, "raceSearch"), "BOURGES");
+    EXPECT_EQ(shownRaces(), QStringList({"311223", "150624"}));
+    click(*screen, "editButton");
+    EXPECT_EQ(openedRace(), december) << "the first race found is the current one";
+    grid->setCurrentIndex(grid->model()->index(1, 0));
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(openedRace(), june);
+    const QPoint first = grid->visualRect(grid->model()->index(0, 0)).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, first);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, first);
+    EXPECT_EQ(openedRace(), december);
+
+    ScriptedMessenger messages;
+    messages.queue(MessageAnswer::Yes);
+    click(*screen, "deleteButton");
+    EXPECT_FALSE(masterdata::loadRace(t.db(), december).has_value());
+    EXPECT_TRUE(masterdata::loadRace(t.db(), june).has_value());
+    EXPECT_TRUE(masterdata::loadRace(t.db(), july).has_value());
+    EXPECT_EQ(shownRaces(), QStringList({"150624"}));
+
+    // A search that finds nothing leaves nothing to edit or delete.
+    QTest::keyClicks(child<QLineEdit>(*screen, "raceSearch"), "x");
     EXPECT_FALSE(child<QPushButton>(*screen, "editButton")->isEnabled());
     EXPECT_FALSE(child<QPushButton>(*screen, "deleteButton")->isEnabled());
 }
