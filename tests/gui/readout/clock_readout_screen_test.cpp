@@ -17,12 +17,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 using namespace zephra;
@@ -39,6 +42,9 @@ namespace {
 class ClockReadoutScreenTest : public testing::Test {
 protected:
     void SetUp() override {
+        // The folder last used is kept in settings of the test's own.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QString::fromStdString(settingsFolder.path().string()));
         auto& db = t.db();
         masterdata::saveSettings(db, {"Club", "Fed", "25", "1234", "0500", "1"});
         db.execute("INSERT INTO Racepoints (Racepoint) VALUES ('Orleans')");
@@ -125,6 +131,7 @@ protected:
     }
     long long count(const char* sql) { return t.db().queryInt(sql).value_or(-1); }
 
+    test::TempFolder settingsFolder;
     test::TempDatabase t;
     test::TempFolder folder;
     int64_t racepoint = 0;
@@ -471,4 +478,77 @@ TEST(ResultListModel, BehavesAsAModelOnTheReadoutScreen) {
               Qt::AlignRight | Qt::AlignVCenter);
     model.clear();
     EXPECT_EQ(model.rowCount(), 0);
+}
+
+// The clock's races in columns under headings, the owner's name whole.
+TEST_F(ClockReadoutScreenTest, ClockRacesHaveHeadingsAndTheWholeOwner) {
+    ClkFile f;
+    f.identity = "CLK-W";
+    f.name = "Wouters-Vandenbroucke Jan";
+    f.races = {ClkRace{.clockReadoutTime = "200000"}};
+    test::writeClk(folder / "w.clk", f);
+    ScriptedMessenger messages;
+    auto s = screen();
+    s->resize(900, 600);
+    s->show();
+    chooseFile(*s, "w.clk");
+    click(*s, "viewClockButton");
+    auto* list = child<QTreeWidget>(*s, "clockRaceList");
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    QStringList headings;
+    for (int c = 0; c < list->columnCount(); ++c) {
+        headings << list->headerItem()->text(c);
+    }
+    EXPECT_EQ(headings, QStringList({"Race key B", "Race key A", "Set", "Read out", "Owner"}));
+    const QString owner = list->topLevelItem(0)->text(4);
+    EXPECT_EQ(owner, "Wouters-Vandenbroucke Jan");
+    QApplication::processEvents();
+    EXPECT_GE(list->header()->sectionSize(4), list->fontMetrics().horizontalAdvance(owner));
+}
+
+// A clock file dropped on the screen is read as if chosen and viewed; other files are
+// refused at the door.
+TEST_F(ClockReadoutScreenTest, DroppingAClockFileReadsIt) {
+    ScriptedMessenger messages;
+    auto s = screen();
+    const auto drop = [&](const std::filesystem::path& file) {
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(QString::fromStdString(file.string()))});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton,
+                              Qt::NoModifier);
+        enter.ignore();
+        QApplication::sendEvent(s.get(), &enter);
+        if (enter.isAccepted()) {
+            QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton,
+                               Qt::NoModifier);
+            QApplication::sendEvent(s.get(), &dropped);
+        }
+        return enter.isAccepted();
+    };
+    EXPECT_FALSE(drop(folder / "notes.txt"));
+    EXPECT_FALSE(s->clock());
+
+    EXPECT_TRUE(drop(folder / "older" / "old.clk"));
+    ASSERT_TRUE(s->clock()) << texts(messages).join(';').toStdString();
+    EXPECT_EQ(s->clock()->clockId, "CLK-OLD");
+    EXPECT_EQ(s->folder(), QString::fromStdString((folder / "older").string()));
+    EXPECT_EQ(child<QListWidget>(*s, "clockFileList")->currentItem()->text(), "old.clk");
+    EXPECT_EQ(clockRaces(*s), 2);
+}
+
+// The screen opens in the folder a clock file was last chosen in, while it exists.
+TEST_F(ClockReadoutScreenTest, StartsInTheLastFolderUsed) {
+    {
+        auto s = screen();
+        s->setFolder(QString::fromStdString((folder / "older").string()));
+        chooseFile(*s, "old.clk");
+    }
+    const QString older = QString::fromStdString((folder / "older").string());
+    EXPECT_EQ(ClockReadoutScreen::defaultFolder(), older);
+    ClockReadoutScreen reopened(t.db());
+    EXPECT_EQ(reopened.folder(), older);
+    EXPECT_EQ(lines(child<QListWidget>(reopened, "clockFileList")), QStringList({"old.clk"}));
+
+    std::filesystem::remove_all(folder / "older");
+    EXPECT_NE(ClockReadoutScreen::defaultFolder(), older);
 }
