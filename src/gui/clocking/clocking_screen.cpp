@@ -216,7 +216,8 @@ void ClockingScreen::buildControls() {
     resultSearch_ = new ListSearch(resultGrid_, &model_,
                                    {ResultListModel::Competitor, ResultListModel::Licence,
                                     ResultListModel::Club, ResultListModel::Bird},
-                                   this, "resultSearch", tr("Search ring, name, licence or club"));
+                                   this, "resultSearch", tr("Search ring or name"));
+    resultSearch_->searchBox()->setToolTip(tr("Search ring, name, licence or club"));
     resultSearch_->searchBox()->setMinimumWidth(twips(2400));
     resultSearch_->searchBox()->setMaximumWidth(twips(4200));
 

@@ -8,6 +8,7 @@
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
 #include "gui/widgets/enter_moves_on.h"
+#include "gui/widgets/grid_size.h"
 #include "gui/widgets/list_search.h"
 #include "gui/widgets/masked_line_edit.h"
 #include "lib/core/errors.h"
@@ -132,11 +133,9 @@ FancierScreen::FancierScreen(Database& db, QWidget* parent) : Screen(parent), db
     setupListGrid(fancierGrid_, fancierSearch_->proxy());
     compactRows(fancierGrid_);
     fancierGrid_->setWordWrap(false);
-    fancierGrid_->setColumnWidth(FancierListModel::Licence, twips(1200));
-    fancierGrid_->setColumnWidth(FancierListModel::Name, twips(2600));
-    fancierGrid_->setColumnWidth(FancierListModel::City, twips(1800));
-    fancierGrid_->horizontalHeader()->setStretchLastSection(true);
     fancierGrid_->setMinimumWidth(twips(4800));
+    // The columns share the list's width; a long name gives way first.
+    sizeColumnsToContent(fancierGrid_, FancierListModel::Name);
     fancierGrid_->setToolTip(tr("Double-click or press Enter to show the fancier"));
     auto* list = new QVBoxLayout;
     list->addWidget(fancierSearch_->searchBox());

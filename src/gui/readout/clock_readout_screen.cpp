@@ -103,7 +103,7 @@ void ClockReadoutScreen::buildControls() {
     folderList_->setMinimumWidth(twips(2400));
     // The choosers stay compact so the result grid below gets the room.
     folderList_->setMaximumHeight(twips(1800));
-    clockFileList_->setMaximumHeight(twips(2400));
+    clockFileList_->setMaximumHeight(twips(1800));
     files->addWidget(folderLabel_);
     files->addWidget(folderList_, 1);
     files->addWidget(clockFileList_, 1);
@@ -171,13 +171,12 @@ void ClockReadoutScreen::buildControls() {
     clockRaceList_->setUniformRowHeights(true);
     clockRaceList_->setAllColumnsShowFocus(true);
     clockRaceList_->setHeaderLabels(
-        {tr("Race key B"), tr("Race key A"), tr("Set"), tr("Read out"), tr("Owner")});
+        {tr("Race key B"), tr("Race key A"), tr("Set date"), tr("Read-out date"), tr("Owner")});
     // Every column as wide as its text, the owner's name whole; the list scrolls sideways
     // when it is narrow.
     clockRaceList_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     clockRaceList_->header()->setStretchLastSection(false);
     clockRaceList_->setMinimumWidth(twips(3600));
-    clockRaceList_->setMaximumHeight(twips(3000));
     addPigeonsButton_ = makeButton(this, "addPigeonsButton", "Add Pigeons", "Add Pigeons to List");
     deleteButton_ =
         makeButton(this, "deleteButton", "Delete", "Delete Clocking from current clock");
@@ -185,28 +184,35 @@ void ClockReadoutScreen::buildControls() {
     updateButton_ = makeButton(this, "updateButton", "Update");
     updateButton_->setEnabled(false); // the button has no action
     right->addWidget(viewClockButton_);
-    right->addWidget(clockRaceList_, 1);
-    auto* actions = new QHBoxLayout;
+    right->addStretch(1);
+    top->addLayout(right);
+
+    // The clock's races across the screen, so the owner shows whole; the actions on them
+    // beside.
+    clockRaceList_->setMaximumHeight(twips(1800));
+    auto* clockRaces = new QHBoxLayout;
+    clockRaces->addWidget(clockRaceList_, 1);
+    auto* actions = new QVBoxLayout;
     actions->addWidget(addPigeonsButton_);
     actions->addWidget(deleteButton_);
     actions->addWidget(updateButton_);
+    actions->addStretch(1);
     actions->addWidget(exitButton_);
-    right->addLayout(actions);
-    right->addStretch(1);
-    top->addLayout(right, 1);
+    clockRaces->addLayout(actions);
 
     // Everything on one page that scrolls when the screen is small or scaled up.
     auto* page = new QWidget(this);
     page->setObjectName("readoutPage");
     auto* outer = new QVBoxLayout(page);
     outer->addLayout(top);
+    outer->addLayout(clockRaces);
     selectionLabel_ = makeLabel(this, {}, "selectionLabel");
     clockLabel_ = makeLabel(this, {}, "clockLabel");
     outer->addWidget(selectionLabel_);
     outer->addWidget(clockLabel_);
     resultGrid_ = new QTableView(this);
     resultGrid_->setObjectName("resultGrid");
-    resultGrid_->setMinimumHeight(twips(2400));
+    resultGrid_->setMinimumHeight(twips(1500));
     outer->addWidget(resultGrid_, 1);
     progressBar_ = new QProgressBar(this);
     progressBar_->setObjectName("progressBar");

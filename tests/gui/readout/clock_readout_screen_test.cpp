@@ -499,7 +499,7 @@ TEST_F(ClockReadoutScreenTest, ClockRacesHaveHeadingsAndTheWholeOwner) {
     for (int c = 0; c < list->columnCount(); ++c) {
         headings << list->headerItem()->text(c);
     }
-    EXPECT_EQ(headings, QStringList({"Race key B", "Race key A", "Set", "Read out", "Owner"}));
+    EXPECT_EQ(headings, QStringList({"Race key B", "Race key A", "Set date", "Read-out date", "Owner"}));
     const QString owner = list->topLevelItem(0)->text(4);
     EXPECT_EQ(owner, "Wouters-Vandenbroucke Jan");
     QApplication::processEvents();
