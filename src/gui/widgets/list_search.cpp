@@ -90,10 +90,7 @@ QVariant sortValue(const QModelIndex& index) {
 } // namespace
 
 ListFilterModel::ListFilterModel(std::vector<int> searchedColumns, QObject* parent)
-    : QSortFilterProxyModel(parent), searchedColumns_(std::move(searchedColumns)) {
-    setFilterCaseSensitivity(Qt::CaseInsensitive);
-    setSortCaseSensitivity(Qt::CaseInsensitive);
-}
+    : QSortFilterProxyModel(parent), searchedColumns_(std::move(searchedColumns)) {}
 
 void ListFilterModel::setSearchText(const QString& text) {
     if (text == searchText_) {
