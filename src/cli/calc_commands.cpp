@@ -6,6 +6,7 @@
 #include "lib/core/format.h"
 #include "lib/core/text.h"
 #include "lib/core/text_table.h"
+#include "lib/core/translation.h"
 #include "lib/masterdata/race_row.h"
 
 #include <algorithm>
@@ -215,16 +216,26 @@ void addCalcCommands(CLI::App& app, Context& context) {
 
     auto calc = std::make_shared<CalcOptions>();
     auto* calcCommand = app.add_subcommand(
-        "calc", "Store a race's release and bird count, then compute every clocking of it");
-    calcCommand->add_option("RACE", calc->race, "Race ID")->required();
-    calcCommand->add_option("--date", calc->date, "Release date")->required()->check(ddmmyy);
-    calcCommand->add_option("--time", calc->time, "Release time")->required()->check(hhmm);
-    calcCommand->add_option("--birds", calc->birds, "Number of birds basketed in the category")
+        "calc",
+        translate("Command line",
+                  "Store a race's release and bird count, then compute every clocking of it"));
+    calcCommand->add_option("RACE", calc->race, translate("Command line", "Race ID"))->required();
+    calcCommand->add_option("--date", calc->date, translate("Command line", "Release date"))
+        ->required()
+        ->check(ddmmyy);
+    calcCommand->add_option("--time", calc->time, translate("Command line", "Release time"))
+        ->required()
+        ->check(hhmm);
+    calcCommand
+        ->add_option("--birds", calc->birds,
+                     translate("Command line", "Number of birds basketed in the category"))
         ->required()
         ->check(CLI::Range(0LL, calc::maxBirdCount));
     calcCommand
-        ->add_option("--category", calc->category,
-                     "1 old, 2 yearlings, 3 young, 5 all birds, 8 none (counts as all birds)")
+        ->add_option(
+            "--category", calc->category,
+            translate("Command line",
+                      "1 old, 2 yearlings, 3 young, 5 all birds, 8 none (counts as all birds)"))
         ->required()
         ->check(CLI::IsMember(categoryCodes));
     calcCommand->callback([&context, calc] {
@@ -237,8 +248,9 @@ void addCalcCommands(CLI::App& app, Context& context) {
 
     auto recalcRace = std::make_shared<int64_t>(0);
     auto* recalc = app.add_subcommand(
-        "recalc", "Compute every clocking of a race again from its stored release data");
-    recalc->add_option("RACE", *recalcRace, "Race ID")->required();
+        "recalc", translate("Command line",
+                            "Compute every clocking of a race again from its stored release data"));
+    recalc->add_option("RACE", *recalcRace, translate("Command line", "Race ID"))->required();
     recalc->callback([&context, recalcRace] {
         context.action = [&context, recalcRace] {
             ProgressBar bar(context.err);
@@ -262,17 +274,24 @@ void addCalcCommands(CLI::App& app, Context& context) {
     });
 
     auto result = std::make_shared<ResultOptions>();
-    auto* resultCommand =
-        app.add_subcommand("result", "List a race's clockings fastest first, as on screen");
-    resultCommand->add_option("RACE", result->race, "Race ID")->required();
-    resultCommand->add_option("--fancier", result->fancier,
-                              "Only this fancier's clockings (the category does not narrow them)");
+    auto* resultCommand = app.add_subcommand(
+        "result", translate("Command line", "List a race's clockings fastest first, as on screen"));
+    resultCommand->add_option("RACE", result->race, translate("Command line", "Race ID"))
+        ->required();
+    resultCommand->add_option(
+        "--fancier", result->fancier,
+        translate("Command line",
+                  "Only this fancier's clockings (the category does not narrow them)"));
     resultCommand
-        ->add_option("--category", result->category,
-                     "Whole race: 3 young birds only, 2 rings ending in F, others every bird")
+        ->add_option(
+            "--category", result->category,
+            translate("Command line",
+                      "Whole race: 3 young birds only, 2 rings ending in F, others every bird"))
         ->check(CLI::IsMember(categoryCodes));
-    resultCommand->add_flag("--females", result->females, "Label every row FE");
-    resultCommand->add_option("--format", result->format, "Output format")
+    resultCommand->add_flag("--females", result->females,
+                            translate("Command line", "Label every row FE"));
+    resultCommand
+        ->add_option("--format", result->format, translate("Command line", "Output format"))
         ->check(CLI::IsMember({"text", "csv", "json"}));
     resultCommand->callback([&context, result] {
         context.action = [&context, result] {

@@ -1,6 +1,9 @@
 #include "cli/cli_context.h"
 
+#include "gui/i18n/catalogues.h"
 #include "lib/core/errors.h"
+#include "lib/core/language.h"
+#include "lib/core/translation.h"
 #include "lib/db/database_error.h"
 #include "lib/db/engine_errors.h"
 #include "lib/snapshots/snapshots.h"
@@ -46,7 +49,7 @@ const CLI::Validator wholeNumberInRange(
         const char* first = value.data() + (value.front() == '+' ? 1 : 0);
         const auto result = std::from_chars(first, value.data() + value.size(), number);
         if (result.ec == std::errc::result_out_of_range) {
-            return fmt::format("{} is too large a number", value);
+            return translate("Command line", "%1 is too large a number").arg(value);
         }
         return {};
     },
@@ -64,19 +67,125 @@ void refuseNumbersOutOfRange(CLI::App& app) {
     }
 }
 
+// --lang is read before anything else, so that the help and every message of the
+// command come in the chosen language. It may stand anywhere before a "--".
+struct LanguageOption {
+    std::optional<std::string> value;
+    bool missingValue = false;
+};
+
+LanguageOption takeLanguageOption(std::vector<std::string>& args) {
+    LanguageOption option;
+    for (auto arg = args.begin(); arg != args.end() && *arg != "--";) {
+        if (*arg == "--lang") {
+            if (std::next(arg) == args.end()) {
+                option.missingValue = true;
+                args.erase(arg);
+                break;
+            }
+            option.value = *std::next(arg);
+            arg = args.erase(arg, std::next(arg, 2));
+        } else if (arg->starts_with("--lang=")) {
+            option.value = arg->substr(7);
+            arg = args.erase(arg);
+        } else {
+            ++arg;
+        }
+    }
+    return option;
+}
+
+// The labels CLI11 prints around the help, in the operator's language.
+struct HelpLabel {
+    const char* key;
+    const char* text;
+};
+constexpr HelpLabel helpLabels[] = {
+    {"Usage", ZEPHRA_TRANSLATE_NOOP("Command line", "Usage")},
+    {"OPTIONS", ZEPHRA_TRANSLATE_NOOP("Command line", "OPTIONS")},
+    {"SUBCOMMAND", ZEPHRA_TRANSLATE_NOOP("Command line", "SUBCOMMAND")},
+    {"SUBCOMMANDS", ZEPHRA_TRANSLATE_NOOP("Command line", "SUBCOMMANDS")},
+    {"Positionals", ZEPHRA_TRANSLATE_NOOP("Command line", "Positionals")},
+    {"REQUIRED", ZEPHRA_TRANSLATE_NOOP("Command line", "REQUIRED")},
+    {"Env", ZEPHRA_TRANSLATE_NOOP("Command line", "Env")},
+    {"Needs", ZEPHRA_TRANSLATE_NOOP("Command line", "Needs")},
+    {"Excludes", ZEPHRA_TRANSLATE_NOOP("Command line", "Excludes")},
+    {"TEXT", ZEPHRA_TRANSLATE_NOOP("Command line", "TEXT")},
+    {"INT", ZEPHRA_TRANSLATE_NOOP("Command line", "INT")},
+    {"UINT", ZEPHRA_TRANSLATE_NOOP("Command line", "UINT")},
+    {"FLOAT", ZEPHRA_TRANSLATE_NOOP("Command line", "FLOAT")},
+};
+
+std::shared_ptr<CLI::Formatter> translatedFormatter() {
+    auto formatter = std::make_shared<CLI::Formatter>();
+    for (const auto& label : helpLabels) {
+        formatter->label(label.key, translate("Command line", label.text));
+    }
+    return formatter;
+}
+
+// The option and command groups carry the names CLI11 gives them; they are put in the
+// operator's language once every command is added.
+void translateGroups(CLI::App& app) {
+    for (CLI::Option* option : app.get_options()) {
+        if (option->get_group() == "Options") {
+            option->group(translate("Command line", "Options"));
+        }
+    }
+    for (CLI::App* command : app.get_subcommands([](CLI::App*) { return true; })) {
+        if (command->get_group() == "Subcommands") {
+            command->group(translate("Command line", "Subcommands"));
+        }
+        translateGroups(*command);
+    }
+}
+
 } // namespace
 
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
         std::istream& in) {
+    std::vector<std::string> remaining = args;
+    const LanguageOption languageOption = takeLanguageOption(remaining);
+    // The refusal of a language comes in the environment's.
+    const Language environmentLanguage = languageFromEnvironment(std::getenv);
+    const auto language = languageOption.value ? languageOfLocale(*languageOption.value)
+                                               : std::optional<Language>(environmentLanguage);
+    const i18n::Catalogues catalogues(language.value_or(environmentLanguage));
+    catalogues.serveLibrary();
+    if (languageOption.missingValue) {
+        err << translate("Command line", "--lang needs a language: en, nl, fr or de.").str()
+            << '\n';
+        return WrongUsage;
+    }
+    if (!language) {
+        err << translate("Command line",
+                         "The language %1 is not available; choose en, nl, fr or de.")
+                   .arg(*languageOption.value)
+                   .str()
+            << '\n';
+        return WrongUsage;
+    }
+
     Context context(out, err, in);
-    CLI::App app{"Zephra race calculator: the race operations for scripts and batch use.",
-                 "zephra-cli"};
+    CLI::App app{
+        translate("Command line",
+                  "Zephra race calculator: the race operations for scripts and batch use."),
+        "zephra-cli"};
+    app.formatter(translatedFormatter());
+    app.set_help_flag("-h,--help", translate("Command line", "Print this help message and exit"));
     bool showVersion = false;
-    app.add_flag("--version", showVersion, "Print the version and exit");
+    app.add_flag("--version", showVersion, translate("Command line", "Print the version and exit"));
+    // Read before the parser sees the rest (takeLanguageOption); listed here for the help.
+    std::string languageShown;
+    app.add_option("--lang", languageShown,
+                   translate("Command line", "Language of the messages and help: en, nl, fr or "
+                                             "de (default: from LANGUAGE, LC_ALL, LC_MESSAGES "
+                                             "and LANG)"));
     app.add_option("--database", context.databaseOption,
-                   "Database file (default: $ZEPHRA_DB, else zephra.mdb beside the program when "
-                   "its folder is writable, else in ~/.local/share/Zephra); a named file must "
-                   "exist, except for init")
+                   translate("Command line",
+                             "Database file (default: $ZEPHRA_DB, else zephra.mdb beside the "
+                             "program when its folder is writable, else in "
+                             "~/.local/share/Zephra); a named file must exist, except for init"))
         ->check([](const std::string& value) {
             return value.empty() ? std::string(emptyDatabaseOptionMessage) : std::string();
         });
@@ -92,8 +201,9 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     addSnapshotCommands(app, context);
     addLiveCommands(app, context);
     refuseNumbersOutOfRange(app);
+    translateGroups(app);
 
-    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    std::vector<std::string> reversed(remaining.rbegin(), remaining.rend());
     try {
         app.parse(reversed);
     } catch (const CLI::ParseError& e) {
@@ -105,14 +215,15 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         return Done;
     }
     if (app.get_subcommands().empty()) {
-        err << "A command is required.\n" << app.help();
+        err << translate("Command line", "A command is required.").str() << '\n' << app.help();
         return WrongUsage;
     }
     // Snapshots dropped for size are told on the error stream, beside the command's work.
     struct NoticeListener {
         explicit NoticeListener(std::ostream& err)
-            : previous(setSnapshotNotice(
-                  [&err](const std::string& note) { err << "Note: " << note << '\n'; })) {}
+            : previous(setSnapshotNotice([&err](const std::string& note) {
+                  err << translate("Command line", "Note: %1").arg(note).str() << '\n';
+              })) {}
         ~NoticeListener() { setSnapshotNotice(std::move(previous)); }
         SnapshotNotice previous;
     } notices(err);
@@ -130,7 +241,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         err << failureMessage(e, context.databasePath()) << '\n';
         return Refused;
     } catch (const std::exception& e) {
-        err << "Error: " << e.what() << '\n';
+        err << translate("Command line", "Error: %1").arg(e.what()).str() << '\n';
         return Refused;
     }
     return Done;
@@ -139,7 +250,10 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
 void warnAboutClockings(Context& context, const calc::ClockingWarnings& warnings) {
     if (!warnings.empty()) {
         const auto all = std::max(warnings.notComputed.size(), warnings.noDistance.size());
-        context.err << "Warning: " << calc::clockingWarning(warnings, all) << '\n';
+        context.err << translate("Command line", "Warning: %1")
+                           .arg(calc::clockingWarning(warnings, all))
+                           .str()
+                    << '\n';
     }
 }
 

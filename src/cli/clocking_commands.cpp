@@ -4,6 +4,7 @@
 #include "lib/calc/velocity.h"
 #include "lib/clocking/clocking_entry.h"
 #include "lib/core/errors.h"
+#include "lib/core/translation.h"
 #include "lib/masterdata/settings_row.h"
 #include "lib/report/race_result.h"
 
@@ -126,23 +127,33 @@ void addClocking(Context& context, const AddClockingOptions& options) {
 void addClockingCommands(CLI::App& app, Context& context) {
     auto options = std::make_shared<PrintResultOptions>();
     auto* print = app.add_subcommand(
-        "print-result", "Print a race's result, fastest first, as a PDF or as text lines");
-    print->add_option("RACE", options->race, "Id of the race")->required();
-    print->add_option("--fancier", options->fancier,
-                      "Only this fancier's birds (without it: the whole race)");
+        "print-result",
+        translate("Command line",
+                  "Print a race's result, fastest first, as a PDF or as text lines"));
+    print->add_option("RACE", options->race, translate("Command line", "Id of the race"))
+        ->required();
+    print->add_option(
+        "--fancier", options->fancier,
+        translate("Command line", "Only this fancier's birds (without it: the whole race)"));
     print
         ->add_option("--category", options->category,
-                     "Category code: 3 young, 2 females, 1 old, 5 all birds, 8 none")
+                     translate("Command line",
+                               "Category code: 3 young, 2 females, 1 old, 5 all birds, 8 none"))
         ->check(CLI::IsMember({1, 2, 3, 5, 8}))
         ->capture_default_str();
-    print->add_flag("--females", options->females,
-                    "Female list: titled (Females), every entered pigeon counted");
-    print->add_option("--club", options->club, "Only clubs starting with this text");
-    print->add_option("--province", options->province, "Only provinces starting with this text");
-    print->add_option("--pdf", options->pdf, "Write the printed result to this PDF file");
+    print->add_flag(
+        "--females", options->females,
+        translate("Command line", "Female list: titled (Females), every entered pigeon counted"));
+    print->add_option("--club", options->club,
+                      translate("Command line", "Only clubs starting with this text"));
+    print->add_option("--province", options->province,
+                      translate("Command line", "Only provinces starting with this text"));
+    print->add_option("--pdf", options->pdf,
+                      translate("Command line", "Write the printed result to this PDF file"));
     print
-        ->add_option("--format", options->format,
-                     "text: print the body lines, cells separated by a tab")
+        ->add_option(
+            "--format", options->format,
+            translate("Command line", "text: print the body lines, cells separated by a tab"))
         ->check(CLI::IsMember({"pdf", "text"}))
         ->capture_default_str();
     print->callback([&context, options] {
@@ -152,29 +163,48 @@ void addClockingCommands(CLI::App& app, Context& context) {
         context.action = [&context, options] { printResult(context, *options); };
     });
 
-    auto* clockingCommand = app.add_subcommand("clocking", "Clockings of a race");
+    auto* clockingCommand =
+        app.add_subcommand("clocking", translate("Command line", "Clockings of a race"));
     clockingCommand->require_subcommand(1);
     auto add = std::make_shared<AddClockingOptions>();
     auto* addCommand = clockingCommand->add_subcommand(
-        "add", "Add a clocking and recompute the race, as \"Add Pigeon\" does; prints its id");
-    addCommand->add_option("RACE", add->race, "Id of the race")->required();
-    addCommand->add_option("--fancier", add->fancier, "Id of the fancier")->required();
-    addCommand->add_option("--ring", add->ring, "Ring number of the pigeon")->required();
-    addCommand->add_option("--time", add->arrivalTime, "Arrival time HHMMSS")->required();
-    addCommand->add_option("--date", add->arrivalDate,
-                           "Arrival date DDMMYY (default: the release date)");
+        "add",
+        translate("Command line",
+                  "Add a clocking and recompute the race, as \"Add Pigeon\" does; prints its id"));
+    addCommand->add_option("RACE", add->race, translate("Command line", "Id of the race"))
+        ->required();
+    addCommand
+        ->add_option("--fancier", add->fancier, translate("Command line", "Id of the fancier"))
+        ->required();
+    addCommand
+        ->add_option("--ring", add->ring, translate("Command line", "Ring number of the pigeon"))
+        ->required();
+    addCommand
+        ->add_option("--time", add->arrivalTime, translate("Command line", "Arrival time HHMMSS"))
+        ->required();
+    addCommand->add_option(
+        "--date", add->arrivalDate,
+        translate("Command line", "Arrival date DDMMYY (default: the release date)"));
     addCommand
         ->add_option("--category", add->category,
-                     "Category code: 3 young, 2 females, 1 old, 5 all birds, 8 none")
+                     translate("Command line",
+                               "Category code: 3 young, 2 females, 1 old, 5 all birds, 8 none"))
         ->check(CLI::IsMember({1, 2, 3, 5, 8}))
         ->capture_default_str();
-    addCommand->add_flag("--female", add->female, "Mark the pigeon as a female");
-    addCommand->add_option("--set-date", add->setDate, "Date the clock was set, DDMMYY");
-    addCommand->add_option("--set-time", add->setTime, "Time the clock was set, HHMMSS");
-    addCommand->add_option("--control-date", add->controlDate, "Date of the control, DDMMYY");
-    addCommand->add_option("--control-time", add->controlTime, "True time at the control, HHMMSS");
-    addCommand->add_option("--clock-time", add->clockTime, "Time the clock showed at the control");
-    addCommand->add_option("--clock-id", add->clockId, "Identification of the clock");
+    addCommand->add_flag("--female", add->female,
+                         translate("Command line", "Mark the pigeon as a female"));
+    addCommand->add_option("--set-date", add->setDate,
+                           translate("Command line", "Date the clock was set, DDMMYY"));
+    addCommand->add_option("--set-time", add->setTime,
+                           translate("Command line", "Time the clock was set, HHMMSS"));
+    addCommand->add_option("--control-date", add->controlDate,
+                           translate("Command line", "Date of the control, DDMMYY"));
+    addCommand->add_option("--control-time", add->controlTime,
+                           translate("Command line", "True time at the control, HHMMSS"));
+    addCommand->add_option("--clock-time", add->clockTime,
+                           translate("Command line", "Time the clock showed at the control"));
+    addCommand->add_option("--clock-id", add->clockId,
+                           translate("Command line", "Identification of the clock"));
     addCommand->callback(
         [&context, add] { context.action = [&context, add] { addClocking(context, *add); }; });
 }

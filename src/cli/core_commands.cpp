@@ -1,4 +1,5 @@
 #include "cli/cli_context.h"
+#include "lib/core/translation.h"
 #include "lib/jet/jet_conversion.h"
 
 #include <memory>
@@ -7,17 +8,25 @@
 namespace zephra::cli {
 
 void addCoreCommands(CLI::App& app, Context& context) {
-    auto* init = app.add_subcommand("init", "Create or upgrade the database and print its path");
+    auto* init = app.add_subcommand(
+        "init", translate("Command line", "Create or upgrade the database and print its path"));
     init->callback([&context] {
         context.action = [&context] { context.out << context.db(true).path().string() << '\n'; };
     });
 
     auto* convert = app.add_subcommand(
-        "convert-jet", "Convert a Jet (Access) database into a new database of this program");
+        "convert-jet",
+        translate("Command line",
+                  "Convert a Jet (Access) database into a new database of this program"));
     auto jetFile = std::make_shared<std::string>();
     auto target = std::make_shared<std::string>();
-    convert->add_option("JETFILE", *jetFile, "The Jet database (.mdb) to convert")->required();
-    convert->add_option("--out", *target, "The new database to write; it must not exist yet")
+    convert
+        ->add_option("JETFILE", *jetFile,
+                     translate("Command line", "The Jet database (.mdb) to convert"))
+        ->required();
+    convert
+        ->add_option("--out", *target,
+                     translate("Command line", "The new database to write; it must not exist yet"))
         ->required();
     convert->callback([&context, jetFile, target] {
         context.action = [&context, jetFile, target] {

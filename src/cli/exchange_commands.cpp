@@ -1,6 +1,7 @@
 #include "cli/cli_context.h"
 #include "lib/core/errors.h"
 #include "lib/core/text.h"
+#include "lib/core/translation.h"
 #include "lib/exchange/race_export.h"
 #include "lib/exchange/race_import.h"
 #include "lib/exchange/rdt_file.h"
@@ -32,16 +33,19 @@ std::string readPassword(std::istream& in) {
 void addExchangeCommands(CLI::App& app, Context& context) {
     {
         auto* cmd = app.add_subcommand(
-            "export-rdt", "Write the entered pigeons and clockings of a race to its race data "
-                          "file (.rdt); prints the path written");
+            "export-rdt",
+            translate("Command line",
+                      "Write the entered pigeons and clockings of a race to its race data "
+                      "file (.rdt); prints the path written"));
         auto raceId = std::make_shared<int64_t>(0);
         auto folder = std::make_shared<std::string>(".");
         auto fromStdin = std::make_shared<bool>(false);
-        cmd->add_option("RACE", *raceId, "Race ID")->required();
-        cmd->add_option("--folder", *folder, "Folder to write the file in (default: here)");
+        cmd->add_option("RACE", *raceId, translate("Command line", "Race ID"))->required();
+        cmd->add_option("--folder", *folder,
+                        translate("Command line", "Folder to write the file in (default: here)"));
         cmd->add_flag("--password-stdin", *fromStdin,
-                      "Read the password (8 characters or more) from the "
-                      "first line of standard input")
+                      translate("Command line", "Read the password (8 characters or more) from the "
+                                                "first line of standard input"))
             ->required();
         // The callback keeps every bound value alive as long as the command exists.
         cmd->callback([&context, raceId, folder, fromStdin] {
@@ -60,9 +64,11 @@ void addExchangeCommands(CLI::App& app, Context& context) {
     }
     {
         auto* cmd = app.add_subcommand(
-            "rdt-info", "Print the header characters and the record counts of a race data file");
+            "rdt-info",
+            translate("Command line",
+                      "Print the header characters and the record counts of a race data file"));
         auto file = std::make_shared<std::string>();
-        cmd->add_option("FILE", *file, "Race data file")->required();
+        cmd->add_option("FILE", *file, translate("Command line", "Race data file"))->required();
         cmd->callback([&context, file] {
             context.action = [&context, file] {
                 const auto layout = exchange::readRdtLayout(*file);
@@ -76,14 +82,20 @@ void addExchangeCommands(CLI::App& app, Context& context) {
     }
     {
         auto* cmd = app.add_subcommand(
-            "import-rdt", "Add the entered pigeons and clockings of a race data file to a race");
+            "import-rdt",
+            translate("Command line",
+                      "Add the entered pigeons and clockings of a race data file to a race"));
         auto file = std::make_shared<std::string>();
         auto raceId = std::make_shared<int64_t>(0);
         auto fromStdin = std::make_shared<bool>(false);
-        cmd->add_option("FILE", *file, "Race data file")->required();
-        cmd->add_option("--race", *raceId, "ID of the race that receives the data")->required();
-        cmd->add_flag("--password-stdin", *fromStdin,
-                      "Read the password given at export from the first line of standard input")
+        cmd->add_option("FILE", *file, translate("Command line", "Race data file"))->required();
+        cmd->add_option("--race", *raceId,
+                        translate("Command line", "ID of the race that receives the data"))
+            ->required();
+        cmd->add_flag(
+               "--password-stdin", *fromStdin,
+               translate("Command line",
+                         "Read the password given at export from the first line of standard input"))
             ->required();
         cmd->callback([&context, file, raceId, fromStdin] {
             context.action = [&context, file, raceId] {
@@ -97,15 +109,18 @@ void addExchangeCommands(CLI::App& app, Context& context) {
         });
     }
     {
-        auto* cmd = app.add_subcommand("html", "Write the result of a race as an HTML page");
+        auto* cmd = app.add_subcommand(
+            "html", translate("Command line", "Write the result of a race as an HTML page"));
         auto raceId = std::make_shared<int64_t>(0);
         auto category = std::make_shared<std::string>();
         auto out = std::make_shared<std::string>();
-        cmd->add_option("RACE", *raceId, "Race ID")->required();
-        cmd->add_option("--category", *category, "The list: young, yearling, old or all")
+        cmd->add_option("RACE", *raceId, translate("Command line", "Race ID"))->required();
+        cmd->add_option("--category", *category,
+                        translate("Command line", "The list: young, yearling, old or all"))
             ->required()
             ->check(CLI::IsMember({"young", "yearling", "old", "all"}));
-        cmd->add_option("--out", *out, "The page file to write")->required();
+        cmd->add_option("--out", *out, translate("Command line", "The page file to write"))
+            ->required();
         cmd->callback([&context, raceId, category, out] {
             context.action = [&context, raceId, category, out] {
                 const auto page = exchange::buildResultPage(

@@ -1,4 +1,5 @@
 #include "cli/cli_context.h"
+#include "lib/core/translation.h"
 #include "lib/live/live_server.h"
 #include "lib/live/network_addresses.h"
 
@@ -47,13 +48,16 @@ void serve(Context& context, const ServeOptions& options) {
 
 void addLiveCommands(CLI::App& app, Context& context) {
     auto options = std::make_shared<ServeOptions>();
-    auto* command =
-        app.add_subcommand("serve", "Serve the live results read-only on the network until Ctrl+C");
+    auto* command = app.add_subcommand(
+        "serve",
+        translate("Command line", "Serve the live results read-only on the network until Ctrl+C"));
     command
-        ->add_option("--listen", options->listen,
-                     "Address to listen on; 0.0.0.0 publishes on every network of this machine")
+        ->add_option(
+            "--listen", options->listen,
+            translate("Command line",
+                      "Address to listen on; 0.0.0.0 publishes on every network of this machine"))
         ->capture_default_str();
-    command->add_option("--port", options->port, "Port to listen on")
+    command->add_option("--port", options->port, translate("Command line", "Port to listen on"))
         ->check(CLI::Range(1, 65535))
         ->capture_default_str();
     command->callback([&context, options] {

@@ -2,6 +2,7 @@
 #include "lib/core/errors.h"
 #include "lib/core/input_file.h"
 #include "lib/core/text.h"
+#include "lib/core/translation.h"
 #include "lib/masterdata/computed_distances.h"
 #include "lib/masterdata/coordinate_import.h"
 #include "lib/masterdata/coordinates.h"
@@ -92,19 +93,24 @@ struct FancierOptions {
 };
 
 void addFancierFields(CLI::App* command, FancierOptions& o) {
-    command->add_option("--name", o.name, "Name");
-    command->add_option("--city", o.city, "City");
-    command->add_option("--club", o.club, "Club");
-    command->add_option("--province", o.province, "Province");
-    command->add_option("--federation", o.federation, "Federation");
-    command->add_option("--national-code", o.nationality, "National code");
-    command->add_option("--country", o.country, "Country");
-    command->add_option("--latitude", o.latitude,
-                        "Latitude of the loft: decimal degrees or degrees, minutes and seconds "
-                        "with N or S; empty clears it");
-    command->add_option("--longitude", o.longitude,
-                        "Longitude of the loft: decimal degrees or degrees, minutes and seconds "
-                        "with E or W; empty clears it");
+    command->add_option("--name", o.name, translate("Command line", "Name"));
+    command->add_option("--city", o.city, translate("Command line", "City"));
+    command->add_option("--club", o.club, translate("Command line", "Club"));
+    command->add_option("--province", o.province, translate("Command line", "Province"));
+    command->add_option("--federation", o.federation, translate("Command line", "Federation"));
+    command->add_option("--national-code", o.nationality,
+                        translate("Command line", "National code"));
+    command->add_option("--country", o.country, translate("Command line", "Country"));
+    command->add_option(
+        "--latitude", o.latitude,
+        translate("Command line",
+                  "Latitude of the loft: decimal degrees or degrees, minutes and seconds "
+                  "with N or S; empty clears it"));
+    command->add_option(
+        "--longitude", o.longitude,
+        translate("Command line",
+                  "Longitude of the loft: decimal degrees or degrees, minutes and seconds "
+                  "with E or W; empty clears it"));
 }
 
 void applyFancierFields(const FancierOptions& o, masterdata::Fancier& f) {
@@ -134,10 +140,13 @@ void applyFancierFields(const FancierOptions& o, masterdata::Fancier& f) {
 constexpr std::size_t mostCoordinateFileBytes = 64 * 1024 * 1024;
 
 void addFancierCommands(CLI::App& app, Context& context) {
-    auto* fancier = app.add_subcommand("fancier", "The register of fanciers");
+    auto* fancier =
+        app.add_subcommand("fancier", translate("Command line", "The register of fanciers"));
     fancier->require_subcommand(1);
 
-    fancier->add_subcommand("list", "Every fancier in name order, tab-separated")
+    fancier
+        ->add_subcommand("list",
+                         translate("Command line", "Every fancier in name order, tab-separated"))
         ->callback([&context] {
             context.action = [&context] {
                 // Read before the header: a refusal leaves nothing on standard output.
@@ -158,8 +167,12 @@ void addFancierCommands(CLI::App& app, Context& context) {
         });
 
     auto add = std::make_shared<FancierOptions>();
-    auto* addCommand = fancier->add_subcommand("add", "Add a fancier; prints the registration");
-    addCommand->add_option("--licence", add->licence, "Licence number (unique)")->required();
+    auto* addCommand = fancier->add_subcommand(
+        "add", translate("Command line", "Add a fancier; prints the registration"));
+    addCommand
+        ->add_option("--licence", add->licence,
+                     translate("Command line", "Licence number (unique)"))
+        ->required();
     addFancierFields(addCommand, *add);
     addCommand->callback([&context, add] {
         context.action = [&context, add] {
@@ -170,9 +183,13 @@ void addFancierCommands(CLI::App& app, Context& context) {
     });
 
     auto update = std::make_shared<FancierOptions>();
-    auto* updateCommand = fancier->add_subcommand("update", "Change the given fields of a fancier");
-    updateCommand->add_option("ID", update->id, "Registration of the fancier")->required();
-    updateCommand->add_option("--licence", update->licence, "Licence number (unique)");
+    auto* updateCommand = fancier->add_subcommand(
+        "update", translate("Command line", "Change the given fields of a fancier"));
+    updateCommand
+        ->add_option("ID", update->id, translate("Command line", "Registration of the fancier"))
+        ->required();
+    updateCommand->add_option("--licence", update->licence,
+                              translate("Command line", "Licence number (unique)"));
     addFancierFields(updateCommand, *update);
     updateCommand->callback([&context, update] {
         context.action = [&context, update] {
@@ -187,7 +204,7 @@ void addFancierCommands(CLI::App& app, Context& context) {
         "coordinates", "Set loft coordinates from a CSV file with the header " +
                            std::string(masterdata::coordinateFileHeader) +
                            ", fanciers found by licence; lists the licences not found");
-    coordinates->add_option("FILE", *file, "The CSV file")->required();
+    coordinates->add_option("FILE", *file, translate("Command line", "The CSV file"))->required();
     coordinates->callback([&context, file] {
         context.action = [&context, file] {
             const auto result = masterdata::importFancierCoordinates(
@@ -210,10 +227,13 @@ struct RacepointOptions {
 };
 
 void addRacepointCommands(CLI::App& app, Context& context) {
-    auto* racepoint = app.add_subcommand("racepoint", "The racepoints (release sites)");
+    auto* racepoint = app.add_subcommand(
+        "racepoint", translate("Command line", "The racepoints (release sites)"));
     racepoint->require_subcommand(1);
 
-    racepoint->add_subcommand("list", "Every racepoint by name, tab-separated")
+    racepoint
+        ->add_subcommand("list",
+                         translate("Command line", "Every racepoint by name, tab-separated"))
         ->callback([&context] {
             context.action = [&context] {
                 const auto racepoints = masterdata::loadRacepoints(context.db());
@@ -235,17 +255,19 @@ void addRacepointCommands(CLI::App& app, Context& context) {
         });
 
     auto o = std::make_shared<RacepointOptions>();
-    auto* add = racepoint->add_subcommand("add", "Add a racepoint; prints its id");
-    add->add_option("NAME", o->name, "Name")->required();
+    auto* add = racepoint->add_subcommand(
+        "add", translate("Command line", "Add a racepoint; prints its id"));
+    add->add_option("NAME", o->name, translate("Command line", "Name"))->required();
     add->callback([&context, o] {
         context.action = [&context, o] {
             context.out << masterdata::saveRacepoint(context.db(), 0, o->name) << '\n';
         };
     });
 
-    auto* rename = racepoint->add_subcommand("rename", "Rename a racepoint, keeping its id");
-    rename->add_option("ID", o->id, "Racepoint id")->required();
-    rename->add_option("NAME", o->name, "New name")->required();
+    auto* rename = racepoint->add_subcommand(
+        "rename", translate("Command line", "Rename a racepoint, keeping its id"));
+    rename->add_option("ID", o->id, translate("Command line", "Racepoint id"))->required();
+    rename->add_option("NAME", o->name, translate("Command line", "New name"))->required();
     rename->callback([&context, o] {
         context.action = [&context, o] {
             existingRacepoint(context.db(), o->id);
@@ -253,14 +275,19 @@ void addRacepointCommands(CLI::App& app, Context& context) {
         };
     });
 
-    auto* locate = racepoint->add_subcommand("locate", "Set the position of a racepoint");
-    locate->add_option("ID", o->id, "Racepoint id")->required();
-    locate->add_option("--latitude", o->latitude,
-                       "Decimal degrees or degrees, minutes and seconds with N or S; empty "
-                       "clears it");
-    locate->add_option("--longitude", o->longitude,
-                       "Decimal degrees or degrees, minutes and seconds with E or W; empty "
-                       "clears it");
+    auto* locate = racepoint->add_subcommand(
+        "locate", translate("Command line", "Set the position of a racepoint"));
+    locate->add_option("ID", o->id, translate("Command line", "Racepoint id"))->required();
+    locate->add_option(
+        "--latitude", o->latitude,
+        translate("Command line",
+                  "Decimal degrees or degrees, minutes and seconds with N or S; empty "
+                  "clears it"));
+    locate->add_option(
+        "--longitude", o->longitude,
+        translate("Command line",
+                  "Decimal degrees or degrees, minutes and seconds with E or W; empty "
+                  "clears it"));
     locate->callback([&context, o] {
         if (!o->latitude && !o->longitude) {
             throw CLI::ValidationError("locate", "give --latitude, --longitude or both");
@@ -280,11 +307,11 @@ void addRacepointCommands(CLI::App& app, Context& context) {
         };
     });
 
-    auto* remove =
-        racepoint->add_subcommand("delete", "Remove a racepoint no race uses, together with its "
-                                            "distances");
-    remove->add_option("ID", o->id, "Racepoint id")->required();
-    remove->add_flag("--yes", o->yes, "Confirm the removal");
+    auto* remove = racepoint->add_subcommand(
+        "delete", translate("Command line", "Remove a racepoint no race uses, together with its "
+                                            "distances"));
+    remove->add_option("ID", o->id, translate("Command line", "Racepoint id"))->required();
+    remove->add_flag("--yes", o->yes, translate("Command line", "Confirm the removal"));
     remove->callback([&context, o] {
         context.action = [&context, o] {
             const auto name = existingRacepoint(context.db(), o->id);
@@ -308,13 +335,17 @@ struct DistanceOptions {
 };
 
 void addDistanceCommands(CLI::App& app, Context& context) {
-    auto* distance = app.add_subcommand("distance", "Loft distances in metres");
+    auto* distance =
+        app.add_subcommand("distance", translate("Command line", "Loft distances in metres"));
     distance->require_subcommand(1);
 
     auto o = std::make_shared<DistanceOptions>();
     auto* list = distance->add_subcommand(
-        "list", "Stored distances; with --fancier every racepoint with that fancier's distance");
-    list->add_option("--fancier", o->fancier, "Registration of the fancier");
+        "list",
+        translate("Command line",
+                  "Stored distances; with --fancier every racepoint with that fancier's distance"));
+    list->add_option("--fancier", o->fancier,
+                     translate("Command line", "Registration of the fancier"));
     list->callback([&context, o] {
         context.action = [&context, o] {
             auto& db = context.db();
@@ -339,10 +370,14 @@ void addDistanceCommands(CLI::App& app, Context& context) {
         };
     });
 
-    auto* set = distance->add_subcommand("set", "Store one distance; 0 removes it");
-    set->add_option("FANCIER", o->fancierId, "Registration of the fancier")->required();
-    set->add_option("RACEPOINT", o->racepoint, "Racepoint id")->required();
-    set->add_option("METRES", o->metres, "Distance in whole metres")
+    auto* set = distance->add_subcommand(
+        "set", translate("Command line", "Store one distance; 0 removes it"));
+    set->add_option("FANCIER", o->fancierId,
+                    translate("Command line", "Registration of the fancier"))
+        ->required();
+    set->add_option("RACEPOINT", o->racepoint, translate("Command line", "Racepoint id"))
+        ->required();
+    set->add_option("METRES", o->metres, translate("Command line", "Distance in whole metres"))
         ->required()
         ->check(CLI::Range(int64_t{0}, int64_t{999999999}));
     set->callback([&context, o] {
@@ -354,12 +389,17 @@ void addDistanceCommands(CLI::App& app, Context& context) {
     });
 
     auto* compute = distance->add_subcommand(
-        "compute", "Compute distances from the coordinates of lofts and racepoints: adds the "
-                   "missing ones, lists the stored ones that differ by more than 1 m");
-    compute->add_option("--fancier", o->fancier, "Only this fancier (registration)");
-    compute->add_option("--racepoint", o->racepointChoice, "Only this racepoint (id or name)");
-    compute->add_flag("--replace", o->replace,
-                      "Replace stored distances that differ from the computed ones");
+        "compute",
+        translate("Command line",
+                  "Compute distances from the coordinates of lofts and racepoints: adds the "
+                  "missing ones, lists the stored ones that differ by more than 1 m"));
+    compute->add_option("--fancier", o->fancier,
+                        translate("Command line", "Only this fancier (registration)"));
+    compute->add_option("--racepoint", o->racepointChoice,
+                        translate("Command line", "Only this racepoint (id or name)"));
+    compute->add_flag(
+        "--replace", o->replace,
+        translate("Command line", "Replace stored distances that differ from the computed ones"));
     compute->callback([&context, o] {
         context.action = [&context, o] {
             auto& db = context.db();
@@ -388,14 +428,20 @@ struct RaceOptions {
 };
 
 void addRaceFields(CLI::App* command, RaceOptions& o, bool required) {
-    auto* racepoint = command->add_option("--racepoint", o.racepoint, "Racepoint id or name");
-    auto* basketing = command->add_option("--basketing", o.basketing, "Basketing date DDMMYY");
-    auto* date = command->add_option("--date", o.date, "Race date DDMMYY");
-    auto* time = command->add_option("--time", o.time, "Release time HHMM");
-    command->add_option("--overnight-start", o.overnightStart,
-                        "Start of the overnight neutralisation HHMMSS (000000: none)");
-    command->add_option("--overnight-end", o.overnightEnd,
-                        "End of the overnight neutralisation HHMMSS (000000: none)");
+    auto* racepoint = command->add_option("--racepoint", o.racepoint,
+                                          translate("Command line", "Racepoint id or name"));
+    auto* basketing = command->add_option("--basketing", o.basketing,
+                                          translate("Command line", "Basketing date DDMMYY"));
+    auto* date =
+        command->add_option("--date", o.date, translate("Command line", "Race date DDMMYY"));
+    auto* time =
+        command->add_option("--time", o.time, translate("Command line", "Release time HHMM"));
+    command->add_option(
+        "--overnight-start", o.overnightStart,
+        translate("Command line", "Start of the overnight neutralisation HHMMSS (000000: none)"));
+    command->add_option(
+        "--overnight-end", o.overnightEnd,
+        translate("Command line", "End of the overnight neutralisation HHMMSS (000000: none)"));
     if (required) {
         racepoint->required();
         basketing->required();
@@ -422,10 +468,11 @@ void applyRaceFields(Database& db, const RaceOptions& o, masterdata::Race& race)
 }
 
 void addRaceCommands(CLI::App& app, Context& context) {
-    auto* race = app.add_subcommand("race", "The races");
+    auto* race = app.add_subcommand("race", translate("Command line", "The races"));
     race->require_subcommand(1);
 
-    race->add_subcommand("list", "Every race, the latest first, tab-separated")
+    race->add_subcommand("list",
+                         translate("Command line", "Every race, the latest first, tab-separated"))
         ->callback([&context] {
             context.action = [&context] {
                 const auto races = masterdata::loadRaces(context.db());
@@ -442,7 +489,8 @@ void addRaceCommands(CLI::App& app, Context& context) {
         });
 
     auto add = std::make_shared<RaceOptions>();
-    auto* addCommand = race->add_subcommand("add", "Add a race; prints its id");
+    auto* addCommand =
+        race->add_subcommand("add", translate("Command line", "Add a race; prints its id"));
     addRaceFields(addCommand, *add, true);
     addCommand->callback([&context, add] {
         context.action = [&context, add] {
@@ -454,8 +502,9 @@ void addRaceCommands(CLI::App& app, Context& context) {
     });
 
     auto update = std::make_shared<RaceOptions>();
-    auto* updateCommand = race->add_subcommand("update", "Change the given fields of a race");
-    updateCommand->add_option("ID", update->id, "Race id")->required();
+    auto* updateCommand = race->add_subcommand(
+        "update", translate("Command line", "Change the given fields of a race"));
+    updateCommand->add_option("ID", update->id, translate("Command line", "Race id"))->required();
     addRaceFields(updateCommand, *update, false);
     updateCommand->callback([&context, update] {
         context.action = [&context, update] {
@@ -470,9 +519,11 @@ void addRaceCommands(CLI::App& app, Context& context) {
 
     auto remove = std::make_shared<RaceOptions>();
     auto* removeCommand = race->add_subcommand(
-        "delete", "Remove a race with its entered pigeons, clockings, archive and results");
-    removeCommand->add_option("ID", remove->id, "Race id")->required();
-    removeCommand->add_flag("--yes", remove->yes, "Confirm the removal");
+        "delete",
+        translate("Command line",
+                  "Remove a race with its entered pigeons, clockings, archive and results"));
+    removeCommand->add_option("ID", remove->id, translate("Command line", "Race id"))->required();
+    removeCommand->add_flag("--yes", remove->yes, translate("Command line", "Confirm the removal"));
     removeCommand->callback([&context, remove] {
         context.action = [&context, remove] {
             if (!masterdata::loadRace(context.db(), remove->id)) {
@@ -500,10 +551,13 @@ void checkLength(const std::optional<std::string>& value, const char* label, std
 }
 
 void addSettingsCommands(CLI::App& app, Context& context) {
-    auto* settings = app.add_subcommand("settings", "The settings row of the installation");
+    auto* settings = app.add_subcommand(
+        "settings", translate("Command line", "The settings row of the installation"));
     settings->require_subcommand(1);
 
-    settings->add_subcommand("show", "Print the settings, one name=value a line")
+    settings
+        ->add_subcommand("show",
+                         translate("Command line", "Print the settings, one name=value a line"))
         ->callback([&context] {
             context.action = [&context] {
                 const auto row = masterdata::loadSettings(context.db());
@@ -528,25 +582,35 @@ void addSettingsCommands(CLI::App& app, Context& context) {
 
     auto o = std::make_shared<SettingsOptions>();
     auto* set = settings->add_subcommand(
-        "set", "Change the given settings; the first change creates the settings row");
-    set->add_option("--line1", o->line1, "First title line of reports (30 characters)");
-    set->add_option("--line2", o->line2, "Second title line (30 characters)");
-    set->add_option("--validation", o->validation,
-                    "Prize percentage: its first two characters (10 characters)");
-    set->add_option("--club", o->club, "Club code (4 characters)");
-    set->add_option("--province", o->province, "Province code (4 characters)");
-    set->add_option("--com", o->com, "Serial port of the clock driver")
+        "set", translate("Command line",
+                         "Change the given settings; the first change creates the settings row"));
+    set->add_option("--line1", o->line1,
+                    translate("Command line", "First title line of reports (30 characters)"));
+    set->add_option("--line2", o->line2,
+                    translate("Command line", "Second title line (30 characters)"));
+    set->add_option(
+        "--validation", o->validation,
+        translate("Command line", "Prize percentage: its first two characters (10 characters)"));
+    set->add_option("--club", o->club, translate("Command line", "Club code (4 characters)"));
+    set->add_option("--province", o->province,
+                    translate("Command line", "Province code (4 characters)"));
+    set->add_option("--com", o->com, translate("Command line", "Serial port of the clock driver"))
         ->check(CLI::IsMember({"1", "2", "3", "4"}));
     set->add_option("--snapshots-kept", o->snapshotsKept,
-                    "How many of the newest automatic snapshots are kept (default 20)")
+                    translate("Command line",
+                              "How many of the newest automatic snapshots are kept (default 20)"))
         ->check(CLI::Range(1, mostSnapshotsKept));
     set->add_option(
            "--snapshot-days", o->snapshotDays,
-           "Besides those, the last snapshot of each of the last N days with any (default 7)")
+           translate(
+               "Command line",
+               "Besides those, the last snapshot of each of the last N days with any (default 7)"))
         ->check(CLI::Range(0, mostSnapshotDays));
-    set->add_option("--snapshot-budget-mb", o->snapshotBudget,
-                    "How many megabytes the snapshots may take together, the newest always "
-                    "kept; 'auto' for twice the database's size (the default)")
+    set->add_option(
+           "--snapshot-budget-mb", o->snapshotBudget,
+           translate("Command line",
+                     "How many megabytes the snapshots may take together, the newest always "
+                     "kept; 'auto' for twice the database's size (the default)"))
         ->check(CLI::IsMember({"auto"}) | CLI::Range(int64_t{1}, mostSnapshotBudgetMegabytes));
     set->callback([&context, o] {
         context.action = [&context, o] {

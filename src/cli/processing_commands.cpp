@@ -3,6 +3,7 @@
 #include "lib/core/errors.h"
 #include "lib/core/format.h"
 #include "lib/core/text_table.h"
+#include "lib/core/translation.h"
 #include "lib/masterdata/race_row.h"
 #include "lib/processing/maintenance.h"
 #include "lib/processing/overnight.h"
@@ -127,15 +128,19 @@ void addStandingCommand(CLI::App& app, Context& context, const char* name, const
                                                         {"yearling", Category::Yearling},
                                                         {"young", Category::Young},
                                                         {"female", Category::Female}};
-    command->add_option("--category", options->category, "old, yearling, young or female")
+    command
+        ->add_option("--category", options->category,
+                     translate("Command line", "old, yearling, young or female"))
         ->required()
         ->transform(CLI::CheckedTransformer(categories, CLI::ignore_case));
     command->add_option("--best", options->best,
                         ace ? "Count only each pigeon's N best results"
                             : "Count only each fancier's N best birds");
-    auto* pdf = command->add_option("--pdf", options->pdf, "Write the standing as a PDF file");
+    auto* pdf = command->add_option("--pdf", options->pdf,
+                                    translate("Command line", "Write the standing as a PDF file"));
     command
-        ->add_option("--format", options->format, "text: aligned columns; csv: for a spreadsheet")
+        ->add_option("--format", options->format,
+                     translate("Command line", "text: aligned columns; csv: for a spreadsheet"))
         ->check(CLI::IsMember({"text", "csv"}))
         ->capture_default_str()
         ->excludes(pdf);
@@ -148,7 +153,7 @@ void addStandingCommand(CLI::App& app, Context& context, const char* name, const
 CLI::App* raceCommand(CLI::App& app, const char* name, const char* description,
                       std::shared_ptr<int64_t> race) {
     auto* command = app.add_subcommand(name, description);
-    command->add_option("RACE", *race, "Id of the race")->required();
+    command->add_option("RACE", *race, translate("Command line", "Id of the race"))->required();
     return command;
 }
 
@@ -226,7 +231,7 @@ void addProcessingCommands(CLI::App& app, Context& context) {
         auto race = std::make_shared<int64_t>();
         auto yes = std::make_shared<bool>(false);
         auto* command = raceCommand(app, action.name, action.description, race);
-        command->add_flag("--yes", *yes, "Confirm");
+        command->add_flag("--yes", *yes, translate("Command line", "Confirm"));
         command->callback([&context, race, yes, action] {
             context.action = [&context, race, yes, action] {
                 confirm(*yes, action.question);
@@ -255,7 +260,7 @@ void addProcessingCommands(CLI::App& app, Context& context) {
     for (const auto& action : seasonActions) {
         auto yes = std::make_shared<bool>(false);
         auto* command = app.add_subcommand(action.name, action.description);
-        command->add_flag("--yes", *yes, "Confirm");
+        command->add_flag("--yes", *yes, translate("Command line", "Confirm"));
         command->callback([&context, yes, action] {
             context.action = [&context, yes, action] {
                 confirm(*yes, action.question);
@@ -275,10 +280,18 @@ void addProcessingCommands(CLI::App& app, Context& context) {
         auto* command =
             raceCommand(app, "overnight",
                         "Set the overnight neutralisation of one club's clockings in a race", race);
-        command->add_option("--start", correction->start, "Start HHMMSS, 000000 for none")
+        command
+            ->add_option("--start", correction->start,
+                         translate("Command line", "Start HHMMSS, 000000 for none"))
             ->required();
-        command->add_option("--end", correction->end, "End HHMMSS, 000000 for none")->required();
-        command->add_option("--club", correction->club, "Club code of the clockings")->required();
+        command
+            ->add_option("--end", correction->end,
+                         translate("Command line", "End HHMMSS, 000000 for none"))
+            ->required();
+        command
+            ->add_option("--club", correction->club,
+                         translate("Command line", "Club code of the clockings"))
+            ->required();
         command->callback([&context, race, correction] {
             context.action = [&context, race, correction] {
                 requireRace(context.db(), *race);
@@ -296,8 +309,10 @@ void addProcessingCommands(CLI::App& app, Context& context) {
         auto* command =
             raceCommand(app, "count-pigeons",
                         "Count a race's entered pigeons into its participant numbers", race);
-        command->add_option("--club", *club, "Only clubs starting with this text");
-        command->add_option("--province", *province, "Only provinces starting with this text");
+        command->add_option("--club", *club,
+                            translate("Command line", "Only clubs starting with this text"));
+        command->add_option("--province", *province,
+                            translate("Command line", "Only provinces starting with this text"));
         command->callback([&context, race, club, province] {
             context.action = [&context, race, club, province] {
                 auto& db = context.db();
@@ -326,9 +341,11 @@ void addProcessingCommands(CLI::App& app, Context& context) {
     }
     {
         auto file = std::make_shared<std::string>();
-        auto* command =
-            app.add_subcommand("backup", "Write a consistent copy of the database to a file");
-        command->add_option("FILE", *file, "The copy to write")->required();
+        auto* command = app.add_subcommand(
+            "backup",
+            translate("Command line", "Write a consistent copy of the database to a file"));
+        command->add_option("FILE", *file, translate("Command line", "The copy to write"))
+            ->required();
         command->callback([&context, file] {
             context.action = [&context, file] {
                 makeBackup(context.db(), *file);

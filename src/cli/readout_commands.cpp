@@ -3,6 +3,7 @@
 #include "lib/core/errors.h"
 #include "lib/core/input_file.h"
 #include "lib/core/text.h"
+#include "lib/core/translation.h"
 #include "lib/masterdata/distances.h"
 #include "lib/masterdata/settings_row.h"
 #include "lib/readout/add_pigeons.h"
@@ -122,22 +123,30 @@ void runReadout(Context& context, const ReadoutOptions& options) {
 void addReadoutCommands(CLI::App& app, Context& context) {
     auto options = std::make_shared<ReadoutOptions>();
     auto* readout = app.add_subcommand(
-        "readout", "Read a clock file (*.clk) for a race: list its clock races, or add the "
-                   "pigeons of one of them as entered pigeons and clockings");
-    readout->add_option("FILE", options->file, "The clock file")->required();
-    readout->add_option("--race", options->race, "The race's ID")->required();
+        "readout",
+        translate("Command line",
+                  "Read a clock file (*.clk) for a race: list its clock races, or add the "
+                  "pigeons of one of them as entered pigeons and clockings"));
+    readout->add_option("FILE", options->file, translate("Command line", "The clock file"))
+        ->required();
+    readout->add_option("--race", options->race, translate("Command line", "The race's ID"))
+        ->required();
     auto* clockRace = readout->add_option(
         "--clock-race", options->clockRace,
-        "Add the pigeons of this clock race (1 for the first line of the list)");
-    auto* mode = readout
-                     ->add_option("--mode", options->mode,
-                                  "clocking: enter and clock the pigeons; basketting: enter "
-                                  "them and count the race's birds")
-                     ->check(CLI::IsMember({"clocking", "basketting"}));
+        translate("Command line",
+                  "Add the pigeons of this clock race (1 for the first line of the list)"));
+    auto* mode =
+        readout
+            ->add_option("--mode", options->mode,
+                         translate("Command line",
+                                   "clocking: enter and clock the pigeons; basketting: enter "
+                                   "them and count the race's birds"))
+            ->check(CLI::IsMember({"clocking", "basketting"}));
     clockRace->needs(mode);
     readout
         ->add_option("--distance", options->distance,
-                     "The owner's loft distance in metres, stored when none is known")
+                     translate("Command line",
+                               "The owner's loft distance in metres, stored when none is known"))
         ->check(CLI::Range(int64_t{1}, int64_t{99999999}));
     readout->callback([&context, options] {
         context.action = [&context, options] { runReadout(context, *options); };

@@ -1,5 +1,6 @@
 #include "cli/cli_context.h"
 #include "lib/core/errors.h"
+#include "lib/core/translation.h"
 #include "lib/snapshots/snapshots.h"
 
 #include <fmt/format.h>
@@ -18,9 +19,11 @@ std::string actionText(const SnapshotInfo& snapshot) {
 } // namespace
 
 void addSnapshotCommands(CLI::App& app, Context& context) {
-    app.add_subcommand("snapshots",
-                       "List the automatic snapshots of the database, oldest first, tab-separated, "
-                       "with their size in bytes and the total against their size budget")
+    app.add_subcommand(
+           "snapshots",
+           translate("Command line",
+                     "List the automatic snapshots of the database, oldest first, tab-separated, "
+                     "with their size in bytes and the total against their size budget"))
         ->callback([&context] {
             context.action = [&context] {
                 const auto path = context.databasePath();
@@ -51,9 +54,14 @@ void addSnapshotCommands(CLI::App& app, Context& context) {
     auto yes = std::make_shared<bool>(false);
     auto* restore = app.add_subcommand(
         "restore-snapshot",
-        "Put the database back to a snapshot; the present state is kept as a snapshot first");
-    restore->add_option("NAME", *name, "The snapshot's name as listed by 'snapshots'")->required();
-    restore->add_flag("--yes", *yes, "Confirm");
+        translate(
+            "Command line",
+            "Put the database back to a snapshot; the present state is kept as a snapshot first"));
+    restore
+        ->add_option("NAME", *name,
+                     translate("Command line", "The snapshot's name as listed by 'snapshots'"))
+        ->required();
+    restore->add_flag("--yes", *yes, translate("Command line", "Confirm"));
     restore->callback([&context, name, yes] {
         context.action = [&context, name, yes] {
             if (!*yes) {

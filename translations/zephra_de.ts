@@ -1,0 +1,631 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Command line</name>
+    <message>
+        <source>Store a race&apos;s release and bird count, then compute every clocking of it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Race ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Release date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Release time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of birds basketed in the category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 old, 2 yearlings, 3 young, 5 all birds, 8 none (counts as all birds)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compute every clocking of a race again from its stored release data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List a race&apos;s clockings fastest first, as on screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only this fancier&apos;s clockings (the category does not narrow them)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whole race: 3 young birds only, 2 rings ending in F, others every bird</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label every row FE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is too large a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OPTIONS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SUBCOMMAND</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SUBCOMMANDS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Positionals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>REQUIRED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Env</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Needs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excludes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>INT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UINT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FLOAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subcommands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--lang needs a language: en, nl, fr or de.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The language %1 is not available; choose en, nl, fr or de.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zephra race calculator: the race operations for scripts and batch use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print this help message and exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the version and exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language of the messages and help: en, nl, fr or de (default: from LANGUAGE, LC_ALL, LC_MESSAGES and LANG)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database file (default: $ZEPHRA_DB, else zephra.mdb beside the program when its folder is writable, else in ~/.local/share/Zephra); a named file must exist, except for init</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A command is required.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print a race&apos;s result, fastest first, as a PDF or as text lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Id of the race</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only this fancier&apos;s birds (without it: the whole race)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category code: 3 young, 2 females, 1 old, 5 all birds, 8 none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Female list: titled (Females), every entered pigeon counted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only clubs starting with this text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only provinces starting with this text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the printed result to this PDF file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text: print the body lines, cells separated by a tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clockings of a race</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a clocking and recompute the race, as &quot;Add Pigeon&quot; does; prints its id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Id of the fancier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ring number of the pigeon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrival time HHMMSS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrival date DDMMYY (default: the release date)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark the pigeon as a female</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date the clock was set, DDMMYY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time the clock was set, HHMMSS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of the control, DDMMYY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>True time at the control, HHMMSS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time the clock showed at the control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Identification of the clock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create or upgrade the database and print its path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert a Jet (Access) database into a new database of this program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Jet database (.mdb) to convert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new database to write; it must not exist yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the entered pigeons and clockings of a race to its race data file (.rdt); prints the path written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder to write the file in (default: here)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read the password (8 characters or more) from the first line of standard input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the header characters and the record counts of a race data file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Race data file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add the entered pigeons and clockings of a race data file to a race</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID of the race that receives the data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read the password given at export from the first line of standard input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the result of a race as an HTML page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list: young, yearling, old or all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page file to write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serve the live results read-only on the network until Ctrl+C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address to listen on; 0.0.0.0 publishes on every network of this machine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port to listen on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Club</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Province</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Federation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>National code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latitude of the loft: decimal degrees or degrees, minutes and seconds with N or S; empty clears it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longitude of the loft: decimal degrees or degrees, minutes and seconds with E or W; empty clears it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The register of fanciers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every fancier in name order, tab-separated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a fancier; prints the registration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Licence number (unique)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change the given fields of a fancier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Registration of the fancier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The CSV file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The racepoints (release sites)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every racepoint by name, tab-separated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a racepoint; prints its id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename a racepoint, keeping its id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Racepoint id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the position of a racepoint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decimal degrees or degrees, minutes and seconds with N or S; empty clears it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decimal degrees or degrees, minutes and seconds with E or W; empty clears it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove a racepoint no race uses, together with its distances</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm the removal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loft distances in metres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stored distances; with --fancier every racepoint with that fancier&apos;s distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Store one distance; 0 removes it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance in whole metres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compute distances from the coordinates of lofts and racepoints: adds the missing ones, lists the stored ones that differ by more than 1 m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only this fancier (registration)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only this racepoint (id or name)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace stored distances that differ from the computed ones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Racepoint id or name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basketing date DDMMYY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Race date DDMMYY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Release time HHMM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start of the overnight neutralisation HHMMSS (000000: none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End of the overnight neutralisation HHMMSS (000000: none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The races</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every race, the latest first, tab-separated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a race; prints its id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change the given fields of a race</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Race id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove a race with its entered pigeons, clockings, archive and results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings row of the installation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the settings, one name=value a line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change the given settings; the first change creates the settings row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First title line of reports (30 characters)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second title line (30 characters)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prize percentage: its first two characters (10 characters)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Club code (4 characters)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Province code (4 characters)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial port of the clock driver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many of the newest automatic snapshots are kept (default 20)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Besides those, the last snapshot of each of the last N days with any (default 7)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many megabytes the snapshots may take together, the newest always kept; &apos;auto&apos; for twice the database&apos;s size (the default)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>old, yearling, young or female</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the standing as a PDF file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text: aligned columns; csv: for a spreadsheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start HHMMSS, 000000 for none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End HHMMSS, 000000 for none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Club code of the clockings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write a consistent copy of the database to a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The copy to write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read a clock file (*.clk) for a race: list its clock races, or add the pigeons of one of them as entered pigeons and clockings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The clock file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The race&apos;s ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add the pigeons of this clock race (1 for the first line of the list)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clocking: enter and clock the pigeons; basketting: enter them and count the race&apos;s birds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The owner&apos;s loft distance in metres, stored when none is known</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List the automatic snapshots of the database, oldest first, tab-separated, with their size in bytes and the total against their size budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put the database back to a snapshot; the present state is kept as a snapshot first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The snapshot&apos;s name as listed by &apos;snapshots&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
