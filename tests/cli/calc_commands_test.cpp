@@ -184,6 +184,23 @@ TEST_F(CalcCommandsTest, RecalcNamesTheClockingsWithoutADistance) {
     }
 }
 
+TEST_F(CalcCommandsTest, MachineFormatsAreTheSameInEveryLanguage) {
+    ASSERT_EQ(run({"recalc", raceId()}).code, 0);
+    for (const char* format : {"csv", "json"}) {
+        SCOPED_TRACE(format);
+        std::string plain;
+        {
+            const test::LanguageEnvironment environment(std::nullopt, "C");
+            const auto r = run({"result", raceId(), "--format", format});
+            ASSERT_EQ(r.code, 0) << r.err;
+            plain = r.out;
+        }
+        const test::LanguageEnvironment dutch("nl", std::nullopt);
+        EXPECT_EQ(run({"result", raceId(), "--format", format}).out, plain);
+        EXPECT_EQ(run({"--lang", "de", "result", raceId(), "--format", format}).out, plain);
+    }
+}
+
 TEST_F(CalcCommandsTest, ResultListsFastestFirstInEveryFormat) {
     ASSERT_EQ(run({"recalc", raceId()}).code, 0);
     auto r = run({"result", raceId(), "--format", "csv"});

@@ -2,7 +2,9 @@
 
 #include "cli/cli_context.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -31,5 +33,38 @@ inline CliRun runCli(const std::filesystem::path& database, std::vector<std::str
     args.insert(args.begin(), {"--database", database.string()});
     return runCli(std::move(args), input);
 }
+
+// Sets the variables that choose the language for as long as it lives (nullopt: unset),
+// and puts back what was there.
+class LanguageEnvironment {
+public:
+    LanguageEnvironment(std::optional<std::string> language, std::optional<std::string> all) {
+        for (const char* name : names) {
+            const char* value = std::getenv(name);
+            saved_.emplace_back(value ? std::optional<std::string>(value) : std::nullopt);
+        }
+        set("LANGUAGE", language);
+        set("LC_ALL", all);
+        set("LC_MESSAGES", std::nullopt);
+    }
+    ~LanguageEnvironment() {
+        for (std::size_t i = 0; i < std::size(names); ++i) {
+            set(names[i], saved_[i]);
+        }
+    }
+    LanguageEnvironment(const LanguageEnvironment&) = delete;
+    LanguageEnvironment& operator=(const LanguageEnvironment&) = delete;
+
+private:
+    static void set(const char* name, const std::optional<std::string>& value) {
+        if (value) {
+            setenv(name, value->c_str(), 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    static constexpr const char* names[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES"};
+    std::vector<std::optional<std::string>> saved_;
+};
 
 } // namespace zephra::test

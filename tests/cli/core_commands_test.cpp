@@ -160,3 +160,31 @@ TEST(CoreCommands, OnlyInitCreatesANamedDatabase) {
         EXPECT_EQ(std::filesystem::exists(missing), c.created);
     }
 }
+
+TEST(CoreCommands, LangChoosesTheLanguageAndRefusesOnesNotSpoken) {
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        const char* errorSays;
+    };
+    const Case cases[] = {
+        {{"--lang", "xx", "--version"}, 2, "The language xx is not available"},
+        {{"--lang=klingon", "--help"}, 2, "The language klingon is not available"},
+        {{"--lang", ""}, 2, "The language  is not available"},
+        {{"--version", "--lang"}, 2, "--lang needs a language"},
+        {{"--lang", "de", "--help"}, 0, ""},
+        {{"--lang=nl_BE.UTF-8", "--version"}, 0, ""},
+        // Anywhere on the line, also after the command.
+        {{"--version", "--lang", "fr"}, 0, ""},
+        {{"--lang", "en"}, 2, "command is required"},
+    };
+    const test::LanguageEnvironment english(std::nullopt, "C");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        const auto r = test::runCli(c.args);
+        EXPECT_EQ(r.code, c.code);
+        EXPECT_NE(r.err.find(c.errorSays), std::string::npos) << r.err;
+    }
+    // The help names the option.
+    EXPECT_NE(test::runCli({"--help"}).out.find("--lang"), std::string::npos);
+}

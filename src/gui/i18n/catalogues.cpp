@@ -13,12 +13,16 @@ QString cataloguePath(Language language) {
                                static_cast<qsizetype>(languageCode(language).size())));
 }
 
-Catalogues::Catalogues(Language language, QtTexts qtTexts) : language_(language) {
+Catalogues::Catalogues(Language language, QtTexts qtTexts)
+    : Catalogues(language, cataloguePath(language), qtTexts) {}
+
+Catalogues::Catalogues(Language language, const QString& ownCatalogue, QtTexts qtTexts)
+    : language_(language) {
     if (language == Language::English) {
         return;
     }
     auto own = std::make_unique<QTranslator>();
-    ownLoaded_ = own->load(cataloguePath(language));
+    ownLoaded_ = own->load(ownCatalogue);
     if (ownLoaded_) {
         translators_.push_back(std::move(own));
     }

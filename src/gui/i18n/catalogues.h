@@ -18,6 +18,8 @@ public:
     enum class QtTexts { Skip, Load };
 
     explicit Catalogues(Language language, QtTexts qtTexts = QtTexts::Skip);
+    // The program's own catalogue read from the given .qm file instead.
+    Catalogues(Language language, const QString& ownCatalogue, QtTexts qtTexts);
     Catalogues(const Catalogues&) = delete;
     Catalogues& operator=(const Catalogues&) = delete;
     ~Catalogues();
