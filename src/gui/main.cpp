@@ -1,3 +1,5 @@
+#include "gui/i18n/catalogues.h"
+#include "gui/i18n/language_setting.h"
 #include "gui/live/live_results_dialog.h"
 #include "gui/shell/database_startup.h"
 #include "gui/shell/main_window.h"
@@ -10,6 +12,7 @@
 #include <QCoreApplication>
 #include <QIcon>
 #include <QLocale>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -30,18 +33,24 @@ struct CommandLine {
     QCommandLineParser parser;
     QCommandLineOption database{
         "database",
-        "The database file to use (default: $ZEPHRA_DB, else zephra.mdb beside the program when "
-        "its folder is writable, else in ~/.local/share/Zephra). A named file that does not "
-        "exist is created only when the operator agrees.",
-        "PATH"};
+        QCoreApplication::translate(
+            "Window command line",
+            "The database file to use (default: $ZEPHRA_DB, else zephra.mdb beside the program "
+            "when its folder is writable, else in ~/.local/share/Zephra). A named file that "
+            "does not exist is created only when the operator agrees."),
+        QCoreApplication::translate("Window command line", "PATH")};
 
     CommandLine() {
-        parser.setApplicationDescription("Zephra race calculator");
+        parser.setApplicationDescription(
+            QCoreApplication::translate("Window command line", "Zephra race calculator"));
         parser.addHelpOption();
         parser.addVersionOption();
         parser.addOption(database);
-        parser.addPositionalArgument("FILE", "A database file to open (the same as --database).",
-                                     "[FILE]");
+        parser.addPositionalArgument(
+            QCoreApplication::translate("Window command line", "FILE"),
+            QCoreApplication::translate("Window command line",
+                                        "A database file to open (the same as --database)."),
+            QCoreApplication::translate("Window command line", "[FILE]"));
     }
 };
 
@@ -64,6 +73,9 @@ int main(int argc, char** argv) {
     if (asksOnlyForText(argc, argv)) {
         QCoreApplication app(argc, argv);
         nameApplication();
+        zephra::i18n::Catalogues catalogues(zephra::i18n::windowLanguage(),
+                                            zephra::i18n::Catalogues::QtTexts::Load);
+        catalogues.installOn(app);
         CommandLine commandLine;
         commandLine.parser.process(app); // prints and exits
         return 0;
@@ -71,6 +83,10 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     nameApplication();
+    // Before any widget: every caption, and Qt's own dialogs, in the operator's language.
+    zephra::i18n::Catalogues catalogues(zephra::i18n::windowLanguage(),
+                                        zephra::i18n::Catalogues::QtTexts::Load);
+    catalogues.installOn(app);
     // The menu entry and icon of an installed program.
     QApplication::setDesktopFileName("zephra");
     QApplication::setWindowIcon(QIcon::fromTheme("zephra"));
@@ -79,7 +95,12 @@ int main(int argc, char** argv) {
     commandLine.parser.process(app);
     const QStringList files = commandLine.parser.positionalArguments();
     if (files.size() > 1 || (!files.isEmpty() && commandLine.parser.isSet(commandLine.database))) {
-        std::fputs("zephra: give one database file, either as FILE or with --database\n", stderr);
+        std::fprintf(stderr, "%s\n",
+                     QCoreApplication::translate(
+                         "Window command line",
+                         "zephra: give one database file, either as FILE or with --database")
+                         .toLocal8Bit()
+                         .constData());
         return 2;
     }
 

@@ -76,7 +76,9 @@ Language languageFromEnvironment(const EnvironmentReader& environment) {
             break;
         }
     }
-    const bool plainLocale = locale != nullptr && namesPlainLocale(locale);
+    // Only the plain "C" and "POSIX" set LANGUAGE aside; "C.UTF-8" does not (as with glibc).
+    const bool plainLocale = locale != nullptr && (std::string_view(locale) == "C" ||
+                                                   std::string_view(locale) == "POSIX");
     if (const char* list = environment("LANGUAGE"); isSet(list) && !plainLocale) {
         // The first entry the program speaks; an entry it does not is passed over.
         std::string_view rest = list;

@@ -9,9 +9,9 @@
 //
 // The choice follows the environment as command-line tools usually read it: LANGUAGE
 // (a list such as "nl:fr", tried in order), then the first set of LC_ALL, LC_MESSAGES
-// and LANG. "C" and "POSIX" mean English. A locale named explicitly as C or POSIX in
-// LC_ALL, LC_MESSAGES or LANG sets LANGUAGE aside, as gettext does; with none of them
-// set, LANGUAGE alone decides.
+// and LANG. "C" and "POSIX" mean English. As with gettext, a locale of exactly "C" or
+// "POSIX" in LC_ALL, LC_MESSAGES or LANG sets LANGUAGE aside ("C.UTF-8" does not); with
+// none of them set, LANGUAGE alone decides.
 
 namespace zephra {
 

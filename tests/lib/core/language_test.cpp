@@ -44,6 +44,9 @@ TEST(LanguageTest, TheEnvironmentChoosesAsGettextReadsIt) {
         {{{"LC_ALL", "C.UTF-8"}, {"LANG", "nl_BE.UTF-8"}}, Language::English},
         {{{"LANGUAGE", "nl"}, {"LC_ALL", "POSIX"}}, Language::English},
         {{{"LANGUAGE", "nl"}, {"LANG", "C"}}, Language::English},
+        // The C locale in UTF-8 (a container's usual) leaves LANGUAGE to decide.
+        {{{"LANGUAGE", "nl"}, {"LANG", "C.UTF-8"}}, Language::Dutch},
+        {{{"LANG", "C.UTF-8"}}, Language::English},
         // Unknown languages are English.
         {{{"LANG", "es_ES.UTF-8"}}, Language::English},
         {{{"LC_ALL", "garbage"}}, Language::English},
