@@ -628,4 +628,50 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>Window command line</name>
+    <message>
+        <source>The database file to use (default: $ZEPHRA_DB, else zephra.mdb beside the program when its folder is writable, else in ~/.local/share/Zephra). A named file that does not exist is created only when the operator agrees.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PATH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zephra race calculator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A database file to open (the same as --database).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[FILE]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zephra: give one database file, either as FILE or with --database</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zephra::gui::SettingsDialog</name>
+    <message>
+        <source>System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new language applies when Zephra is started again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -1,5 +1,6 @@
 #include "gui/masterdata/settings_dialog.h"
 
+#include "gui/i18n/language_setting.h"
 #include "gui/shell/actions.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
@@ -9,6 +10,7 @@
 #include "lib/masterdata/settings_row.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -70,6 +72,23 @@ SettingsDialog::SettingsDialog(Database& db, QWidget* parent) : QDialog(parent),
         boxes_.push_back({edit, field.value});
     }
 
+    // Each language named in itself, so that an operator who cannot read the present one
+    // still finds their own.
+    languageChoice_ = new QComboBox(this);
+    languageChoice_->setObjectName("languageChoice");
+    languageChoice_->addItem(tr("System"), QString());
+    for (Language language : allLanguages) {
+        const auto name = languageName(language);
+        const auto code = languageCode(language);
+        languageChoice_->addItem(
+            QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
+            QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size())));
+    }
+    auto* languageLabel = new QLabel(tr("Language"), this);
+    languageLabel->setObjectName("languageLabel");
+    languageLabel->setBuddy(languageChoice_);
+    form->addRow(languageLabel, languageChoice_);
+
     auto* frame = new QGroupBox("Communication Port", this);
     frame->setObjectName("portBox");
     auto* group = new QButtonGroup(frame);
@@ -94,6 +113,14 @@ SettingsDialog::SettingsDialog(Database& db, QWidget* parent) : QDialog(parent),
 }
 
 void SettingsDialog::load() {
+    loadedLanguage_ = i18n::savedLanguage();
+    if (loadedLanguage_) {
+        const auto code = languageCode(*loadedLanguage_);
+        languageChoice_->setCurrentIndex(languageChoice_->findData(
+            QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size()))));
+    } else {
+        languageChoice_->setCurrentIndex(0);
+    }
     std::optional<masterdata::SettingsRow> row;
     if (!runAction(this, "Settings", [&] { row = masterdata::loadSettings(db_); })) {
         return;
@@ -135,9 +162,17 @@ void SettingsDialog::save() {
             row.com = std::to_string(i + 1);
         }
     }
-    if (runAction(this, "Settings", [&] { masterdata::saveSettings(db_, row); })) {
-        accept();
+    if (!runAction(this, "Settings", [&] { masterdata::saveSettings(db_, row); })) {
+        return;
     }
+    const QString code = languageChoice_->currentData().toString();
+    const auto language = code.isEmpty() ? std::nullopt : languageOfLocale(code.toStdString());
+    if (language != loadedLanguage_) {
+        i18n::saveLanguage(language);
+        loadedLanguage_ = language;
+        showMessage(this, tr("The new language applies when Zephra is started again."));
+    }
+    accept();
 }
 
 } // namespace zephra::gui

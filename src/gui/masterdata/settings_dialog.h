@@ -1,12 +1,15 @@
 #pragma once
 
+#include "lib/core/language.h"
 #include "lib/masterdata/settings_row.h"
 
 #include <QDialog>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
+class QComboBox;
 class QLineEdit;
 class QRadioButton;
 
@@ -17,7 +20,8 @@ class Database;
 namespace zephra::gui {
 
 // The report titles, the prize percentage, the club and province codes and
-// the clock driver's serial port, kept in the one settings row.
+// the clock driver's serial port, kept in the one settings row; and the language of
+// the program, kept in the user's settings.
 class SettingsDialog : public QDialog {
     Q_OBJECT
 public:
@@ -43,6 +47,9 @@ private:
     std::vector<TextBox> boxes_;
     std::array<QRadioButton*, 4> portOptions_{};
     std::string loadedCom_;
+    // "System" (none) or one language; it applies at the next start.
+    QComboBox* languageChoice_ = nullptr;
+    std::optional<Language> loadedLanguage_;
 };
 
 } // namespace zephra::gui

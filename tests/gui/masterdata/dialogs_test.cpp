@@ -1,3 +1,4 @@
+#include "gui/i18n/language_setting.h"
 #include "gui/masterdata/fancier_screen.h"
 #include "gui/masterdata/masterdata_screens.h"
 #include "gui/masterdata/missing_distance_dialog.h"
@@ -12,6 +13,7 @@
 #include "support/test_database.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -228,6 +230,54 @@ TEST(SettingsDialog, UnknownPortKeptWhenNoneIsChosenAndExitWritesNothing) {
     QTest::mouseClick(child<QPushButton>(dialog, "cancelButton"), Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(masterdata::loadSettings(t.db())->line1, "New title");
+}
+
+TEST(SettingsDialog, TheLanguageChoiceIsKeptForTheNextStartAndSaidSo) {
+    test::TempDatabase t;
+    masterdata::saveSettings(t.db(), {"Title", "Two", "25", "1234", "5678", "1"});
+    i18n::saveLanguage(std::nullopt);
+    ScriptedMessenger messages;
+    {
+        SettingsDialog dialog(t.db());
+        auto* choice = child<QComboBox>(dialog, "languageChoice");
+        const QStringList shown = {"System", "English", "Nederlands", "Fran\u00e7ais", "Deutsch"};
+        ASSERT_EQ(choice->count(), shown.size());
+        for (int i = 0; i < choice->count(); ++i) {
+            EXPECT_EQ(choice->itemText(i), shown[i]);
+        }
+        EXPECT_EQ(choice->currentIndex(), 0);
+        dialog.show();
+        choice->setCurrentIndex(choice->findText("Deutsch"));
+        QTest::mouseClick(child<QPushButton>(dialog, "saveButton"), Qt::LeftButton);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(i18n::savedLanguage(), Language::German);
+    ASSERT_EQ(messages.requests().size(), 1u);
+    EXPECT_NE(messages.requests()[0].text.indexOf("started again"), -1);
+    {
+        // Shown again as saved; saving without a change says nothing more.
+        SettingsDialog dialog(t.db());
+        dialog.show();
+        EXPECT_EQ(child<QComboBox>(dialog, "languageChoice")->currentText(), "Deutsch");
+        QTest::mouseClick(child<QPushButton>(dialog, "saveButton"), Qt::LeftButton);
+    }
+    EXPECT_EQ(messages.requests().size(), 1u);
+    {
+        // Back to the system's language; Cancel keeps what is saved.
+        SettingsDialog dialog(t.db());
+        dialog.show();
+        child<QComboBox>(dialog, "languageChoice")->setCurrentIndex(0);
+        QTest::mouseClick(child<QPushButton>(dialog, "cancelButton"), Qt::LeftButton);
+    }
+    EXPECT_EQ(i18n::savedLanguage(), Language::German);
+    {
+        SettingsDialog dialog(t.db());
+        dialog.show();
+        child<QComboBox>(dialog, "languageChoice")->setCurrentIndex(0);
+        QTest::mouseClick(child<QPushButton>(dialog, "saveButton"), Qt::LeftButton);
+    }
+    EXPECT_EQ(i18n::savedLanguage(), std::nullopt);
+    EXPECT_EQ(messages.requests().size(), 2u);
 }
 
 // The two one-line dialogs, the racepoint name and the fancier search, read the same
