@@ -627,6 +627,354 @@
         <source>The snapshot&apos;s name as listed by &apos;snapshots&apos;</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No Race selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid Race Date entered (6 digits required) !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid racetime entered (4 digits required) !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No clockings to print: no PDF written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no race with id %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No distance is stored for this fancier from the race&apos;s racepoint: store it with &apos;distance set&apos; first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The clocking is not complete: dates are DDMMYY, times HHMMSS, and a ring is needed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No valid clocking Date/Time, check it !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--pdf FILE or --format text is required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Header: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entered pigeons: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clockings: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imported from %1: %2 fanciers, %3 distances, %4 entered pigeons and %5 clockings added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serving live results on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Ctrl+C to stop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Confirm with --yes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no fancier with the registration %1 !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no racepoint with the id %1 !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no racepoint named [%1] !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set loft coordinates from a CSV file with the header %1, fanciers found by licence; lists the licences not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coordinates set for %1 fanciers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Licence not found: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give --latitude, --longitude or both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no race with the id %1 !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to delete the selected race from the database ? (All pigeons entered will be removed as well !)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes at most %2 characters !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Settings in the database !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Club - ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of pigeons not entered !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ace - Pigeon Calculation : %1    Total Birds : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Breeder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID-Fancier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bird</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coëfficient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Championship - Calculation : %1    Total Fanciers : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count only each pigeon&apos;s N best results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count only each fancier&apos;s N best birds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate points, coefficients and places of a race</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points calculated for %1 clockings of race %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Register a race&apos;s scoring pigeons and their results in the season</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Race %1 processed: %2 results.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move a race&apos;s clockings and entered pigeons into the archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Race %1 archived: %2 clockings, %3 entered pigeons.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move a race&apos;s archived clockings back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to Restore the race?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Race %1 restored: %2 clockings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove a race&apos;s results and mark it unprocessed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to Unprocess the selected race result?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Race %1 unprocessed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete a race with its clockings, archive, results and entered pigeons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to delete the selected race ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Race %1 deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete every result; the races stay marked processed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to delete all results?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All results deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the season&apos;s pigeon register and every result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to remove all pigeons from the Pigeon Table and resultslist ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pigeon register and results deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete every race with all its data, the results and the register</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to remove all race files?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All race files removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the ace-pigeon standing of a category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the fanciers&apos; championship of a category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the overnight neutralisation of one club&apos;s clockings in a race</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overnight neutralisation set on %1 clockings of club %2 in race %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count a race&apos;s entered pigeons into its participant numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup written to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Settings available !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Club - Province</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clock id: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Owner: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pigeons of clock race %1: %2; entered pigeons added: %3; clockings added: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: no distance is known from the race&apos;s racepoint to the loft of %1 (licence %2): the clockings get distance 0 and velocity 0. Store one with --distance or &quot;distance set&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to put the database back to the snapshot &quot;%1&quot;? Confirm with --yes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database restored to the snapshot &quot;%1&quot;; the state before is kept as &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Window command line</name>

@@ -26,7 +26,7 @@ const std::vector<int> categoryCodes = {1, 2, 3, 5, 8};
 
 void checkRaceExists(Database& db, int64_t raceId) {
     if (!masterdata::raceExists(db, raceId)) {
-        throw UserError("No Race selected");
+        throw UserError(translate("Command line", "No Race selected"));
     }
 }
 
@@ -201,16 +201,19 @@ struct ResultOptions {
 void addCalcCommands(CLI::App& app, Context& context) {
     const CLI::Validator ddmmyy(
         [](std::string& value) {
-            return isValidDdmmyy(value) ? std::string()
-                                        : std::string("Invalid Race Date entered (6 digits "
-                                                      "required) !");
+            return isValidDdmmyy(value)
+                       ? std::string()
+                       : translate("Command line",
+                                   "Invalid Race Date entered (6 digits required) !")
+                             .str();
         },
         "DDMMYY");
     const CLI::Validator hhmm(
         [](std::string& value) {
             return value.size() == 4 && isValidHhmm(value)
                        ? std::string()
-                       : std::string("Invalid racetime entered (4 digits required) !");
+                       : translate("Command line", "Invalid racetime entered (4 digits required) !")
+                             .str();
         },
         "HHMM");
 

@@ -48,7 +48,8 @@ void printResult(Context& context, const PrintResultOptions& options) {
     const auto area = pdfArea();
     const auto result = report::printRaceResult(context.db(), request, area.width, area.height);
     if (!result) {
-        context.err << "No clockings to print: no PDF written.\n";
+        context.err << translate("Command line", "No clockings to print: no PDF written.").str()
+                    << '\n';
         return;
     }
     writeReportPdf(*result, *options.pdf, context.db().path());
@@ -76,12 +77,14 @@ void addClocking(Context& context, const AddClockingOptions& options) {
     auto& db = context.db();
     const auto race = clocking::loadRace(db, options.race);
     if (!race) {
-        throw UserError("There is no race with id " + std::to_string(options.race) + ".");
+        throw UserError(
+            translate("Command line", "There is no race with id %1.").arg(options.race));
     }
     const long long distance = calc::findDistance(db, options.fancier, race->racepoint);
     if (distance < 1) {
-        throw UserError("No distance is stored for this fancier from the race's racepoint: "
-                        "store it with 'distance set' first.");
+        throw UserError(translate("Command line",
+                                  "No distance is stored for this fancier from the race's "
+                                  "racepoint: store it with 'distance set' first."));
     }
     clocking::ScreenEntry screen;
     screen.raceId = race->id;
@@ -109,14 +112,15 @@ void addClocking(Context& context, const AddClockingOptions& options) {
     screen.female = options.female;
     if (!clocking::clockFieldsValid(screen.clock) ||
         !clocking::entryFieldsValid(screen.entry, screen.distanceCaption)) {
-        throw UserError("The clocking is not complete: dates are DDMMYY, times HHMMSS, and a "
-                        "ring is needed.");
+        throw UserError(translate("Command line",
+                                  "The clocking is not complete: dates are DDMMYY, times "
+                                  "HHMMSS, and a ring is needed."));
     }
     int64_t id = 0;
     calc::ClockingWarnings warnings;
     if (clocking::addPigeon(db, screen, &id, &warnings) ==
         clocking::AddOutcome::ArrivalBeforeRelease) {
-        throw UserError("No valid clocking Date/Time, check it !");
+        throw UserError(translate("Command line", "No valid clocking Date/Time, check it !"));
     }
     context.out << id << '\n';
     warnAboutClockings(context, warnings);
@@ -158,7 +162,9 @@ void addClockingCommands(CLI::App& app, Context& context) {
         ->capture_default_str();
     print->callback([&context, options] {
         if (!options->pdf && options->format != "text") {
-            throw CLI::ValidationError("print-result", "--pdf FILE or --format text is required");
+            throw CLI::ValidationError(
+                "print-result",
+                translate("Command line", "--pdf FILE or --format text is required"));
         }
         context.action = [&context, options] { printResult(context, *options); };
     });

@@ -56,7 +56,9 @@ void addExchangeCommands(CLI::App& app, Context& context) {
                 const auto losses = exchange::exportTextLosses(context.db(), *raceId);
                 const auto result = exchange::exportRace(context.db(), *raceId, *folder, password);
                 if (!losses.empty()) {
-                    context.err << "Warning: " << exchange::textLossesText(losses);
+                    context.err << translate("Command line", "Warning: %1")
+                                       .arg(exchange::textLossesText(losses))
+                                       .str();
                 }
                 context.out << result.file.string() << '\n';
             };
@@ -72,11 +74,17 @@ void addExchangeCommands(CLI::App& app, Context& context) {
         cmd->callback([&context, file] {
             context.action = [&context, file] {
                 const auto layout = exchange::readRdtLayout(*file);
-                context.out << "Header: "
-                            << windows1252ToUtf8(blankControlCharacters(layout.header.text()))
-                            << '\n'
-                            << "Entered pigeons: " << layout.pigeonCount << '\n'
-                            << "Clockings: " << layout.clockCount << '\n';
+                context.out
+                    << translate("Command line", "Header: %1")
+                           .arg(windows1252ToUtf8(blankControlCharacters(layout.header.text())))
+                           .str()
+                    << '\n'
+                    << translate("Command line", "Entered pigeons: %1")
+                           .arg(layout.pigeonCount)
+                           .str()
+                    << '\n'
+                    << translate("Command line", "Clockings: %1").arg(layout.clockCount).str()
+                    << '\n';
             };
         });
     }
@@ -101,10 +109,13 @@ void addExchangeCommands(CLI::App& app, Context& context) {
             context.action = [&context, file, raceId] {
                 const std::string password = readPassword(context.in);
                 const auto result = exchange::importRace(context.db(), *file, *raceId, password);
-                context.out << fmt::format("Imported from {}: {} fanciers, {} distances, {} "
-                                           "entered pigeons and {} clockings added\n",
-                                           result.header, result.fanciers, result.distances,
-                                           result.pigeons, result.clockings);
+                context.out << translate("Command line",
+                                         "Imported from %1: %2 fanciers, %3 distances, %4 "
+                                         "entered pigeons and %5 clockings added")
+                                   .arg(result.header, result.fanciers, result.distances,
+                                        result.pigeons, result.clockings)
+                                   .str()
+                            << '\n';
             };
         });
     }

@@ -32,16 +32,18 @@ void serve(Context& context, const ServeOptions& options) {
         serverOptions.port = options.port;
         live::LiveServer server(context.databasePath(), serverOptions);
         for (const auto& address : live::reachableAddresses(options.listen)) {
-            context.out << "Serving live results on " << live::serverUrl(address, server.port())
+            context.out << translate("Command line", "Serving live results on %1")
+                               .arg(live::serverUrl(address, server.port()))
+                               .str()
                         << '\n';
         }
-        context.out << "Press Ctrl+C to stop." << std::endl;
+        context.out << translate("Command line", "Press Ctrl+C to stop.").str() << std::endl;
         int signal = 0;
         sigwait(&signals, &signal);
         server.stop();
     }
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-    context.out << "Stopped." << std::endl;
+    context.out << translate("Command line", "Stopped.").str() << std::endl;
 }
 
 } // namespace

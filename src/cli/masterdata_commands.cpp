@@ -45,14 +45,15 @@ std::string shown(const std::string& value) {
 
 void requireYes(bool yes, const std::string& question) {
     if (!yes) {
-        throw UserError(question + " Confirm with --yes.");
+        throw UserError(translate("Command line", "%1 Confirm with --yes.").arg(question));
     }
 }
 
 masterdata::Fancier existingFancier(Database& db, int64_t id) {
     auto fancier = masterdata::fancierById(db, id);
     if (fancier.id == 0) {
-        throw UserError(fmt::format("There is no fancier with the registration {} !", id));
+        throw UserError(
+            translate("Command line", "There is no fancier with the registration %1 !").arg(id));
     }
     return fancier;
 }
@@ -60,7 +61,8 @@ masterdata::Fancier existingFancier(Database& db, int64_t id) {
 std::string existingRacepoint(Database& db, int64_t id) {
     auto name = masterdata::racepointName(db, id);
     if (!name) {
-        throw UserError(fmt::format("There is no racepoint with the id {} !", id));
+        throw UserError(
+            translate("Command line", "There is no racepoint with the id %1 !").arg(id));
     }
     return *name;
 }
@@ -73,7 +75,8 @@ int64_t racepointArgument(Database& db, const std::string& text) {
         const auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), id);
         if (error != std::errc() || end != t.data() + t.size()) {
             // Past any id the database gives out.
-            throw UserError(fmt::format("There is no racepoint with the id {} !", t));
+            throw UserError(
+                translate("Command line", "There is no racepoint with the id %1 !").arg(t));
         }
         existingRacepoint(db, id);
         return id;
@@ -81,7 +84,7 @@ int64_t racepointArgument(Database& db, const std::string& text) {
     if (auto id = masterdata::racepointByName(db, t)) {
         return *id;
     }
-    throw UserError(fmt::format("There is no racepoint named [{}] !", t));
+    throw UserError(translate("Command line", "There is no racepoint named [%1] !").arg(t));
 }
 
 // --- fanciers
@@ -201,17 +204,23 @@ void addFancierCommands(CLI::App& app, Context& context) {
 
     auto file = std::make_shared<std::string>();
     auto* coordinates = fancier->add_subcommand(
-        "coordinates", "Set loft coordinates from a CSV file with the header " +
-                           std::string(masterdata::coordinateFileHeader) +
-                           ", fanciers found by licence; lists the licences not found");
+        "coordinates",
+        translate("Command line",
+                  "Set loft coordinates from a CSV file with the header %1, fanciers "
+                  "found by licence; lists the licences not found")
+            .arg(masterdata::coordinateFileHeader));
     coordinates->add_option("FILE", *file, translate("Command line", "The CSV file"))->required();
     coordinates->callback([&context, file] {
         context.action = [&context, file] {
             const auto result = masterdata::importFancierCoordinates(
                 context.db(), readInputFile(*file, mostCoordinateFileBytes));
-            context.out << fmt::format("Coordinates set for {} fanciers.\n", result.fanciersSet);
+            context.out << translate("Command line", "Coordinates set for %1 fanciers.")
+                               .arg(result.fanciersSet)
+                               .str()
+                        << '\n';
             for (const auto& licence : result.unknownLicences) {
-                context.out << "Licence not found: " << licence << '\n';
+                context.out << translate("Command line", "Licence not found: %1").arg(licence).str()
+                            << '\n';
             }
         };
     });
@@ -290,7 +299,8 @@ void addRacepointCommands(CLI::App& app, Context& context) {
                   "clears it"));
     locate->callback([&context, o] {
         if (!o->latitude && !o->longitude) {
-            throw CLI::ValidationError("locate", "give --latitude, --longitude or both");
+            throw CLI::ValidationError(
+                "locate", translate("Command line", "give --latitude, --longitude or both"));
         }
         context.action = [&context, o] {
             existingRacepoint(context.db(), o->id);
@@ -510,7 +520,8 @@ void addRaceCommands(CLI::App& app, Context& context) {
         context.action = [&context, update] {
             auto r = masterdata::loadRace(context.db(), update->id);
             if (!r) {
-                throw UserError(fmt::format("There is no race with the id {} !", update->id));
+                throw UserError(
+                    translate("Command line", "There is no race with the id %1 !").arg(update->id));
             }
             applyRaceFields(context.db(), *update, *r);
             masterdata::saveRace(context.db(), *r);
@@ -527,10 +538,13 @@ void addRaceCommands(CLI::App& app, Context& context) {
     removeCommand->callback([&context, remove] {
         context.action = [&context, remove] {
             if (!masterdata::loadRace(context.db(), remove->id)) {
-                throw UserError(fmt::format("There is no race with the id {} !", remove->id));
+                throw UserError(
+                    translate("Command line", "There is no race with the id %1 !").arg(remove->id));
             }
-            requireYes(remove->yes, "Do you want to delete the selected race from the database ? "
-                                    "(All pigeons entered will be removed as well !)");
+            requireYes(remove->yes,
+                       translate("Command line",
+                                 "Do you want to delete the selected race from the database ? "
+                                 "(All pigeons entered will be removed as well !)"));
             masterdata::deleteRace(context.db(), remove->id);
         };
     });
@@ -546,7 +560,8 @@ struct SettingsOptions {
 
 void checkLength(const std::optional<std::string>& value, const char* label, std::size_t longest) {
     if (value && characterCount(*value) > longest) {
-        throw UserError(fmt::format("{} takes at most {} characters !", label, longest));
+        throw UserError(translate("Command line", "%1 takes at most %2 characters !")
+                            .arg(translate("Command line", label).str(), longest));
     }
 }
 
@@ -562,7 +577,7 @@ void addSettingsCommands(CLI::App& app, Context& context) {
             context.action = [&context] {
                 const auto row = masterdata::loadSettings(context.db());
                 if (!row) {
-                    throw UserError("No Settings in the database !");
+                    throw UserError(translate("Command line", "No Settings in the database !"));
                 }
                 context.out << "line1=" << row->line1 << '\n'
                             << "line2=" << row->line2 << '\n'
@@ -614,11 +629,11 @@ void addSettingsCommands(CLI::App& app, Context& context) {
         ->check(CLI::IsMember({"auto"}) | CLI::Range(int64_t{1}, mostSnapshotBudgetMegabytes));
     set->callback([&context, o] {
         context.action = [&context, o] {
-            checkLength(o->line1, "Line 1", 30);
-            checkLength(o->line2, "Line 2", 30);
-            checkLength(o->validation, "Validation", 10);
-            checkLength(o->club, "Club - ID", 4);
-            checkLength(o->province, "Province", 4);
+            checkLength(o->line1, ZEPHRA_TRANSLATE_NOOP("Command line", "Line 1"), 30);
+            checkLength(o->line2, ZEPHRA_TRANSLATE_NOOP("Command line", "Line 2"), 30);
+            checkLength(o->validation, ZEPHRA_TRANSLATE_NOOP("Command line", "Validation"), 10);
+            checkLength(o->club, ZEPHRA_TRANSLATE_NOOP("Command line", "Club - ID"), 4);
+            checkLength(o->province, ZEPHRA_TRANSLATE_NOOP("Command line", "Province"), 4);
             auto row = masterdata::loadSettings(context.db())
                            .value_or(masterdata::SettingsRow{" ", " ", " ", " ", " ", ""});
             const std::pair<const std::optional<std::string>*, std::string*> fields[] = {

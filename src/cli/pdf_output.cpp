@@ -3,6 +3,7 @@
 #include "gui/report/page_painter.h"
 #include "lib/core/errors.h"
 #include "lib/core/output_file.h"
+#include "lib/core/translation.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -41,7 +42,7 @@ void writeReportPdf(const report::Report& report, const std::string& fileName,
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     if (!gui::writePdf(report, buffer)) {
-        throw UserError("The file " + fileName + " cannot be written.");
+        throw UserError(translate("Command line", "The file %1 cannot be written.").arg(fileName));
     }
     buffer.close();
     const QByteArray& bytes = buffer.data();

@@ -29,7 +29,8 @@ using namespace processing;
 // with the question the Tools screen asks.
 void confirm(bool yes, const char* question) {
     if (!yes) {
-        throw UserError(fmt::format("{} Confirm with --yes.", question));
+        throw UserError(translate("Command line", "%1 Confirm with --yes.")
+                            .arg(translate("Command line", question).str()));
     }
 }
 
@@ -56,7 +57,7 @@ struct StandingOptions {
 
 void printStanding(Context& context, const StandingOptions& options, bool ace) {
     if (options.best && *options.best < 1) {
-        throw UserError("Number of pigeons not entered !");
+        throw UserError(translate("Command line", "Number of pigeons not entered !"));
     }
     const int bestOf = options.best.value_or(everyResult);
     auto& db = context.db();
@@ -102,13 +103,23 @@ void printStanding(Context& context, const StandingOptions& options, bool ace) {
     };
     std::vector<std::vector<std::string>> rows;
     if (ace) {
-        out << "Ace - Pigeon Calculation : " << title << "    Total Birds : " << lines.size()
+        out << translate("Command line", "Ace - Pigeon Calculation : %1    Total Birds : %2")
+                   .arg(title, lines.size())
+                   .str()
             << '\n';
-        rows.push_back(row("Pos", "Breeder", "ID-Fancier", "Bird", "Price", "Coëfficient"));
+        rows.push_back(row(translate("Command line", "Pos"), translate("Command line", "Breeder"),
+                           translate("Command line", "ID-Fancier"),
+                           translate("Command line", "Bird"), translate("Command line", "Price"),
+                           translate("Command line", "Coëfficient")));
     } else {
-        out << "Championship - Calculation : " << title << "    Total Fanciers : " << lines.size()
+        out << translate("Command line", "Championship - Calculation : %1    Total Fanciers : %2")
+                   .arg(title, lines.size())
+                   .str()
             << '\n';
-        rows.push_back(row("Pos", "Breeder", "ID-Fancier", "", "Birds", "Points"));
+        rows.push_back(row(translate("Command line", "Pos"), translate("Command line", "Breeder"),
+                           translate("Command line", "ID-Fancier"), "",
+                           translate("Command line", "Birds"),
+                           translate("Command line", "Points")));
     }
     for (const auto& line : lines) {
         rows.push_back(row(std::to_string(line.position), line.name, line.licence, line.bird,
@@ -123,7 +134,7 @@ void printStanding(Context& context, const StandingOptions& options, bool ace) {
 void addStandingCommand(CLI::App& app, Context& context, const char* name, const char* description,
                         bool ace) {
     auto options = std::make_shared<StandingOptions>();
-    auto* command = app.add_subcommand(name, description);
+    auto* command = app.add_subcommand(name, translate("Command line", description));
     const std::map<std::string, Category> categories = {{"old", Category::Old},
                                                         {"yearling", Category::Yearling},
                                                         {"young", Category::Young},
@@ -134,8 +145,8 @@ void addStandingCommand(CLI::App& app, Context& context, const char* name, const
         ->required()
         ->transform(CLI::CheckedTransformer(categories, CLI::ignore_case));
     command->add_option("--best", options->best,
-                        ace ? "Count only each pigeon's N best results"
-                            : "Count only each fancier's N best birds");
+                        ace ? translate("Command line", "Count only each pigeon's N best results")
+                            : translate("Command line", "Count only each fancier's N best birds"));
     auto* pdf = command->add_option("--pdf", options->pdf,
                                     translate("Command line", "Write the standing as a PDF file"));
     command
@@ -152,7 +163,7 @@ void addStandingCommand(CLI::App& app, Context& context, const char* name, const
 // A command on one race: RACE is the race's id.
 CLI::App* raceCommand(CLI::App& app, const char* name, const char* description,
                       std::shared_ptr<int64_t> race) {
-    auto* command = app.add_subcommand(name, description);
+    auto* command = app.add_subcommand(name, translate("Command line", description));
     command->add_option("RACE", *race, translate("Command line", "Id of the race"))->required();
     return command;
 }
@@ -162,42 +173,60 @@ CLI::App* raceCommand(CLI::App& app, const char* name, const char* description,
 void addProcessingCommands(CLI::App& app, Context& context) {
     {
         auto race = std::make_shared<int64_t>();
-        raceCommand(app, "points", "Calculate points, coefficients and places of a race", race)
+        raceCommand(app, "points",
+                    ZEPHRA_TRANSLATE_NOOP("Command line",
+                                          "Calculate points, coefficients and places of a race"),
+                    race)
             ->callback([&context, race] {
                 context.action = [&context, race] {
                     auto& db = context.db();
                     requireRace(db, *race);
                     calculatePoints(db, *race);
-                    context.out << fmt::format(
-                        "Points calculated for {} clockings of race {}.\n",
-                        db.queryInt("SELECT count(*) FROM Clocks WHERE vlucht = ?", *race)
-                            .value_or(0),
-                        *race);
+                    context.out << translate("Command line",
+                                             "Points calculated for %1 clockings of race %2.")
+                                       .arg(db.queryInt("SELECT count(*) FROM Clocks WHERE "
+                                                        "vlucht = ?",
+                                                        *race)
+                                                .value_or(0),
+                                            *race)
+                                       .str()
+                                << '\n';
                 };
             });
     }
     {
         auto race = std::make_shared<int64_t>();
         raceCommand(app, "process",
-                    "Register a race's scoring pigeons and their results in the season", race)
+                    ZEPHRA_TRANSLATE_NOOP(
+                        "Command line",
+                        "Register a race's scoring pigeons and their results in the season"),
+                    race)
             ->callback([&context, race] {
                 context.action = [&context, race] {
                     const int rows = processResult(context.db(), *race);
-                    context.out << fmt::format("Race {} processed: {} results.\n", *race, rows);
+                    context.out << translate("Command line", "Race %1 processed: %2 results.")
+                                       .arg(*race, rows)
+                                       .str()
+                                << '\n';
                 };
             });
     }
     {
         auto race = std::make_shared<int64_t>();
-        raceCommand(app, "archive", "Move a race's clockings and entered pigeons into the archive",
-                    race)
+        raceCommand(
+            app, "archive",
+            ZEPHRA_TRANSLATE_NOOP("Command line",
+                                  "Move a race's clockings and entered pigeons into the archive"),
+            race)
             ->callback([&context, race] {
                 context.action = [&context, race] {
                     requireRace(context.db(), *race);
                     const auto moved = archiveRace(context.db(), *race);
-                    context.out << fmt::format(
-                        "Race {} archived: {} clockings, {} entered pigeons.\n", *race,
-                        moved.clockings, moved.pigeons);
+                    context.out << translate("Command line",
+                                             "Race %1 archived: %2 clockings, %3 entered pigeons.")
+                                       .arg(*race, moved.clockings, moved.pigeons)
+                                       .str()
+                                << '\n';
                 };
             });
     }
@@ -210,21 +239,29 @@ void addProcessingCommands(CLI::App& app, Context& context) {
         std::function<std::string(Database&, int64_t)> run;
     };
     const RaceAction raceActions[] = {
-        {"restore", "Move a race's archived clockings back", "Do you want to Restore the race?",
+        {"restore", ZEPHRA_TRANSLATE_NOOP("Command line", "Move a race's archived clockings back"),
+         ZEPHRA_TRANSLATE_NOOP("Command line", "Do you want to Restore the race?"),
          [](Database& db, int64_t race) {
-             return fmt::format("Race {} restored: {} clockings.", race, restoreRace(db, race));
+             return translate("Command line", "Race %1 restored: %2 clockings.")
+                 .arg(race, restoreRace(db, race))
+                 .str();
          }},
-        {"unprocess", "Remove a race's results and mark it unprocessed",
-         "Do you want to Unprocess the selected race result?",
+        {"unprocess",
+         ZEPHRA_TRANSLATE_NOOP("Command line", "Remove a race's results and mark it unprocessed"),
+         ZEPHRA_TRANSLATE_NOOP("Command line",
+                               "Do you want to Unprocess the selected race result?"),
          [](Database& db, int64_t race) {
              undoProcessing(db, race);
-             return fmt::format("Race {} unprocessed.", race);
+             return translate("Command line", "Race %1 unprocessed.").arg(race).str();
          }},
-        {"delete-race", "Delete a race with its clockings, archive, results and entered pigeons",
-         "Do you want to delete the selected race ?",
+        {"delete-race",
+         ZEPHRA_TRANSLATE_NOOP(
+             "Command line",
+             "Delete a race with its clockings, archive, results and entered pigeons"),
+         ZEPHRA_TRANSLATE_NOOP("Command line", "Do you want to delete the selected race ?"),
          [](Database& db, int64_t race) {
              deleteRace(db, race);
-             return fmt::format("Race {} deleted.", race);
+             return translate("Command line", "Race %1 deleted.").arg(race).str();
          }},
     };
     for (const auto& action : raceActions) {
@@ -249,37 +286,56 @@ void addProcessingCommands(CLI::App& app, Context& context) {
         const char* done;
     };
     const SeasonAction seasonActions[] = {
-        {"unprocess-all", "Delete every result; the races stay marked processed",
-         "Do you want to delete all results?", undoAllProcessing, "All results deleted."},
-        {"delete-register", "Delete the season's pigeon register and every result",
-         "Do you want to remove all pigeons from the Pigeon Table and resultslist ?",
-         deletePigeonTable, "Pigeon register and results deleted."},
-        {"remove-all", "Delete every race with all its data, the results and the register",
-         "Do you want to remove all race files?", removeAllRaces, "All race files removed."},
+        {"unprocess-all",
+         ZEPHRA_TRANSLATE_NOOP("Command line",
+                               "Delete every result; the races stay marked processed"),
+         ZEPHRA_TRANSLATE_NOOP("Command line", "Do you want to delete all results?"),
+         undoAllProcessing, ZEPHRA_TRANSLATE_NOOP("Command line", "All results deleted.")},
+        {"delete-register",
+         ZEPHRA_TRANSLATE_NOOP("Command line",
+                               "Delete the season's pigeon register and every result"),
+         ZEPHRA_TRANSLATE_NOOP(
+             "Command line",
+             "Do you want to remove all pigeons from the Pigeon Table and resultslist ?"),
+         deletePigeonTable,
+         ZEPHRA_TRANSLATE_NOOP("Command line", "Pigeon register and results deleted.")},
+        {"remove-all",
+         ZEPHRA_TRANSLATE_NOOP("Command line",
+                               "Delete every race with all its data, the results and the register"),
+         ZEPHRA_TRANSLATE_NOOP("Command line", "Do you want to remove all race files?"),
+         removeAllRaces, ZEPHRA_TRANSLATE_NOOP("Command line", "All race files removed.")},
     };
     for (const auto& action : seasonActions) {
         auto yes = std::make_shared<bool>(false);
-        auto* command = app.add_subcommand(action.name, action.description);
+        auto* command =
+            app.add_subcommand(action.name, translate("Command line", action.description));
         command->add_flag("--yes", *yes, translate("Command line", "Confirm"));
         command->callback([&context, yes, action] {
             context.action = [&context, yes, action] {
                 confirm(*yes, action.question);
                 action.run(context.db());
-                context.out << action.done << '\n';
+                context.out << translate("Command line", action.done).str() << '\n';
             };
         });
     }
 
-    addStandingCommand(app, context, "ace", "Print the ace-pigeon standing of a category", true);
-    addStandingCommand(app, context, "championship",
-                       "Print the fanciers' championship of a category", false);
+    addStandingCommand(
+        app, context, "ace",
+        ZEPHRA_TRANSLATE_NOOP("Command line", "Print the ace-pigeon standing of a category"), true);
+    addStandingCommand(
+        app, context, "championship",
+        ZEPHRA_TRANSLATE_NOOP("Command line", "Print the fanciers' championship of a category"),
+        false);
 
     {
         auto race = std::make_shared<int64_t>();
         auto correction = std::make_shared<OvernightCorrection>();
         auto* command =
             raceCommand(app, "overnight",
-                        "Set the overnight neutralisation of one club's clockings in a race", race);
+                        ZEPHRA_TRANSLATE_NOOP(
+                            "Command line",
+                            "Set the overnight neutralisation of one club's clockings in a race"),
+                        race);
         command
             ->add_option("--start", correction->start,
                          translate("Command line", "Start HHMMSS, 000000 for none"))
@@ -296,9 +352,13 @@ void addProcessingCommands(CLI::App& app, Context& context) {
             context.action = [&context, race, correction] {
                 requireRace(context.db(), *race);
                 const int changed = applyOvernightCorrection(context.db(), *race, *correction);
-                context.out << fmt::format(
-                    "Overnight neutralisation set on {} clockings of club {} in race {}.\n",
-                    changed, correction->club, *race);
+                context.out << translate(
+                                   "Command line",
+                                   "Overnight neutralisation set on %1 clockings of club %2 in "
+                                   "race %3.")
+                                   .arg(changed, correction->club, *race)
+                                   .str()
+                            << '\n';
             };
         });
     }
@@ -306,9 +366,11 @@ void addProcessingCommands(CLI::App& app, Context& context) {
         auto race = std::make_shared<int64_t>();
         auto club = std::make_shared<std::string>();
         auto province = std::make_shared<std::string>();
-        auto* command =
-            raceCommand(app, "count-pigeons",
-                        "Count a race's entered pigeons into its participant numbers", race);
+        auto* command = raceCommand(
+            app, "count-pigeons",
+            ZEPHRA_TRANSLATE_NOOP("Command line",
+                                  "Count a race's entered pigeons into its participant numbers"),
+            race);
         command->add_option("--club", *club,
                             translate("Command line", "Only clubs starting with this text"));
         command->add_option("--province", *province,
@@ -349,7 +411,8 @@ void addProcessingCommands(CLI::App& app, Context& context) {
         command->callback([&context, file] {
             context.action = [&context, file] {
                 makeBackup(context.db(), *file);
-                context.out << "Backup written to " << *file << '\n';
+                context.out << translate("Command line", "Backup written to %1").arg(*file).str()
+                            << '\n';
             };
         });
     }

@@ -59,7 +59,8 @@ void runReadout(Context& context, const ReadoutOptions& options) {
     if (options.clockRace) {
         settings = masterdata::loadSettings(db);
         if (!settings) {
-            throw UserError("No Settings available !", "Club - Province");
+            throw UserError(translate("Command line", "No Settings available !"),
+                            translate("Command line", "Club - Province"));
         }
     }
 
@@ -79,10 +80,13 @@ void runReadout(Context& context, const ReadoutOptions& options) {
     const auto& clock = *read.clock;
 
     if (!options.clockRace) {
-        context.out << "Clock id: " << clock.clockId << '\n';
-        context.out << "Owner: " << trim(clock.ownerName) << '\n';
-        context.out << "Distance: "
-                    << (read.distance ? std::to_string(*read.distance) : std::string("none"))
+        context.out << translate("Command line", "Clock id: %1").arg(clock.clockId).str() << '\n';
+        context.out << translate("Command line", "Owner: %1").arg(trim(clock.ownerName)).str()
+                    << '\n';
+        context.out << translate("Command line", "Distance: %1")
+                           .arg(read.distance ? std::to_string(*read.distance)
+                                              : translate("Command line", "none").str())
+                           .str()
                     << '\n';
         for (std::size_t i = 0; i < read.raceLines.size(); ++i) {
             context.out << (i + 1) << '\t' << withoutTrailingBlanks(read.raceLines[i]) << '\n';
@@ -99,18 +103,26 @@ void runReadout(Context& context, const ReadoutOptions& options) {
     };
     const auto result = readout::addPigeons(db, clock, options.race, *options.clockRace, mode,
                                             settings->club, settings->province, addHooks);
-    context.out << "Pigeons of clock race " << *options.clockRace << ": " << result.pigeonsInRace
-                << "; entered pigeons added: " << result.enteredAdded
-                << "; clockings added: " << result.clockingsAdded << '\n';
+    context.out << translate("Command line",
+                             "Pigeons of clock race %1: %2; entered pigeons added: %3; "
+                             "clockings added: %4")
+                       .arg(*options.clockRace, result.pigeonsInRace, result.enteredAdded,
+                            result.clockingsAdded)
+                       .str()
+                << '\n';
     if (!read.distance && mode == readout::ReadoutMode::Clocking) {
         // As the window does when its distance dialog is closed without one: the clockings
         // go in without a distance, so without a velocity.
         const auto licence =
             db.queryText("SELECT Licence FROM Fancier WHERE ID = ?", clock.fancierId);
-        context.err << "Warning: no distance is known from the race's racepoint to the loft of "
-                    << trim(clock.ownerName) << " (licence " << trim(licence.value_or(""))
-                    << "): the clockings get distance 0 and velocity 0. Store one with "
-                       "--distance or \"distance set\".\n";
+        context.err << translate("Command line",
+                                 "Warning: no distance is known from the race's racepoint to "
+                                 "the loft of %1 (licence %2): the clockings get distance "
+                                 "0 and velocity 0. Store one with --distance or "
+                                 "\"distance set\".")
+                           .arg(trim(clock.ownerName), trim(licence.value_or("")))
+                           .str()
+                    << '\n';
     }
     warnAboutClockings(context, result.warnings);
     if (mode == readout::ReadoutMode::Clocking) {

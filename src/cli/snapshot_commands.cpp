@@ -65,14 +65,18 @@ void addSnapshotCommands(CLI::App& app, Context& context) {
     restore->callback([&context, name, yes] {
         context.action = [&context, name, yes] {
             if (!*yes) {
-                throw UserError(fmt::format("Do you want to put the database back to the snapshot "
-                                            "\"{}\"? Confirm with --yes.",
-                                            *name));
+                throw UserError(translate("Command line",
+                                          "Do you want to put the database back to the "
+                                          "snapshot \"%1\"? Confirm with --yes.")
+                                    .arg(*name));
             }
             const auto before = restoreSnapshot(context.db(), *name);
-            context.out << fmt::format("Database restored to the snapshot \"{}\"; the state before "
-                                       "is kept as \"{}\".\n",
-                                       *name, before.filename().string());
+            context.out << translate("Command line",
+                                     "Database restored to the snapshot \"%1\"; the state "
+                                     "before is kept as \"%2\".")
+                               .arg(*name, before.filename().string())
+                               .str()
+                        << '\n';
         };
     });
 }
