@@ -1008,6 +1008,62 @@
     </message>
 </context>
 <context>
+    <name>zephra::gui::ClockReadoutScreen</name>
+    <message>
+        <source>Race key B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Race key A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read-out date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a clock file that can be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zephra::gui::ClockingScreen</name>
+    <message>
+        <source>Search ring or name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search ring, name, licence or club</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zephra::gui::FancierScreen</name>
+    <message>
+        <source>Search licence, name, city or club</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double-click or press Enter to show the fancier</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zephra::gui::RaceListScreen</name>
+    <message>
+        <source>Search racepoint or date</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>zephra::gui::SettingsDialog</name>
     <message>
         <source>System</source>
