@@ -279,6 +279,14 @@ void ClockingScreen::buildControls() {
             clockFields_.inOrder().at(static_cast<size_t>(*field))->setFocus(Qt::TabFocusReason);
         }
     });
+    // The clock id is the clock's last field: Enter goes on to "Add Pigeon" when the
+    // pigeon may be added, else to the bird, never to the category options after it.
+    clockFields_.clockId->setEnterMovesOn(false);
+    connect(clockFields_.clockId, &QLineEdit::returnPressed, this, [this] {
+        QWidget* next = addPigeonButton_->isEnabled() ? static_cast<QWidget*>(addPigeonButton_)
+                                                      : pigeonFields_.ring;
+        next->setFocus(Qt::TabFocusReason);
+    });
     connect(options, &QButtonGroup::idClicked, this, [this] { categoryChosen(); });
     connect(addPigeonButton_, &QPushButton::clicked, this, [this] { addPigeon(); });
     connect(updateButton_, &QPushButton::clicked, this, [this] { updateRace(); });

@@ -76,7 +76,11 @@ EditClockingDialog::EditClockingDialog(Database& db, int64_t editId, QWidget* pa
     for (auto* field : clockFields_.inOrder()) {
         order.push_back(field);
     }
-    order.push_back(saveButton_);
+    // Then the category beside the clock, and the buttons below.
+    for (auto* option : categoryOptions_) {
+        order.push_back(option);
+    }
+    order.insert(order.end(), {femalesBox_, saveButton_, cancelButton_});
     chainTabOrder(order);
 
     loadClocking();
@@ -90,6 +94,16 @@ EditClockingDialog::EditClockingDialog(Database& db, int64_t editId, QWidget* pa
     connect(pigeonFields_.arrivalTime, &QLineEdit::returnPressed, this, [this] {
         if (saveButton_->isEnabled()) {
             save();
+        }
+    });
+    // The clock id is the last field: Enter saves there too when allowed, and otherwise
+    // goes back to the bird rather than on to the category options.
+    clockFields_.clockId->setEnterMovesOn(false);
+    connect(clockFields_.clockId, &QLineEdit::returnPressed, this, [this] {
+        if (saveButton_->isEnabled()) {
+            save();
+        } else {
+            pigeonFields_.ring->setFocus(Qt::TabFocusReason);
         }
     });
     connect(saveButton_, &QPushButton::clicked, this, [this] { save(); });

@@ -8,8 +8,11 @@
 #include "lib/masterdata/settings_row.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 
 namespace zephra::gui {
 
@@ -51,6 +54,17 @@ QProgressBar* makeProgress(QWidget* parent, const char* name) {
     bar->setRange(0, 100);
     bar->setVisible(false);
     return bar;
+}
+
+QPushButton* makeChooseButton(QWidget* parent) {
+    return makeButton(parent, "chooseFileButton",
+                      QCoreApplication::translate("ExchangeDialogs", "&Choose…"),
+                      QCoreApplication::translate("ExchangeDialogs", "Choose the file"));
+}
+
+QString folderWithSeparator(const QString& folder) {
+    const QString shown = QDir::toNativeSeparators(folder);
+    return shown.endsWith(QDir::separator()) ? shown : shown + QDir::separator();
 }
 
 } // namespace zephra::gui

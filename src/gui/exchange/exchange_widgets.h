@@ -3,6 +3,8 @@
 class QComboBox;
 class QLineEdit;
 class QProgressBar;
+class QPushButton;
+class QString;
 class QWidget;
 
 namespace zephra {
@@ -26,5 +28,12 @@ bool fillRaces(Database& db, QComboBox* chooser, QWidget* parent);
 QComboBox* makeRaceChooser(QWidget* parent);
 QLineEdit* makePasswordBox(QWidget* parent);
 QProgressBar* makeProgress(QWidget* parent, const char* name);
+
+// The button beside a file or folder that opens the platform's file dialog
+// ("chooseFileButton").
+QPushButton* makeChooseButton(QWidget* parent);
+
+// A folder as the screens show it: always ending in the separator.
+QString folderWithSeparator(const QString& folder);
 
 } // namespace zephra::gui

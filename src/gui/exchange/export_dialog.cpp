@@ -1,16 +1,18 @@
 #include "gui/exchange/export_dialog.h"
 
 #include "gui/exchange/exchange_widgets.h"
-#include "gui/exchange/folder_list.h"
 #include "gui/shell/actions.h"
 #include "gui/shell/failure.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
+#include "gui/widgets/file_chooser.h"
 #include "lib/core/errors.h"
 #include "lib/db/database.h"
 #include "lib/exchange/race_export.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,9 +33,9 @@ QString qs(const std::string& text) {
 } // namespace
 
 ExportDialog::ExportDialog(Database& db, QWidget* parent)
-    : QDialog(parent), db_(db), raceChooser_(makeRaceChooser(this)),
-      folderList_(new FolderList(this)), folderLabel_(new QLabel(this)),
-      fileLabel_(new QLabel(this)), passwordBox_(makePasswordBox(this)),
+    : QDialog(parent), db_(db), folder_(lastFileFolder()), raceChooser_(makeRaceChooser(this)),
+      folderLabel_(new QLabel(this)), fileLabel_(new QLabel(this)),
+      chooseButton_(makeChooseButton(this)), passwordBox_(makePasswordBox(this)),
       saveButton_(makeButton(this, "saveButton", "Save", "Save Record")),
       cancelButton_(makeButton(this, "cancelButton", "Exit", "Cancel Update")),
       progress_(makeProgress(this, "progressBar")) {
@@ -48,9 +50,11 @@ ExportDialog::ExportDialog(Database& db, QWidget* parent)
 
     auto* form = new QFormLayout;
     form->addRow("Race", raceChooser_);
-    form->addRow("Folder", folderList_);
-    form->addRow("", folderLabel_);
-    form->addRow("File", fileLabel_);
+    form->addRow("Folder", folderLabel_);
+    auto* file = new QHBoxLayout;
+    file->addWidget(fileLabel_, 1);
+    file->addWidget(chooseButton_);
+    form->addRow("File", file);
     form->addRow("Password", passwordBox_);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -62,11 +66,13 @@ ExportDialog::ExportDialog(Database& db, QWidget* parent)
     layout->addLayout(buttons);
 
     connect(raceChooser_, &QComboBox::currentIndexChanged, this, [this] { raceChosen(); });
-    connect(folderList_, &FolderList::folderChanged, this, &ExportDialog::folderChosen);
+    connect(chooseButton_, &QPushButton::clicked, this, &ExportDialog::chooseFile);
     connect(saveButton_, &QPushButton::clicked, this, &ExportDialog::save);
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
     connect(passwordBox_, &QLineEdit::returnPressed, this, &ExportDialog::save);
-    folderChosen(folderList_->folder());
+    // Tab follows the screen from top to bottom.
+    chainTabOrder({raceChooser_, chooseButton_, passwordBox_, saveButton_, cancelButton_});
+    showTarget();
 }
 
 bool ExportDialog::load() {
@@ -90,11 +96,30 @@ void ExportDialog::raceChosen() {
     if (!race) {
         return;
     }
-    runAction(this, [&] { fileLabel_->setText(qs(exchange::exportFileName(db_, *race))); });
+    runAction(this, [&] { fileName_ = qs(exchange::exportFileName(db_, *race)); });
+    showTarget();
 }
 
-void ExportDialog::folderChosen(const QString& folder) {
-    folderLabel_->setText(folderWithSeparator(folder));
+QString ExportDialog::target() const {
+    return QDir(folder_).filePath(fileName_);
+}
+
+void ExportDialog::showTarget() {
+    folderLabel_->setText(folderWithSeparator(folder_));
+    fileLabel_->setText(fileName_);
+}
+
+void ExportDialog::chooseFile() {
+    const QString chosen = fileChooser().saveFile(
+        this, {windowTitle(), target(), tr("Race data files (*.rdt)"), QStringLiteral("rdt")});
+    if (chosen.isEmpty()) {
+        return;
+    }
+    const QFileInfo info(chosen);
+    folder_ = info.absolutePath();
+    fileName_ = info.fileName();
+    rememberFileFolder(folder_);
+    showTarget();
 }
 
 void ExportDialog::save() {
@@ -116,16 +141,20 @@ void ExportDialog::save() {
                   qs(exchange::textLossesText(losses) + "\nWrite the file all the same?"))) {
         return;
     }
+    const QString file = target();
+    if (!confirmOverwrite(this, windowTitle(), file)) {
+        return;
+    }
     std::optional<exchange::ExportResult> result;
     const bool done = runWithProgress(
         this, progress_,
         [&](const Progress& progress) {
-            result = exchange::exportRace(db_, *race, folderList_->folder().toStdString(),
-                                          passwordBox_->text().toStdString(), progress);
+            result = exchange::exportRaceToFile(db_, *race, file.toStdString(),
+                                                passwordBox_->text().toStdString(), progress);
         },
         cancelButton_);
     if (done && result) {
-        fileLabel_->setText(qs(result->file.filename().string()));
+        rememberFileFolder(folder_);
         showMessage(this,
                     qs(fmt::format("{} entered pigeons and {} clockings written to {}",
                                    result->pigeons, result->clockings, result->file.string())));

@@ -16,8 +16,6 @@ class Database;
 
 namespace zephra::gui {
 
-class FolderList;
-
 // "Export Race Data": writes the race data file of the chosen race.
 class ExportDialog : public QDialog {
     Q_OBJECT
@@ -28,17 +26,26 @@ public:
     // screen has nothing to work with and must close.
     bool load();
 
+    // The file the next "Save" writes: the folder and the file name shown.
+    QString target() const;
+
 private:
     void raceChosen();
-    void folderChosen(const QString& folder);
+    // Asks for the file to write with the platform's file dialog.
+    void chooseFile();
+    void showTarget();
     void save();
     std::optional<int64_t> chosenRace() const;
 
     Database& db_;
+    // Where the file goes: the folder used last, and the race's file name until the
+    // operator chooses another.
+    QString folder_;
+    QString fileName_;
     QComboBox* raceChooser_;
-    FolderList* folderList_;
     QLabel* folderLabel_;
     QLabel* fileLabel_;
+    QPushButton* chooseButton_;
     QLineEdit* passwordBox_;
     QPushButton* saveButton_;
     QPushButton* cancelButton_;

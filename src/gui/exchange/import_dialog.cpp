@@ -1,11 +1,11 @@
 #include "gui/exchange/import_dialog.h"
 
 #include "gui/exchange/exchange_widgets.h"
-#include "gui/exchange/folder_list.h"
 #include "gui/shell/actions.h"
 #include "gui/shell/failure.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
+#include "gui/widgets/file_chooser.h"
 #include "lib/core/errors.h"
 #include "lib/db/database.h"
 #include "lib/exchange/race_import.h"
@@ -16,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -34,7 +33,7 @@ QString qs(const std::string& text) {
 
 ImportDialog::ImportDialog(Database& db, QWidget* parent)
     : QDialog(parent), db_(db), raceChooser_(makeRaceChooser(this)),
-      folderList_(new FolderList(this)), fileList_(new QListWidget(this)),
+      fileLabel_(makeLabel(this, {}, "fileLabel")), chooseButton_(makeChooseButton(this)),
       headerLabel_(new QLabel(this)), passwordBox_(makePasswordBox(this)),
       addPigeonsButton_(makeButton(this, "addPigeonsButton", "Add Pigeons", "Add Pigeons to List")),
       cancelButton_(makeButton(this, "cancelButton", "Exit")),
@@ -42,16 +41,16 @@ ImportDialog::ImportDialog(Database& db, QWidget* parent)
     setObjectName("importDialog");
     setWindowTitle("Import Race Data");
     setModal(true);
-    fileList_->setObjectName("fileList");
-    fileList_->setMinimumHeight(90);
-    fileList_->setMaximumHeight(140);
+    fileLabel_->setMinimumWidth(twips(4500));
     headerLabel_->setObjectName("headerLabel");
     headerLabel_->setTextFormat(Qt::PlainText);
 
     auto* form = new QFormLayout;
     form->addRow("Race", raceChooser_);
-    form->addRow("Folder", folderList_);
-    form->addRow("File", fileList_);
+    auto* file = new QHBoxLayout;
+    file->addWidget(fileLabel_, 1);
+    file->addWidget(chooseButton_);
+    form->addRow("File", file);
     form->addRow("", headerLabel_);
     form->addRow("Password", passwordBox_);
     auto* buttons = new QHBoxLayout;
@@ -63,11 +62,12 @@ ImportDialog::ImportDialog(Database& db, QWidget* parent)
     layout->addWidget(progress_);
     layout->addLayout(buttons);
 
-    connect(folderList_, &FolderList::folderChanged, this, &ImportDialog::folderChosen);
-    connect(fileList_, &QListWidget::currentRowChanged, this, [this] { fileChosen(); });
+    connect(chooseButton_, &QPushButton::clicked, this, &ImportDialog::chooseFile);
     connect(addPigeonsButton_, &QPushButton::clicked, this, &ImportDialog::addPigeons);
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
-    folderChosen(folderList_->folder());
+    connect(passwordBox_, &QLineEdit::returnPressed, this, &ImportDialog::addPigeons);
+    // Tab follows the screen from top to bottom.
+    chainTabOrder({raceChooser_, chooseButton_, passwordBox_, addPigeonsButton_, cancelButton_});
 }
 
 bool ImportDialog::load() {
@@ -78,34 +78,30 @@ bool ImportDialog::load() {
     if (!fillRaces(db_, raceChooser_, this)) {
         return false;
     }
-    headerLabel_->clear();
+    setFile(file_); // the header of a file chosen before, none otherwise
     return true;
 }
 
-void ImportDialog::folderChosen(const QString& folder) {
-    const QSignalBlocker blocker(fileList_);
-    fileList_->clear();
-    fileList_->addItems(QDir(folder).entryList({"*.rdt"}, QDir::Files, QDir::Name));
-    fileList_->setCurrentRow(-1);
-    headerLabel_->clear();
-}
-
-QString ImportDialog::chosenFile() const {
-    const auto* item = fileList_->currentItem();
-    if (item == nullptr || fileList_->currentRow() < 0) {
-        return {};
+void ImportDialog::chooseFile() {
+    const QString start = file_.isEmpty() ? lastFileFolder() : file_;
+    const QString chosen = fileChooser().openFile(
+        this, {windowTitle(), start, tr("Race data files (*.rdt);;All files (*)")});
+    if (chosen.isEmpty()) {
+        return;
     }
-    return folderWithSeparator(folderList_->folder()) + item->text();
+    rememberFileFolder(chosen);
+    setFile(chosen);
 }
 
-void ImportDialog::fileChosen() {
-    const QString file = chosenFile();
+void ImportDialog::setFile(const QString& file) {
+    file_ = file;
+    fileLabel_->setText(QDir::toNativeSeparators(file_));
     headerLabel_->clear();
-    if (file.isEmpty()) {
+    if (file_.isEmpty()) {
         return;
     }
     // Not a race data file: nothing to show until the import says why.
-    attempt([&] { headerLabel_->setText(qs(exchange::rdtHeaderText(file.toStdString()))); });
+    attempt([&] { headerLabel_->setText(qs(exchange::rdtHeaderText(file_.toStdString()))); });
 }
 
 void ImportDialog::addPigeons() {

@@ -7,7 +7,6 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QProgressBar;
 class QPushButton;
 
@@ -16,8 +15,6 @@ class Database;
 }
 
 namespace zephra::gui {
-
-class FolderList;
 
 // "Import Race Data": adds a race data file's pigeons and clockings to the
 // chosen race.
@@ -28,16 +25,21 @@ public:
 
     bool load();
 
+    // Takes `file` as the race data file to import and shows its header, as choosing
+    // it in the file dialog does.
+    void setFile(const QString& file);
+    QString chosenFile() const { return file_; }
+
 private:
-    void folderChosen(const QString& folder);
-    void fileChosen();
+    // Asks for the file with the platform's file dialog, starting in the folder used last.
+    void chooseFile();
     void addPigeons();
-    QString chosenFile() const;
 
     Database& db_;
+    QString file_;
     QComboBox* raceChooser_;
-    FolderList* folderList_;
-    QListWidget* fileList_;
+    QLabel* fileLabel_;
+    QPushButton* chooseButton_;
     QLabel* headerLabel_;
     QLineEdit* passwordBox_;
     QPushButton* addPigeonsButton_;

@@ -1,17 +1,19 @@
 #include "gui/exchange/result_page_dialog.h"
 
 #include "gui/exchange/exchange_widgets.h"
-#include "gui/exchange/folder_list.h"
 #include "gui/shell/actions.h"
 #include "gui/shell/failure.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
+#include "gui/widgets/file_chooser.h"
 #include "lib/core/errors.h"
 #include "lib/db/database.h"
 #include "lib/exchange/result_page.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -25,9 +27,10 @@
 namespace zephra::gui {
 
 ResultPageDialog::ResultPageDialog(Database& db, QWidget* parent)
-    : QDialog(parent), db_(db), raceChooser_(makeRaceChooser(this)),
-      folderList_(new FolderList(this)), fileNameBox_(new QLineEdit(this)),
-      targetLabel_(new QLabel(this)), femalesOnly_(new QCheckBox("Females", this)),
+    : QDialog(parent), db_(db), folder_(lastFileFolder()), raceChooser_(makeRaceChooser(this)),
+      folderLabel_(makeLabel(this, {}, "folderPathLabel")), chooseButton_(makeChooseButton(this)),
+      fileNameBox_(new QLineEdit(this)), targetLabel_(new QLabel(this)),
+      femalesOnly_(new QCheckBox("Females", this)),
       saveButton_(makeButton(this, "saveButton", "Save", "Save Record")),
       cancelButton_(makeButton(this, "cancelButton", "Exit", "Cancel Update")),
       progress_(makeProgress(this, "progressBar")) {
@@ -63,8 +66,11 @@ ResultPageDialog::ResultPageDialog(Database& db, QWidget* parent)
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel("Race", this), 0, 0);
     grid->addWidget(raceChooser_, 0, 1);
-    grid->addWidget(folderLabel, 1, 0, Qt::AlignTop);
-    grid->addWidget(folderList_, 1, 1);
+    auto* folderRow = new QHBoxLayout;
+    folderRow->addWidget(folderLabel_, 1);
+    folderRow->addWidget(chooseButton_);
+    grid->addWidget(folderLabel, 1, 0);
+    grid->addLayout(folderRow, 1, 1);
     grid->addWidget(nameLabel, 2, 0);
     grid->addWidget(fileNameBox_, 2, 1);
     grid->addWidget(targetLabel_, 3, 1);
@@ -78,10 +84,18 @@ ResultPageDialog::ResultPageDialog(Database& db, QWidget* parent)
     layout->addWidget(progress_);
     layout->addLayout(buttons);
 
-    connect(folderList_, &FolderList::folderChanged, this, &ResultPageDialog::showTarget);
+    connect(chooseButton_, &QPushButton::clicked, this, &ResultPageDialog::chooseFile);
     connect(fileNameBox_, &QLineEdit::textChanged, this, &ResultPageDialog::showTarget);
     connect(saveButton_, &QPushButton::clicked, this, &ResultPageDialog::save);
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(fileNameBox_, &QLineEdit::returnPressed, this, &ResultPageDialog::save);
+    // Tab follows the screen from top to bottom, the options as one stop.
+    std::vector<QWidget*> order{raceChooser_, chooseButton_, fileNameBox_};
+    for (const auto& option : categoryOptions_) {
+        order.push_back(option.first);
+    }
+    order.insert(order.end(), {femalesOnly_, saveButton_, cancelButton_});
+    chainTabOrder(order);
     showTarget();
 }
 
@@ -95,7 +109,28 @@ bool ResultPageDialog::load() {
 }
 
 void ResultPageDialog::showTarget() {
-    targetLabel_->setText(folderWithSeparator(folderList_->folder()) + fileNameBox_->text());
+    folderLabel_->setText(folderWithSeparator(folder_));
+    targetLabel_->setText(folderWithSeparator(folder_) + fileNameBox_->text());
+}
+
+void ResultPageDialog::chooseFile() {
+    const QString name = fileNameBox_->text().trimmed();
+    const QString start = name.isEmpty() ? folder_ : QDir(folder_).filePath(name + ".htm");
+    const QString chosen = fileChooser().saveFile(
+        this, {windowTitle(), start, tr("Web pages (*.htm)"), QStringLiteral("htm")});
+    if (chosen.isEmpty()) {
+        return;
+    }
+    const QFileInfo info(chosen);
+    folder_ = info.absolutePath();
+    rememberFileFolder(folder_);
+    // The page is always written with ".htm" after its name.
+    QString chosenName = info.fileName();
+    if (chosenName.endsWith(".htm", Qt::CaseInsensitive)) {
+        chosenName.chop(4);
+    }
+    fileNameBox_->setText(chosenName);
+    showTarget();
 }
 
 void ResultPageDialog::save() {
@@ -114,14 +149,19 @@ void ResultPageDialog::save() {
             category = optionCategory;
         }
     }
-    const std::string file = targetLabel_->text().trimmed().toStdString() + ".htm";
+    const QString file =
+        QDir(folder_).filePath(fileNameBox_->text().trimmed()) + QStringLiteral(".htm");
+    if (!confirmOverwrite(this, windowTitle(), file)) {
+        return;
+    }
     if (!runWithProgress(this, progress_, [&](const Progress& progress) {
             const auto page =
                 exchange::buildResultPage(db_, *race, category, exchange::todayText(), progress);
-            exchange::writeResultPage(file, page, db_.path());
+            exchange::writeResultPage(file.toStdString(), page, db_.path());
         })) {
         return;
     }
+    rememberFileFolder(folder_);
     accept();
 }
 

@@ -22,8 +22,6 @@ class Database;
 
 namespace zephra::gui {
 
-class FolderList;
-
 // "Internet File Generator": writes the result of a race as an HTML page.
 class ResultPageDialog : public QDialog {
     Q_OBJECT
@@ -33,12 +31,16 @@ public:
     bool load();
 
 private:
+    // Asks for the page to write with the platform's file dialog: its folder and name.
+    void chooseFile();
     void showTarget();
     void save();
 
     Database& db_;
+    QString folder_; // the folder used last, until the operator chooses another
     QComboBox* raceChooser_;
-    FolderList* folderList_;
+    QLabel* folderLabel_;
+    QPushButton* chooseButton_;
     QLineEdit* fileNameBox_;
     QLabel* targetLabel_;
     // The category options, each with the category of the page it asks for.

@@ -7,7 +7,6 @@
 #include "gui/shell/failure.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
-#include "gui/widgets/enter_moves_on.h"
 #include "gui/widgets/grid_size.h"
 #include "gui/widgets/list_search.h"
 #include "gui/widgets/masked_line_edit.h"
@@ -63,7 +62,6 @@ FancierScreen::FancierScreen(Database& db, QWidget* parent) : Screen(parent), db
         edit->setObjectName(QString(name) + "Box");
         edit->setMinimumWidth(twips(4000));
         selectAllOnEntry(edit);
-        EnterMovesOn::install(edit);
         auto* label = new QLabel(caption, this);
         label->setObjectName(QString(name) + "Label");
         label->setBuddy(edit);
@@ -150,13 +148,13 @@ FancierScreen::FancierScreen(Database& db, QWidget* parent) : Screen(parent), db
     layout->addSpacing(12);
     layout->addLayout(list, 1);
 
-    // Tab runs through the fields, then the buttons.
+    // Tab runs through the fields, then the buttons from left to right.
     std::vector<QWidget*> order;
     for (const auto& field : textFields_) {
         order.push_back(field.box);
     }
-    order.insert(order.end(), {latitudeBox_, longitudeBox_, updateButton, newButton, searchButton,
-                               previousButton_, nextButton_, exitButton,
+    order.insert(order.end(), {latitudeBox_, longitudeBox_, previousButton_, nextButton_, newButton,
+                               updateButton, searchButton, exitButton,
                                fancierSearch_->searchBox(), fancierGrid_});
     chainTabOrder(order);
     connect(fancierSearch_, &ListSearch::rowOpened, this, &FancierScreen::openListedFancier);
@@ -174,6 +172,29 @@ FancierScreen::FancierScreen(Database& db, QWidget* parent) : Screen(parent), db
     openFanciers(0);
     showFancier();
     setFocusProxy(licenceBox_);
+}
+
+void FancierScreen::keyPressEvent(QKeyEvent* event) {
+    // The boxes leave Enter and Escape to the screen; a button keeps its own keys.
+    if (qobject_cast<QLineEdit*>(focusWidget()) != nullptr &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            update();
+            return;
+        case Qt::Key_Escape:
+            // The typing is dropped: the fancier as stored (the first, after "New").
+            clearFancier();
+            showFancier();
+            licenceBox_->setFocus();
+            licenceBox_->selectAll();
+            return;
+        default:
+            break;
+        }
+    }
+    Screen::keyPressEvent(event);
 }
 
 void FancierScreen::openFanciers(int64_t id) {

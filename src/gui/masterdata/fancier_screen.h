@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <vector>
 
+class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 class QTableView;
@@ -39,6 +40,10 @@ public:
     void previous();
     // Shows the fancier of a row of the list (a row of the name order).
     void openListedFancier(int row);
+
+protected:
+    // In a box, Enter saves the fancier ("Update") and Escape puts back what is stored.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void showFound(const QString& text);

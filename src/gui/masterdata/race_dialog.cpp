@@ -7,7 +7,6 @@
 #include "gui/shell/actions.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
-#include "gui/widgets/enter_moves_on.h"
 #include "gui/widgets/masked_line_edit.h"
 #include "lib/masterdata/races.h"
 
@@ -31,7 +30,6 @@ RaceDialog::RaceDialog(Database& db, int64_t editId, QWidget* parent)
     racepointChooser_->setObjectName("racepointChooser");
     racepointChooser_->setModel(racepoints_);
     racepointChooser_->setMinimumWidth(twips(3500));
-    EnterMovesOn::install(racepointChooser_);
 
     auto* form = new QFormLayout;
     auto* racepointLabel = new QLabel("Race Point ", this);
@@ -44,19 +42,26 @@ RaceDialog::RaceDialog(Database& db, int64_t editId, QWidget* parent)
     } boxes[] = {{"basketingDate", "Basket. Date ", "DDMMYY"},
                  {"raceDate", "Race Date ", "DDMMYY"},
                  {"raceTime", "Race Time ", "HHMM"},
-                 {"overnightStart", "Over Night Start", "HHMMSS, 000000 for none"},
-                 {"overnightEnd", "Over Night End", "HHMMSS, 000000 for none"}};
+                 {"overnightStart", "Over Night Start", "HHMMSS; empty or 000000 for none"},
+                 {"overnightEnd", "Over Night End", "HHMMSS; empty or 000000 for none"}};
     for (int i = 0; i < 5; ++i) {
         auto* edit = new MaskedLineEdit(this);
         edit->setObjectName(QString(boxes[i].name) + "Box");
         edit->setToolTip(boxes[i].toolTip);
         edit->setMaximumWidth(twips(1500));
+        // Enter saves the race (the Save button is the default), Escape leaves it.
+        edit->setEnterMovesOn(false);
         selectAllOnEntry(edit);
         auto* label = new QLabel(boxes[i].caption, this);
         label->setObjectName(QString(boxes[i].name) + "Label");
         label->setBuddy(edit);
         form->addRow(label, edit);
         fields_[i] = edit;
+    }
+    // No overnight neutralisation needs no typing: an empty box stands for none.
+    for (auto* overnight : {fields_[3], fields_[4]}) {
+        overnight->setEmptyValue(QStringLiteral("000000"));
+        overnight->setPlaceholderText(tr("none"));
     }
 
     auto* buttons = saveExitButtons(this, "Save", [this] { save(); });
@@ -98,7 +103,7 @@ void RaceDialog::save() {
     std::string* values[] = {&race.basketingDate, &race.raceDate, &race.raceTime,
                              &race.neutralisationStart, &race.neutralisationEnd};
     for (int i = 0; i < 5; ++i) {
-        *values[i] = fields_[i]->text().toStdString();
+        *values[i] = fields_[i]->value().toStdString();
     }
     try {
         editId_ = masterdata::saveRace(db_, race);

@@ -6,6 +6,7 @@
 #include "gui/shell/screen_support.h"
 #include "lib/masterdata/racepoints.h"
 
+#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -28,7 +29,7 @@ RacepointDialog::RacepointDialog(Database& db, int64_t editId, const QString& na
         nameBox_->setText(name);
     }
     selectAllOnEntry(nameBox_);
-    layOutTextDialog(this, "Name of the racepoint:", nameBox_, [this] { save(); });
+    auto* buttons = layOutTextDialog(this, "Name of the racepoint:", nameBox_, [this] { save(); });
     // Where the site lies, shown as formatCoordinate shows it; between the name and the
     // buttons.
     masterdata::Location& location = shownLocation_;
@@ -55,6 +56,9 @@ RacepointDialog::RacepointDialog(Database& db, int64_t editId, const QString& na
     if (auto* column = qobject_cast<QVBoxLayout*>(layout())) {
         column->insertLayout(column->count() - 1, coordinates);
     }
+    // Tab as the boxes stand, from the name down to the buttons.
+    chainTabOrder({nameBox_, latitudeBox_, longitudeBox_, buttons->button(QDialogButtonBox::Ok),
+                   buttons->button(QDialogButtonBox::Cancel)});
     nameBox_->setFocus();
 }
 

@@ -4,7 +4,6 @@
 #include "gui/shell/actions.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
-#include "gui/widgets/enter_moves_on.h"
 #include "gui/widgets/masked_line_edit.h"
 #include "lib/core/text.h"
 #include "lib/masterdata/settings_row.h"
@@ -64,7 +63,6 @@ SettingsDialog::SettingsDialog(Database& db, QWidget* parent) : QDialog(parent),
             edit->setMaximumWidth(80);
         }
         selectAllOnEntry(edit);
-        EnterMovesOn::install(edit);
         auto* label = new QLabel(field.label, this);
         label->setObjectName(QString(field.name) + "Label");
         label->setBuddy(edit);

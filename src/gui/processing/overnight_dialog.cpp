@@ -32,6 +32,8 @@ OvernightDialog::OvernightDialog(Database& db, QWidget* parent) : QDialog(parent
         edit->setObjectName(name + "Box");
         edit->setMaxLength(maxLength);
         edit->setMaximumWidth(90);
+        // Enter executes (the default button), Escape leaves.
+        edit->setEnterMovesOn(false);
         selectAllOnEntry(edit);
         form->addRow(boxLabel(this, name + "Label", caption, edit), edit);
         return edit;
@@ -39,6 +41,11 @@ OvernightDialog::OvernightDialog(Database& db, QWidget* parent) : QDialog(parent
     startBox_ = box("overnightStart", "Overnight Start", 6, "/N ");
     endBox_ = box("overnightEnd", "Overnight End ", 6, "/N ");
     clubBox_ = box("clubId", "Club ID", 4, "");
+    // No neutralisation needs no typing: an empty box stands for none.
+    for (auto* time : {startBox_, endBox_}) {
+        time->setEmptyValue(QStringLiteral("000000"));
+        time->setPlaceholderText(tr("none"));
+    }
 
     auto* buttons = saveExitButtons(this, "Execute", [this] { execute(); });
 
@@ -49,8 +56,8 @@ OvernightDialog::OvernightDialog(Database& db, QWidget* parent) : QDialog(parent
 }
 
 void OvernightDialog::execute() {
-    const processing::OvernightCorrection correction{startBox_->text().toStdString(),
-                                                     endBox_->text().toStdString(),
+    const processing::OvernightCorrection correction{startBox_->value().toStdString(),
+                                                     endBox_->value().toStdString(),
                                                      clubBox_->text().toStdString()};
     const auto invalid = processing::invalidOvernightField(correction);
     if (invalid != processing::OvernightField::None) {

@@ -11,6 +11,8 @@ class Database;
 
 namespace zephra::gui {
 
+class MaskedLineEdit;
+
 // Sets the overnight neutralisation of one club's clockings in a race.
 class OvernightDialog : public QDialog {
     Q_OBJECT
@@ -24,8 +26,8 @@ public:
 private:
     Database& db_;
     QComboBox* raceChooser_ = nullptr;
-    QLineEdit* startBox_ = nullptr;
-    QLineEdit* endBox_ = nullptr;
+    MaskedLineEdit* startBox_ = nullptr;
+    MaskedLineEdit* endBox_ = nullptr;
     QLineEdit* clubBox_ = nullptr;
 };
 

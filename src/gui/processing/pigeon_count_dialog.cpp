@@ -4,7 +4,6 @@
 #include "gui/shell/actions.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
-#include "gui/widgets/enter_moves_on.h"
 #include "gui/widgets/masked_line_edit.h"
 #include "lib/core/text.h"
 #include "lib/db/database.h"
@@ -31,7 +30,6 @@ PigeonCountDialog::PigeonCountDialog(Database& db, QWidget* parent) : QDialog(pa
         auto* edit = new QLineEdit(this);
         edit->setObjectName(name + "Filter");
         edit->setMaximumWidth(90);
-        EnterMovesOn::install(edit);
         form->addRow(boxLabel(this, name + "Label", caption, edit), edit);
         return edit;
     };
@@ -40,6 +38,8 @@ PigeonCountDialog::PigeonCountDialog(Database& db, QWidget* parent) : QDialog(pa
 
     auto* count = dialogButton(this, "countPigeonsButton", "Count Pigeons", "Add Pigeons to List");
     auto* exit = dialogButton(this, "cancelButton", "Exit");
+    // Enter in a filter counts; Escape leaves.
+    count->setDefault(true);
     connect(count, &QPushButton::clicked, this, &PigeonCountDialog::countPigeons);
     connect(exit, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout;

@@ -145,6 +145,7 @@ QHBoxLayout* saveExitButtons(QDialog* dialog, const QString& saveCaption,
     auto* saveButton = new QPushButton(saveCaption, dialog);
     saveButton->setObjectName("saveButton");
     saveButton->setToolTip("Save Record");
+    saveButton->setDefault(true);
     auto* cancelButton = new QPushButton("Exit", dialog);
     cancelButton->setObjectName("cancelButton");
     cancelButton->setToolTip("Cancel Update");

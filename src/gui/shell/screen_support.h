@@ -80,7 +80,8 @@ QDialogButtonBox* layOutTextDialog(QDialog* dialog, const QString& prompt, QLine
 bool enterOrEscape(QDialog* dialog, QKeyEvent* event, const std::function<void()>& enter);
 
 // The Save and Exit buttons of an entry dialog, at the right: Save ("Save Record") runs
-// `save`, Exit ("Cancel Update") closes the dialog unsaved.
+// `save` and is the default button, so Enter in a box saves; Exit ("Cancel Update") closes
+// the dialog unsaved, as Escape does.
 QHBoxLayout* saveExitButtons(QDialog* dialog, const QString& saveCaption,
                              const std::function<void()>& save);
 

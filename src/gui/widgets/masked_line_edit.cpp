@@ -28,6 +28,10 @@ bool filterKey(const QLineEdit& edit, const QString& maskCode, QString& keyText)
 MaskedLineEdit::MaskedLineEdit(QWidget* parent, const QString& maskCode)
     : QLineEdit(parent), maskCode_(maskCode) {}
 
+QString MaskedLineEdit::value() const {
+    return text().trimmed().isEmpty() ? emptyValue_ : text();
+}
+
 void MaskedLineEdit::keyPressEvent(QKeyEvent* event) {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && enterMovesOn_) {
         focusNextChild();

@@ -14,14 +14,22 @@ public:
     void setMaskCode(const QString& code) { maskCode_ = code; }
     const QString& maskCode() const { return maskCode_; }
 
-    // When false, Enter is left to the widget's owner (returnPressed) instead.
+    // When false, Enter is left to the widget's owner (returnPressed, the dialog's
+    // default button) instead.
     void setEnterMovesOn(bool on) { enterMovesOn_ = on; }
+
+    // What the field reads as while it holds nothing but blanks ("000000" for a time that
+    // may be left out), so the operator need not type it; empty by default.
+    void setEmptyValue(const QString& value) { emptyValue_ = value; }
+    // The text, or the empty value while the text is blank.
+    QString value() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString maskCode_;
+    QString emptyValue_;
     bool enterMovesOn_ = true;
 };
 

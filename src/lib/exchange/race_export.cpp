@@ -158,6 +158,12 @@ std::string textLossesText(const std::vector<TextLoss>& losses) {
 ExportResult exportRace(Database& db, int64_t raceId, const std::filesystem::path& folder,
                         std::string_view password, const Progress& progress) {
     checkExportPassword(password);
+    return exportRaceToFile(db, raceId, folder / exportFileName(db, raceId), password, progress);
+}
+
+ExportResult exportRaceToFile(Database& db, int64_t raceId, const std::filesystem::path& file,
+                              std::string_view password, const Progress& progress) {
+    checkExportPassword(password);
     const std::string typed = *windows1252Exactly(password);
     const auto settings = requireSettings(db);
     const auto race = masterdata::readRace(db, raceId);
@@ -166,7 +172,7 @@ ExportResult exportRace(Database& db, int64_t raceId, const std::filesystem::pat
     }
 
     ExportResult result;
-    result.file = folder / exportFileName(settings.club, race->racedate.value_or(""));
+    result.file = file;
 
     // One read transaction: the counts and the rows come from the same state.
     Transaction tx(db.sql());

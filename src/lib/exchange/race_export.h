@@ -70,4 +70,8 @@ struct ExportResult {
 ExportResult exportRace(Database& db, int64_t raceId, const std::filesystem::path& folder,
                         std::string_view password, const Progress& progress = {});
 
+// The same, written to the file the operator chose, whatever its name.
+ExportResult exportRaceToFile(Database& db, int64_t raceId, const std::filesystem::path& file,
+                              std::string_view password, const Progress& progress = {});
+
 } // namespace zephra::exchange

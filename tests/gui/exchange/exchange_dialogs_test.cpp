@@ -1,9 +1,10 @@
+#include "gui/exchange/exchange_widgets.h"
 #include "gui/exchange/export_dialog.h"
-#include "gui/exchange/folder_list.h"
 #include "gui/exchange/import_dialog.h"
 #include "gui/exchange/result_page_dialog.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/scripted_messenger.h"
+#include "gui/widgets/file_chooser.h"
 #include "lib/exchange/race_export.h"
 #include "lib/exchange/race_fixture.h"
 #include "lib/exchange/rdt_file.h"
@@ -15,11 +16,11 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 #include <fstream>
 #include <functional>
@@ -42,8 +43,14 @@ void click(QWidget& dialog, const char* button) {
     QTest::mouseClick(child<QPushButton>(dialog, button), Qt::LeftButton);
 }
 
-void chooseFolder(QWidget& dialog, const std::filesystem::path& folder) {
-    child<FolderList>(dialog, "folderList")->setFolder(QString::fromStdString(folder.string()));
+QString qpath(const std::filesystem::path& path) {
+    return QString::fromStdString(path.string());
+}
+
+// The operator picks `file` in the platform's file dialog that "Choose…" opens.
+void chooseFile(QWidget& dialog, ScriptedFileChooser& files, const std::filesystem::path& file) {
+    files.queue(qpath(file));
+    click(dialog, "chooseFileButton");
 }
 
 class ExchangeDialogs : public testing::Test {
@@ -65,6 +72,7 @@ protected:
     TempDatabase t;
     TempFolder folder;
     ScriptedMessenger messages;
+    ScriptedFileChooser files;
     int64_t race = 0;
 };
 
@@ -80,8 +88,11 @@ TEST_F(ExchangeDialogs, ExportScreenShowsItsControls) {
     EXPECT_EQ(child<QPushButton>(dialog, "cancelButton")->text(), "Exit");
     EXPECT_EQ(child<QPushButton>(dialog, "cancelButton")->toolTip(), "Cancel Update");
     EXPECT_EQ(child<QComboBox>(dialog, "raceChooser")->currentText(), "Orleans  (150624)");
-    // The folder list starts in the home folder; the label always ends in a separator.
-    EXPECT_EQ(child<QLabel>(dialog, "folderPathLabel")->text(), QDir::homePath() + "/");
+    // At first the file goes to the user's documents folder (the home folder when there
+    // is none); the label always ends in a separator.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    EXPECT_EQ(lastFileFolder(), QDir(documents).exists() ? documents : QDir::homePath());
+    EXPECT_EQ(child<QLabel>(dialog, "folderPathLabel")->text(), lastFileFolder() + "/");
     EXPECT_EQ(child<QLabel>(dialog, "fileNameLabel")->text(), "12341506.rdt");
     EXPECT_FALSE(child<QProgressBar>(dialog, "progressBar")->isVisibleTo(&dialog));
 }
@@ -89,7 +100,7 @@ TEST_F(ExchangeDialogs, ExportScreenShowsItsControls) {
 TEST_F(ExchangeDialogs, ExportWritesOnlyWithAFullPassword) {
     ExportDialog dialog(db());
     ASSERT_TRUE(dialog.load());
-    chooseFolder(dialog, folder.path());
+    chooseFile(dialog, files, folder / "12341506.rdt");
     EXPECT_EQ(child<QLabel>(dialog, "folderPathLabel")->text().toStdString(),
               folder.path().string() + "/");
 
@@ -159,17 +170,20 @@ TEST_F(ExchangeDialogs, ImportListsRaceFilesShowsTheHeaderAndAdds) {
     EXPECT_EQ(dialog.windowTitle(), "Import Race Data");
     EXPECT_EQ(child<QLineEdit>(dialog, "passwordBox")->echoMode(), QLineEdit::Password);
     EXPECT_EQ(child<QPushButton>(dialog, "addPigeonsButton")->toolTip(), "Add Pigeons to List");
-    chooseFolder(dialog, folder.path());
-    auto* files = child<QListWidget>(dialog, "fileList");
-    ASSERT_EQ(files->count(), 1);
-    EXPECT_EQ(files->item(0)->text(), "12341506.rdt");
-
-    // Nothing chosen: nothing is read or written.
+    // Nothing chosen (the file dialog cancelled): nothing is read or written.
+    click(dialog, "chooseFileButton");
+    ASSERT_EQ(files.requests().size(), 1u);
+    EXPECT_TRUE(files.requests()[0].filter.contains("*.rdt"));
     click(dialog, "addPigeonsButton");
     EXPECT_TRUE(messages.requests().empty());
     EXPECT_EQ(countOf(federation.db(), "Clocks"), 0);
 
-    files->setCurrentRow(0);
+    // Not a race data file: no header.
+    chooseFile(dialog, files, folder / "notes.txt");
+    EXPECT_EQ(child<QLabel>(dialog, "headerLabel")->text(), "");
+    chooseFile(dialog, files, folder / "12341506.rdt");
+    EXPECT_EQ(files.requests().back().start, qpath(folder / "notes.txt")) << "where it was left";
+    EXPECT_EQ(child<QLabel>(dialog, "fileLabel")->text(), qpath(folder / "12341506.rdt"));
     EXPECT_EQ(child<QLabel>(dialog, "headerLabel")->text(), "Orleans  (150624)   1234");
 
     QTest::keyClicks(child<QLineEdit>(dialog, "passwordBox"), "password1");
@@ -199,8 +213,8 @@ TEST_F(ExchangeDialogs, ResultPageDialogWritesThePageAndCloses) {
     EXPECT_EQ(messages.requests()[0].title, "Internet Generator");
     EXPECT_EQ(messages.requests()[0].text, "No Filename entered !");
 
-    chooseFolder(dialog, folder.path());
-    QTest::keyClicks(child<QLineEdit>(dialog, "fileNameBox"), "result");
+    chooseFile(dialog, files, folder / "result.htm");
+    EXPECT_EQ(child<QLineEdit>(dialog, "fileNameBox")->text(), "result");
     EXPECT_EQ(child<QLabel>(dialog, "targetLabel")->text().toStdString(),
               folder.path().string() + "/result");
 
@@ -239,7 +253,7 @@ private:
 TEST_F(ExchangeDialogs, MessagesComeOnceTheScreenIsNoLongerBusy) {
     ExportDialog dialog(db());
     ASSERT_TRUE(dialog.load());
-    chooseFolder(dialog, folder.path());
+    chooseFile(dialog, files, folder / "12341506.rdt");
     IdleCheckingMessenger checking(dialog, "cancelButton");
     QTest::keyClicks(child<QLineEdit>(dialog, "passwordBox"), "short");
     click(dialog, "saveButton"); // refused
@@ -248,39 +262,114 @@ TEST_F(ExchangeDialogs, MessagesComeOnceTheScreenIsNoLongerBusy) {
     EXPECT_EQ(checking.idle, (std::vector<bool>{true, true}));
 }
 
-TEST_F(ExchangeDialogs, FolderTreesOpenAtTheFolderUsedLastInSight) {
-    const auto stick = folder.path() / "stick" / "season 2025" / "races";
+// Each exchange dialog starts where a file was chosen or written last, whichever dialog
+// that was; a folder that is gone no longer counts.
+TEST_F(ExchangeDialogs, FileDialogsStartInTheFolderUsedLast) {
+    const auto stick = folder.path() / "stick" / "season 2025";
     std::filesystem::create_directories(stick);
-    const QString chosen = QString::fromStdString(stick.string());
     {
         ExportDialog dialog(db());
         ASSERT_TRUE(dialog.load());
-        chooseFolder(dialog, stick);
+        chooseFile(dialog, files, stick / "own name.rdt");
+        EXPECT_EQ(child<QLabel>(dialog, "fileNameLabel")->text(), "own name.rdt");
     }
-    const std::pair<const char*, std::function<std::unique_ptr<QDialog>()>> screens[] = {
-        {"export", [&] { return std::make_unique<ExportDialog>(db()); }},
-        {"import", [&] { return std::make_unique<ImportDialog>(db()); }},
-        {"html", [&] { return std::make_unique<ResultPageDialog>(db()); }},
-    };
-    for (const auto& [name, open] : screens) {
-        SCOPED_TRACE(name);
-        auto dialog = open();
-        dialog->show();
-        auto* tree = child<FolderList>(*dialog, "folderList");
-        ASSERT_NE(tree, nullptr);
-        EXPECT_EQ(tree->folder(), chosen);
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                return tree->viewport()->rect().contains(tree->visualRect(tree->currentIndex()));
-            },
-            5000))
-            << "the chosen folder is out of sight";
+    EXPECT_EQ(lastFileFolder(), qpath(stick));
+    {
+        ExportDialog dialog(db());
+        ASSERT_TRUE(dialog.load());
+        EXPECT_EQ(child<QLabel>(dialog, "folderPathLabel")->text(), qpath(stick) + "/");
+        // The race's own file name is suggested again, in that folder.
+        click(dialog, "chooseFileButton");
+        EXPECT_EQ(files.requests().back().start, qpath(stick / "12341506.rdt"));
+        EXPECT_EQ(files.requests().back().title, "Export Race Data");
+    }
+    {
+        ImportDialog dialog(db());
+        ASSERT_TRUE(dialog.load());
+        click(dialog, "chooseFileButton");
+        EXPECT_EQ(files.requests().back().start, qpath(stick));
+    }
+    {
+        ResultPageDialog dialog(db());
+        ASSERT_TRUE(dialog.load());
+        EXPECT_EQ(child<QLabel>(dialog, "folderPathLabel")->text(), qpath(stick) + "/");
+        click(dialog, "chooseFileButton");
+        EXPECT_EQ(files.requests().back().start, qpath(stick));
     }
 
-    // A folder that is gone no longer counts: the home folder again.
-    std::filesystem::remove_all(folder.path() / "stick");
+    // A page written elsewhere moves the folder on for the next export.
+    const auto pages = folder.path() / "pages";
+    std::filesystem::create_directory(pages);
+    {
+        ResultPageDialog dialog(db());
+        ASSERT_TRUE(dialog.load());
+        chooseFile(dialog, files, pages / "week 24.htm");
+        child<QRadioButton>(dialog, "categoryOption3")->setChecked(true);
+        click(dialog, "saveButton");
+        EXPECT_TRUE(std::filesystem::exists(pages / "week 24.htm"));
+    }
+    EXPECT_EQ(lastFileFolder(), qpath(pages));
+
+    std::filesystem::remove_all(pages);
+    EXPECT_NE(lastFileFolder(), qpath(pages));
     ExportDialog dialog(db());
-    EXPECT_EQ(child<FolderList>(dialog, "folderList")->folder(), QDir::homePath());
+    EXPECT_EQ(child<QLabel>(dialog, "folderPathLabel")->text(), lastFileFolder() + "/");
+}
+
+// A file of the chosen name is replaced only when the operator says so; "No" (the
+// default) leaves it as it was and writes nothing.
+TEST_F(ExchangeDialogs, ExistingFilesAreReplacedOnlyWhenTheOperatorAgrees) {
+    const auto rdt = folder / "12341506.rdt";
+    const auto page = folder / "result.htm";
+    for (const auto& file : {rdt, page}) {
+        std::ofstream(file) << "kept";
+    }
+    const std::function<void(QDialog&)> saveIn[] = {
+        [](QDialog& dialog) {
+            child<QLineEdit>(dialog, "passwordBox")->setText("password");
+            click(dialog, "saveButton");
+        },
+        [](QDialog& dialog) {
+            child<QRadioButton>(dialog, "categoryOption3")->setChecked(true);
+            click(dialog, "saveButton");
+        },
+    };
+    const std::pair<std::filesystem::path, std::function<std::unique_ptr<QDialog>()>> screens[] = {
+        {rdt,
+         [&] {
+             auto dialog = std::make_unique<ExportDialog>(db());
+             EXPECT_TRUE(dialog->load());
+             return dialog;
+         }},
+        {page,
+         [&] {
+             auto dialog = std::make_unique<ResultPageDialog>(db());
+             EXPECT_TRUE(dialog->load());
+             return dialog;
+         }},
+    };
+    for (int i = 0; i < 2; ++i) {
+        const auto& [file, open] = screens[i];
+        SCOPED_TRACE(file.string());
+        auto dialog = open();
+        chooseFile(*dialog, files, file);
+        messages.clear();
+        saveIn[i](*dialog);
+        ASSERT_EQ(messages.requests().size(), 1u);
+        const auto& question = messages.requests()[0];
+        EXPECT_EQ(question.buttons, MessageButtons::YesNo);
+        EXPECT_EQ(question.defaultAnswer, MessageAnswer::No);
+        EXPECT_EQ(question.title, dialog->windowTitle());
+        EXPECT_TRUE(question.text.contains(qpath(file))) << question.text.toStdString();
+        EXPECT_EQ(exchange::readFileBytes(file), "kept");
+
+        messages.clear();
+        messages.queue(MessageAnswer::Yes);
+        saveIn[i](*dialog);
+        EXPECT_NE(exchange::readFileBytes(file), "kept");
+    }
+    EXPECT_EQ(exchange::readRdtHeader(rdt).password, "password");
+    EXPECT_NE(exchange::readFileBytes(page).find("<html>"), std::string::npos);
 }
 
 TEST_F(ExchangeDialogs, FolderAndFileNamesAreShownAsTheyAre) {
@@ -288,12 +377,14 @@ TEST_F(ExchangeDialogs, FolderAndFileNamesAreShownAsTheyAre) {
     std::filesystem::create_directory(marked);
     ExportDialog exportDialog(db());
     ASSERT_TRUE(exportDialog.load());
-    chooseFolder(exportDialog, marked);
-    const auto* folderLabel = child<QLabel>(exportDialog, "folderPathLabel");
-    EXPECT_TRUE(folderLabel->text().contains("<i>it"));
+    chooseFile(exportDialog, files, marked / "<b>x.rdt");
+    EXPECT_TRUE(child<QLabel>(exportDialog, "folderPathLabel")->text().contains("<i>it"));
+    EXPECT_EQ(child<QLabel>(exportDialog, "fileNameLabel")->text(), "<b>x.rdt");
     for (const char* name : {"folderPathLabel", "fileNameLabel"}) {
         EXPECT_EQ(child<QLabel>(exportDialog, name)->textFormat(), Qt::PlainText) << name;
     }
+    ImportDialog importDialog(db());
+    EXPECT_EQ(child<QLabel>(importDialog, "fileLabel")->textFormat(), Qt::PlainText);
 }
 
 // A name the file cannot hold is shown with what it becomes; nothing is written unless
@@ -306,7 +397,7 @@ TEST_F(ExchangeDialogs, ExportAsksBeforeWritingWhatTheFileCannotHold) {
         messages.queue(answer);
         ExportDialog dialog(db());
         ASSERT_TRUE(dialog.load());
-        chooseFolder(dialog, folder.path());
+        chooseFile(dialog, files, file);
         child<QLineEdit>(dialog, "passwordBox")->setText("password");
         click(dialog, "saveButton");
         ASSERT_FALSE(messages.requests().empty());
