@@ -115,7 +115,8 @@ TEST_F(RaceListScreenTest, ValidationMessagesPutTheCursorInTheField) {
          "Race Time",
          "Invalid racetime entered (4 digits required) !",
          2},
-        {{"140624", "150624", "0730", "", "000000"},
+        // A time half typed (an empty box would stand for none).
+        {{"140624", "150624", "0730", "2130", "000000"},
          "Race Time",
          "Invalid Over Night entered (6 digits required or '000000') !",
          3},
