@@ -612,6 +612,25 @@ TEST_F(ClockingScreenTest, ARaceTypedByKeyboardOnly) {
     EXPECT_TRUE(messages.requests().empty()) << messages.lastText().toStdString();
 }
 
+// The clock id is the clock's last field: Enter there goes on to "Add Pigeon" when the
+// pigeon may be added, and to the bird while it may not, never to the category options.
+TEST_F(ClockingScreenTest, EnterInTheClockIdGoesOnToTheBird) {
+    auto s = open();
+    fillClock(*s);
+    auto* clockId = child<QLineEdit>(*s, "clockId");
+    clockId->setFocus();
+    QTest::keyClicks(clockId, "K7");
+    QTest::keyClick(clockId, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "ringField");
+
+    child<QLineEdit>(*s, "ringField")->setText("B-1");
+    child<QLineEdit>(*s, "arrivalDateField")->setText("120625");
+    child<QLineEdit>(*s, "arrivalTimeField")->setText("120000");
+    clockId->setFocus();
+    QTest::keyClick(clockId, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "addPigeonButton");
+}
+
 TEST_F(ClockingScreenTest, EditAndDeleteWaitForAClockingInTheList) {
     auto s = open();
     fillClock(*s);

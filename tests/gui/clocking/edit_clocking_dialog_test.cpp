@@ -204,3 +204,57 @@ TEST(EditClockingDialog, ShowsAndSavesTheWholeClockId) {
         EXPECT_EQ(t.db().queryText(R"(SELECT "const" FROM Clocks WHERE ID = ?)", id), "121500");
     }
 }
+
+// Tab goes as the dialog stands: the pigeon, the clock, the category beside it, the
+// buttons (the options one stop, moved in with the arrow keys). Enter in the clock id,
+// the last field, saves when allowed and otherwise goes back to the bird, never on to
+// the category.
+TEST(EditClockingDialog, TabAsItStandsAndEnterInTheClockId) {
+    test::TempDatabase t;
+    const auto id = storeClocking(t.db(), "1", nullptr, "K-9");
+    EditClockingDialog dialog(t.db(), id);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    auto* ring = child<QLineEdit>(dialog, "ringField");
+    ring->setFocus(Qt::TabFocusReason);
+    QStringList walked{"ringField"};
+    for (int step = 0; step < 20; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (QApplication::focusWidget() == ring) {
+            break;
+        }
+        walked << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(walked, (QStringList{"ringField", "arrivalDateField", "arrivalTimeField",
+                                   "clockSetDate", "clockSetTime", "clockControlDate",
+                                   "clockControlTime", "clockTime", "clockId", "categoryOption0",
+                                   "femalesBox", "saveButton", "cancelButton"}));
+
+    auto* clockId = child<QLineEdit>(dialog, "clockId");
+    ring->setText("");
+    clockId->setFocus();
+    QTest::keyClick(clockId, Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(ring->hasFocus()) << QApplication::focusWidget()->objectName().toStdString();
+
+    ring->setText("B-7");
+    clockId->setFocus();
+    QTest::keyClick(clockId, Qt::Key_Return);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FALSE(dialog.cancelled());
+    EXPECT_EQ(t.db().queryText("SELECT ring FROM Clocks WHERE ID = ?", id), "B-7");
+}
+
+TEST(EditClockingDialog, EscapeLeavesWithoutSaving) {
+    test::TempDatabase t;
+    const auto id = storeClocking(t.db(), "1", nullptr, "K-9");
+    EditClockingDialog dialog(t.db(), id);
+    dialog.show();
+    auto* ring = child<QLineEdit>(dialog, "ringField");
+    ring->setText("B-7");
+    QTest::keyClick(ring, Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(dialog.cancelled());
+    EXPECT_EQ(t.db().queryText("SELECT ring FROM Clocks WHERE ID = ?", id), "B-1");
+}
