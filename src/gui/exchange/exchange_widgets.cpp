@@ -52,6 +52,10 @@ QProgressBar* makeProgress(QWidget* parent, const char* name) {
     auto* bar = new QProgressBar(parent);
     bar->setObjectName(name);
     bar->setRange(0, 100);
+    // Its place is kept while it is hidden, so the screen does not grow while it works.
+    auto policy = bar->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    bar->setSizePolicy(policy);
     bar->setVisible(false);
     return bar;
 }

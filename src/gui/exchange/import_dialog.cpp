@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,6 +34,7 @@ QString qs(const std::string& text) {
 
 ImportDialog::ImportDialog(Database& db, QWidget* parent)
     : QDialog(parent), db_(db), raceChooser_(makeRaceChooser(this)),
+      folderLabel_(makeLabel(this, {}, "folderPathLabel")),
       fileLabel_(makeLabel(this, {}, "fileLabel")), chooseButton_(makeChooseButton(this)),
       headerLabel_(new QLabel(this)), passwordBox_(makePasswordBox(this)),
       addPigeonsButton_(makeButton(this, "addPigeonsButton", "Add Pigeons", "Add Pigeons to List")),
@@ -41,12 +43,13 @@ ImportDialog::ImportDialog(Database& db, QWidget* parent)
     setObjectName("importDialog");
     setWindowTitle("Import Race Data");
     setModal(true);
-    fileLabel_->setMinimumWidth(twips(4500));
+    fileLabel_->setMinimumWidth(twips(3000));
     headerLabel_->setObjectName("headerLabel");
     headerLabel_->setTextFormat(Qt::PlainText);
 
     auto* form = new QFormLayout;
     form->addRow("Race", raceChooser_);
+    form->addRow("Folder", folderLabel_);
     auto* file = new QHBoxLayout;
     file->addWidget(fileLabel_, 1);
     file->addWidget(chooseButton_);
@@ -66,6 +69,7 @@ ImportDialog::ImportDialog(Database& db, QWidget* parent)
     connect(addPigeonsButton_, &QPushButton::clicked, this, &ImportDialog::addPigeons);
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
     connect(passwordBox_, &QLineEdit::returnPressed, this, &ImportDialog::addPigeons);
+    setFile({});
     // Tab follows the screen from top to bottom.
     chainTabOrder({raceChooser_, chooseButton_, passwordBox_, addPigeonsButton_, cancelButton_});
 }
@@ -95,11 +99,15 @@ void ImportDialog::chooseFile() {
 
 void ImportDialog::setFile(const QString& file) {
     file_ = file;
-    fileLabel_->setText(QDir::toNativeSeparators(file_));
     headerLabel_->clear();
     if (file_.isEmpty()) {
+        folderLabel_->clear();
+        fileLabel_->setText(tr("(none chosen)"));
         return;
     }
+    const QFileInfo info(file_);
+    folderLabel_->setText(folderWithSeparator(info.absolutePath()));
+    fileLabel_->setText(info.fileName());
     // Not a race data file: nothing to show until the import says why.
     attempt([&] { headerLabel_->setText(qs(exchange::rdtHeaderText(file_.toStdString()))); });
 }

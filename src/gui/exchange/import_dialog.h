@@ -38,6 +38,7 @@ private:
     Database& db_;
     QString file_;
     QComboBox* raceChooser_;
+    QLabel* folderLabel_;
     QLabel* fileLabel_;
     QPushButton* chooseButton_;
     QLabel* headerLabel_;

@@ -183,7 +183,9 @@ TEST_F(ExchangeDialogs, ImportListsRaceFilesShowsTheHeaderAndAdds) {
     EXPECT_EQ(child<QLabel>(dialog, "headerLabel")->text(), "");
     chooseFile(dialog, files, folder / "12341506.rdt");
     EXPECT_EQ(files.requests().back().start, qpath(folder / "notes.txt")) << "where it was left";
-    EXPECT_EQ(child<QLabel>(dialog, "fileLabel")->text(), qpath(folder / "12341506.rdt"));
+    EXPECT_EQ(child<QLabel>(dialog, "folderPathLabel")->text(), qpath(folder.path()) + "/");
+    EXPECT_EQ(child<QLabel>(dialog, "fileLabel")->text(), "12341506.rdt");
+    EXPECT_EQ(dialog.chosenFile(), qpath(folder / "12341506.rdt"));
     EXPECT_EQ(child<QLabel>(dialog, "headerLabel")->text(), "Orleans  (150624)   1234");
 
     QTest::keyClicks(child<QLineEdit>(dialog, "passwordBox"), "password1");
