@@ -39,15 +39,16 @@ RaceDialog::RaceDialog(Database& db, int64_t editId, QWidget* parent)
         const char* name;
         const char* caption;
         const char* toolTip;
-    } boxes[] = {{"basketingDate", "Basket. Date ", "DDMMYY"},
-                 {"raceDate", "Race Date ", "DDMMYY"},
-                 {"raceTime", "Race Time ", "HHMM"},
-                 {"overnightStart", "Over Night Start", "HHMMSS; empty or 000000 for none"},
-                 {"overnightEnd", "Over Night End", "HHMMSS; empty or 000000 for none"}};
+    } boxes[] = {
+        {"basketingDate", "Basket. Date ", QT_TR_NOOP("DDMMYY")},
+        {"raceDate", "Race Date ", QT_TR_NOOP("DDMMYY")},
+        {"raceTime", "Race Time ", QT_TR_NOOP("HHMM")},
+        {"overnightStart", "Over Night Start", QT_TR_NOOP("HHMMSS; empty or 000000 for none")},
+        {"overnightEnd", "Over Night End", QT_TR_NOOP("HHMMSS; empty or 000000 for none")}};
     for (int i = 0; i < 5; ++i) {
         auto* edit = new MaskedLineEdit(this);
         edit->setObjectName(QString(boxes[i].name) + "Box");
-        edit->setToolTip(boxes[i].toolTip);
+        edit->setToolTip(tr(boxes[i].toolTip));
         edit->setMaximumWidth(twips(1500));
         // Enter saves the race (the Save button is the default), Escape leaves it.
         edit->setEnterMovesOn(false);
