@@ -131,6 +131,8 @@ FancierScreen::FancierScreen(Database& db, QWidget* parent) : Screen(parent), db
     setupListGrid(fancierGrid_, fancierSearch_->proxy());
     compactRows(fancierGrid_);
     fancierGrid_->setWordWrap(false);
+    // Tab leaves the list for the form again; the arrows move within it.
+    fancierGrid_->setTabKeyNavigation(false);
     fancierGrid_->setMinimumWidth(twips(4800));
     // The columns share the list's width; a long name gives way first.
     sizeColumnsToContent(fancierGrid_, FancierListModel::Name);
@@ -154,8 +156,8 @@ FancierScreen::FancierScreen(Database& db, QWidget* parent) : Screen(parent), db
         order.push_back(field.box);
     }
     order.insert(order.end(), {latitudeBox_, longitudeBox_, previousButton_, nextButton_, newButton,
-                               updateButton, searchButton, exitButton,
-                               fancierSearch_->searchBox(), fancierGrid_});
+                               updateButton, searchButton, exitButton, fancierSearch_->searchBox(),
+                               fancierGrid_});
     chainTabOrder(order);
     connect(fancierSearch_, &ListSearch::rowOpened, this, &FancierScreen::openListedFancier);
 

@@ -110,8 +110,8 @@ std::vector<DialogCase> dialogCases() {
          "clubIdBox",
          "SELECT count(*) FROM Settings WHERE line2 = 'Season'",
          "UPDATE Settings SET line2 = ' '",
-         {"line1Box", "line2Box", "validationBox", "clubIdBox", "provinceBox", "com1Option",
-          "saveButton", "cancelButton"}},
+         {"line1Box", "line2Box", "validationBox", "clubIdBox", "provinceBox", "languageChoice",
+          "com1Option", "saveButton", "cancelButton"}},
         {"missing distance",
          [](Database& db) { return std::make_unique<MissingDistanceDialog>(db, 1, 1); },
          [type](QDialog& d) { type(d, "distanceBox", "250000"); },
@@ -199,11 +199,12 @@ TEST_F(EntryKeys, EmptyOvernightBoxesNeedNoZeros) {
 TEST_F(EntryKeys, FancierScreenSavesOnEnterAndPutsBackOnEscape) {
     db().execute("INSERT INTO Fancier (ID, Licence, name) VALUES (1, 'L1', 'Aerts')");
     FancierScreen screen(db());
-    EXPECT_EQ(tabWalk(screen, "licenceBox"),
-              (QStringList{"licenceBox", "nameBox", "cityBox", "clubBox", "provinceBox",
-                           "federationBox", "nationalCodeBox", "countryBox", "latitudeBox",
-                           "longitudeBox", "previousButton", "nextButton", "newButton",
-                           "updateButton", "searchButton", "exitButton"}));
+    EXPECT_EQ(
+        tabWalk(screen, "licenceBox"),
+        (QStringList{"licenceBox", "nameBox", "cityBox", "clubBox", "provinceBox", "federationBox",
+                     "nationalCodeBox", "countryBox", "latitudeBox", "longitudeBox",
+                     "previousButton", "nextButton", "newButton", "updateButton", "searchButton",
+                     "exitButton", "fancierSearch", "fancierGrid"}));
 
     auto* city = child<QLineEdit>(screen, "cityBox");
     city->setFocus();
