@@ -58,7 +58,7 @@ def widths(path, codes):
     return out
 
 codes = list(range(0x20, 0x7F)) + list(range(0xA0, 0x180)) + [
-    0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2026, 0x20AC]
+    0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2026, 0x202F, 0x20AC]
 folder = '/usr/share/fonts/truetype/liberation2/'
 regular = dict(widths(folder + 'LiberationSans-Regular.ttf', codes))
 bold = dict(widths(folder + 'LiberationSans-Bold.ttf', codes))

@@ -1,5 +1,6 @@
 #include "cli/cli_context.h"
 #include "lib/core/errors.h"
+#include "lib/core/format.h"
 #include "lib/core/input_file.h"
 #include "lib/core/text.h"
 #include "lib/core/translation.h"
@@ -158,13 +159,14 @@ void addFancierCommands(CLI::App& app, Context& context) {
                          {"ID", "Licence", "Name", "City", "Club", "Province", "Federation",
                           "National Code", "Country", "Latitude", "Longitude"});
                 for (const auto& f : fanciers) {
-                    printRow(
-                        context.out,
-                        {std::to_string(f.id), shown(f.licence), shown(f.name), shown(f.city),
-                         shown(f.club), shown(f.province), shown(f.federation),
-                         shown(f.nationality), shown(f.country),
-                         masterdata::formatCoordinate(f.latitude, masterdata::Axis::Latitude),
-                         masterdata::formatCoordinate(f.longitude, masterdata::Axis::Longitude)});
+                    printRow(context.out,
+                             {std::to_string(f.id), shown(f.licence), shown(f.name), shown(f.city),
+                              shown(f.club), shown(f.province), shown(f.federation),
+                              shown(f.nationality), shown(f.country),
+                              masterdata::formatCoordinate(f.latitude, masterdata::Axis::Latitude,
+                                                           plainNumbers()),
+                              masterdata::formatCoordinate(f.longitude, masterdata::Axis::Longitude,
+                                                           plainNumbers())});
                 }
             };
         });
@@ -252,13 +254,13 @@ void addRacepointCommands(CLI::App& app, Context& context) {
                 }
                 printRow(context.out, {"ID", "Racepoint", "Latitude", "Longitude"});
                 for (std::size_t i = 0; i < racepoints.size(); ++i) {
-                    printRow(context.out,
-                             {std::to_string(racepoints[i].id),
-                              std::string(trim(racepoints[i].name)),
-                              masterdata::formatCoordinate(locations[i].latitude,
-                                                           masterdata::Axis::Latitude),
-                              masterdata::formatCoordinate(locations[i].longitude,
-                                                           masterdata::Axis::Longitude)});
+                    printRow(
+                        context.out,
+                        {std::to_string(racepoints[i].id), std::string(trim(racepoints[i].name)),
+                         masterdata::formatCoordinate(locations[i].latitude,
+                                                      masterdata::Axis::Latitude, plainNumbers()),
+                         masterdata::formatCoordinate(
+                             locations[i].longitude, masterdata::Axis::Longitude, plainNumbers())});
                 }
             };
         });

@@ -123,7 +123,7 @@ void printStanding(Context& context, const StandingOptions& options, bool ace) {
     }
     for (const auto& line : lines) {
         rows.push_back(row(std::to_string(line.position), line.name, line.licence, line.bird,
-                           std::to_string(line.count), formatSingle(line.total, "0.00", plain)));
+                           std::to_string(line.count), formatSingle(line.total, "0.00")));
     }
     std::vector<ColumnAlign> aligns(rows.front().size(), ColumnAlign::Left);
     aligns.front() = ColumnAlign::Right;

@@ -4,9 +4,10 @@ class QLocale;
 
 namespace zephra::gui {
 
-// Takes the operator's number format from a locale: the decimal separator the input
-// fields and textToFloat read with (the second character of 0 written as "0.0"), and the
-// marks numbers are shown with.
+// Shows numbers and dates as the locale's language writes them (the library's display
+// style, see setDisplayStyle): the decimal mark, the thousands grouping and the date
+// separator, and the decimal separator typed numbers are read with. A language the
+// program has no style for is shown as English.
 void applyNumberFormat(const QLocale& locale);
 
 } // namespace zephra::gui

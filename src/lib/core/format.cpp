@@ -1,5 +1,7 @@
 #include "lib/core/format.h"
 
+#include "lib/core/text.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <fmt/format.h>
@@ -12,6 +14,7 @@ namespace {
 
 std::mutex styleMutex;
 NumberStyle currentStyle;
+char currentDateSeparator = '/';
 
 struct NumberPattern {
     int minIntegerDigits = 0;
@@ -59,6 +62,46 @@ void setDisplayNumberStyle(NumberStyle style) {
 
 NumberStyle plainNumbers() {
     return NumberStyle{'.', ""};
+}
+
+DisplayStyle displayStyleFor(std::string_view language) {
+    // "nl_BE.UTF-8" -> language "nl", territory "BE".
+    const auto languageEnd = language.find_first_of("_-.@");
+    const std::string code = upperAscii(language.substr(0, languageEnd));
+    std::string territory;
+    if (languageEnd != std::string_view::npos &&
+        (language[languageEnd] == '_' || language[languageEnd] == '-')) {
+        const auto rest = language.substr(languageEnd + 1);
+        territory = upperAscii(rest.substr(0, rest.find_first_of(".@")));
+    }
+    if (code == "NL") {
+        return {{',', "."}, territory == "BE" ? '/' : '-'};
+    }
+    if (code == "FR") {
+        return {{',', "\xE2\x80\xAF"}, '/'}; // U+202F in UTF-8
+    }
+    if (code == "DE") {
+        return {{',', "."}, '.'};
+    }
+    return {};
+}
+
+void setDisplayStyle(std::string_view language) {
+    setDisplayStyle(displayStyleFor(language));
+}
+
+void setDisplayStyle(const DisplayStyle& style) {
+    {
+        std::lock_guard lock(styleMutex);
+        currentStyle = style.numbers;
+        currentDateSeparator = style.dateSeparator;
+    }
+    setDecimalSeparator(static_cast<char16_t>(style.numbers.decimalMark));
+}
+
+DisplayStyle displayStyle() {
+    std::lock_guard lock(styleMutex);
+    return {currentStyle, currentDateSeparator};
 }
 
 std::string formatNumber(double value, std::string_view pattern) {
@@ -212,7 +255,11 @@ std::string formatText(std::string_view text, std::string_view pattern) {
 }
 
 std::string showDate(std::string_view ddmmyy) {
-    return formatText(ddmmyy, "&&\\/&&\\/&&");
+    return showDate(ddmmyy, displayStyle().dateSeparator);
+}
+std::string showDate(std::string_view ddmmyy, char separator) {
+    const char pattern[] = {'&', '&', '\\', separator, '&', '&', '\\', separator, '&', '&', 0};
+    return formatText(ddmmyy, pattern);
 }
 std::string showTime(std::string_view hhmmss) {
     return formatText(hhmmss, "&&\\:&&\\:&&");
@@ -230,7 +277,20 @@ std::string showVelocity(double storedVelocity, const NumberStyle& style) {
 }
 
 std::string showDistance(long long metres) {
-    return formatNumber(static_cast<double>(metres), "###,##0");
+    return showDistance(metres, displayNumberStyle());
+}
+
+std::string showDistance(long long metres, const NumberStyle& style) {
+    return formatNumber(static_cast<double>(metres), "###,##0", style);
+}
+
+std::string withDecimalMark(std::string text, const NumberStyle& style) {
+    for (char& c : text) {
+        if (c == '.') {
+            c = style.decimalMark;
+        }
+    }
+    return text;
 }
 
 } // namespace zephra

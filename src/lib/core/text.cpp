@@ -2,11 +2,13 @@
 
 #include "lib/core/datetime.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <locale.h>
 #include <optional>
 
 namespace zephra {
@@ -23,6 +25,19 @@ constexpr std::array<char16_t, 32> cp1252High = {
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+// A whole text read as a number with a point as decimal mark, as strtod reads it in the
+// "C" locale, whatever the process's locale says (the window's toolkit sets it from the
+// environment, where Dutch would make strtod stop at the point).
+std::optional<double> plainNumber(const std::string& text) {
+    static const locale_t cNumbers = newlocale(LC_NUMERIC_MASK, "C", locale_t{});
+    char* end = nullptr;
+    const double value = strtod_l(text.c_str(), &end, cNumbers);
+    if (text.empty() || end != text.c_str() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
 
 void appendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
@@ -125,7 +140,7 @@ double leadingNumber(std::string_view text) {
     if (!seenDigit) {
         return 0.0;
     }
-    return std::strtod(digits.c_str(), nullptr);
+    return plainNumber(digits).value_or(0.0);
 }
 
 float textToFloat(const std::optional<std::string>& value) {
@@ -152,14 +167,100 @@ float textToFloat(const std::optional<std::string>& value, char16_t separator) {
                 text += c;
             }
         }
-        char* end = nullptr;
-        const double v = std::strtod(text.c_str(), &end);
-        if (text.empty() || end != text.c_str() + text.size()) {
-            return 0.0f;
-        }
-        return static_cast<float>(v);
+        const auto v = plainNumber(text);
+        return v ? static_cast<float>(*v) : 0.0f;
     }
     return 0.0f;
+}
+
+std::optional<double> readTypedNumber(std::string_view text) {
+    return readTypedNumber(text, decimalSeparator());
+}
+
+std::optional<double> readTypedNumber(std::string_view text, char16_t separator) {
+    // Blanks that group thousands: the space, the no-break space and the narrow one.
+    std::string body;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text.substr(i, 2) == "\xC2\xA0") {
+            body += ' ';
+            i += 2;
+        } else if (text.substr(i, 3) == "\xE2\x80\xAF") {
+            body += ' ';
+            i += 3;
+        } else {
+            body += text[i++];
+        }
+    }
+    std::string_view t = trim(body);
+    std::string number;
+    if (!t.empty() && (t.front() == '-' || t.front() == '+')) {
+        number += t.front();
+        t.remove_prefix(1);
+    }
+    // Digits, marks and blanks only.
+    if (t.find_first_not_of("0123456789., ") != std::string_view::npos ||
+        t.find_first_of("0123456789") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // Which mark is the decimal one, if any.
+    const auto lastPoint = t.rfind('.');
+    const auto lastComma = t.rfind(',');
+    const auto count = [&](char c) { return std::count(t.begin(), t.end(), c); };
+    char decimal = 0;
+    if (lastPoint != std::string_view::npos && lastComma != std::string_view::npos) {
+        decimal = lastPoint > lastComma ? '.' : ',';
+    } else if (lastPoint != std::string_view::npos || lastComma != std::string_view::npos) {
+        const char mark = lastPoint != std::string_view::npos ? '.' : ',';
+        const auto at = t.find(mark);
+        const bool groupsThousands = count(mark) == 1 && static_cast<char16_t>(mark) != separator &&
+                                     t.size() - at == 4 && at >= 1 && at <= 3 && t.front() != '0' &&
+                                     t.substr(0, at).find(' ') == std::string_view::npos;
+        if (count(mark) == 1 && !groupsThousands) {
+            decimal = mark;
+        }
+    }
+    if (decimal != 0 && count(decimal) != 1) {
+        return std::nullopt;
+    }
+
+    // The whole part: groups after a grouping mark hold exactly three digits.
+    const auto decimalAt = decimal != 0 ? t.find(decimal) : std::string_view::npos;
+    const std::string_view whole = t.substr(0, decimalAt);
+    const std::string_view fraction =
+        decimalAt == std::string_view::npos ? std::string_view() : t.substr(decimalAt + 1);
+    if (fraction.find_first_not_of("0123456789") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::size_t groupStart = 0;
+    bool grouped = false;
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        if (std::isdigit(static_cast<unsigned char>(whole[i]))) {
+            number += whole[i];
+            continue;
+        }
+        // A grouping mark or blank closes the group before it.
+        const std::size_t length = i - groupStart;
+        if (length == 0 || length > 3 || (grouped && length != 3)) {
+            return std::nullopt;
+        }
+        grouped = true;
+        groupStart = i + 1;
+    }
+    if (grouped && whole.size() - groupStart != 3) {
+        return std::nullopt;
+    }
+    if (number.empty() || number == "-" || number == "+") {
+        number += '0'; // ".5" and ",5"
+    }
+    if (!fraction.empty()) {
+        number += '.';
+        number.append(fraction);
+    }
+    const auto value = plainNumber(number);
+    if (!value || !std::isfinite(*value)) {
+        return std::nullopt;
+    }
+    return value;
 }
 
 bool isValidHhmm(std::string_view text) {

@@ -28,6 +28,17 @@ double leadingNumber(std::string_view text);
 float textToFloat(const std::optional<std::string>& value);
 float textToFloat(const std::optional<std::string>& value, char16_t separator);
 
+// A decimal number as a person types it, with a point or a comma as decimal mark and
+// thousands optionally grouped by the other mark or a blank: "12.5", "12,5",
+// "1.234,5", "1,234.5", "1 234,5". When both marks appear, the last one is the decimal
+// mark; a mark that appears more than once groups thousands. A single mark followed by
+// exactly three digits, after one to three digits that do not start with 0, groups
+// thousands when it is not the operator's decimal separator: "1.234" is 1234 under a
+// comma separator and 1.234 under a point, "1,234" the other way round. Nothing for a
+// text that is no such number (blank, letters, "1.2.3").
+std::optional<double> readTypedNumber(std::string_view text);
+std::optional<double> readTypedNumber(std::string_view text, char16_t separator);
+
 bool isValidHhmm(std::string_view text);
 bool isValidHhmmss(std::string_view text);
 bool isValidDdmmyy(std::string_view text);

@@ -133,7 +133,9 @@ std::string todayText() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return fmt::format("{:02}/{:02}/{:04}", local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
+    const char separator = displayStyle().dateSeparator;
+    return fmt::format("{:02}{}{:02}{}{:04}", local.tm_mday, separator, local.tm_mon + 1, separator,
+                       local.tm_year + 1900);
 }
 
 std::string buildResultPage(Database& db, int64_t raceId, PageCategory category,

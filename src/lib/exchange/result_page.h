@@ -21,7 +21,8 @@ enum class PageCategory { None, Young, Yearling, Old, AllBirds };
 // "young", "yearling", "old", "all"; nothing for another word.
 std::optional<PageCategory> pageCategoryFromName(std::string_view name);
 
-// Today's date as the page shows it: DD/MM/YYYY.
+// Today's date as the page shows it: DD/MM/YYYY, with the display style's separator
+// (DD-MM-YYYY in Dutch, DD.MM.YYYY in German).
 std::string todayText();
 
 // The result page of a race: its bytes in ISO-8859-1, as the page's meta line

@@ -6,6 +6,7 @@
 #include "lib/masterdata/coordinates.h"
 #include "lib/snapshots/snapshots.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <unordered_map>
 
@@ -23,12 +24,34 @@ struct CsvRecord {
                     coordinateFileTitle);
 }
 
-// Splits CSV text into records. A quoted field may hold commas, line breaks and
-// doubled quotes; a line of nothing but blanks is no record.
+// The separator of the file, from its header line: the first comma, semicolon or tab
+// outside quotes (a spreadsheet set to Dutch, French or German writes ';'). A comma when
+// the line holds none, so a wrong header is refused as one.
+char separatorOf(std::string_view text) {
+    bool quoted = false;
+    for (char c : text.substr(0, text.find('\n'))) {
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (!quoted && (c == ',' || c == ';' || c == '\t')) {
+            return c;
+        }
+    }
+    return ',';
+}
+
+// A blank that may stand around a field: the space, and the tab unless it separates.
+bool isPadding(char c, char separator) {
+    return c == ' ' || (c == '\t' && separator != '\t');
+}
+
+// Splits CSV text into records, after a UTF-8 byte order mark if there is one. A quoted
+// field may hold separators, line breaks and doubled quotes; a line of nothing but blanks
+// and separators is no record.
 std::vector<CsvRecord> readCsv(std::string_view text) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") {
         text.remove_prefix(3);
     }
+    const char separator = separatorOf(text);
     std::vector<CsvRecord> records;
     int line = 1;
     std::size_t i = 0;
@@ -40,7 +63,7 @@ std::vector<CsvRecord> readCsv(std::string_view text) {
             // One field: leading blanks before a quote are allowed, as spreadsheets
             // write "a, "b"" now and then.
             std::size_t start = i;
-            while (start < text.size() && (text[start] == ' ' || text[start] == '\t')) {
+            while (start < text.size() && isPadding(text[start], separator)) {
                 ++start;
             }
             if (start < text.size() && text[start] == '"') {
@@ -64,14 +87,14 @@ std::vector<CsvRecord> readCsv(std::string_view text) {
                     }
                     field += c;
                 }
-                while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\r')) {
+                while (i < text.size() && (isPadding(text[i], separator) || text[i] == '\r')) {
                     ++i;
                 }
-                if (i < text.size() && text[i] != ',' && text[i] != '\n') {
+                if (i < text.size() && text[i] != separator && text[i] != '\n') {
                     badLine(line, "text follows the closing quote of a field.");
                 }
             } else {
-                while (i < text.size() && text[i] != ',' && text[i] != '\n') {
+                while (i < text.size() && text[i] != separator && text[i] != '\n') {
                     if (text[i] == '"') {
                         badLine(line, "a quote stands inside an unquoted field; quote the whole "
                                       "field and double the quote inside it.");
@@ -92,7 +115,9 @@ std::vector<CsvRecord> readCsv(std::string_view text) {
             }
             ++i;
         }
-        const bool blank = record.fields.size() == 1 && trim(record.fields[0]).empty();
+        // A spreadsheet writes the empty rows of a sheet as separators alone.
+        const bool blank = std::all_of(record.fields.begin(), record.fields.end(),
+                                       [](const std::string& f) { return trim(f).empty(); });
         if (!blank) {
             records.push_back(std::move(record));
         }

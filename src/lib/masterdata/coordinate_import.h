@@ -11,8 +11,12 @@ class Database;
 namespace zephra::masterdata {
 
 // Loft coordinates from a federation's list: a CSV text whose first line is
-// "Licence,Latitude,Longitude", then one loft a line. Fields may be quoted ("..."
-// with "" for a quote inside), which a coordinate written with seconds needs.
+// "Licence,Latitude,Longitude", then one loft a line. The fields are separated by
+// commas, semicolons or tabs, whichever the first line uses, and a UTF-8 byte order mark
+// before it is skipped. Fields may be quoted ("..." with "" for a quote inside), which a
+// coordinate written with seconds needs, and so does one with a decimal comma in a file
+// separated by commas. Coordinates are read as parseCoordinate reads them: a point or a
+// comma as decimal mark.
 
 struct CoordinateImport {
     int fanciersSet = 0;                      // fanciers whose coordinates were written

@@ -5,6 +5,7 @@
 
 #include <GeographicLib/DMS.hpp>
 #include <GeographicLib/Geodesic.hpp>
+#include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 #include <stdexcept>
@@ -44,7 +45,7 @@ bool isBlank(char c) {
 }
 
 bool isNumberChar(char c) {
-    return (c >= '0' && c <= '9') || c == '.';
+    return (c >= '0' && c <= '9') || c == '.' || c == ',';
 }
 
 bool isAsciiLetter(char c) {
@@ -159,6 +160,8 @@ std::optional<double> parseCoordinate(std::string_view text, Axis axis) {
     if (letter) {
         compact += letter;
     }
+    // A comma is a decimal mark as the point is; a coordinate groups no thousands.
+    std::replace(compact.begin(), compact.end(), ',', '.');
 
     double degrees = 0;
     GeographicLib::DMS::flag found = GeographicLib::DMS::NONE;
@@ -210,18 +213,23 @@ bool wholeIn(double value, double scale) {
 } // namespace
 
 std::string formatCoordinate(const std::optional<double>& degrees, Axis axis) {
+    return formatCoordinate(degrees, axis, displayNumberStyle());
+}
+
+std::string formatCoordinate(const std::optional<double>& degrees, Axis axis,
+                             const NumberStyle& style) {
     if (!degrees) {
         return {};
     }
     const double value = *degrees + 0.0;
     constexpr double hundredthsPerDegree = 360000.0;
     if (wholeIn(value, 1e6) || !wholeIn(value, hundredthsPerDegree)) {
-        return fmt::format("{:.6f}", value);
+        return withDecimalMark(fmt::format("{:.6f}", value), style);
     }
     const auto hundredths = static_cast<long long>(std::llround(std::abs(value) * 360000.0));
     const char letter = axis == Axis::Latitude ? (value < 0 ? 'S' : 'N') : (value < 0 ? 'W' : 'E');
-    return fmt::format("{}°{:02}'{:02}.{:02}\"{}", hundredths / 360000, hundredths / 6000 % 60,
-                       hundredths / 100 % 60, hundredths % 100, letter);
+    return fmt::format("{}°{:02}'{:02}{}{:02}\"{}", hundredths / 360000, hundredths / 6000 % 60,
+                       hundredths / 100 % 60, style.decimalMark, hundredths % 100, letter);
 }
 
 std::optional<double> parseEditedCoordinate(std::string_view text, Axis axis,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lib/core/format.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,7 +24,8 @@ struct Location {
 
 // Reads a coordinate as people write it: decimal degrees ("50.856512", "-1.25") or
 // degrees, minutes and seconds with a hemisphere letter in front or behind
-// ("50°51'23.4\"N", "50 51 23.4 N", "N 50 51 23.4", "4°21'7.2\"E"). A blank text
+// ("50°51'23.4\"N", "50 51 23.4 N", "N 50 51 23.4", "4°21'7.2\"E"), with a point or a
+// comma as decimal mark ("50,856512", "50°51'23,4\"N"). A blank text
 // gives nothing (the coordinate is cleared). The value is kept at full precision, so
 // "50°51'23.45\"N" is 50.85651388..., not a rounded 50.856514. Throws UserError, titled "Latitude"
 // or "Longitude", for text that is not a coordinate, a value out of range (latitude beyond ±90,
@@ -40,8 +43,11 @@ Location parseLocation(std::string_view latitude, std::string_view longitude);
 // A stored coordinate as shown, "" when unknown: degrees, minutes and seconds to the
 // hundredth with the hemisphere letter ("50°51'23.45\"N") when the value is a whole
 // number of hundredths of a second that six decimals cannot hold, as one typed that
-// way is; otherwise decimal degrees with six decimals.
+// way is; otherwise decimal degrees with six decimals. The decimal mark is the display
+// style's ("50,856512" in Dutch) or the given style's.
 std::string formatCoordinate(const std::optional<double>& degrees, Axis axis);
+std::string formatCoordinate(const std::optional<double>& degrees, Axis axis,
+                             const NumberStyle& style);
 
 // The coordinate of an entry field that showed `shown` (as formatCoordinate gives it):
 // the stored value itself while the text still reads as it was shown, so showing and

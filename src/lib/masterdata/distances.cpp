@@ -57,7 +57,11 @@ void insertDistance(Database& db, int64_t fancierId, int64_t racepointId, int64_
 }
 
 int64_t typedDistance(std::string_view typed) {
-    const double value = std::nearbyint(static_cast<double>(textToFloat(std::string(typed))));
+    // A point or a comma as decimal mark, thousands grouped or not; what no such number
+    // reads is read as before, its leading number under the operator's separator.
+    const auto read = readTypedNumber(typed);
+    const double value =
+        std::nearbyint(read ? *read : static_cast<double>(textToFloat(std::string(typed))));
     if (!std::isfinite(value) || value < 0 ||
         value > static_cast<double>(std::numeric_limits<int32_t>::max())) {
         return 0;

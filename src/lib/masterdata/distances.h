@@ -35,8 +35,9 @@ void storeDistance(Database& db, int64_t racepointId, int64_t distance, int64_t 
 // appeared meanwhile.
 void insertDistance(Database& db, int64_t fancierId, int64_t racepointId, int64_t distance);
 
-// A distance as typed into the dialog: read under the operator's decimal separator and
-// rounded to whole metres; 0 when it is no usable number.
+// A distance as typed into the dialog: read with a point or a comma as decimal mark
+// (readTypedNumber; "12.345" is 12345 metres under a comma separator) and rounded to
+// whole metres; 0 when it is no usable number.
 int64_t typedDistance(std::string_view typed);
 
 // Typing in a distance cell. firstKey is true while the next digit replaces the cell

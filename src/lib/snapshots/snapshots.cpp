@@ -1,6 +1,7 @@
 #include "lib/snapshots/snapshots.h"
 
 #include "lib/core/errors.h"
+#include "lib/core/format.h"
 #include "lib/core/output_file.h"
 #include "lib/core/text.h"
 #include "lib/db/database.h"
@@ -503,7 +504,8 @@ std::string sizeText(std::uintmax_t bytes) {
     if (bytes < 1024 * 1024) {
         return fmt::format("{} KB", (bytes + 1023) / 1024);
     }
-    return fmt::format("{:.1f} MB", static_cast<double>(bytes) / (1024.0 * 1024.0));
+    return withDecimalMark(fmt::format("{:.1f} MB", static_cast<double>(bytes) / (1024.0 * 1024.0)),
+                           displayNumberStyle());
 }
 
 std::string snapshotTotalText(const std::vector<SnapshotInfo>& snapshots,

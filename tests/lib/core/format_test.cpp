@@ -1,4 +1,5 @@
 #include "lib/core/format.h"
+#include "lib/core/text.h"
 
 #include <gtest/gtest.h>
 
@@ -63,4 +64,79 @@ TEST(FormatText, FillsFromTheRight) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(formatText(c.text, c.pattern), c.expected);
     }
+}
+
+// Each language's marks and date separator on the values the program shows; English is
+// exactly what the program showed before it spoke other languages.
+TEST(DisplayStyle, EachLanguageWritesItsOwnMarks) {
+    const std::string narrow = "\u202F";
+    struct Case {
+        const char* language;
+        const char* velocity;    // 1234.5675 m/min, stored in thousandths
+        std::string distance;    // 123456 m
+        const char* coefficient; // 12.345 (single)
+        const char* points;      // 1234.5 (single), not grouped
+        const char* date;        // 050426
+    };
+    const Case cases[] = {
+        {"en", "1234.568", "123,456", "12.35", "1234.50", "05/04/26"},
+        {"nl", "1234,568", "123.456", "12,35", "1234,50", "05-04-26"},
+        {"fr", "1234,568", "123" + narrow + "456", "12,35", "1234,50", "05/04/26"},
+        {"de", "1234,568", "123.456", "12,35", "1234,50", "05.04.26"},
+    };
+    const auto before = displayStyle();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        setDisplayStyle(c.language);
+        EXPECT_EQ(showVelocity(1234567.5), c.velocity);
+        EXPECT_EQ(showDistance(123456), c.distance);
+        EXPECT_EQ(formatSingle(12.345f, "0.00"), c.coefficient);
+        EXPECT_EQ(formatSingle(1234.5f, "0.00"), c.points);
+        EXPECT_EQ(showDate("050426"), c.date);
+        // Plain numbers for files and scripts never follow the language.
+        EXPECT_EQ(showVelocity(1234567.5, plainNumbers()), "1234.568");
+        EXPECT_EQ(showDistance(123456, plainNumbers()), "123456");
+    }
+    setDisplayStyle(before);
+}
+
+TEST(DisplayStyle, ReadFromALanguageCodeOrALocaleName) {
+    struct Case {
+        const char* name;
+        char decimalMark;
+        const char* grouping;
+        char dateSeparator;
+    };
+    const Case cases[] = {
+        {"", '.', ",", '/'},
+        {"C", '.', ",", '/'},
+        {"POSIX", '.', ",", '/'},
+        {"en_US.UTF-8", '.', ",", '/'},
+        {"es_ES.UTF-8", '.', ",", '/'}, // no style of its own: English
+        {"nl", ',', ".", '-'},
+        {"nl_NL.UTF-8", ',', ".", '-'},
+        {"nl_BE.UTF-8", ',', ".", '/'},
+        {"nl-BE", ',', ".", '/'},
+        {"fr_BE.UTF-8", ',', "\u202F", '/'},
+        {"FR", ',', "\u202F", '/'},
+        {"de_DE.UTF-8@euro", ',', ".", '.'},
+        {"de_BE", ',', ".", '.'},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto style = displayStyleFor(c.name);
+        EXPECT_EQ(style.numbers.decimalMark, c.decimalMark);
+        EXPECT_EQ(style.numbers.thousandsSeparator, c.grouping);
+        EXPECT_EQ(style.dateSeparator, c.dateSeparator);
+    }
+}
+
+TEST(DisplayStyle, SetsTheSeparatorTypedNumbersAreReadWith) {
+    const auto before = displayStyle();
+    setDisplayStyle("de");
+    EXPECT_EQ(decimalSeparator(), u',');
+    EXPECT_EQ(showDate("050426", '/'), "05/04/26");
+    setDisplayStyle("en");
+    EXPECT_EQ(decimalSeparator(), u'.');
+    setDisplayStyle(before);
 }

@@ -36,6 +36,56 @@ INSTANTIATE_TEST_SUITE_P(
         SingleCase{std::string("1.2.3"), u'.', 1.2f}, SingleCase{std::string("12,5"), u'x', 0.0f},
         SingleCase{std::string("abc"), u',', 0.0f}));
 
+// A decimal number typed with either mark, thousands grouped or not, under either
+// decimal separator of the operator.
+TEST(ReadTypedNumber, TakesThePointAndTheCommaAsDecimalMark) {
+    struct Case {
+        const char* typed;
+        std::optional<double> underPoint; // the operator writes 1,234.5
+        std::optional<double> underComma; // the operator writes 1.234,5
+    };
+    const Case cases[] = {
+        {"12.5", 12.5, 12.5},
+        {"12,5", 12.5, 12.5},
+        {" -7,25 ", -7.25, -7.25},
+        {"+3", 3, 3},
+        {",5", 0.5, 0.5},
+        {"12.", 12, 12},
+        {"1.234,5", 1234.5, 1234.5},
+        {"1,234.5", 1234.5, 1234.5},
+        {"1.234.567", 1234567, 1234567},
+        {"1,234,567", 1234567, 1234567},
+        {"1 234,5", 1234.5, 1234.5},
+        {"1\u00A0234,5", 1234.5, 1234.5},
+        {"1\u202F234 567", 1234567, 1234567},
+        // One mark before three digits: the operator's decimal separator is a decimal
+        // mark, the other groups thousands.
+        {"12.345", 12.345, 12345},
+        {"12,345", 12345, 12.345},
+        {"0,123", 0.123, 0.123},
+        {"1234.567", 1234.567, 1234.567},
+        // No number.
+        {"", std::nullopt, std::nullopt},
+        {"  ", std::nullopt, std::nullopt},
+        {"abc", std::nullopt, std::nullopt},
+        {"12abc", std::nullopt, std::nullopt},
+        {".", std::nullopt, std::nullopt},
+        {"-", std::nullopt, std::nullopt},
+        {"1.2.3", std::nullopt, std::nullopt},
+        {"1,2,3", std::nullopt, std::nullopt},
+        {"1.234,5,6", std::nullopt, std::nullopt},
+        {"12,34.5", std::nullopt, std::nullopt},
+        {"1 2", std::nullopt, std::nullopt},
+        {"1e3", std::nullopt, std::nullopt},
+        {"--1", std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(readTypedNumber(c.typed, u'.'), c.underPoint);
+        EXPECT_EQ(readTypedNumber(c.typed, u','), c.underComma);
+    }
+}
+
 struct ValidCase {
     const char* text;
     bool hhmm;

@@ -1,5 +1,6 @@
 #include "lib/calc/race_calc.h"
 #include "lib/core/errors.h"
+#include "lib/core/format.h"
 #include "lib/masterdata/computed_distances.h"
 #include "lib/masterdata/coordinate_import.h"
 #include "lib/masterdata/coordinates.h"
@@ -52,6 +53,12 @@ const Accepted accepted[] = {
     {"-0.0000001", lon, -0.0000001},
     {"50°51'23.45\"N", lat, 50.0 + 51.0 / 60 + 23.45 / 3600}, // not 50.856514
     {"-0.0", lon, 0},
+    // A decimal comma, as Dutch, French and German write it.
+    {"50,856512", lat, 50.856512},
+    {"-1,25", lon, -1.25},
+    {"50°51'23,4\"N", lat, 50.8565},
+    {"50 51 23,4 N", lat, 50.8565},
+    {"W 4 21 7,2", lon, -4.352},
 };
 
 enum class Why { NotCoordinate, OutOfRange, OtherAxis, SignAndLetter };
@@ -69,7 +76,10 @@ const Refused refused[] = {
     {"inf", lon, Why::NotCoordinate},
     {"50-3", lat, Why::NotCoordinate},     // would be added up to 47
     {"50.5 4.3", lat, Why::NotCoordinate}, // both coordinates in one box
-    {"50,5", lat, Why::NotCoordinate},     // a decimal comma
+    {"50,5,1", lat, Why::NotCoordinate},   // two decimal marks
+    {"50.5,1", lat, Why::NotCoordinate},
+    {"50,5 4,3", lat, Why::NotCoordinate}, // both coordinates in one box
+    {"50, 5", lat, Why::NotCoordinate},
     {"1e2", lon, Why::NotCoordinate},
     {"50 61 0 N", lat, Why::NotCoordinate}, // 61 minutes
     {"N 50 51 23.4 N", lat, Why::NotCoordinate},
@@ -187,6 +197,25 @@ TEST(Coordinates, StoredValueIsShownInTheFormItWasTypedIn) {
     EXPECT_NEAR(*parseEditedCoordinate("50°51'23.45\"N", lat, rounded), 50.8565138889, 1e-10);
     EXPECT_FALSE(parseEditedCoordinate("", lat, rounded));
     EXPECT_THROW(parseEditedCoordinate("x", lat, rounded), UserError);
+}
+
+// In a language that writes a decimal comma the window shows one, and what it showed
+// reads back to the stored value itself.
+TEST(Coordinates, ShownWithTheDisplayStylesDecimalMark) {
+    const NumberStyle comma{',', "."};
+    EXPECT_EQ(formatCoordinate(50.856512, lat, comma), "50,856512");
+    EXPECT_EQ(formatCoordinate(-4.352, lon, comma), "-4,352000");
+    const auto dms = parseCoordinate("50°51'23.45\"N", lat);
+    EXPECT_EQ(formatCoordinate(dms, lat, comma), "50°51'23,45\"N");
+    EXPECT_EQ(formatCoordinate(50.856512, lat, plainNumbers()), "50.856512");
+
+    const auto before = displayStyle();
+    setDisplayStyle("de");
+    EXPECT_EQ(formatCoordinate(dms, lat), "50°51'23,45\"N");
+    const auto again = parseEditedCoordinate("50°51'23,45\"N", lat, dms);
+    EXPECT_EQ(std::memcmp(&*again, &*dms, sizeof(double)), 0);
+    EXPECT_EQ(*parseEditedCoordinate("50,5", lat, dms), 50.5);
+    setDisplayStyle(before);
 }
 
 // A federation's list: 300 lofts and a release site in degrees, minutes and seconds
@@ -463,6 +492,46 @@ TEST_F(CoordinateFile, SetsFanciersByLicenceAndListsTheUnknown) {
     EXPECT_FALSE(location(3).longitude);
 }
 
+// The same list as a spreadsheet writes it in each language: the separator is found on
+// the first line, a byte order mark is skipped, and with ';' or a tab the coordinates may
+// carry a decimal comma.
+TEST_F(CoordinateFile, ReadsCommaSemicolonAndTabSeparatedListsWithOrWithoutAMark) {
+    struct Case {
+        const char* name;
+        std::string csv;
+    };
+    const std::string bom = "\xEF\xBB\xBF";
+    const Case cases[] = {
+        {"comma", "Licence,Latitude,Longitude\nB-100,50.5,4.25\nb-200,\"51,5\",\"E 4 30 0\"\n"},
+        {"comma, mark",
+         bom + "Licence,Latitude,Longitude\r\nB-100,50.5,4.25\r\nb-200,51.5,4.5\r\n"},
+        {"semicolon",
+         "Licence;Latitude;Longitude\nB-100;50,5;4,25\nb-200;51.5;\"4°30'0,0\"\"E\"\n"},
+        {"semicolon, mark", bom + "\"Licence\";\"Latitude\";\"Longitude\"\r\n\"B-100\";\"50,5\";"
+                                  "\"4,25\"\r\n;;\r\nb-200 ; 51,5 ;4,5\r\n"},
+        {"tab", "Licence\tLatitude\tLongitude\nB-100\t50,5\t4.25\nb-200\t51,5\t4,5\n"},
+        {"tab, mark", bom + "Licence\tLatitude\tLongitude\nB-100\t\"50,5\"\t4,25\n\t\t\nb-200\t"
+                            "51 30 0 N\t4,5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        t.db().execute("UPDATE Fancier SET Latitude = 1, Longitude = 2");
+        const auto result = importFancierCoordinates(t.db(), c.csv);
+        EXPECT_EQ(result.fanciersSet, 2);
+        EXPECT_TRUE(result.unknownLicences.empty());
+        EXPECT_EQ(location(1).latitude, 50.5);
+        EXPECT_EQ(location(1).longitude, 4.25);
+        EXPECT_EQ(location(2).latitude, 51.5);
+        EXPECT_EQ(location(2).longitude, 4.5);
+        // An empty field between tabs is a field: the coordinate is cleared.
+        if (std::string_view(c.name) == "tab") {
+            importFancierCoordinates(t.db(), "Licence\tLatitude\tLongitude\nB-100\t\t4\n");
+            EXPECT_FALSE(location(1).latitude);
+            EXPECT_EQ(location(1).longitude, 4.0);
+        }
+    }
+}
+
 TEST_F(CoordinateFile, BadLineRefusesTheWholeFileWithItsNumber) {
     const std::string header = "Licence,Latitude,Longitude\n";
     const std::string good = "B-100,50,4\n";
@@ -472,7 +541,10 @@ TEST_F(CoordinateFile, BadLineRefusesTheWholeFileWithItsNumber) {
     };
     const Case cases[] = {
         {"", "The coordinate file is empty"},
-        {"Licence;Latitude;Longitude\nB-100;50;4\n", "Line 1 of the coordinate file: the first"},
+        {"Licence|Latitude|Longitude\nB-100|50|4\n", "Line 1 of the coordinate file: the first"},
+        {"Licence;Latitude,Longitude\nB-100;50;4\n", "Line 1 of the coordinate file: the first"},
+        {"Licence;Latitude;Longitude\nB-100,50,4\n", "Line 2 of the coordinate file: three"},
+        {"Licence\tLatitude\tLongitude\nB-100\t50\t4\t\n", "Line 2 of the coordinate file: three"},
         {header + good + "B-200,50\n", "Line 3 of the coordinate file: three fields"},
         {header + good + "\nB-200,50,4,\n", "Line 4 of the coordinate file: three fields"},
         {header + good + "B-200,95,4\n", "Line 3 of the coordinate file: The latitude [95] lies"},
