@@ -1,5 +1,6 @@
 #include "cli/cli_context.h"
 #include "cli_runner.h"
+#include "lib/core/format.h"
 #include "lib/core/text_table.h"
 #include "support/test_database.h"
 
@@ -229,6 +230,47 @@ TEST_F(CalcCommandsTest, ResultListsFastestFirstInEveryFormat) {
     temp.db().execute("DELETE FROM Clocks");
     r = run({"result", raceId(), "--format", "json"});
     EXPECT_EQ(r.out, "[]\n");
+}
+
+// JSON and CSV are byte for byte the same in every language, for scripts; the text
+// table shows the language's marks and its columns still line up.
+TEST_F(CalcCommandsTest, JsonAndCsvNeverChangeWithTheLanguageTheTextDoes) {
+    ASSERT_EQ(run({"recalc", raceId()}).code, 0);
+    const auto csv = run({"result", raceId(), "--format", "csv"}).out;
+    const auto json = run({"result", raceId(), "--format", "json"}).out;
+    const auto text = run({"result", raceId()}).out;
+    ASSERT_NE(text.find("1,234,567"), std::string::npos);
+    struct Case {
+        const char* language;
+        std::string distance;
+        const char* velocity;
+    };
+    const Case cases[] = {
+        {"nl_BE.UTF-8", "1.234.567", "2939,445"},
+        {"fr_FR.UTF-8", "1\u202F234\u202F567", "2939,445"},
+        {"de", "1.234.567", "2939,445"},
+    };
+    const auto before = displayStyle();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        setDisplayStyle(c.language);
+        const auto r = run({"result", raceId(), "--format", "csv"});
+        const auto localJson = run({"result", raceId(), "--format", "json"}).out;
+        const auto localText = run({"result", raceId()}).out;
+        setDisplayStyle(before);
+        EXPECT_EQ(r.out, csv);
+        EXPECT_EQ(localJson, json);
+        EXPECT_NE(localText.find(c.distance), std::string::npos) << localText;
+        EXPECT_NE(localText.find(c.velocity), std::string::npos) << localText;
+        EXPECT_EQ(localText.find("2939.445"), std::string::npos) << localText;
+        // Every line as wide as the heading.
+        std::istringstream lines(localText);
+        std::string heading;
+        std::getline(lines, heading);
+        for (std::string line; std::getline(lines, line);) {
+            EXPECT_EQ(displayWidth(line), displayWidth(heading)) << line;
+        }
+    }
 }
 
 TEST_F(CalcCommandsTest, TextColumnsLineUpWhateverTheNamesAreWrittenIn) {

@@ -1,5 +1,6 @@
 #include "cli/cli_context.h"
 #include "cli_runner.h"
+#include "lib/core/format.h"
 #include "lib/masterdata/distances.h"
 #include "lib/masterdata/fanciers.h"
 #include "lib/masterdata/races.h"
@@ -255,6 +256,26 @@ TEST_F(MasterDataCommands, CoordinatesTypedImportedAndDistancesComputed) {
     // Clearing one coordinate leaves the loft out of the computation.
     ok({"fancier", "update", "1", "--longitude", ""});
     EXPECT_NE(ok({"distance", "compute"}).find("Skipped (no coordinates): 1\n"), std::string::npos);
+}
+
+// Coordinates typed or imported with a decimal comma, as a Dutch spreadsheet writes
+// them; the tab-separated list shows what is stored, with a point, in every language.
+TEST_F(MasterDataCommands, CoordinatesTakeADecimalCommaAndListPlain) {
+    ok({"fancier", "add", "--licence", "B-1", "--name", "Peeters", "--latitude", "50,5",
+        "--longitude", "4°21'7,2\"E"});
+    ok({"fancier", "add", "--licence", "B-2", "--name", "Aerts"});
+    const auto csv = folder / "lofts.csv";
+    {
+        std::ofstream out(csv, std::ios::binary);
+        out << "\xEF\xBB\xBFLicence;Latitude;Longitude\r\nB-2;51,25;\"4,5\"\r\n";
+    }
+    EXPECT_EQ(ok({"fancier", "coordinates", csv.string()}), "Coordinates set for 1 fanciers.\n");
+    const auto before = displayStyle();
+    setDisplayStyle("nl");
+    const auto list = ok({"fancier", "list"});
+    setDisplayStyle(before);
+    EXPECT_NE(list.find("\t50.500000\t4.352000\n"), std::string::npos) << list;
+    EXPECT_NE(list.find("\t51.250000\t4.500000\n"), std::string::npos) << list;
 }
 
 TEST_F(MasterDataCommands, CoordinateRefusalsWriteNothing) {

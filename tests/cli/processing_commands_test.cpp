@@ -1,5 +1,6 @@
 #include "cli/cli_context.h"
 #include "cli_runner.h"
+#include "lib/core/format.h"
 #include "lib/masterdata/settings_row.h"
 #include "support/test_database.h"
 
@@ -94,6 +95,29 @@ TEST_F(ProcessingCommands, ARaceFromPointsToStandingsAndArchive) {
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(count("SELECT count(*) FROM Clocks"), 4);
     EXPECT_EQ(count("SELECT count(*) FROM Archive"), 0);
+}
+
+// A standing's CSV is the same in every language; its text shows the language's mark.
+TEST_F(ProcessingCommands, StandingCsvStaysPlainWhileTheTextFollowsTheLanguage) {
+    ASSERT_EQ(run({"points", id()}).code, 0);
+    ASSERT_EQ(run({"process", id()}).code, 0);
+    const auto csv = run({"ace", "--category", "old", "--format", "csv"}).out;
+    const auto text = run({"ace", "--category", "old"}).out;
+    EXPECT_NE(text.find(" 25.00\n"), std::string::npos) << text;
+
+    const auto before = displayStyle();
+    setDisplayStyle("nl_BE.UTF-8");
+    const auto dutchCsv = run({"ace", "--category", "old", "--format", "csv"}).out;
+    const auto dutchText = run({"ace", "--category", "old"}).out;
+    setDisplayStyle(before);
+    EXPECT_EQ(dutchCsv, csv);
+    std::string expected = text;
+    for (const char* total : {" 25.00\n", " 50.00\n"}) {
+        std::string dutch = total;
+        dutch[3] = ',';
+        expected.replace(expected.find(total), dutch.size(), dutch);
+    }
+    EXPECT_EQ(dutchText, expected);
 }
 
 struct Destructive {

@@ -3,6 +3,7 @@
 #include "gui/masterdata/text_input_dialog.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/scripted_messenger.h"
+#include "lib/core/format.h"
 #include "lib/masterdata/fanciers.h"
 #include "screens_support.h"
 #include "support/test_database.h"
@@ -299,4 +300,35 @@ TEST_F(FancierScreenTest, TheListSortsSearchesAndShowsAFancier) {
     EXPECT_EQ(shown(0).toLongLong(), evers);
     click(*screen, "previousButton");
     EXPECT_EQ(shown(0).toLongLong(), dupont);
+}
+
+// In Dutch the boxes show a decimal comma and take one, or a point; an unchanged box
+// keeps the stored value to the bit.
+TEST_F(FancierScreenTest, CoordinatesInDutchShowAndTakeADecimalComma) {
+    const auto before = displayStyle();
+    setDisplayStyle("nl_BE");
+    open();
+    ScriptedMessenger messages;
+    auto* latitude = child<QLineEdit>(*screen, "latitudeBox");
+    auto* longitude = child<QLineEdit>(*screen, "longitudeBox");
+    QTest::keyClicks(latitude, "50,8565");
+    QTest::keyClicks(longitude, "4.352");
+    click(*screen, "updateButton");
+    EXPECT_TRUE(messages.requests().empty());
+    auto stored = masterdata::fancierById(t.db(), aerts);
+    EXPECT_EQ(stored.latitude, 50.8565);
+    EXPECT_EQ(stored.longitude, 4.352);
+    EXPECT_EQ(latitude->text(), "50,856500");
+    EXPECT_EQ(longitude->text(), "4,352000");
+
+    longitude->clear();
+    QTest::keyClicks(longitude, "4°21'7,25\"E");
+    click(*screen, "updateButton");
+    EXPECT_EQ(longitude->text(), "4°21'07,25\"E");
+    const double typed = *masterdata::fancierById(t.db(), aerts).longitude;
+    type(2, "Aerts Jan");
+    click(*screen, "updateButton");
+    EXPECT_EQ(*masterdata::fancierById(t.db(), aerts).longitude, typed);
+    EXPECT_TRUE(messages.requests().empty());
+    setDisplayStyle(before);
 }

@@ -18,16 +18,23 @@ TEST(NumberFormat, DecimalSeparatorFollowsTheLocale) {
         QLocale locale;
         char16_t separator;
         const char* twelveAndAHalf;
+        const char* date;
     };
     const Case cases[] = {
-        {QLocale(QLocale::German, QLocale::Germany), u',', "1.234,50"},
-        {QLocale(QLocale::English, QLocale::UnitedStates), u'.', "1,234.50"},
+        {QLocale(QLocale::German, QLocale::Germany), u',', "1.234,50", "05.04.26"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), u'.', "1,234.50", "05/04/26"},
+        {QLocale(QLocale::Dutch, QLocale::Belgium), u',', "1.234,50", "05/04/26"},
+        {QLocale(QLocale::Dutch, QLocale::Netherlands), u',', "1.234,50", "05-04-26"},
+        {QLocale(QLocale::French, QLocale::Belgium), u',', "1\u202F234,50", "05/04/26"},
+        // A language the program does not speak is shown as English.
+        {QLocale(QLocale::Spanish, QLocale::Spain), u'.', "1,234.50", "05/04/26"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locale.name().toStdString());
         gui::applyNumberFormat(c.locale);
         EXPECT_EQ(decimalSeparator(), c.separator);
         EXPECT_EQ(formatNumber(1234.5, "#,##0.00"), c.twelveAndAHalf);
+        EXPECT_EQ(showDate("050426"), c.date);
     }
     gui::applyNumberFormat(QLocale(QLocale::English, QLocale::UnitedStates));
 }

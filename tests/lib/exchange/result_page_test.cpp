@@ -1,12 +1,15 @@
 #include "lib/core/errors.h"
+#include "lib/core/format.h"
 #include "lib/exchange/race_fixture.h"
 #include "lib/exchange/rdt_file.h"
 #include "lib/exchange/result_page.h"
 #include "lib/report/race_result.h"
 #include "support/test_database.h"
 
+#include <cctype>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <regex>
 
 using namespace zephra;
 using namespace zephra::exchange;
@@ -83,6 +86,32 @@ TEST_F(ResultPage, IsTheExpectedFileByteForByte) {
          }) {
         EXPECT_NE(page.find(part), std::string::npos) << part;
     }
+}
+
+// In Dutch the page is the English one with a decimal comma in the coefficients and the
+// speeds, and nothing else changed; today's date is written day first with a dash.
+TEST_F(ResultPage, InDutchTheNumbersCarryADecimalComma) {
+    const std::string english = buildResultPage(db(), race, PageCategory::AllBirds, "01/07/2024");
+    const auto before = displayStyle();
+    setDisplayStyle("nl_BE.UTF-8");
+    const std::string dutch = buildResultPage(db(), race, PageCategory::AllBirds, "01/07/2024");
+    const std::string today = todayText();
+    setDisplayStyle("de");
+    const std::string germanToday = todayText();
+    setDisplayStyle(before);
+
+    std::string expected = english;
+    for (std::size_t i = 1; i + 1 < expected.size(); ++i) {
+        if (expected[i] == '.' && std::isdigit(static_cast<unsigned char>(expected[i - 1])) &&
+            std::isdigit(static_cast<unsigned char>(expected[i + 1]))) {
+            expected[i] = ',';
+        }
+    }
+    EXPECT_NE(expected, english);
+    EXPECT_EQ(dutch, expected);
+    EXPECT_NE(dutch.find("&nbsp&nbsp&nbsp1,235<br>"), std::string::npos);
+    EXPECT_TRUE(std::regex_match(today, std::regex(R"(\d\d/\d\d/\d{4})"))) << today;
+    EXPECT_TRUE(std::regex_match(germanToday, std::regex(R"(\d\d\.\d\d\.\d{4})"))) << germanToday;
 }
 
 TEST_F(ResultPage, CategoryChoosesSuffixEntriesAndYoungBirdCount) {

@@ -196,6 +196,13 @@ TEST(TypedDistance, ReadUnderTheSeparatorAndRounded) {
         {"99999999999999", u'.', 0},
         {"1e400", u'.', 0},
         {"250000m", u'.', 250000},
+        // Either mark as decimal mark, thousands grouped as the operator writes them.
+        {"12,6", u'.', 13},
+        {"12.6", u',', 13},
+        {"412.345", u',', 412345},
+        {"412,345", u'.', 412345},
+        {"412.345,6", u'.', 412346},
+        {"412 345", u',', 412345},
     };
     const char16_t saved = decimalSeparator();
     for (const auto& c : cases) {

@@ -1,4 +1,5 @@
 #include "lib/core/errors.h"
+#include "lib/core/format.h"
 #include "lib/db/database.h"
 #include "lib/masterdata/settings_row.h"
 #include "lib/report/race_result.h"
@@ -345,4 +346,44 @@ TEST_F(RaceResult, LongNamesAndRingsKeepToTheirColumns) {
             EXPECT_DOUBLE_EQ(item.font.points, frame::bodyPoints);
         }
     }
+}
+
+// Each language's marks on the printed result, and the widest values of each still keep
+// to their columns.
+TEST_F(RaceResult, EachLanguageShowsItsMarksAndTheColumnsStillFit) {
+    clocking(1, "BE-2025-12345678901F", 1596007.5, "123456", "ANTWERP1");
+    clocking(2, "B-1", 12345678.9); // a fast clock: the widest speed
+    pigeons(1, 3, "5");
+    struct Case {
+        const char* language;
+        const char* date;
+        std::string distance;
+        const char* coefficient;
+        const char* speed;
+        const char* widestSpeed;
+    };
+    const Case cases[] = {
+        {"en", "12/06/25  07:00", "412,345", "1.00", "1596.008", "12345.679"},
+        {"nl", "12-06-25  07:00", "412.345", "1,00", "1596,008", "12345,679"},
+        {"fr", "12/06/25  07:00", "412\u202F345", "1,00", "1596,008", "12345,679"},
+        {"de", "12.06.25  07:00", "412.345", "1,00", "1596,008", "12345,679"},
+    };
+    const auto before = displayStyle();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        setDisplayStyle(c.language);
+        const auto result = raceResultLines(t.db(), wholeRace(), 200);
+        EXPECT_EQ(result.header.subtitleMiddle, c.date);
+        ASSERT_EQ(result.lines.size(), 2u);
+        EXPECT_EQ(cell(result.lines[1], 131).text, c.distance);
+        EXPECT_EQ(cell(result.lines[1], 154).text, c.coefficient);
+        EXPECT_EQ(cell(result.lines[1], 190).text, c.speed);
+        EXPECT_EQ(cell(result.lines[0], 190).text, c.widestSpeed);
+
+        const auto report = printRaceResult(t.db(), wholeRace(), 200, H);
+        ASSERT_TRUE(report.has_value());
+        const auto collisions = test::tableCollisions(*report);
+        EXPECT_TRUE(collisions.empty()) << collisions.front();
+    }
+    setDisplayStyle(before);
 }
