@@ -119,7 +119,7 @@ std::string plainVelocity(const clocking::ResultListRow& row) {
 }
 
 std::string shownDate(std::string_view ddmmyy) {
-    return ddmmyy.size() == 6 ? showDate(ddmmyy, '/') : std::string(ddmmyy);
+    return ddmmyy.size() == 6 ? showDate(ddmmyy) : std::string(ddmmyy);
 }
 
 std::string isoDate(std::string_view ddmmyy) {
