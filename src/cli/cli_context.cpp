@@ -2,6 +2,7 @@
 
 #include "gui/i18n/catalogues.h"
 #include "lib/core/errors.h"
+#include "lib/core/format.h"
 #include "lib/core/language.h"
 #include "lib/core/translation.h"
 #include "lib/db/database_error.h"
@@ -165,6 +166,10 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
             << '\n';
         return WrongUsage;
     }
+
+    // Text output shows numbers and dates as the chosen language writes them; JSON and CSV
+    // output never follow it.
+    setDisplayStyle(displayLocale(languageCode(*language), std::getenv));
 
     Context context(out, err, in);
     CLI::App app{

@@ -4,14 +4,13 @@
 #include "gui/shell/database_startup.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/messages.h"
-#include "gui/shell/startup.h"
+#include "lib/core/format.h"
 #include "lib/db/database_location.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QIcon>
-#include <QLocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -83,10 +82,12 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     nameApplication();
-    // Before any widget: every caption, and Qt's own dialogs, in the operator's language.
-    zephra::i18n::Catalogues catalogues(zephra::i18n::windowLanguage(),
-                                        zephra::i18n::Catalogues::QtTexts::Load);
+    // Before any widget: every caption, and Qt's own dialogs, in the operator's language,
+    // and numbers and dates as that language writes them.
+    const zephra::Language language = zephra::i18n::windowLanguage();
+    zephra::i18n::Catalogues catalogues(language, zephra::i18n::Catalogues::QtTexts::Load);
     catalogues.installOn(app);
+    zephra::setDisplayStyle(zephra::displayLocale(zephra::languageCode(language), std::getenv));
     // The menu entry and icon of an installed program.
     QApplication::setDesktopFileName("zephra");
     QApplication::setWindowIcon(QIcon::fromTheme("zephra"));
@@ -103,8 +104,6 @@ int main(int argc, char** argv) {
                          .constData());
         return 2;
     }
-
-    zephra::gui::applyNumberFormat(QLocale());
 
     std::optional<QString> option;
     if (commandLine.parser.isSet(commandLine.database)) {

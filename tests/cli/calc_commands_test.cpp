@@ -246,20 +246,18 @@ TEST_F(CalcCommandsTest, JsonAndCsvNeverChangeWithTheLanguageTheTextDoes) {
         const char* velocity;
     };
     const Case cases[] = {
-        {"nl_BE.UTF-8", "1.234.567", "2939,445"},
-        {"fr_FR.UTF-8", "1\u202F234\u202F567", "2939,445"},
+        {"nl", "1.234.567", "2939,445"},
+        {"fr", "1\u202F234\u202F567", "2939,445"},
         {"de", "1.234.567", "2939,445"},
     };
     const auto before = displayStyle();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
-        setDisplayStyle(c.language);
-        const auto r = run({"result", raceId(), "--format", "csv"});
-        const auto localJson = run({"result", raceId(), "--format", "json"}).out;
-        const auto localText = run({"result", raceId()}).out;
-        setDisplayStyle(before);
-        EXPECT_EQ(r.out, csv);
-        EXPECT_EQ(localJson, json);
+        const auto localCsv = run({"--lang", c.language, "result", raceId(), "--format", "csv"});
+        const auto localJson = run({"--lang", c.language, "result", raceId(), "--format", "json"});
+        const auto localText = run({"--lang", c.language, "result", raceId()}).out;
+        EXPECT_EQ(localCsv.out, csv);
+        EXPECT_EQ(localJson.out, json);
         EXPECT_NE(localText.find(c.distance), std::string::npos) << localText;
         EXPECT_NE(localText.find(c.velocity), std::string::npos) << localText;
         EXPECT_EQ(localText.find("2939.445"), std::string::npos) << localText;
@@ -271,6 +269,7 @@ TEST_F(CalcCommandsTest, JsonAndCsvNeverChangeWithTheLanguageTheTextDoes) {
             EXPECT_EQ(displayWidth(line), displayWidth(heading)) << line;
         }
     }
+    setDisplayStyle(before);
 }
 
 TEST_F(CalcCommandsTest, TextColumnsLineUpWhateverTheNamesAreWrittenIn) {

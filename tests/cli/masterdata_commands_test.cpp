@@ -271,8 +271,7 @@ TEST_F(MasterDataCommands, CoordinatesTakeADecimalCommaAndListPlain) {
     }
     EXPECT_EQ(ok({"fancier", "coordinates", csv.string()}), "Coordinates set for 1 fanciers.\n");
     const auto before = displayStyle();
-    setDisplayStyle("nl");
-    const auto list = ok({"fancier", "list"});
+    const auto list = ok({"--lang", "nl", "fancier", "list"});
     setDisplayStyle(before);
     EXPECT_NE(list.find("\t50.500000\t4.352000\n"), std::string::npos) << list;
     EXPECT_NE(list.find("\t51.250000\t4.500000\n"), std::string::npos) << list;

@@ -106,18 +106,13 @@ TEST_F(ProcessingCommands, StandingCsvStaysPlainWhileTheTextFollowsTheLanguage) 
     EXPECT_NE(text.find(" 25.00\n"), std::string::npos) << text;
 
     const auto before = displayStyle();
-    setDisplayStyle("nl_BE.UTF-8");
-    const auto dutchCsv = run({"ace", "--category", "old", "--format", "csv"}).out;
-    const auto dutchText = run({"ace", "--category", "old"}).out;
+    const auto dutchCsv = run({"--lang", "nl", "ace", "--category", "old", "--format", "csv"}).out;
+    const auto dutchText = run({"--lang", "nl", "ace", "--category", "old"}).out;
     setDisplayStyle(before);
     EXPECT_EQ(dutchCsv, csv);
-    std::string expected = text;
-    for (const char* total : {" 25.00\n", " 50.00\n"}) {
-        std::string dutch = total;
-        dutch[3] = ',';
-        expected.replace(expected.find(total), dutch.size(), dutch);
-    }
-    EXPECT_EQ(dutchText, expected);
+    EXPECT_NE(dutchText.find(" 25,00\n"), std::string::npos) << dutchText;
+    EXPECT_NE(dutchText.find(" 50,00\n"), std::string::npos) << dutchText;
+    EXPECT_EQ(dutchText.find("25.00"), std::string::npos) << dutchText;
 }
 
 struct Destructive {

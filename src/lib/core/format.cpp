@@ -64,10 +64,17 @@ NumberStyle plainNumbers() {
     return NumberStyle{'.', ""};
 }
 
+namespace {
+// "nl_BE.UTF-8" -> "NL".
+std::string languagePart(std::string_view locale) {
+    return upperAscii(locale.substr(0, locale.find_first_of("_-.@")));
+}
+} // namespace
+
 DisplayStyle displayStyleFor(std::string_view language) {
     // "nl_BE.UTF-8" -> language "nl", territory "BE".
     const auto languageEnd = language.find_first_of("_-.@");
-    const std::string code = upperAscii(language.substr(0, languageEnd));
+    const std::string code = languagePart(language);
     std::string territory;
     if (languageEnd != std::string_view::npos &&
         (language[languageEnd] == '_' || language[languageEnd] == '-')) {
@@ -84,6 +91,20 @@ DisplayStyle displayStyleFor(std::string_view language) {
         return {{',', "."}, '.'};
     }
     return {};
+}
+
+std::string displayLocale(std::string_view languageCode,
+                          const std::function<const char*(const char* name)>& environment) {
+    for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        const char* value = environment(name);
+        if (value != nullptr && *value != '\0') {
+            if (languagePart(value) == languagePart(languageCode)) {
+                return value;
+            }
+            break;
+        }
+    }
+    return std::string(languageCode);
 }
 
 void setDisplayStyle(std::string_view language) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,13 @@ DisplayStyle displayStyleFor(std::string_view language);
 void setDisplayStyle(std::string_view language);
 void setDisplayStyle(const DisplayStyle& style);
 DisplayStyle displayStyle();
+
+// What the display style of the operator's chosen language (a code, "nl") is taken from:
+// the environment's locale for numbers (the first set of LC_ALL, LC_NUMERIC and LANG)
+// when it is of that language, so that a Belgian system keeps its own date separator
+// ("nl_BE.UTF-8"); else the language's code itself.
+std::string displayLocale(std::string_view languageCode,
+                          const std::function<const char*(const char* name)>& environment);
 
 // A number shown with a pattern: "0", "00", "0.00", "0.000", "###,##0" and their kin
 // (zeros are digits always shown, '#' digits shown when needed, ',' groups thousands,

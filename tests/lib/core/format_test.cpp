@@ -140,3 +140,39 @@ TEST(DisplayStyle, SetsTheSeparatorTypedNumbersAreReadWith) {
     EXPECT_EQ(decimalSeparator(), u'.');
     setDisplayStyle(before);
 }
+
+// The chosen language's style comes from the environment's locale for numbers when that
+// is of the same language, so that a Belgian system keeps its date separator.
+TEST(DisplayStyle, TheEnvironmentsLocaleServesWhenItIsOfTheChosenLanguage) {
+    struct Case {
+        const char* chosen;
+        const char* all;
+        const char* numeric;
+        const char* lang;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"nl", nullptr, nullptr, "nl_BE.UTF-8", "nl_BE.UTF-8"},
+        {"nl", nullptr, "nl_BE.UTF-8", "en_US.UTF-8", "nl_BE.UTF-8"},
+        {"nl", "", "nl_BE", nullptr, "nl_BE"},               // an empty variable counts as unset
+        {"nl", "de_DE.UTF-8", "nl_BE.UTF-8", nullptr, "nl"}, // LC_ALL rules, of another language
+        {"fr", nullptr, nullptr, "fr_BE.UTF-8", "fr_BE.UTF-8"},
+        {"de", nullptr, nullptr, "nl_BE.UTF-8", "de"},
+        {"en", nullptr, nullptr, "C.UTF-8", "en"},
+        {"nl", nullptr, nullptr, nullptr, "nl"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected);
+        const auto environment = [&c](const char* name) -> const char* {
+            const std::string_view n(name);
+            return n == "LC_ALL"       ? c.all
+                   : n == "LC_NUMERIC" ? c.numeric
+                   : n == "LANG"       ? c.lang
+                                       : nullptr;
+        };
+        EXPECT_EQ(displayLocale(c.chosen, environment), c.expected);
+    }
+    EXPECT_EQ(displayStyleFor(displayLocale("nl", [](const char*) { return "nl_BE.UTF-8"; }))
+                  .dateSeparator,
+              '/');
+}
