@@ -4,13 +4,16 @@
 #include "gui/shell/database_startup.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/messages.h"
+#include "gui/shell/window_memory.h"
 #include "lib/core/format.h"
 #include "lib/db/database_location.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QIcon>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -47,8 +50,10 @@ struct CommandLine {
         parser.addOption(database);
         parser.addPositionalArgument(
             QCoreApplication::translate("Window command line", "FILE"),
-            QCoreApplication::translate("Window command line",
-                                        "A database file to open (the same as --database)."),
+            QCoreApplication::translate(
+                "Window command line",
+                "A database file to open (the same as --database), or a race data file (.rdt) "
+                "to import into the database in use."),
             QCoreApplication::translate("Window command line", "[FILE]"));
     }
 };
@@ -95,7 +100,10 @@ int main(int argc, char** argv) {
     CommandLine commandLine;
     commandLine.parser.process(app);
     const QStringList files = commandLine.parser.positionalArguments();
-    if (files.size() > 1 || (!files.isEmpty() && commandLine.parser.isSet(commandLine.database))) {
+    // A race data file is imported into the database in use, not opened as one.
+    const bool raceData = files.size() == 1 && files.front().endsWith(".rdt", Qt::CaseInsensitive);
+    if (files.size() > 1 ||
+        (!files.isEmpty() && !raceData && commandLine.parser.isSet(commandLine.database))) {
         std::fprintf(stderr, "%s\n",
                      QCoreApplication::translate(
                          "Window command line",
@@ -108,7 +116,7 @@ int main(int argc, char** argv) {
     std::optional<QString> option;
     if (commandLine.parser.isSet(commandLine.database)) {
         option = commandLine.parser.value(commandLine.database);
-    } else if (!files.isEmpty()) {
+    } else if (!files.isEmpty() && !raceData) {
         option = files.front();
     }
     const auto defaultPath = zephra::defaultDatabasePath(
@@ -120,10 +128,18 @@ int main(int argc, char** argv) {
     }
 
     zephra::gui::setDatabaseForMessages(opened.db->path());
-    zephra::gui::MainWindow window(*opened.db);
+    // Every window and dialog comes back where the operator left it.
+    zephra::gui::WindowMemory::install();
+    const auto path = opened.db->path();
+    zephra::gui::MainWindow window(std::move(opened.db));
     window.show();
     // The live results come back on when they were on for this database.
-    zephra::gui::LiveResultsService::instance().resume(opened.db->path());
+    zephra::gui::LiveResultsService::instance().resume(path);
+    if (raceData) {
+        QTimer::singleShot(0, &window, [&window, file = QFileInfo(files.front())] {
+            window.importRaceDataFile(file.absoluteFilePath());
+        });
+    }
     const int exitCode = app.exec();
     zephra::gui::LiveResultsService::instance().stop();
     return exitCode;

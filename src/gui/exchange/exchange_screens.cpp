@@ -19,8 +19,15 @@ template <class Dialog> bool openDialog(Database& db, QWidget* parent) {
 bool openExportDialog(Database& db, QWidget* parent) {
     return openDialog<ExportDialog>(db, parent);
 }
-bool openImportDialog(Database& db, QWidget* parent) {
-    return openDialog<ImportDialog>(db, parent);
+bool openImportDialog(Database& db, QWidget* parent, const QString& file) {
+    ImportDialog dialog(db, parent);
+    if (dialog.load()) {
+        if (!file.isEmpty()) {
+            dialog.setFile(file);
+        }
+        dialog.exec();
+    }
+    return true;
 }
 bool openResultPageDialog(Database& db, QWidget* parent) {
     return openDialog<ResultPageDialog>(db, parent);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QWidget;
 
 namespace zephra {
@@ -12,7 +14,8 @@ namespace zephra::gui {
 // the dialog has been shown, or has told the operator why it cannot open (no settings,
 // no races).
 bool openExportDialog(Database& db, QWidget* parent);
-bool openImportDialog(Database& db, QWidget* parent);
+// The import with `file` (a race data file) already chosen, when one is given.
+bool openImportDialog(Database& db, QWidget* parent, const QString& file = {});
 bool openResultPageDialog(Database& db, QWidget* parent);
 
 } // namespace zephra::gui

@@ -12,6 +12,7 @@
 #include "gui/shell/actions.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
+#include "gui/shell/status.h"
 #include "gui/widgets/masked_line_edit.h"
 #include "gui/widgets/window_fit.h"
 #include "lib/calc/race_calc.h"
@@ -73,7 +74,9 @@ void previewReport(QWidget* parent, const ToolsHooks::ReportBuilder& build) {
     preview.exec();
 }
 
-ToolsHooks defaultHooks() {
+} // namespace
+
+ToolsHooks defaultToolsHooks() {
     ToolsHooks hooks;
     hooks.showReport = previewReport;
     hooks.chooseBackupFile = [](QWidget* parent, const QString& suggested) {
@@ -87,12 +90,10 @@ ToolsHooks defaultHooks() {
     hooks.runDialog = [](QDialog& dialog) { return dialog.exec(); };
     hooks.openSettings = openSettingsDialog;
     hooks.openExport = openExportDialog;
-    hooks.openImport = openImportDialog;
+    hooks.openImport = [](Database& db, QWidget* parent) { return openImportDialog(db, parent); };
     hooks.openResultPage = openResultPageDialog;
     return hooks;
 }
-
-} // namespace
 
 const ToolsScreen::ActionButton ToolsScreen::actionTable[ActionCount] = {
     {"deleteRaceButton", "Delete Race", "Delete the race from the database",
@@ -137,7 +138,7 @@ QString ToolsScreen::buttonName(Action action) {
 }
 
 ToolsScreen::ToolsScreen(Database& db, QWidget* parent)
-    : Screen(parent), db_(db), hooks_(defaultHooks()) {
+    : Screen(parent), db_(db), hooks_(defaultToolsHooks()) {
     setObjectName("toolsScreen");
     setWindowTitle("Vuzovurivadora - Tools");
     setAutoFillBackground(true);
@@ -300,9 +301,36 @@ bool ToolsScreen::confirm(const char* question) {
 
 void ToolsScreen::run(Action action) {
     const auto& row = actionTable[static_cast<std::size_t>(action)];
+    const QString race = raceChooser_->currentText().trimmed();
     const bool ran = std::invoke(row.run, this);
+    if (ran) {
+        announceOutcome(action, race);
+    }
     if (ran && racesPresent_ && raceChooser_->isEnabled()) {
         raceChooser_->setFocus();
+    }
+}
+
+void ToolsScreen::announceOutcome(Action action, const QString& race) {
+    const QString caption = QString::fromUtf8(actionTable[static_cast<std::size_t>(action)].caption);
+    switch (action) {
+    case DeleteRace:
+    case ProcessResult:
+    case ArchiveRace:
+    case UndoProcessing:
+    case RestoreRace:
+    case CalculatePoints:
+    case Recalculate:
+        announce(tr("%1: done for %2").arg(caption, race));
+        break;
+    case DeletePigeonTable:
+    case UndoAllProcessing:
+    case RemoveAllRaces:
+        announce(tr("%1: done").arg(caption));
+        break;
+    default:
+        // The dialogs and the backup tell their own outcome.
+        break;
     }
 }
 
@@ -447,17 +475,24 @@ bool ToolsScreen::startDriver() {
 }
 
 bool ToolsScreen::makeBackup() {
+    makeDatabaseBackup(db_, this, hooks_);
+    return true;
+}
+
+void makeDatabaseBackup(Database& db, QWidget* parent, const ToolsHooks& hooks) {
     const auto suggested =
-        processing::defaultBackupPath(db_.path(), std::chrono::system_clock::now());
-    const QString file = hooks_.chooseBackupFile(this, QString::fromStdString(suggested.string()));
+        processing::defaultBackupPath(db.path(), std::chrono::system_clock::now());
+    const QString file = hooks.chooseBackupFile(parent, QString::fromStdString(suggested.string()));
     if (file.isEmpty()) {
-        return true;
+        return;
     }
     if (runAction(
-            this, [&] { processing::makeBackup(db_, file.toStdString()); }, Waiting::Cursor)) {
-        showMessage(this, "The backup has been written to " + file);
+            parent, [&] { processing::makeBackup(db, file.toStdString()); }, Waiting::Cursor)) {
+        showMessage(parent, "The backup has been written to " + file);
+        announce(QCoreApplication::translate("zephra::gui::ToolsScreen",
+                                             "Backup written to %1")
+                     .arg(file));
     }
-    return true;
 }
 
 void ToolsScreen::openSnapshots() {
@@ -466,6 +501,7 @@ void ToolsScreen::openSnapshots() {
     if (dialog.restored()) {
         // Every table may have changed: read the races anew.
         loadRaces();
+        announce(tr("Snapshot restored"));
     }
 }
 

@@ -44,6 +44,13 @@ struct ToolsHooks {
     std::function<bool(Database&, QWidget*)> openResultPage;
 };
 
+// The hooks the program runs with: the system printer's preview, the file dialogs, the
+// other subsystems' dialogs.
+ToolsHooks defaultToolsHooks();
+
+// "Make a Backup": asks for the file, writes the backup there and tells where.
+void makeDatabaseBackup(Database& db, QWidget* parent, const ToolsHooks& hooks);
+
 // The Tools screen: race processing, the season standings, maintenance of the race
 // data, the clock driver and the doors to several other screens.
 class ToolsScreen : public Screen {
@@ -96,6 +103,8 @@ private:
     static const ActionButton actionTable[ActionCount];
 
     void run(Action action);
+    // The status bar says that an action which changed the data ran, and on which race.
+    void announceOutcome(Action action, const QString& race);
     bool deleteRace();
     bool processResult();
     bool archiveRace();

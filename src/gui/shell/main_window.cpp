@@ -1,36 +1,103 @@
 #include "gui/shell/main_window.h"
 
 #include "gui/clocking/clocking_screen.h"
+#include "gui/exchange/exchange_screens.h"
+#include "gui/live/live_results_dialog.h"
 #include "gui/masterdata/masterdata_screens.h"
 #include "gui/processing/processing_screens.h"
+#include "gui/processing/snapshot_dialog.h"
+#include "gui/processing/tools_screen.h"
 #include "gui/readout/clock_readout_screen.h"
+#include "gui/shell/actions.h"
+#include "gui/shell/jet_startup.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen.h"
 #include "gui/shell/screen_support.h"
 #include "gui/shell/start_screen.h"
+#include "gui/shell/status.h"
 #include "gui/widgets/window_fit.h"
+#include "lib/core/errors.h"
 #include "lib/db/database.h"
+#include "lib/db/database_error.h"
+#include "lib/db/database_location.h"
+#include "lib/jet/jet_conversion.h"
 #include "lib/masterdata/menu_checks.h"
 #include "lib/snapshots/snapshots.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSettings>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <algorithm>
 
 namespace zephra::gui {
 
+namespace {
+
+constexpr const char* recentKey = "recentDatabases";
+
+// The folder of the database in use, where the next one is most likely to be.
+QString folderOf(const Database& db) {
+    return QString::fromStdString(db.path().parent_path().string());
+}
+
+QString fileName(const Database& db) {
+    return QString::fromStdString(db.path().filename().string());
+}
+
+bool isRaceDataFile(const QString& path) {
+    return path.endsWith(".rdt", Qt::CaseInsensitive);
+}
+
+} // namespace
+
 MainWindow::MainWindow(Database& db, QWidget* parent)
-    : QMainWindow(parent), db_(db), programEnd_([] { QCoreApplication::exit(0); }) {
+    : QMainWindow(parent), db_(&db), programEnd_([] { QCoreApplication::exit(0); }) {
+    build();
+}
+
+MainWindow::MainWindow(std::unique_ptr<Database> db, QWidget* parent)
+    : QMainWindow(parent), owned_(std::move(db)), db_(owned_.get()),
+      programEnd_([] { QCoreApplication::exit(0); }) {
+    build();
+}
+
+void MainWindow::build() {
     setObjectName("mainWindow");
-    setWindowTitle(caption);
-    resize(fitToScreen({twips(13000), twips(8750)}, availableArea(this)));
-    startSize_ = size();
+    setAcceptDrops(true);
+    // A first start: a size that fits a 1366×768 screen; later starts come back as the
+    // operator left the window (WindowMemory). The window never resizes itself.
+    resize(fitToScreen({1100, 680}, availableArea(this)));
+
+    hooks_.openDatabase = [this](QWidget* parent) {
+        return QFileDialog::getOpenFileName(parent, tr("Open Database"), folderOf(*db_),
+                                            tr("Databases (*.mdb *.db);;All files (*)"));
+    };
+    hooks_.newDatabase = [this](QWidget* parent) {
+        return QFileDialog::getSaveFileName(parent, tr("New Database"), folderOf(*db_),
+                                            tr("Databases (*.mdb *.db);;All files (*)"));
+    };
+    hooks_.jetDatabase = [this](QWidget* parent) {
+        return QFileDialog::getOpenFileName(parent, tr("Convert Jet Database"), folderOf(*db_),
+                                            tr("Jet databases (*.mdb);;All files (*)"));
+    };
+
+    hooks_.importRaceData = [](Database& db, QWidget* parent, const QString& file) {
+        openImportDialog(db, parent, file);
+    };
 
     auto* central = new QWidget(this);
     auto* layout = new QHBoxLayout(central);
@@ -77,8 +144,7 @@ MainWindow::MainWindow(Database& db, QWidget* parent)
     firstSteps_->hide();
     areaLayout->addWidget(firstSteps_, 0, Qt::AlignHCenter | Qt::AlignTop);
 
-    // A screen larger than the window can grow to scrolls instead of pushing the
-    // window wider for good.
+    // A screen larger than the window scrolls; the window keeps the size it has.
     scroller_ = new QScrollArea(central);
     scroller_->setObjectName("workScroller");
     scroller_->setFrameShape(QFrame::NoFrame);
@@ -89,6 +155,17 @@ MainWindow::MainWindow(Database& db, QWidget* parent)
     layout->addWidget(scroller_, 1);
     setCentralWidget(central);
 
+    databaseLabel_ = new QLabel(this);
+    databaseLabel_->setObjectName("databaseStatus");
+    raceLabel_ = new QLabel(this);
+    raceLabel_->setObjectName("raceStatus");
+    statusBar()->setObjectName("statusBar");
+    statusBar()->addPermanentWidget(raceLabel_);
+    statusBar()->addPermanentWidget(databaseLabel_);
+
+    buildMenus();
+    showDatabaseInUse();
+    rememberDatabase();
     showScreen(createStartScreen());
 
     // A snapshot dropped to keep within the size budget is told in the status bar, while
@@ -96,15 +173,93 @@ MainWindow::MainWindow(Database& db, QWidget* parent)
     setSnapshotNotice([this](const std::string& note) {
         statusBar()->showMessage(QString::fromStdString(note), 30000);
     });
+    // The outcome of an action stays until the next one.
+    setOutcomeListener([this](const QString& outcome) { statusBar()->showMessage(outcome); });
 }
 
 MainWindow::~MainWindow() {
+    // The screen goes before the database it works on, which the window may own.
+    delete current_.data();
     setSnapshotNotice({});
+    setOutcomeListener({});
+}
+
+QAction* MainWindow::addAction(QMenu* menu, const char* name, const QString& text,
+                               const std::function<void()>& run) {
+    auto* action = menu->addAction(text);
+    action->setObjectName(name);
+    connect(action, &QAction::triggered, this, [run] { run(); });
+    return action;
+}
+
+void MainWindow::buildMenus() {
+    menuBar()->setObjectName("menuBar");
+    auto* file = menuBar()->addMenu(tr("&File"));
+    file->setObjectName("fileMenu");
+    addAction(file, "newDatabaseAction", tr("&New database…"), [this] { newDatabase(); })
+        ->setShortcut(QKeySequence::New);
+    addAction(file, "openDatabaseAction", tr("&Open database…"), [this] { openDatabase(); })
+        ->setShortcut(QKeySequence::Open);
+    recentMenu_ = file->addMenu(tr("&Recent databases"));
+    recentMenu_->setObjectName("recentDatabasesMenu");
+    connect(recentMenu_, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
+    fillRecentMenu();
+    addAction(file, "convertJetAction", tr("&Convert Jet database…"),
+              [this] { convertJetDatabase(); });
+    file->addSeparator();
+    addAction(file, "makeBackupAction", tr("Make a &backup…"), [this] { makeBackup(); });
+    addAction(file, "snapshotsAction", tr("&Snapshots…"), [this] { openSnapshots(); });
+    file->addSeparator();
+    printAction_ =
+        addAction(file, "printResultAction", tr("&Print result…"), [this] { printResult(); });
+    printAction_->setShortcut(QKeySequence::Print);
+    printAction_->setEnabled(false);
+    file->addSeparator();
+    auto* quitAction = addAction(file, "quitAction", tr("&Quit"), [this] { quit(); });
+    quitAction->setShortcut(QKeySequence::Quit);
+    quitAction->setMenuRole(QAction::QuitRole);
+
+    auto* race = menuBar()->addMenu(tr("&Race"));
+    race->setObjectName("raceMenu");
+    addAction(race, "clockingAction", tr("&Clocking"), [this] { openClocking(); });
+    addAction(race, "clockReadoutAction", tr("Clock &read-out"), [this] { openClockReadout(); });
+    race->addSeparator();
+    addAction(race, "exportRaceDataAction", tr("&Export race data…"),
+              [this] { openDialog([this] { openExportDialog(*db_, this); }); });
+    addAction(race, "importRaceDataAction", tr("&Import race data…"),
+              [this] { openDialog([this] { hooks_.importRaceData(*db_, this, {}); }); });
+    addAction(race, "resultPageAction", tr("&HTML page…"),
+              [this] { openDialog([this] { openResultPageDialog(*db_, this); }); });
+    race->addSeparator();
+    addAction(race, "liveResultsAction", tr("&Live results on the network…"), [this] {
+        LiveResultsDialog dialog(db_->path(), this);
+        dialog.exec();
+    });
+
+    auto* data = menuBar()->addMenu(tr("&Data"));
+    data->setObjectName("dataMenu");
+    addAction(data, "fanciersAction", tr("&Fanciers"), [this] { openFancier(); });
+    addAction(data, "racepointsAction", tr("Race&points"), [this] { openRacepoints(); });
+    addAction(data, "distancesAction", tr("&Distances"), [this] { openDistance(); });
+    addAction(data, "racesAction", tr("&Races"), [this] { openRaces(); });
+    data->addSeparator();
+    addAction(data, "settingsAction", tr("&Settings"),
+              [this] { openDialog([this] { openSettingsDialog(*db_, this); }); })
+        ->setShortcut(QKeySequence::Preferences);
+
+    auto* tools = menuBar()->addMenu(tr("&Tools"));
+    tools->setObjectName("toolsMenu");
+    addAction(tools, "toolsAction", tr("&Tools screen"), [this] { openTools(); });
+
+    auto* help = menuBar()->addMenu(tr("&Help"));
+    help->setObjectName("helpMenu");
+    addAction(help, "aboutAction", tr("&About Zephra"), [this] { showAbout(); })
+        ->setMenuRole(QAction::AboutRole);
 }
 
 QWidget* MainWindow::createStartScreen() const {
     auto* logo = new StartScreen;
-    logo->showDatabaseFile(QString::fromStdString(db_.path().string()));
+    logo->showDatabaseFile(QString::fromStdString(db_->path().string()));
     return logo;
 }
 
@@ -126,6 +281,7 @@ void MainWindow::showScreen(QWidget* screen) {
     }
     current_ = screen;
     if (screen == nullptr) {
+        followScreen();
         return;
     }
     screen->setParent(area_);
@@ -146,41 +302,36 @@ void MainWindow::showScreen(QWidget* screen) {
     }
     screen->show();
     screen->setFocus();
-    fitToScreenShown();
+    followScreen();
 }
 
-void MainWindow::fitToScreenShown() {
-    if (isMaximized() || isFullScreen() || current_ == nullptr) {
-        return;
+void MainWindow::followScreen() {
+    // Print acts on the clocking screen's result.
+    printAction_->setEnabled(current_ != nullptr &&
+                             current_->objectName() == QLatin1String("clockingScreen"));
+    // The race a screen works on, as its race chooser shows it.
+    auto* chooser = current_ != nullptr ? current_->findChild<QComboBox*>("raceChooser") : nullptr;
+    raceLabel_->setVisible(chooser != nullptr);
+    if (chooser != nullptr) {
+        const auto showRace = [this, chooser] {
+            raceLabel_->setText(tr("Race: %1").arg(chooser->currentText().trimmed()));
+        };
+        connect(chooser, &QComboBox::currentTextChanged, raceLabel_, showRace);
+        showRace();
     }
-    if (current_->objectName() == "startScreen") {
-        resizing_ = true;
-        resize(startSize_);
-        resizing_ = false;
-        return;
-    }
-    // Grows to show the whole screen, within the display; shrinks back with the start
-    // screen.
-    const QSize needed(panel_->sizeHint().width() + current_->sizeHint().width(),
-                       std::max(panel_->sizeHint().height(), current_->sizeHint().height()));
-    resizing_ = true;
-    resize(fitToScreen(needed.expandedTo(startSize_), availableArea(this)));
-    resizing_ = false;
 }
 
-void MainWindow::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
-    // The operator's own size, taken while the start screen shows, is the one to return to.
-    if (!resizing_ && current_ != nullptr && current_->objectName() == "startScreen") {
-        startSize_ = size();
-    }
+void MainWindow::showDatabaseInUse() {
+    setWindowTitle(tr("%1 - %2").arg(QString(caption), fileName(*db_)));
+    databaseLabel_->setText(tr("Database: %1").arg(fileName(*db_)));
+    databaseLabel_->setToolTip(QString::fromStdString(db_->path().string()));
 }
 
 bool MainWindow::showFirstSteps(bool start) {
     QStringList lines;
     bool allDone = true;
     int number = 0;
-    for (const auto& step : firstSteps(db_)) {
+    for (const auto& step : firstSteps(*db_)) {
         allDone = allDone && step.done;
         lines << QString("%1 %2. %3  (%4)")
                      .arg(step.done ? QString(QChar(0x2713)) : QString("  "))
@@ -209,6 +360,12 @@ void MainWindow::endProgram() {
     programEnd_();
 }
 
+void MainWindow::quit() {
+    showScreen(nullptr);
+    ending_ = true;
+    programEnd_();
+}
+
 void MainWindow::openScreen(const std::function<QWidget*()>& create) {
     // The open screen is closed first, so what it keeps (the clock fields of the
     // clocking screen) is saved before the next screen reads it.
@@ -218,28 +375,28 @@ void MainWindow::openScreen(const std::function<QWidget*()>& create) {
 }
 
 void MainWindow::openFancier() {
-    openScreen([this] { return createFancierScreen(db_); });
+    openScreen([this] { return createFancierScreen(*db_); });
 }
 void MainWindow::openRacepoints() {
-    openScreen([this] { return createRacepointScreen(db_); });
+    openScreen([this] { return createRacepointScreen(*db_); });
 }
 void MainWindow::openDistance() {
-    openScreen([this] { return createDistanceScreen(db_); });
+    openScreen([this] { return createDistanceScreen(*db_); });
 }
 
 void MainWindow::openRaces() {
-    if (!racepointsExist(db_)) {
+    if (!racepointsExist(*db_)) {
         showMessage(this, "No Racepoints entered");
         return;
     }
-    openScreen([this] { return createRaceListScreen(db_); });
+    openScreen([this] { return createRaceListScreen(*db_); });
 }
 
 bool MainWindow::readyForClocking() {
-    if (racesExist(db_) && settingsAreProper(db_)) {
+    if (racesExist(*db_) && settingsAreProper(*db_)) {
         return true;
     }
-    if (settingsAreProper(db_)) {
+    if (settingsAreProper(*db_)) {
         showMessage(this, "No Races entered");
     } else {
         showMessage(this, "No proper settings entered", settingsHint);
@@ -249,18 +406,197 @@ bool MainWindow::readyForClocking() {
 
 void MainWindow::openClocking() {
     if (readyForClocking()) {
-        openScreen([this] { return createLoaded<ClockingScreen>(db_); });
+        openScreen([this] { return createLoaded<ClockingScreen>(*db_); });
     }
 }
 
 void MainWindow::openClockReadout() {
     if (readyForClocking()) {
-        openScreen([this] { return createLoaded<ClockReadoutScreen>(db_); });
+        openScreen([this] { return createLoaded<ClockReadoutScreen>(*db_); });
     }
 }
 
 void MainWindow::openTools() {
-    openScreen([this] { return createToolsScreen(db_); });
+    openScreen([this] { return createToolsScreen(*db_); });
+}
+
+void MainWindow::switchDatabase(std::unique_ptr<Database> db) {
+    // Every screen closes, and is gone, before the database it works on.
+    QPointer<QWidget> old = current_;
+    showScreen(nullptr);
+    delete old.data();
+    auto& live = LiveResultsService::instance();
+    // The live results served the old file; they come back on when they were on for the
+    // new one.
+    live.stop();
+    owned_ = std::move(db);
+    db_ = owned_.get();
+    setDatabaseForMessages(db_->path());
+    showDatabaseInUse();
+    rememberDatabase();
+    live.resume(db_->path());
+    showScreen(createStartScreen());
+    announce(tr("Opened %1").arg(QString::fromStdString(db_->path().string())));
+}
+
+bool MainWindow::openDatabaseFile(const QString& path) {
+    const std::filesystem::path file = path.toStdString();
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
+        showMessageBox(this, "Zephra", tr("There is no database at %1.").arg(path),
+                       MessageIcon::Critical);
+        return false;
+    }
+    removeStaleConversionTemporaries(file.parent_path());
+    if (!offerJetConversion(this, file)) {
+        return false;
+    }
+    std::unique_ptr<Database> db;
+    if (!runAction(
+            this, "Zephra",
+            [&] { db = zephra::openDatabase({file, DatabaseSource::Option}, false); }, Waiting::Cursor)) {
+        return false;
+    }
+    switchDatabase(std::move(db));
+    return true;
+}
+
+void MainWindow::newDatabase() {
+    QString path = hooks_.newDatabase(this);
+    if (path.isEmpty()) {
+        return;
+    }
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += ".mdb";
+    }
+    std::error_code ec;
+    if (std::filesystem::exists(path.toStdString(), ec)) {
+        // The file dialog asked before replacing it; an existing database is never
+        // emptied here: it opens as it is.
+        openDatabaseFile(path);
+        return;
+    }
+    std::unique_ptr<Database> db;
+    if (runAction(
+            this, "Zephra",
+            [&] { db = zephra::openDatabase({path.toStdString(), DatabaseSource::Option}, true); },
+            Waiting::Cursor)) {
+        switchDatabase(std::move(db));
+    }
+}
+
+void MainWindow::openDatabase() {
+    const QString path = hooks_.openDatabase(this);
+    if (!path.isEmpty()) {
+        openDatabaseFile(path);
+    }
+}
+
+void MainWindow::convertJetDatabase() {
+    const QString path = hooks_.jetDatabase(this);
+    if (path.isEmpty()) {
+        return;
+    }
+    if (!isJetFile(path.toStdString())) {
+        showMessageBox(this, "Zephra", tr("%1 is no Jet database; it needs no conversion.").arg(path),
+                       MessageIcon::Information);
+        return;
+    }
+    // The conversion offer, then the converted file opens.
+    openDatabaseFile(path);
+}
+
+void MainWindow::makeBackup() {
+    makeDatabaseBackup(*db_, this, defaultToolsHooks());
+}
+
+void MainWindow::openSnapshots() {
+    // A snapshot restored changes every table: no screen stays open over it.
+    showScreen(createStartScreen());
+    SnapshotDialog dialog(*db_, this);
+    dialog.exec();
+    if (dialog.restored()) {
+        showScreen(createStartScreen());
+        announce(tr("Snapshot restored"));
+    }
+}
+
+void MainWindow::printResult() {
+    // The clocking screen's own print, with its own checks.
+    auto* print = current_ != nullptr && current_->objectName() == QLatin1String("clockingScreen")
+                      ? current_->findChild<QPushButton*>("printButton")
+                      : nullptr;
+    if (print != nullptr && print->isEnabled()) {
+        print->click();
+    }
+}
+
+void MainWindow::openDialog(const std::function<void()>& run) {
+    run();
+}
+
+void MainWindow::importRaceDataFile(const QString& path) {
+    hooks_.importRaceData(*db_, this, path);
+}
+
+void MainWindow::showAbout() {
+    const QString text =
+        tr("Zephra %1\n\nRace calculator for pigeon-racing clubs and federations.\n\n"
+           "Licence: GPL-3.0-or-later\nDatabase: %2\n\nQt %3, SQLite %4")
+            .arg(QCoreApplication::applicationVersion(),
+                 QString::fromStdString(db_->path().string()), QString(qVersion()),
+                 QString(SQLite::getLibVersion()));
+    showMessageBox(this, tr("About Zephra"), text, MessageIcon::Information);
+}
+
+QStringList MainWindow::recentDatabases() {
+    return QSettings().value(recentKey).toStringList();
+}
+
+void MainWindow::rememberDatabase() {
+    const QString path = QFileInfo(QString::fromStdString(db_->path().string())).absoluteFilePath();
+    QStringList recent = recentDatabases();
+    recent.removeAll(path);
+    recent.prepend(path);
+    while (recent.size() > recentLimit) {
+        recent.removeLast();
+    }
+    QSettings().setValue(recentKey, recent);
+}
+
+void MainWindow::fillRecentMenu() {
+    recentMenu_->clear();
+    const QString inUse =
+        QFileInfo(QString::fromStdString(db_->path().string())).absoluteFilePath();
+    int number = 0;
+    for (const QString& path : recentDatabases()) {
+        ++number;
+        auto* action = recentMenu_->addAction(
+            tr("&%1 %2").arg(number).arg(QFileInfo(path).fileName()));
+        action->setObjectName(QString("recentDatabase%1Action").arg(number));
+        action->setToolTip(path);
+        action->setStatusTip(path);
+        action->setEnabled(path != inUse);
+        connect(action, &QAction::triggered, this, [this, path] { openDatabaseFile(path); });
+    }
+    recentMenu_->setEnabled(number > 0);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    const auto urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.front().isLocalFile() &&
+        isRaceDataFile(urls.front().toLocalFile())) {
+        event->acceptProposedAction();
+    }
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const auto urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.front().isLocalFile() &&
+        isRaceDataFile(urls.front().toLocalFile())) {
+        event->acceptProposedAction();
+        importRaceDataFile(urls.front().toLocalFile());
+    }
 }
 
 } // namespace zephra::gui

@@ -1,0 +1,225 @@
+#include "gui/shell/window_memory.h"
+
+#include "gui/widgets/window_fit.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QSettings>
+#include <QSplitter>
+#include <QWidget>
+#include <algorithm>
+
+namespace zephra::gui {
+
+namespace {
+
+constexpr const char* restoredProperty = "zephraWindowRestored";
+constexpr const char* group = "windows";
+
+// The names of a widget's named ancestors below its window and its own, joined with
+// "/"; empty when the widget itself has no name.
+QString partPath(const QWidget* part, const QString& ownName) {
+    if (ownName.isEmpty()) {
+        return {};
+    }
+    QStringList names{ownName};
+    for (const QWidget* w = part->parentWidget(); w != nullptr && !w->isWindow();
+         w = w->parentWidget()) {
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_")) {
+            names.prepend(w->objectName());
+        }
+    }
+    return names.join('/');
+}
+
+QString headerName(const QHeaderView* header) {
+    const QWidget* view = header->parentWidget();
+    if (view == nullptr || view->objectName().isEmpty()) {
+        return {};
+    }
+    return partPath(view, view->objectName()) +
+           (header->orientation() == Qt::Horizontal ? "/columns" : "/rows");
+}
+
+QString splitterName(const QSplitter* splitter) {
+    return partPath(splitter, splitter->objectName());
+}
+
+QString partsKey(const QWidget* root) {
+    const QString window = WindowMemory::windowKey(root->window());
+    return window.isEmpty() ? QString() : QString("%1/%2").arg(group, window);
+}
+
+} // namespace
+
+WindowMemory::WindowMemory(QObject* parent) : QObject(parent) {
+    setObjectName("windowMemory");
+}
+
+void WindowMemory::install() {
+    auto* app = QCoreApplication::instance();
+    if (app == nullptr || app->findChild<WindowMemory*>("windowMemory") != nullptr) {
+        return;
+    }
+    auto* memory = new WindowMemory(app);
+    app->installEventFilter(memory);
+    // "Exit Program" leaves the event loop with the window still open: keep what is
+    // shown then as well.
+    connect(qApp, &QCoreApplication::aboutToQuit, memory, [] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible()) {
+                saveParts(window);
+                save(window);
+            }
+        }
+    });
+}
+
+QString WindowMemory::windowKey(const QWidget* window) {
+    if (window == nullptr || !window->isWindow()) {
+        return {};
+    }
+    const bool remembered = qobject_cast<const QMainWindow*>(window) != nullptr ||
+                            qobject_cast<const QDialog*>(window) != nullptr;
+    if (!remembered || qobject_cast<const QMessageBox*>(window) != nullptr ||
+        qobject_cast<const QFileDialog*>(window) != nullptr ||
+        qobject_cast<const QProgressDialog*>(window) != nullptr ||
+        window->objectName() == "messageDialog") {
+        return {};
+    }
+    return window->objectName().isEmpty() ? QString(window->metaObject()->className())
+                                          : window->objectName();
+}
+
+QRect WindowMemory::clipToArea(const QRect& saved, const QRect& available) {
+    if (available.isEmpty()) {
+        return saved;
+    }
+    const QSize size = fitToScreen(saved.size(), available);
+    // The frame: half of its width on each side, its height mostly above (the title bar).
+    const int side = windowFrameWidth / 2;
+    const int top = windowFrameHeight - side;
+    const int x = std::clamp(saved.x(), available.left() + side,
+                             std::max(available.left() + side,
+                                      available.left() + available.width() - side - size.width()));
+    const int y = std::clamp(saved.y(), available.top() + top,
+                             std::max(available.top() + top,
+                                      available.top() + available.height() - side - size.height()));
+    return {QPoint(x, y), size};
+}
+
+void WindowMemory::restore(QWidget* window) {
+    const QString key = windowKey(window);
+    if (key.isEmpty()) {
+        return;
+    }
+    QSettings settings;
+    settings.beginGroup(QString("%1/%2").arg(group, key));
+    const QRect saved = settings.value("geometry").toRect();
+    const bool maximized = settings.value("maximized", false).toBool();
+    settings.endGroup();
+    if (saved.isValid()) {
+        const QWidget* parent = window->parentWidget();
+        window->setGeometry(
+            clipToArea(saved, availableArea(parent != nullptr ? parent->window() : window)));
+        if (maximized) {
+            window->setWindowState(window->windowState() | Qt::WindowMaximized);
+        }
+    }
+    restoreParts(window);
+}
+
+void WindowMemory::save(QWidget* window) {
+    const QString key = windowKey(window);
+    if (key.isEmpty()) {
+        return;
+    }
+    QSettings settings;
+    settings.beginGroup(QString("%1/%2").arg(group, key));
+    const bool maximized = window->isMaximized() || window->isFullScreen();
+    settings.setValue("geometry", maximized ? window->normalGeometry() : window->geometry());
+    settings.setValue("maximized", maximized);
+    settings.endGroup();
+    saveParts(window);
+}
+
+void WindowMemory::saveParts(QWidget* root) {
+    const QString key = partsKey(root);
+    if (key.isEmpty()) {
+        return;
+    }
+    QSettings settings;
+    settings.beginGroup(key);
+    for (const auto* header : root->findChildren<QHeaderView*>()) {
+        const QString name = headerName(header);
+        if (!name.isEmpty() && header->count() > 0 && header->window() == root->window()) {
+            settings.setValue(name + "/sections", header->count());
+            settings.setValue(name + "/state", header->saveState());
+        }
+    }
+    for (const auto* splitter : root->findChildren<QSplitter*>()) {
+        const QString name = splitterName(splitter);
+        if (!name.isEmpty() && splitter->window() == root->window()) {
+            settings.setValue(name + "/splitter", splitter->saveState());
+        }
+    }
+}
+
+void WindowMemory::restoreParts(QWidget* root) {
+    const QString key = partsKey(root);
+    if (key.isEmpty()) {
+        return;
+    }
+    QSettings settings;
+    settings.beginGroup(key);
+    for (auto* header : root->findChildren<QHeaderView*>()) {
+        const QString name = headerName(header);
+        // A header whose columns have changed since keeps the widths its screen gives it.
+        if (!name.isEmpty() && header->count() > 0 &&
+            settings.value(name + "/sections").toInt() == header->count()) {
+            header->restoreState(settings.value(name + "/state").toByteArray());
+        }
+    }
+    for (auto* splitter : root->findChildren<QSplitter*>()) {
+        const QString name = splitterName(splitter);
+        if (!name.isEmpty() && settings.contains(name + "/splitter")) {
+            splitter->restoreState(settings.value(name + "/splitter").toByteArray());
+        }
+    }
+}
+
+bool WindowMemory::eventFilter(QObject* watched, QEvent* event) {
+    if (!watched->isWidgetType() || (event->type() != QEvent::Show && event->type() != QEvent::Hide)) {
+        return false;
+    }
+    auto* widget = static_cast<QWidget*>(watched);
+    const bool show = event->type() == QEvent::Show;
+    if (widget->isWindow()) {
+        if (show && !widget->property(restoredProperty).toBool()) {
+            widget->setProperty(restoredProperty, true);
+            restore(widget);
+        } else if (!show && widget->property(restoredProperty).toBool()) {
+            save(widget);
+        }
+        return false;
+    }
+    // A screen shown in the main window, or closed there, brings its own columns and
+    // splitters.
+    if (widget->parentWidget() != nullptr && widget->parentWidget()->objectName() == "workArea" &&
+        !widget->objectName().isEmpty()) {
+        if (show) {
+            restoreParts(widget);
+        } else {
+            saveParts(widget);
+        }
+    }
+    return false;
+}
+
+} // namespace zephra::gui
