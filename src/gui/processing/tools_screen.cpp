@@ -312,7 +312,8 @@ void ToolsScreen::run(Action action) {
 }
 
 void ToolsScreen::announceOutcome(Action action, const QString& race) {
-    const QString caption = QString::fromUtf8(actionTable[static_cast<std::size_t>(action)].caption);
+    const QString caption =
+        QString::fromUtf8(actionTable[static_cast<std::size_t>(action)].caption);
     switch (action) {
     case DeleteRace:
     case ProcessResult:
@@ -489,8 +490,7 @@ void makeDatabaseBackup(Database& db, QWidget* parent, const ToolsHooks& hooks) 
     if (runAction(
             parent, [&] { processing::makeBackup(db, file.toStdString()); }, Waiting::Cursor)) {
         showMessage(parent, "The backup has been written to " + file);
-        announce(QCoreApplication::translate("zephra::gui::ToolsScreen",
-                                             "Backup written to %1")
+        announce(QCoreApplication::translate("zephra::gui::ToolsScreen", "Backup written to %1")
                      .arg(file));
     }
 }

@@ -58,6 +58,13 @@ QString fileName(const Database& db) {
     return QString::fromStdString(db.path().filename().string());
 }
 
+// The desktop's own keys for a standard action; where the desktop has none (Quit on some
+// platforms), the usual one.
+QList<QKeySequence> standardKeys(QKeySequence::StandardKey key, const QKeySequence& usual) {
+    const auto keys = QKeySequence::keyBindings(key);
+    return keys.isEmpty() ? QList<QKeySequence>{usual} : keys;
+}
+
 bool isRaceDataFile(const QString& path) {
     return path.endsWith(".rdt", Qt::CaseInsensitive);
 }
@@ -159,6 +166,10 @@ void MainWindow::build() {
     databaseLabel_->setObjectName("databaseStatus");
     raceLabel_ = new QLabel(this);
     raceLabel_->setObjectName("raceStatus");
+    // Apart from each other and from the outcome on the left.
+    for (auto* label : {raceLabel_, databaseLabel_}) {
+        label->setContentsMargins(8, 0, 8, 0);
+    }
     statusBar()->setObjectName("statusBar");
     statusBar()->addPermanentWidget(raceLabel_);
     statusBar()->addPermanentWidget(databaseLabel_);
@@ -196,10 +207,12 @@ void MainWindow::buildMenus() {
     menuBar()->setObjectName("menuBar");
     auto* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName("fileMenu");
-    addAction(file, "newDatabaseAction", tr("&New database…"), [this] { newDatabase(); })
-        ->setShortcut(QKeySequence::New);
-    addAction(file, "openDatabaseAction", tr("&Open database…"), [this] { openDatabase(); })
-        ->setShortcut(QKeySequence::Open);
+    addAction(file, "newDatabaseAction", tr("&New database…"), [this] {
+        newDatabase();
+    })->setShortcut(QKeySequence::New);
+    addAction(file, "openDatabaseAction", tr("&Open database…"), [this] {
+        openDatabase();
+    })->setShortcut(QKeySequence::Open);
     recentMenu_ = file->addMenu(tr("&Recent databases"));
     recentMenu_->setObjectName("recentDatabasesMenu");
     connect(recentMenu_, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
@@ -216,7 +229,7 @@ void MainWindow::buildMenus() {
     printAction_->setEnabled(false);
     file->addSeparator();
     auto* quitAction = addAction(file, "quitAction", tr("&Quit"), [this] { quit(); });
-    quitAction->setShortcut(QKeySequence::Quit);
+    quitAction->setShortcuts(standardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     quitAction->setMenuRole(QAction::QuitRole);
 
     auto* race = menuBar()->addMenu(tr("&Race"));
@@ -243,9 +256,9 @@ void MainWindow::buildMenus() {
     addAction(data, "distancesAction", tr("&Distances"), [this] { openDistance(); });
     addAction(data, "racesAction", tr("&Races"), [this] { openRaces(); });
     data->addSeparator();
-    addAction(data, "settingsAction", tr("&Settings"),
-              [this] { openDialog([this] { openSettingsDialog(*db_, this); }); })
-        ->setShortcut(QKeySequence::Preferences);
+    addAction(data, "settingsAction", tr("&Settings"), [this] {
+        openDialog([this] { openSettingsDialog(*db_, this); });
+    })->setShortcut(QKeySequence::Preferences);
 
     auto* tools = menuBar()->addMenu(tr("&Tools"));
     tools->setObjectName("toolsMenu");
@@ -253,8 +266,9 @@ void MainWindow::buildMenus() {
 
     auto* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName("helpMenu");
-    addAction(help, "aboutAction", tr("&About Zephra"), [this] { showAbout(); })
-        ->setMenuRole(QAction::AboutRole);
+    addAction(help, "aboutAction", tr("&About Zephra"), [this] {
+        showAbout();
+    })->setMenuRole(QAction::AboutRole);
 }
 
 QWidget* MainWindow::createStartScreen() const {
@@ -454,7 +468,10 @@ bool MainWindow::openDatabaseFile(const QString& path) {
     std::unique_ptr<Database> db;
     if (!runAction(
             this, "Zephra",
-            [&] { db = zephra::openDatabase({file, DatabaseSource::Option}, false); }, Waiting::Cursor)) {
+            [&] {
+                db = zephra::openDatabase({file, DatabaseSource::Option}, false);
+            },
+            Waiting::Cursor)) {
         return false;
     }
     switchDatabase(std::move(db));
@@ -479,7 +496,9 @@ void MainWindow::newDatabase() {
     std::unique_ptr<Database> db;
     if (runAction(
             this, "Zephra",
-            [&] { db = zephra::openDatabase({path.toStdString(), DatabaseSource::Option}, true); },
+            [&] {
+                db = zephra::openDatabase({path.toStdString(), DatabaseSource::Option}, true);
+            },
             Waiting::Cursor)) {
         switchDatabase(std::move(db));
     }
@@ -498,7 +517,8 @@ void MainWindow::convertJetDatabase() {
         return;
     }
     if (!isJetFile(path.toStdString())) {
-        showMessageBox(this, "Zephra", tr("%1 is no Jet database; it needs no conversion.").arg(path),
+        showMessageBox(this, "Zephra",
+                       tr("%1 is no Jet database; it needs no conversion.").arg(path),
                        MessageIcon::Information);
         return;
     }
@@ -571,8 +591,8 @@ void MainWindow::fillRecentMenu() {
     int number = 0;
     for (const QString& path : recentDatabases()) {
         ++number;
-        auto* action = recentMenu_->addAction(
-            tr("&%1 %2").arg(number).arg(QFileInfo(path).fileName()));
+        auto* action =
+            recentMenu_->addAction(tr("&%1 %2").arg(number).arg(QFileInfo(path).fileName()));
         action->setObjectName(QString("recentDatabase%1Action").arg(number));
         action->setToolTip(path);
         action->setStatusTip(path);

@@ -195,7 +195,8 @@ void WindowMemory::restoreParts(QWidget* root) {
 }
 
 bool WindowMemory::eventFilter(QObject* watched, QEvent* event) {
-    if (!watched->isWidgetType() || (event->type() != QEvent::Show && event->type() != QEvent::Hide)) {
+    if (!watched->isWidgetType() ||
+        (event->type() != QEvent::Show && event->type() != QEvent::Hide)) {
         return false;
     }
     auto* widget = static_cast<QWidget*>(watched);

@@ -34,7 +34,9 @@ void click(MainWindow& window, const char* name) {
 TEST(MainWindow, CaptionButtonsAndStartScreen) {
     test::TempDatabase t;
     MainWindow window(t.db());
-    EXPECT_EQ(window.windowTitle(), "Zephran Fedration Race Calculator");
+    // The caption, then the file in use.
+    EXPECT_EQ(window.windowTitle(), QString("Zephran Fedration Race Calculator - %1")
+                                        .arg(QString::fromStdString(t.path().filename().string())));
     const std::pair<const char*, const char*> buttons[] = {
         {"fanciersButton", "Fancier"},    {"racepointsButton", "Racepoints"},
         {"distancesButton", "Distances"}, {"racesButton", "Races"},
