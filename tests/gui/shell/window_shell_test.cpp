@@ -16,7 +16,6 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
@@ -316,18 +315,19 @@ TEST(WindowShell, TheImportOpensWithTheFileChosen) {
     test::TempDatabase t;
     fillForEveryScreen(t.db());
     test::TempFolder folder;
-    for (const char* name : {"a.rdt", "b.rdt"}) {
-        QFile file(QString::fromStdString((folder / name).string()));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    }
+    const QString file = QString::fromStdString((folder / "b.rdt").string());
+    QFile(file).open(QIODevice::WriteOnly);
     ScriptedMessenger messages;
-    ImportDialog dialog(t.db());
-    ASSERT_TRUE(dialog.load());
-    dialog.chooseFile(QString::fromStdString((folder / "b.rdt").string()));
-    auto* files = dialog.findChild<QListWidget*>("fileList");
-    ASSERT_NE(files, nullptr);
-    ASSERT_NE(files->currentItem(), nullptr);
-    EXPECT_EQ(files->currentItem()->text(), "b.rdt");
+    MainWindow window(t.db());
+    QString chosen = "not opened";
+    QTimer::singleShot(0, [&chosen] {
+        if (auto* dialog = qobject_cast<ImportDialog*>(QApplication::activeModalWidget())) {
+            chosen = dialog->chosenFile();
+            dialog->reject();
+        }
+    });
+    window.importRaceDataFile(file);
+    EXPECT_EQ(chosen, file);
 }
 
 TEST(WindowShell, ToolsActionsAnnounceTheirOutcome) {
