@@ -1,12 +1,12 @@
 #include "lib/core/input_file.h"
 
 #include "lib/core/errors.h"
+#include "lib/core/translation.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,38 +16,38 @@ namespace {
 
 std::string kindOf(mode_t mode) {
     if (S_ISDIR(mode)) {
-        return "a folder";
+        return translate("Core", "a folder");
     }
     if (S_ISFIFO(mode)) {
-        return "a named pipe (fifo)";
+        return translate("Core", "a named pipe (fifo)");
     }
     if (S_ISCHR(mode) || S_ISBLK(mode)) {
-        return "a device";
+        return translate("Core", "a device");
     }
     if (S_ISSOCK(mode)) {
-        return "a socket";
+        return translate("Core", "a socket");
     }
     if (!S_ISREG(mode)) {
-        return "no regular file";
+        return translate("Core", "no regular file");
     }
     return {};
 }
 
 [[noreturn]] void cannotRead(const std::filesystem::path& path, int error) {
     if (error == ENOENT || error == ENOTDIR) {
-        throw UserError(fmt::format("The file {} does not exist.", path.string()));
+        throw UserError(translate("Core", "The file %1 does not exist.").arg(path.string()));
     }
     if (error == EACCES || error == EPERM) {
         throw UserError(
-            fmt::format("The file {} cannot be read: permission denied.", path.string()));
+            translate("Core", "The file %1 cannot be read: permission denied.").arg(path.string()));
     }
-    throw UserError(
-        fmt::format("The file {} cannot be read: {}.", path.string(), std::strerror(error)));
+    throw UserError(translate("Core", "The file %1 cannot be read: %2.")
+                        .arg(path.string(), std::strerror(error)));
 }
 
 [[noreturn]] void notARegularFile(const std::filesystem::path& path, const std::string& kind) {
-    throw UserError(
-        fmt::format("The file {} cannot be read: it is {}, not a file.", path.string(), kind));
+    throw UserError(translate("Core", "The file %1 cannot be read: it is %2, not a file.")
+                        .arg(path.string(), kind));
 }
 
 // A descriptor closed when it goes.
@@ -108,9 +108,9 @@ std::string readInputFile(const std::filesystem::path& path, std::size_t mostByt
     }
     const auto size = static_cast<std::size_t>(info.st_size);
     if (size > mostBytes && longer == LongerFile::Refuse) {
-        throw UserError(fmt::format("The file {} cannot be read: at {} bytes it is longer than "
-                                    "the {} bytes such a file can hold.",
-                                    path.string(), size, mostBytes));
+        throw UserError(translate("Core", "The file %1 cannot be read: at %2 bytes it is longer "
+                                          "than the %3 bytes such a file can hold.")
+                            .arg(path.string(), size, mostBytes));
     }
     std::string bytes(std::min(size, mostBytes), '\0');
     std::size_t done = 0;
@@ -135,29 +135,31 @@ void requireWritableFolder(const std::filesystem::path& folder) {
     struct stat info {};
     if (::stat(folder.c_str(), &info) != 0) {
         if (errno == ENOENT || errno == ENOTDIR) {
-            throw UserError(fmt::format("The folder {} does not exist.", folder.string()));
+            throw UserError(
+                translate("Core", "The folder %1 does not exist.").arg(folder.string()));
         }
-        throw UserError(fmt::format("The folder {} cannot be used: {}.", folder.string(),
-                                    std::strerror(errno)));
+        throw UserError(translate("Core", "The folder %1 cannot be used: %2.")
+                            .arg(folder.string(), std::strerror(errno)));
     }
     if (!S_ISDIR(info.st_mode)) {
-        throw UserError(
-            fmt::format("{} is not a folder: it is {}.", folder.string(),
-                        S_ISREG(info.st_mode) ? std::string("a file") : kindOf(info.st_mode)));
+        throw UserError(translate("Core", "%1 is not a folder: it is %2.")
+                            .arg(folder.string(), S_ISREG(info.st_mode)
+                                                      ? translate("Core", "a file").str()
+                                                      : kindOf(info.st_mode)));
     }
     if (::access(folder.c_str(), W_OK | X_OK) != 0) {
         if (errno == EROFS) {
-            throw UserError(fmt::format("The folder {} is on a read-only disk: nothing can be "
-                                        "written there.",
-                                        folder.string()));
+            throw UserError(translate("Core", "The folder %1 is on a read-only disk: nothing can "
+                                              "be written there.")
+                                .arg(folder.string()));
         }
         if (errno == EACCES || errno == EPERM) {
-            throw UserError(fmt::format("The folder {} is read-only: permission to write there "
-                                        "is denied.",
-                                        folder.string()));
+            throw UserError(translate("Core", "The folder %1 is read-only: permission to write "
+                                              "there is denied.")
+                                .arg(folder.string()));
         }
-        throw UserError(fmt::format("Nothing can be written in the folder {}: {}.", folder.string(),
-                                    std::strerror(errno)));
+        throw UserError(translate("Core", "Nothing can be written in the folder %1: %2.")
+                            .arg(folder.string(), std::strerror(errno)));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "lib/core/contained_run.h"
 #include "lib/core/errors.h"
 #include "lib/core/input_file.h"
+#include "lib/core/translation.h"
 
 #include <cctype>
 #include <cerrno>
@@ -26,8 +27,10 @@ namespace {
 // As many links as the system itself follows before it gives up.
 constexpr int mostLinks = 40;
 
-UserError refusal(const fs::path& target, std::string_view reason) {
-    return UserError(fmt::format("The file {} cannot be written: {}", target.string(), reason));
+// A refusal to write `target`: `text` names it as %1, and any further value as %2.
+template <typename... Values>
+UserError refusal(const TranslatedText& text, const fs::path& target, const Values&... values) {
+    return UserError(text.arg(target.string(), values...));
 }
 
 bool allOf(std::string_view text, int (*test)(int)) {
@@ -90,17 +93,27 @@ fs::path createTemporary(const fs::path& target, const fs::path& folder, std::st
             return temporary;
         }
         if (errno == EROFS) {
-            throw refusal(target, "the folder is on a read-only disk.");
+            throw refusal(
+                translate("Core",
+                          "The file %1 cannot be written: the folder is on a read-only disk."),
+                target);
         }
         if (errno == EACCES || errno == EPERM) {
-            throw refusal(target, "the folder cannot be written to (permission denied).");
+            throw refusal(translate("Core", "The file %1 cannot be written: the folder cannot be "
+                                            "written to (permission denied)."),
+                          target);
         }
         if (errno != EEXIST) {
             throw refusal(
-                target, fmt::format("the folder cannot be written to ({}).", std::strerror(errno)));
+                translate("Core",
+                          "The file %1 cannot be written: the folder cannot be written to (%2)."),
+                target, std::strerror(errno));
         }
     }
-    throw refusal(target, "no temporary file could be made beside it.");
+    throw refusal(
+        translate("Core",
+                  "The file %1 cannot be written: no temporary file could be made beside it."),
+        target);
 }
 
 // Puts the finished file on disk before it takes the target's place, so a crash leaves
@@ -123,11 +136,18 @@ fs::path followLinks(const fs::path& path) {
             return current;
         }
         if (links == mostLinks) {
-            throw refusal(path, "its symbolic links lead round in a circle.");
+            throw refusal(
+                translate(
+                    "Core",
+                    "The file %1 cannot be written: its symbolic links lead round in a circle."),
+                path);
         }
         const fs::path next = fs::read_symlink(current, ec);
         if (ec) {
-            throw refusal(path, "its symbolic link cannot be read.");
+            throw refusal(
+                translate("Core",
+                          "The file %1 cannot be written: its symbolic link cannot be read."),
+                path);
         }
         current = next.is_absolute() ? next : current.parent_path() / next;
     }
@@ -139,7 +159,7 @@ void writeOutputFileAt(const fs::path& target, const fs::path& database,
     const fs::path folder = real.has_parent_path() ? real.parent_path() : fs::path(".");
     const std::string base = real.filename().string();
     if (base.empty() || base == "." || base == "..") {
-        throw refusal(target, "it is a folder.");
+        throw refusal(translate("Core", "The file %1 cannot be written: it is a folder."), target);
     }
 
     std::error_code ec;
@@ -147,22 +167,29 @@ void writeOutputFileAt(const fs::path& target, const fs::path& database,
     std::optional<fs::perms> permissions;
     if (fs::exists(status)) {
         if (fs::is_directory(status)) {
-            throw refusal(target, "it is a folder.");
+            throw refusal(translate("Core", "The file %1 cannot be written: it is a folder."),
+                          target);
         }
         if (!fs::is_regular_file(status)) {
-            throw refusal(target,
-                          fmt::format("it is {}, not a regular file.", specialFileKind(real)));
+            throw refusal(
+                translate("Core", "The file %1 cannot be written: it is %2, not a regular file."),
+                target, specialFileKind(real));
         }
         std::error_code same;
         if (!database.empty() && fs::equivalent(real, database, same) && !same) {
-            throw refusal(target, "it is the open database.");
+            throw refusal(
+                translate("Core", "The file %1 cannot be written: it is the open database."),
+                target);
         }
         permissions = status.permissions();
     } else if (!fs::is_directory(folder, ec)) {
         if (fs::exists(folder, ec)) {
-            throw refusal(target, fmt::format("{} is not a folder.", folder.string()));
+            throw refusal(translate("Core", "The file %1 cannot be written: %2 is not a folder."),
+                          target, folder.string());
         }
-        throw refusal(target, fmt::format("the folder {} does not exist.", folder.string()));
+        throw refusal(
+            translate("Core", "The file %1 cannot be written: the folder %2 does not exist."),
+            target, folder.string());
     }
 
     removeLeftOverTemporaries(folder, base);
@@ -172,7 +199,8 @@ void writeOutputFileAt(const fs::path& target, const fs::path& database,
         flushToDisk(temporary, O_RDONLY);
         fs::rename(temporary, real, ec);
         if (ec) {
-            throw refusal(target, ec.message() + ".");
+            throw refusal(translate("Core", "The file %1 cannot be written: %2."), target,
+                          ec.message());
         }
     } catch (...) {
         fs::remove(temporary, ec);
@@ -186,13 +214,18 @@ void writeOutputFile(const fs::path& target, const fs::path& database,
     writeOutputFileAt(target, database, [&](const fs::path& temporary) {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         if (!out) {
-            throw refusal(target, "the folder cannot be written to.");
+            throw refusal(
+                translate("Core",
+                          "The file %1 cannot be written: the folder cannot be written to."),
+                target);
         }
         write(out);
         out.flush();
         out.close();
         if (!out) {
-            throw refusal(target, "the disk refused the data.");
+            throw refusal(
+                translate("Core", "The file %1 cannot be written: the disk refused the data."),
+                target);
         }
     });
 }
