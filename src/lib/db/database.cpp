@@ -2,6 +2,7 @@
 
 #include "lib/core/errors.h"
 #include "lib/core/input_file.h"
+#include "lib/core/translation.h"
 #include "lib/db/database_error.h"
 #include "lib/db/keyed_values.h"
 #include "lib/db/schema.h"
@@ -11,7 +12,6 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <fmt/format.h>
 #include <fstream>
 #include <sqlite3.h>
 #include <system_error>
@@ -43,30 +43,37 @@ Database::Database(const std::filesystem::path& path) : path_(path) {
     // A folder, a pipe or a device is refused before anything reads from it (a pipe would
     // block); a file this process may not read or write is named as such.
     if (const auto kind = specialFileKind(path); !kind.empty()) {
-        throw DatabaseError(fmt::format("The database {} cannot be opened: it is {}, not a file.",
-                                        path.string(), kind));
+        throw DatabaseError(
+            translate("Database", "The database %1 cannot be opened: it is %2, not a file.")
+                .arg(path.string(), kind));
     }
     if (exists && ::access(path.c_str(), R_OK | W_OK) != 0) {
-        throw DatabaseError(fmt::format("The database {} cannot be opened: {}.", path.string(),
-                                        errno == EROFS ? "it lies on a read-only disk"
-                                        : errno == EACCES || errno == EPERM
-                                            ? "permission to read and write it is denied"
-                                            : std::strerror(errno)));
+        throw DatabaseError(
+            errno == EROFS
+                ? translate("Database",
+                            "The database %1 cannot be opened: it lies on a read-only disk.")
+                      .arg(path.string())
+            : errno == EACCES || errno == EPERM
+                ? translate("Database", "The database %1 cannot be opened: permission to read and "
+                                        "write it is denied.")
+                      .arg(path.string())
+                : translate("Database", "The database %1 cannot be opened: %2.")
+                      .arg(path.string(), std::strerror(errno)));
     }
     if (!exists) {
         try {
             requireWritableFolderFor(path);
         } catch (const UserError& e) {
-            throw DatabaseError(
-                fmt::format("The database {} cannot be created: {}", path.string(), e.what()));
+            throw DatabaseError(translate("Database", "The database %1 cannot be created: %2")
+                                    .arg(path.string(), e.what()));
         }
     }
     if (exists && isJetFile(path)) {
         throw DatabaseError(
-            fmt::format("The file {0} is a Jet database; this program keeps its data in SQLite and "
-                        "cannot open it. Convert it first with: zephra-cli convert-jet {0} --out "
-                        "NEWFILE",
-                        path.string()));
+            translate("Database", "The file %1 is a Jet database; this program keeps its data in "
+                                  "SQLite and cannot open it. Convert it first with: zephra-cli "
+                                  "convert-jet %1 --out NEWFILE")
+                .arg(path.string()));
     }
     // The engine's count of the memory it holds takes a lock around every allocation;
     // nothing here reads it. Only possible before the engine's first use, so later
@@ -88,8 +95,9 @@ Database::Database(const std::filesystem::path& path) : path_(path) {
         }
         for (const auto& table : schemaTables()) {
             if (!hasTable(*db_, table)) {
-                throw DatabaseError(fmt::format(
-                    "The database {} cannot be used: it has no table '{}'.", path.string(), table));
+                throw DatabaseError(
+                    translate("Database", "The database %1 cannot be used: it has no table '%2'.")
+                        .arg(path.string(), table));
             }
         }
         // One transaction for the whole upgrade: a step that fails leaves the file as it was.
@@ -98,8 +106,8 @@ Database::Database(const std::filesystem::path& path) : path_(path) {
         tx.commit();
     } catch (const SQLite::Exception& e) {
         db_.reset();
-        throw DatabaseError(
-            fmt::format("The database {} cannot be opened: {}", path.string(), e.what()));
+        throw DatabaseError(translate("Database", "The database %1 cannot be opened: %2")
+                                .arg(path.string(), e.what()));
     }
 }
 
@@ -108,14 +116,15 @@ Database::Database(const std::filesystem::path& path, ReadOnly) : path_(path) {
         db_ = std::make_unique<SQLite::Database>(path.string(), SQLite::OPEN_READONLY, 2000);
         for (const auto& table : schemaTables()) {
             if (!hasTable(*db_, table)) {
-                throw DatabaseError(fmt::format(
-                    "The database {} cannot be used: it has no table '{}'.", path.string(), table));
+                throw DatabaseError(
+                    translate("Database", "The database %1 cannot be used: it has no table '%2'.")
+                        .arg(path.string(), table));
             }
         }
     } catch (const SQLite::Exception& e) {
         db_.reset();
-        throw DatabaseError(
-            fmt::format("The database {} cannot be opened: {}", path.string(), e.what()));
+        throw DatabaseError(translate("Database", "The database %1 cannot be opened: %2")
+                                .arg(path.string(), e.what()));
     }
 }
 

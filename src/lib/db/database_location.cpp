@@ -1,11 +1,11 @@
 #include "lib/db/database_location.h"
 
 #include "lib/core/errors.h"
+#include "lib/core/translation.h"
 #include "lib/db/database_error.h"
 
 #include <array>
 #include <cstdlib>
-#include <fmt/format.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -44,7 +44,8 @@ DatabaseLocation locateDatabase(const std::optional<std::string>& option,
                                 const std::filesystem::path& defaultPath) {
     if (option) {
         if (option->empty()) {
-            throw UserError(std::string("--database: ") + emptyDatabaseOptionMessage);
+            throw UserError(translate("Database", "--database: %1")
+                                .arg(translate("Database", emptyDatabaseOptionMessage).str()));
         }
         return {*option, DatabaseSource::Option};
     }
@@ -87,7 +88,8 @@ std::filesystem::path defaultDatabasePath(const std::filesystem::path& programDi
 }
 
 std::string missingDatabaseMessage(const std::filesystem::path& path) {
-    return fmt::format("No database at {}; create one with zephra-cli init", path.string());
+    return translate("Database", "No database at %1; create one with zephra-cli init")
+        .arg(path.string());
 }
 
 std::unique_ptr<Database> openDatabase(const DatabaseLocation& location, bool createNamed) {
@@ -101,8 +103,9 @@ std::unique_ptr<Database> openDatabase(const DatabaseLocation& location, bool cr
     if (missing && !location.named() && location.path.has_parent_path()) {
         std::filesystem::create_directories(location.path.parent_path(), ec);
         if (ec) {
-            throw DatabaseError(fmt::format("The folder {} for the database cannot be made: {}",
-                                            location.path.parent_path().string(), ec.message()));
+            throw DatabaseError(
+                translate("Database", "The folder %1 for the database cannot be made: %2")
+                    .arg(location.path.parent_path().string(), ec.message()));
         }
     }
     return std::make_unique<Database>(location.path);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lib/core/translation.h"
 #include "lib/db/database.h"
 
 #include <filesystem>
@@ -14,7 +15,8 @@ inline constexpr const char* databaseFileName = "zephra.mdb";
 
 // The refusal of an empty --database value (a usage error, never "use the default"),
 // shown after the option's name.
-inline constexpr const char* emptyDatabaseOptionMessage = "an empty path names no database file";
+inline constexpr const char* emptyDatabaseOptionMessage =
+    ZEPHRA_TRANSLATE_NOOP("Database", "an empty path names no database file");
 
 // Where the path of the database came from. A file the operator named (on the command
 // line or in ZEPHRA_DB) is opened only when it exists, so a mistyped path is never

@@ -1,7 +1,8 @@
 #include "lib/db/engine_errors.h"
 
+#include "lib/core/translation.h"
+
 #include <SQLiteCpp/Exception.h>
-#include <fmt/format.h>
 #include <sqlite3.h>
 
 namespace zephra {
@@ -14,28 +15,30 @@ std::string failureMessage(const std::exception& failure, const std::filesystem:
     const std::string file = database.string();
     switch (engine->getErrorCode() & 0xFF) {
     case SQLITE_READONLY:
-        return fmt::format("The database {} cannot be changed: the file or its folder is "
-                           "read-only. Allow writing to it and try again.",
-                           file);
+        return translate("Database", "The database %1 cannot be changed: the file or its folder is "
+                                     "read-only. Allow writing to it and try again.")
+            .arg(file);
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return fmt::format("The database {} is in use by another program and cannot be changed "
-                           "now. Try again when that program has finished.",
-                           file);
+        return translate("Database", "The database %1 is in use by another program and cannot be "
+                                     "changed now. Try again when that program has finished.")
+            .arg(file);
     case SQLITE_FULL:
-        return fmt::format("The database {} cannot grow: the disk is full.", file);
+        return translate("Database", "The database %1 cannot grow: the disk is full.").arg(file);
     case SQLITE_IOERR:
-        return fmt::format("The database {} cannot be read or written: the system reported an "
-                           "error ({}).",
-                           file, engine->what());
+        return translate("Database",
+                         "The database %1 cannot be read or written: the system reported "
+                         "an error (%2).")
+            .arg(file, engine->what());
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
-        return fmt::format("The database {} is damaged ({}). Restore a backup of it.", file,
-                           engine->what());
+        return translate("Database", "The database %1 is damaged (%2). Restore a backup of it.")
+            .arg(file, engine->what());
     case SQLITE_CANTOPEN:
-        return fmt::format("The database {} cannot be opened.", file);
+        return translate("Database", "The database %1 cannot be opened.").arg(file);
     default:
-        return fmt::format("The database {} reported an error: {}", file, engine->what());
+        return translate("Database", "The database %1 reported an error: %2")
+            .arg(file, engine->what());
     }
 }
 

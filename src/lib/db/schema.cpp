@@ -1,6 +1,7 @@
 #include "lib/db/schema.h"
 
 #include "lib/core/text.h"
+#include "lib/core/translation.h"
 #include "lib/db/upgrade.h"
 
 #include <SQLiteCpp/Database.h>
@@ -473,7 +474,7 @@ bool addFieldIfMissing(SQLite::Database& db, std::string_view table, std::string
                        FieldType type, int size, bool allowZeroLength) {
     const auto fields = fieldsOf(db, table);
     if (fields.empty()) {
-        throw SQLite::Exception(fmt::format("The table '{}' does not exist.", table));
+        throw SQLite::Exception(translate("Database", "The table '%1' does not exist.").arg(table));
     }
     if (hasField(fields, field)) {
         return false;
