@@ -1,6 +1,7 @@
 #include "lib/masterdata/categories.h"
 
 #include "lib/core/text.h"
+#include "lib/core/translation.h"
 
 #include <array>
 
@@ -9,13 +10,24 @@ namespace zephra::masterdata {
 namespace {
 
 constexpr std::array<RaceCategory, 5> categories = {{
-    {1, "old", &RaceRow::old, "OL", "OL", " (Old Birds)", " (Old Birds)", "Old Birds"},
+    {1, "old", &RaceRow::old, "OL", "OL", ZEPHRA_TRANSLATE_NOOP("Masterdata", " (Old Birds)"),
+     ZEPHRA_TRANSLATE_NOOP("Masterdata", " (Old Birds)"),
+     ZEPHRA_TRANSLATE_NOOP("Masterdata", "Old Birds")},
     // On the clocking screen the second option picks the birds whose ring ends in "F",
     // and its printout is titled so.
-    {2, "yearling", &RaceRow::yearling, "YE", "YE", " (Yearlings)", " (Females)", "Yearling birds"},
-    {3, "young", &RaceRow::young, "YO", "YO", " (Young Birds)", " (Young Birds)", "Youngsters"},
-    {4, "females", &RaceRow::females, "", "FE", "", " (Females)", "Female Birds"},
-    {5, "females", &RaceRow::females, "AL", "AB", " (All Birds)", " (All Birds)", ""},
+    {2, "yearling", &RaceRow::yearling, "YE", "YE",
+     ZEPHRA_TRANSLATE_NOOP("Masterdata", " (Yearlings)"),
+     ZEPHRA_TRANSLATE_NOOP("Masterdata", " (Females)"),
+     ZEPHRA_TRANSLATE_NOOP("Masterdata", "Yearling birds")},
+    {3, "young", &RaceRow::young, "YO", "YO", ZEPHRA_TRANSLATE_NOOP("Masterdata", " (Young Birds)"),
+     ZEPHRA_TRANSLATE_NOOP("Masterdata", " (Young Birds)"),
+     ZEPHRA_TRANSLATE_NOOP("Masterdata", "Youngsters")},
+    {4, "females", &RaceRow::females, "", "FE", "",
+     ZEPHRA_TRANSLATE_NOOP("Masterdata", " (Females)"),
+     ZEPHRA_TRANSLATE_NOOP("Masterdata", "Female Birds")},
+    {5, "females", &RaceRow::females, "AL", "AB",
+     ZEPHRA_TRANSLATE_NOOP("Masterdata", " (All Birds)"),
+     ZEPHRA_TRANSLATE_NOOP("Masterdata", " (All Birds)"), ""},
 }};
 
 } // namespace

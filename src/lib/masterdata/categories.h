@@ -20,9 +20,10 @@ struct RaceCategory {
     std::optional<int64_t> RaceRow::*entries;
     const char* resultListLabel; // the "Cat" column of the clocking screen's list
     const char* readoutLabel;    // the category column of a clock's read-out list
-    const char* pageSuffix;      // the title of the published result page
-    const char* printSuffix;     // the title of the printed race result
-    const char* standingTitle;   // the season standings
+    // The texts below are named for translation; translate("Masterdata", text) shows them.
+    const char* pageSuffix;    // the title of the published result page
+    const char* printSuffix;   // the title of the printed race result
+    const char* standingTitle; // the season standings
 };
 
 // The categories, by code: 1 old, 2 yearling, 3 young, 4 female, 5 all birds.

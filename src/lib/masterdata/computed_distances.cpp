@@ -1,6 +1,7 @@
 #include "lib/masterdata/computed_distances.h"
 
 #include "lib/core/text.h"
+#include "lib/core/translation.h"
 #include "lib/db/database.h"
 #include "lib/masterdata/coordinates.h"
 #include "lib/snapshots/snapshots.h"
@@ -41,16 +42,21 @@ std::optional<double> storedCoordinate(const SQLite::Column& column, Axis axis,
     if (number && validCoordinate(column.getDouble(), axis)) {
         return column.getDouble();
     }
-    unusable.push_back(fmt::format("{}: the stored {} {} is not a coordinate; it counts as "
-                                   "unknown.",
-                                   place, axis == Axis::Latitude ? "latitude" : "longitude",
-                                   number ? fmt::format("{}", column.getDouble())
-                                          : "[" + column.getString() + "]"));
+    const std::string value =
+        number ? fmt::format("{}", column.getDouble()) : "[" + column.getString() + "]";
+    unusable.push_back(
+        axis == Axis::Latitude
+            ? translate("Masterdata",
+                        "%1: the stored latitude %2 is not a coordinate; it counts as unknown.")
+                  .arg(place, value)
+            : translate("Masterdata",
+                        "%1: the stored longitude %2 is not a coordinate; it counts as unknown.")
+                  .arg(place, value));
     return std::nullopt;
 }
 
 Places loadPlaces(Database& db, const char* sql, const std::optional<int64_t>& only,
-                  const char* kind, std::vector<std::string>& unusable) {
+                  const std::string& kind, std::vector<std::string>& unusable) {
     auto st = db.prepare(sql);
     bindAll(st, only);
     Places places;
@@ -59,8 +65,9 @@ Places loadPlaces(Database& db, const char* sql, const std::optional<int64_t>& o
         const int64_t id = st.getColumn(0).getInt64();
         std::string name(trim(optText(st.getColumn(1)).value_or("")));
         std::string licence(trim(optText(st.getColumn(2)).value_or("")));
-        const std::string place = licence.empty() ? fmt::format("{} {} (ID {})", kind, name, id)
-                                                  : fmt::format("{} {} [{}]", kind, name, licence);
+        const std::string place =
+            licence.empty() ? translate("Masterdata", "%1 %2 (ID %3)").arg(kind, name, id)
+                            : translate("Masterdata", "%1 %2 [%3]").arg(kind, name, licence);
         Location location{storedCoordinate(st.getColumn(3), Axis::Latitude, place, unusable),
                           storedCoordinate(st.getColumn(4), Axis::Longitude, place, unusable)};
         if (!location.known()) {
@@ -114,12 +121,13 @@ DistanceSummary computeDistances(Database& db, const DistanceScope& scope, Dista
     const Places fanciers = loadPlaces(db,
                                        "SELECT ID, name, Licence, Latitude, Longitude FROM Fancier "
                                        "WHERE ?1 IS NULL OR ID = ?1 ORDER BY ID",
-                                       scope.fancierId, "Fancier", summary.unusableCoordinates);
-    const Places racepoints =
-        loadPlaces(db,
-                   "SELECT ID, Racepoint, '', Latitude, Longitude FROM Racepoints "
-                   "WHERE ?1 IS NULL OR ID = ?1 ORDER BY ID",
-                   scope.racepointId, "Racepoint", summary.unusableCoordinates);
+                                       scope.fancierId, translate("Masterdata", "Fancier"),
+                                       summary.unusableCoordinates);
+    const Places racepoints = loadPlaces(
+        db,
+        "SELECT ID, Racepoint, '', Latitude, Longitude FROM Racepoints "
+        "WHERE ?1 IS NULL OR ID = ?1 ORDER BY ID",
+        scope.racepointId, translate("Masterdata", "Racepoint"), summary.unusableCoordinates);
     summary.skipped = static_cast<int>(fanciers.total * racepoints.total -
                                        fanciers.located.size() * racepoints.located.size());
 
@@ -224,33 +232,42 @@ std::string replaceDistancesQuestion(const DistanceSummary& preview, std::size_t
     const std::size_t count = preview.differences.size();
     const bool one = count == 1;
     std::string text =
-        fmt::format("{} typed {} from the computed {} by more than 1 m:\n", count,
-                    one ? "distance differs" : "distances differ", one ? "one" : "ones");
+        one ? translate("Masterdata", "%1 typed distance differs from the computed one by more "
+                                      "than 1 m:\n")
+                  .arg(count)
+            : translate("Masterdata", "%1 typed distances differ from the computed ones by more "
+                                      "than 1 m:\n")
+                  .arg(count);
     for (std::size_t i = 0; i < count && i < listed; ++i) {
         text += distanceDifferenceText(preview.differences[i]) + '\n';
     }
     if (count > listed) {
-        text += fmt::format("... and {} more\n", count - listed);
+        text += translate("Masterdata", "... and %1 more\n").arg(count - listed).str();
     }
-    return text + (one ? "\nReplace it with the computed distance?"
-                       : "\nReplace them with the computed distances?");
+    return text + (one ? translate("Masterdata", "\nReplace it with the computed distance?")
+                       : translate("Masterdata", "\nReplace them with the computed distances?"))
+                      .str();
 }
 
 std::string distanceSummaryText(const DistanceSummary& summary) {
-    std::string text = fmt::format("Distances computed from coordinates\n"
-                                   "Added: {}\n"
-                                   "Kept: {}\n"
-                                   "Replaced: {}\n"
-                                   "Unchanged: {}\n"
-                                   "Skipped (no coordinates): {}\n",
-                                   summary.added, summary.kept, summary.replaced, summary.unchanged,
-                                   summary.skipped);
+    std::string text =
+        translate("Masterdata", "Distances computed from coordinates\n"
+                                "Added: %1\n"
+                                "Kept: %2\n"
+                                "Replaced: %3\n"
+                                "Unchanged: %4\n"
+                                "Skipped (no coordinates): %5\n")
+            .arg(summary.added, summary.kept, summary.replaced, summary.unchanged, summary.skipped);
     for (const auto& unusable : summary.unusableCoordinates) {
         text += unusable + '\n';
     }
     if (!summary.differences.empty()) {
-        text += summary.replacing ? "Replaced, the stored distance differed by more than 1 m:\n"
-                                  : "Kept, the stored distance differs by more than 1 m:\n";
+        text +=
+            (summary.replacing
+                 ? translate("Masterdata",
+                             "Replaced, the stored distance differed by more than 1 m:\n")
+                 : translate("Masterdata", "Kept, the stored distance differs by more than 1 m:\n"))
+                .str();
     }
     for (const auto& d : summary.differences) {
         text += distanceDifferenceText(d) + '\n';
@@ -259,8 +276,8 @@ std::string distanceSummaryText(const DistanceSummary& summary) {
 }
 
 std::string distanceDifferenceText(const DistanceDifference& d) {
-    return fmt::format("{} [{}] - {}: stored {} m, computed {} m", d.fancier, d.licence,
-                       d.racepoint, d.stored, d.computed);
+    return translate("Masterdata", "%1 [%2] - %3: stored %4 m, computed %5 m")
+        .arg(d.fancier, d.licence, d.racepoint, d.stored, d.computed);
 }
 
 } // namespace zephra::masterdata

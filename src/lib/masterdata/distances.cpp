@@ -3,6 +3,7 @@
 #include "lib/core/errors.h"
 #include "lib/core/mask.h"
 #include "lib/core/text.h"
+#include "lib/core/translation.h"
 #include "lib/db/database.h"
 
 #include <cmath>
@@ -51,7 +52,8 @@ void storeDistance(Database& db, int64_t racepointId, int64_t distance, int64_t 
 
 void insertDistance(Database& db, int64_t fancierId, int64_t racepointId, int64_t distance) {
     if (distance < 1) {
-        throw UserError(noDistanceMessage, distanceTitle);
+        throw UserError(translate("Masterdata", noDistanceMessage),
+                        translate("Masterdata", distanceTitle));
     }
     storeDistance(db, racepointId, distance, fancierId);
 }
@@ -105,15 +107,17 @@ std::string missingDistanceSubject(Database& db, int64_t fancierId, int64_t race
     if (fancier.executeStep()) {
         const std::string name(trim(optText(fancier.getColumn(0)).value_or("")));
         const std::string licence(trim(optText(fancier.getColumn(1)).value_or("")));
-        subject = "Fancier: " + (name.empty() ? licence : name);
-        if (!name.empty() && !licence.empty()) {
-            subject += " (" + licence + ")";
-        }
+        subject =
+            !name.empty() && !licence.empty()
+                ? translate("Masterdata", "Fancier: %1 (%2)").arg(name, licence).str()
+                : translate("Masterdata", "Fancier: %1").arg(name.empty() ? licence : name).str();
     }
     const std::string racepoint(trim(
         db.queryText("SELECT Racepoint FROM Racepoints WHERE ID = ?", racepointId).value_or("")));
     if (!racepoint.empty()) {
-        subject += (subject.empty() ? "Racepoint: " : ", racepoint: ") + racepoint;
+        subject = subject.empty()
+                      ? translate("Masterdata", "Racepoint: %1").arg(racepoint).str()
+                      : translate("Masterdata", "%1, racepoint: %2").arg(subject, racepoint).str();
     }
     return subject;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lib/core/translation.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -50,8 +52,9 @@ std::string backspaceDistance(std::string_view cell);
 // The whole-number value of a cell's digits (0 when empty).
 int64_t cellDistance(std::string_view cell);
 
-inline constexpr const char* noDistanceMessage = "No distace entered !";
-inline constexpr const char* distanceTitle = "Distance";
+inline constexpr const char* noDistanceMessage =
+    ZEPHRA_TRANSLATE_NOOP("Masterdata", "No distace entered !");
+inline constexpr const char* distanceTitle = ZEPHRA_TRANSLATE_NOOP("Masterdata", "Distance");
 
 // Whose distance the missing-distance dialog asks for: "Fancier: name (licence),
 // racepoint: name", each part left out when it is not known.

@@ -75,13 +75,15 @@ bool licenceIsFree(Database& db, std::string_view licence, int64_t fancierId) {
 int64_t writeFancier(Database& db, const Fancier& fancier) {
     const std::string licence(trim(blankControlCharacters(fancier.licence)));
     if (licence.empty()) {
-        throw UserError(noLicenceMessage, licenceTitle);
+        throw UserError(translate("Masterdata", noLicenceMessage),
+                        translate("Masterdata", licenceTitle));
     }
     // The check and the write belong together: no other writer can slip the same
     // licence in between.
     Transaction tx(db.sql());
     if (!licenceIsFree(db, licence, fancier.id)) {
-        throw UserError(licenceExistsMessage, licenceTitle);
+        throw UserError(translate("Masterdata", licenceExistsMessage),
+                        translate("Masterdata", licenceTitle));
     }
     const std::string name = storedText(fancier.name);
     const std::string city = storedText(fancier.city);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lib/core/translation.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -62,8 +64,10 @@ struct FancierName {
 };
 std::vector<FancierName> fanciersByNameAndLicence(Database& db);
 
-inline constexpr const char* noLicenceMessage = "No Licence number entered !";
-inline constexpr const char* licenceExistsMessage = "The licence already exists in the database !";
-inline constexpr const char* licenceTitle = "Licence";
+inline constexpr const char* noLicenceMessage =
+    ZEPHRA_TRANSLATE_NOOP("Masterdata", "No Licence number entered !");
+inline constexpr const char* licenceExistsMessage =
+    ZEPHRA_TRANSLATE_NOOP("Masterdata", "The licence already exists in the database !");
+inline constexpr const char* licenceTitle = ZEPHRA_TRANSLATE_NOOP("Masterdata", "Licence");
 
 } // namespace zephra::masterdata

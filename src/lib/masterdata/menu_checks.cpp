@@ -1,5 +1,6 @@
 #include "lib/masterdata/menu_checks.h"
 
+#include "lib/core/translation.h"
 #include "lib/db/database.h"
 
 namespace zephra {
@@ -32,13 +33,15 @@ bool racepointsExist(Database& db) {
 std::vector<FirstStep> firstSteps(Database& db) {
     const auto any = [&](const char* sql) { return db.queryInt(sql).has_value(); };
     return {
-        {"Settings: club, province and the report titles", "Settings are under Tools",
-         settingsAreProper(db)},
-        {"Fanciers", "Fancier", any("SELECT 1 FROM Fancier LIMIT 1")},
-        {"Racepoints", "Racepoints", racepointsExist(db)},
-        {"Distances from the lofts to the racepoints", "Distances",
-         any("SELECT 1 FROM Distance LIMIT 1")},
-        {"Races", "Races", racesExist(db)},
+        {translate("Masterdata", "Settings: club, province and the report titles"),
+         translate("Masterdata", "Settings are under Tools"), settingsAreProper(db)},
+        {translate("Masterdata", "Fanciers"), translate("Masterdata", "Fancier"),
+         any("SELECT 1 FROM Fancier LIMIT 1")},
+        {translate("Masterdata", "Racepoints"), translate("Masterdata", "Racepoints"),
+         racepointsExist(db)},
+        {translate("Masterdata", "Distances from the lofts to the racepoints"),
+         translate("Masterdata", "Distances"), any("SELECT 1 FROM Distance LIMIT 1")},
+        {translate("Masterdata", "Races"), translate("Masterdata", "Races"), racesExist(db)},
     };
 }
 

@@ -2,10 +2,10 @@
 
 #include "lib/core/errors.h"
 #include "lib/core/text.h"
+#include "lib/core/translation.h"
 #include "lib/db/database.h"
 #include "lib/snapshots/snapshots.h"
 
-#include <fmt/format.h>
 
 namespace zephra::masterdata {
 
@@ -48,7 +48,8 @@ int64_t saveRacepoint(Database& db, int64_t editId, std::string_view name,
                       const Location* location) {
     const std::string trimmed(trim(name));
     if (trimmed.empty()) {
-        throw UserError(noRacepointNameMessage, racepointsTitle);
+        throw UserError(translate("Masterdata", noRacepointNameMessage),
+                        translate("Masterdata", racepointsTitle));
     }
     Transaction tx(db.sql());
     int64_t id = editId;
@@ -91,12 +92,13 @@ Location racepointLocation(Database& db, int64_t id) {
 void locateRacepoint(Database& db, int64_t id, const Location& location) {
     if (db.execute("UPDATE Racepoints SET Latitude = ?, Longitude = ? WHERE ID = ?",
                    location.latitude, location.longitude, id) == 0) {
-        throw UserError(fmt::format("There is no racepoint with the id {} !", id), racepointsTitle);
+        throw UserError(translate("Masterdata", "There is no racepoint with the id %1 !").arg(id),
+                        translate("Masterdata", racepointsTitle));
     }
 }
 
 std::string racepointCannotBeRemoved(std::string_view name) {
-    return "The racepoint [" + std::string(name) + "] cannot be removed !";
+    return translate("Masterdata", "The racepoint [%1] cannot be removed !").arg(name);
 }
 
 std::vector<std::string> racesFromRacepoint(Database& db, int64_t id) {
@@ -115,12 +117,19 @@ int64_t racepointDistanceCount(Database& db, int64_t id) {
 }
 
 std::string deleteRacepointQuestion(std::string_view name, int64_t distances) {
-    std::string question = "Remove the racepoint [" + std::string(name) + "] from the database ?\n";
     if (distances == 0) {
-        return question + "No loft distances go with it.";
+        return translate("Masterdata", "Remove the racepoint [%1] from the database ?\n"
+                                       "No loft distances go with it.")
+            .arg(name);
     }
-    return question + fmt::format("{} loft {} with it.", distances,
-                                  distances == 1 ? "distance goes" : "distances go");
+    if (distances == 1) {
+        return translate("Masterdata", "Remove the racepoint [%1] from the database ?\n"
+                                       "%2 loft distance goes with it.")
+            .arg(name, distances);
+    }
+    return translate("Masterdata", "Remove the racepoint [%1] from the database ?\n"
+                                   "%2 loft distances go with it.")
+        .arg(name, distances);
 }
 
 void checkRacepointUnused(Database& db, int64_t id) {
@@ -134,11 +143,15 @@ void checkRacepointUnused(Database& db, int64_t id) {
     for (const auto& race : races) {
         list += "\n" + race;
     }
-    throw UserError(fmt::format("The racepoint [{}] cannot be removed: {} {} released from it, "
-                                "and {} clockings would lose their distances.{}",
-                                name, races.size(), races.size() == 1 ? "race is" : "races are",
-                                races.size() == 1 ? "its" : "their", list),
-                    racepointsTitle);
+    throw UserError(
+        races.size() == 1
+            ? translate("Masterdata", "The racepoint [%1] cannot be removed: %2 race is released "
+                                      "from it, and its clockings would lose their distances.%3")
+                  .arg(name, races.size(), list)
+            : translate("Masterdata", "The racepoint [%1] cannot be removed: %2 races are released "
+                                      "from it, and their clockings would lose their distances.%3")
+                  .arg(name, races.size(), list),
+        translate("Masterdata", racepointsTitle));
 }
 
 void deleteRacepoint(Database& db, int64_t id) {
@@ -146,20 +159,21 @@ void deleteRacepoint(Database& db, int64_t id) {
         trim(db.queryText("SELECT Racepoint FROM Racepoints WHERE ID = ?", id).value_or("")));
     checkRacepointUnused(db, id);
     if (!db.queryInt("SELECT count(*) FROM Racepoints WHERE ID = ?", id).value_or(0)) {
-        throw UserError(racepointCannotBeRemoved(name), racepointsTitle);
+        throw UserError(racepointCannotBeRemoved(name), translate("Masterdata", racepointsTitle));
     }
     takeSnapshot(db, "delete-racepoint", name);
     try {
         Transaction tx(db.sql());
         db.execute("DELETE FROM Distance WHERE Racepoint = ?", id);
         if (db.execute("DELETE FROM Racepoints WHERE ID = ?", id) != 1) {
-            throw UserError(racepointCannotBeRemoved(name), racepointsTitle);
+            throw UserError(racepointCannotBeRemoved(name),
+                            translate("Masterdata", racepointsTitle));
         }
         tx.commit();
     } catch (const UserError&) {
         throw;
     } catch (const std::exception&) {
-        throw UserError(racepointCannotBeRemoved(name), racepointsTitle);
+        throw UserError(racepointCannotBeRemoved(name), translate("Masterdata", racepointsTitle));
     }
 }
 

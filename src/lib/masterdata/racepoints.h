@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lib/core/translation.h"
 #include "lib/masterdata/coordinates.h"
 
 #include <cstdint>
@@ -68,8 +69,9 @@ void checkRacepointUnused(Database& db, int64_t id);
 // when the database refuses, or when there is no such racepoint.
 void deleteRacepoint(Database& db, int64_t id);
 
-inline constexpr const char* noRacepointNameMessage = "No racepoint name entered !";
-inline constexpr const char* racepointsTitle = "Racepoints";
+inline constexpr const char* noRacepointNameMessage =
+    ZEPHRA_TRANSLATE_NOOP("Masterdata", "No racepoint name entered !");
+inline constexpr const char* racepointsTitle = ZEPHRA_TRANSLATE_NOOP("Masterdata", "Racepoints");
 std::string racepointCannotBeRemoved(std::string_view name);
 
 } // namespace zephra::masterdata

@@ -2,6 +2,7 @@
 
 #include "lib/core/datetime.h"
 #include "lib/core/text.h"
+#include "lib/core/translation.h"
 #include "lib/db/database.h"
 #include "lib/masterdata/race_row.h"
 #include "lib/masterdata/racepoints.h"
@@ -25,16 +26,18 @@ struct FieldCheck {
 };
 
 constexpr FieldCheck fieldChecks[] = {
-    {RaceField::BasketingDate, isValidDdmmyy, "Basketing Date",
-     "Invalid basketing date entered (6 digits required) !"},
-    {RaceField::RaceDate, isValidDdmmyy, "Race Date",
-     "Invalid Race Date entered (6 digits required) !"},
-    {RaceField::RaceTime, isValidHhmm, "Race Time",
-     "Invalid racetime entered (4 digits required) !"},
-    {RaceField::OvernightStart, isValidHhmmss, "Race Time",
-     "Invalid Over Night entered (6 digits required or '000000') !"},
-    {RaceField::OvernightEnd, isValidHhmmss, "Race Time",
-     "Invalid Over Night entered (6 digits required or '000000') !"},
+    {RaceField::BasketingDate, isValidDdmmyy, ZEPHRA_TRANSLATE_NOOP("Masterdata", "Basketing Date"),
+     ZEPHRA_TRANSLATE_NOOP("Masterdata", "Invalid basketing date entered (6 digits required) !")},
+    {RaceField::RaceDate, isValidDdmmyy, ZEPHRA_TRANSLATE_NOOP("Masterdata", "Race Date"),
+     ZEPHRA_TRANSLATE_NOOP("Masterdata", "Invalid Race Date entered (6 digits required) !")},
+    {RaceField::RaceTime, isValidHhmm, ZEPHRA_TRANSLATE_NOOP("Masterdata", "Race Time"),
+     ZEPHRA_TRANSLATE_NOOP("Masterdata", "Invalid racetime entered (4 digits required) !")},
+    {RaceField::OvernightStart, isValidHhmmss, ZEPHRA_TRANSLATE_NOOP("Masterdata", "Race Time"),
+     ZEPHRA_TRANSLATE_NOOP("Masterdata",
+                           "Invalid Over Night entered (6 digits required or '000000') !")},
+    {RaceField::OvernightEnd, isValidHhmmss, ZEPHRA_TRANSLATE_NOOP("Masterdata", "Race Time"),
+     ZEPHRA_TRANSLATE_NOOP("Masterdata",
+                           "Invalid Over Night entered (6 digits required or '000000') !")},
 };
 
 const std::string& fieldOf(const Race& race, RaceField field) {
@@ -90,7 +93,8 @@ void checkRaceEntry(const Race& race) {
         // The date check takes the text as typed; a text with letters or signs is no
         // date or time even where the digits around them would pass.
         if (!check.valid(value) || !allDigits(trimmed)) {
-            throw RaceEntryError(check.message, check.title, check.field);
+            throw RaceEntryError(translate("Masterdata", check.message),
+                                 translate("Masterdata", check.title), check.field);
         }
     }
 }
@@ -100,9 +104,9 @@ int64_t saveRace(Database& db, const Race& race) {
     const auto flight =
         db.queryText("SELECT Racepoint FROM Racepoints WHERE ID = ?", race.racepointId);
     if (!flight) {
-        throw UserError("The racepoint " + std::to_string(race.racepointId) +
-                            " does not exist in the database !",
-                        "Race Point");
+        throw UserError(translate("Masterdata", "The racepoint %1 does not exist in the database !")
+                            .arg(race.racepointId),
+                        translate("Masterdata", "Race Point"));
     }
     const std::string& name = *flight;
     const std::string basketing(trim(race.basketingDate));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lib/core/translation.h"
 #include "lib/masterdata/race_entry_error.h"
 
 #include <cstdint>
@@ -48,10 +49,10 @@ int64_t saveRace(Database& db, const Race& race);
 // all or nothing, after a snapshot of the database (refused when none can be written).
 void deleteRace(Database& db, int64_t id);
 
-inline constexpr const char* deleteRaceTitle = "Delete race";
-inline constexpr const char* deleteRaceQuestion =
-    "Do you want to delete the selected race from the database ?\n\n"
-    "(All pigeons entered will be removed as well !)";
+inline constexpr const char* deleteRaceTitle = ZEPHRA_TRANSLATE_NOOP("Masterdata", "Delete race");
+inline constexpr const char* deleteRaceQuestion = ZEPHRA_TRANSLATE_NOOP(
+    "Masterdata", "Do you want to delete the selected race from the database ?\n\n"
+                  "(All pigeons entered will be removed as well !)");
 
 // The race as a snapshot's name gives it: its name and its date, "Orleans 01-06-24";
 // the id when the race has neither, and "race <id>" when there is no such race.
