@@ -4,6 +4,7 @@
 #include "lib/core/errors.h"
 #include "lib/core/format.h"
 #include "lib/core/text.h"
+#include "lib/core/translation.h"
 #include "lib/db/database.h"
 #include "lib/db/keyed_values.h"
 #include "lib/db/savepoint.h"
@@ -23,7 +24,8 @@ namespace zephra::calc {
 namespace {
 
 constexpr std::string_view noNeutralisation = "000000";
-constexpr std::string_view dateCheckMessage = "Check Arrival Date or Date of Departure";
+constexpr const char* dateCheckMessage =
+    ZEPHRA_TRANSLATE_NOOP("Processing", "Check Arrival Date or Date of Departure");
 
 // The stored distance of one Distance row as a whole number of metres.
 long long storedDistance(const SQLite::Column& column) {
@@ -294,15 +296,18 @@ namespace {
 
 void checkReleaseData(const ReleaseData& release) {
     if (!isValidDdmmyy(release.releaseDate)) {
-        throw UserError("Invalid Race Date entered (6 digits required) !", "Race Date");
+        throw UserError(translate("Masterdata", "Invalid Race Date entered (6 digits required) !"),
+                        translate("Masterdata", "Race Date"));
     }
     if (!isFourDigitTime(release.releaseTime)) {
-        throw UserError("Invalid racetime entered (4 digits required) !", "Race Time");
+        throw UserError(translate("Masterdata", "Invalid racetime entered (4 digits required) !"),
+                        translate("Masterdata", "Race Time"));
     }
     if (!isSixDigitTime(release.neutralisationStart) ||
         !isSixDigitTime(release.neutralisationEnd)) {
-        throw UserError("Invalid Over Night entered (6 digits required or '000000') !",
-                        "Race Time");
+        throw UserError(
+            translate("Masterdata", "Invalid Over Night entered (6 digits required or '000000') !"),
+            translate("Masterdata", "Race Time"));
     }
 }
 
@@ -514,7 +519,7 @@ ClockingWarnings computeRace(Database& db, int64_t raceId, const RaceRelease& ra
         }
     }
     if (stopped) {
-        throw UserError(std::string(dateCheckMessage));
+        throw UserError(translate("Processing", dateCheckMessage));
     }
     // The fanciers of the clockings without a distance, by name (or licence).
     if (!withoutDistance.empty()) {
@@ -553,12 +558,12 @@ RaceRun calculateRaceClockings(Database& db, int64_t raceId, std::string_view re
                                std::string_view releaseTime, long long birdCount, int category) {
     auto race = loadRelease(db, raceId);
     if (!race) {
-        throw UserError("No Race selected");
+        throw UserError(translate("Processing", "No Race selected"));
     }
     if (birdCount < 0 || birdCount > maxBirdCount) {
-        throw UserError(fmt::format("{} birds cannot be stored as the number basketed: it must "
-                                    "lie between 0 and {}.",
-                                    birdCount, maxBirdCount));
+        throw UserError(translate("Processing", "%1 birds cannot be stored as the number "
+                                                "basketed: it must lie between 0 and %2.")
+                            .arg(birdCount, maxBirdCount));
     }
     race->release.releaseDate = std::string(releaseDate);
     race->release.releaseTime = std::string(releaseTime);
@@ -590,7 +595,7 @@ ClockingWarnings recalculateRace(Database& db, int64_t raceId,
                                  const std::function<void(int)>& progress) {
     const auto race = loadRelease(db, raceId);
     if (!race) {
-        throw UserError("No Race selected");
+        throw UserError(translate("Processing", "No Race selected"));
     }
     checkReleaseData(race->release);
     // One group of writes that commits with the outermost transaction, so a caller that

@@ -1,7 +1,8 @@
 #include "lib/calc/velocity.h"
 
+#include "lib/core/translation.h"
+
 #include <algorithm>
-#include <fmt/format.h>
 
 namespace zephra::calc {
 
@@ -28,12 +29,18 @@ std::string notComputedWarning(const std::vector<int64_t>& clockingIds, std::siz
         ids += (i ? ", " : "") + std::to_string(clockingIds[i]);
     }
     if (shown < clockingIds.size()) {
-        ids += fmt::format(" and {} more", clockingIds.size() - shown);
+        ids += translate("Processing", " and %1 more").arg(clockingIds.size() - shown).str();
     }
-    return fmt::format("{} {} could not be computed ({} {}): a date or time is not valid or "
-                       "lies before the release. {} velocity is set to 0.",
-                       clockingIds.size(), one ? "clocking" : "clockings", one ? "ID" : "IDs", ids,
-                       one ? "Its" : "Their");
+    if (one) {
+        return translate("Processing", "%1 clocking could not be computed (ID %2): a date or time "
+                                       "is not valid or lies before the release. Its velocity is "
+                                       "set to 0.")
+            .arg(clockingIds.size(), ids);
+    }
+    return translate("Processing", "%1 clockings could not be computed (IDs %2): a date or time "
+                                   "is not valid or lies before the release. Their velocity is set "
+                                   "to 0.")
+        .arg(clockingIds.size(), ids);
 }
 
 std::string noDistanceWarning(const std::vector<NoDistance>& clockings, std::size_t listed) {
@@ -44,18 +51,25 @@ std::string noDistanceWarning(const std::vector<NoDistance>& clockings, std::siz
     std::string names;
     const std::size_t shown = std::min(listed, clockings.size());
     for (std::size_t i = 0; i < shown; ++i) {
-        names +=
-            fmt::format("{}{}, ring {}", i ? "; " : "", clockings[i].fancier, clockings[i].ring);
+        names += (i ? "; " : "") + translate("Processing", "%1, ring %2")
+                                       .arg(clockings[i].fancier, clockings[i].ring)
+                                       .str();
     }
     if (shown < clockings.size()) {
-        names += fmt::format(" and {} more", clockings.size() - shown);
+        names += translate("Processing", " and %1 more").arg(clockings.size() - shown).str();
     }
-    return fmt::format("{} {} no distance: {} {} no distance from the race's racepoint ({}). "
-                       "{} distance and velocity are 0 until the distance is entered and the "
-                       "race recalculated.",
-                       clockings.size(), one ? "clocking has" : "clockings have",
-                       one ? "its fancier" : "their fanciers", one ? "has" : "have", names,
-                       one ? "Its" : "Their");
+    if (one) {
+        return translate("Processing", "%1 clocking has no distance: its fancier has no distance "
+                                       "from the race's racepoint (%2). Its distance and velocity "
+                                       "are 0 until the distance is entered and the race "
+                                       "recalculated.")
+            .arg(clockings.size(), names);
+    }
+    return translate("Processing",
+                     "%1 clockings have no distance: their fanciers have no distance "
+                     "from the race's racepoint (%2). Their distance and velocity are "
+                     "0 until the distance is entered and the race recalculated.")
+        .arg(clockings.size(), names);
 }
 
 std::string clockingWarning(const ClockingWarnings& warnings, std::size_t listed) {
