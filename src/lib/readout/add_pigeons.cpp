@@ -4,6 +4,7 @@
 #include "lib/core/datetime.h"
 #include "lib/core/errors.h"
 #include "lib/core/text.h"
+#include "lib/core/translation.h"
 #include "lib/db/database.h"
 
 namespace zephra::readout {
@@ -14,7 +15,7 @@ namespace {
 calc::RaceRelease loadRace(Database& db, int64_t raceId) {
     auto race = raceId < 1 ? std::nullopt : calc::loadRelease(db, raceId);
     if (!race) {
-        throw UserError("No Race entered");
+        throw UserError(translate("Readout", "No Race entered"));
     }
     for (std::string* text :
          {&race->release.releaseDate, &race->release.releaseTime,
@@ -46,7 +47,7 @@ std::optional<std::string> femaleMark(const ClockPigeonRecord& pigeon) {
 
 const ClockRaceRecord& clockRaceAt(const ClockState& clock, int position) {
     if (position < 1 || static_cast<std::size_t>(position) > clock.races.size()) {
-        throw UserError("No race selected");
+        throw UserError(translate("Readout", "No race selected"));
     }
     return clock.races[static_cast<std::size_t>(position) - 1];
 }
@@ -79,19 +80,24 @@ std::optional<std::string> unusableClockData(const ClockRaceRecord& race) {
     const struct {
         const std::string& field;
         bool date;
-        const char* name;
+        const char* message; // %1: the field as the clock holds it
     } fields[] = {
-        {race.setDate, true, "set date"},
-        {race.setTime, false, "set time"},
-        {race.readoutDate, true, "READOUT date"},
-        {race.readoutTime, false, "READOUT time"},
-        {race.clockReadoutTime, false, "clock time at the READOUT"},
+        {race.setDate, true,
+         ZEPHRA_TRANSLATE_NOOP("Readout", "No valid set date in this clock race: \"%1\"")},
+        {race.setTime, false,
+         ZEPHRA_TRANSLATE_NOOP("Readout", "No valid set time in this clock race: \"%1\"")},
+        {race.readoutDate, true,
+         ZEPHRA_TRANSLATE_NOOP("Readout", "No valid READOUT date in this clock race: \"%1\"")},
+        {race.readoutTime, false,
+         ZEPHRA_TRANSLATE_NOOP("Readout", "No valid READOUT time in this clock race: \"%1\"")},
+        {race.clockReadoutTime, false,
+         ZEPHRA_TRANSLATE_NOOP("Readout",
+                               "No valid clock time at the READOUT in this clock race: \"%1\"")},
     };
     for (const auto& f : fields) {
         const std::string text = storedText(f.field);
         if (!(f.date ? isDate(text) : isTime(text))) {
-            return "No valid " + std::string(f.name) + " in this clock race: \"" +
-                   shownText(f.field) + "\"";
+            return translate("Readout", f.message).arg(shownText(f.field)).str();
         }
     }
     return std::nullopt;
@@ -117,7 +123,7 @@ std::optional<std::string> checkClockRace(Database& db, int64_t raceId, const Cl
     }
     const auto& race = clock.races[static_cast<std::size_t>(clockRacePosition) - 1];
     if (storedText(race.readoutDate) == "000000") {
-        return "No READOUT for this clock !";
+        return translate("Readout", "No READOUT for this clock !").str();
     }
     if (auto unusable = unusableClockData(race)) {
         return unusable;
@@ -125,7 +131,7 @@ std::optional<std::string> checkClockRace(Database& db, int64_t raceId, const Cl
     const auto departure = loadRace(db, raceId).release;
     if (!checkAfterDeparture(departure.releaseDate, departure.releaseTime,
                              storedText(race.readoutDate), storedText(race.readoutTime))) {
-        return "READOUT before Departure time";
+        return translate("Readout", "READOUT before Departure time").str();
     }
     return std::nullopt;
 }
@@ -160,14 +166,14 @@ AddPigeonsResult addPigeons(Database& db, const ClockState& clock, int64_t raceI
     setting.clockTime = storedText(clockRace.clockReadoutTime);
     if (clocking) {
         if (setting.controlDate == "000000") {
-            throw UserError("No READOUT for this race found, make one first");
+            throw UserError(translate("Readout", "No READOUT for this race found, make one first"));
         }
         if (auto unusable = unusableClockData(clockRace)) {
             throw UserError(*unusable);
         }
         if (!checkAfterDeparture(race.releaseDate, race.releaseTime, setting.controlDate,
                                  setting.controlTime)) {
-            throw UserError("READOUT before Departure time");
+            throw UserError(translate("Readout", "READOUT before Departure time"));
         }
     }
 
@@ -220,8 +226,9 @@ AddPigeonsResult addPigeons(Database& db, const ClockState& clock, int64_t raceI
             !checkAfterDeparture(race.releaseDate, race.releaseTime, clockDate, clockTime)) {
             ++result.skippedBeforeDeparture;
             if (hooks.message) {
-                hooks.message("Clocking time before Departure time for pigeon " +
-                              shownText(pigeon.ring));
+                hooks.message(
+                    translate("Readout", "Clocking time before Departure time for pigeon %1")
+                        .arg(shownText(pigeon.ring)));
             }
             continue;
         }

@@ -1,6 +1,7 @@
 #include "lib/readout/clock_file.h"
 
 #include "lib/core/text.h"
+#include "lib/core/translation.h"
 
 namespace zephra::readout {
 
@@ -57,15 +58,15 @@ std::string_view trimBlanks(std::string_view text) {
 const char* missingSectionMessage(ClockSection section) {
     switch (section) {
     case ClockSection::Identity:
-        return "No valid (clock) data in this clock !";
+        return ZEPHRA_TRANSLATE_NOOP("Readout", "No valid (clock) data in this clock !");
     case ClockSection::Owner:
-        return "No valid (fancier) data in this clock !";
+        return ZEPHRA_TRANSLATE_NOOP("Readout", "No valid (fancier) data in this clock !");
     case ClockSection::Races:
-        return "No valid (timer)data in this clock !";
+        return ZEPHRA_TRANSLATE_NOOP("Readout", "No valid (timer)data in this clock !");
     case ClockSection::Pigeons:
         break;
     }
-    return "No valid (pigeon)data in this clock !";
+    return ZEPHRA_TRANSLATE_NOOP("Readout", "No valid (pigeon)data in this clock !");
 }
 
 ClockFile parseClockFile(std::string_view bytes) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lib/core/translation.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -62,6 +64,7 @@ struct ClockPigeonRecord {
 enum class ClockSection { Identity, Owner, Races, Pigeons };
 
 // "No valid (clock) data in this clock !" and its kin.
+// Named for translation: translate("Readout", text) shows it.
 const char* missingSectionMessage(ClockSection section);
 
 // A clock file as far as it could be read. The sections before `missing` are there;

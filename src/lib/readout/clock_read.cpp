@@ -3,6 +3,7 @@
 #include "lib/calc/race_calc.h"
 #include "lib/core/errors.h"
 #include "lib/core/text.h"
+#include "lib/core/translation.h"
 #include "lib/db/database.h"
 #include "lib/masterdata/race_row.h"
 
@@ -50,31 +51,31 @@ ClockRead readClock(Database& db, int64_t raceId, std::string_view bytes, Readou
                     const ReadHooks& hooks) {
     const auto chosen = raceId >= 1 ? masterdata::readRace(db, raceId) : std::nullopt;
     if (!chosen) {
-        throw UserError("No Race entered");
+        throw UserError(translate("Readout", "No Race entered"));
     }
     const std::optional<int64_t> racepoint = chosen->Racepoint;
 
     ClockRead read;
     ClockFile file = parseClockFile(bytes);
     if (!file.identity) {
-        read.failure = missingSectionMessage(*file.missing);
+        read.failure = translate("Readout", missingSectionMessage(*file.missing));
         return read;
     }
     const std::string clockId = clockIdentifier(*file.identity);
     read.label = clockId;
     if (clockAlreadyLoaded(db, clockId, raceId, mode) && hooks.warn) {
-        hooks.warn("Clock already loaded");
+        hooks.warn(translate("Readout", "Clock already loaded"));
     }
     if (!file.owner) {
         // A partial owner record adds no fancier and asks for no distance.
-        read.failure = missingSectionMessage(*file.missing);
+        read.failure = translate("Readout", missingSectionMessage(*file.missing));
         return read;
     }
     const std::string ownerName = shownText(file.owner->name);
     read.label += " " + ownerName;
     if (file.missing) {
         // A damaged file adds no fancier and asks for no distance.
-        read.failure = missingSectionMessage(*file.missing);
+        read.failure = translate("Readout", missingSectionMessage(*file.missing));
         return read;
     }
     // An owner record without a licence names nobody (a blank or zeroed clock): it adds
