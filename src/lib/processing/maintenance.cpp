@@ -3,6 +3,7 @@
 #include "lib/core/errors.h"
 #include "lib/core/output_file.h"
 #include "lib/core/text.h"
+#include "lib/core/translation.h"
 #include "lib/db/database.h"
 #include "lib/db/schema.h"
 #include "lib/masterdata/race_row.h"
@@ -22,12 +23,13 @@ namespace zephra::processing {
 
 void deleteRace(Database& db, int64_t raceId) {
     takeSnapshot(db, "delete-race", masterdata::raceSnapshotSubject(db, raceId));
-    allOrNothing(db, "Delete Race", [&] { masterdata::removeRaceAndItsRows(db, raceId); });
+    allOrNothing(db, ZEPHRA_TRANSLATE_NOOP("Processing", "Delete Race"),
+                 [&] { masterdata::removeRaceAndItsRows(db, raceId); });
 }
 
 void undoProcessing(Database& db, int64_t raceId) {
     takeSnapshot(db, "unprocess", masterdata::raceSnapshotSubject(db, raceId));
-    allOrNothing(db, "Undo Result Processing", [&] {
+    allOrNothing(db, ZEPHRA_TRANSLATE_NOOP("Processing", "Undo Result Processing"), [&] {
         db.execute("DELETE FROM Results WHERE Race = ?", raceId);
         db.execute("UPDATE Races SET proces = 0 WHERE ID = ?", raceId);
     });
@@ -35,7 +37,7 @@ void undoProcessing(Database& db, int64_t raceId) {
 
 int restoreRace(Database& db, int64_t raceId) {
     takeSnapshot(db, "restore-race", masterdata::raceSnapshotSubject(db, raceId));
-    return allOrNothing(db, "Restore Race", [&] {
+    return allOrNothing(db, ZEPHRA_TRANSLATE_NOOP("Processing", "Restore Race"), [&] {
         const int copied = copyRaceRows(db.sql(), "Archive", "Clocks", raceId);
         db.execute("DELETE FROM Archive WHERE vlucht = ?", raceId);
         return copied;
@@ -44,7 +46,7 @@ int restoreRace(Database& db, int64_t raceId) {
 
 void deletePigeonTable(Database& db) {
     takeSnapshot(db, "delete-register");
-    allOrNothing(db, "Delete Pigeon Table", [&] {
+    allOrNothing(db, ZEPHRA_TRANSLATE_NOOP("Processing", "Delete Pigeon Table"), [&] {
         db.execute("DELETE FROM Results");
         db.execute("DELETE FROM PigeonTable");
     });
@@ -52,12 +54,13 @@ void deletePigeonTable(Database& db) {
 
 void undoAllProcessing(Database& db) {
     takeSnapshot(db, "unprocess-all");
-    allOrNothing(db, "Undo all Result Processing", [&] { db.execute("DELETE FROM Results"); });
+    allOrNothing(db, ZEPHRA_TRANSLATE_NOOP("Processing", "Undo all Result Processing"),
+                 [&] { db.execute("DELETE FROM Results"); });
 }
 
 void removeAllRaces(Database& db) {
     takeSnapshot(db, "remove-all");
-    allOrNothing(db, "Remove all race files", [&] {
+    allOrNothing(db, ZEPHRA_TRANSLATE_NOOP("Processing", "Remove all race files"), [&] {
         db.execute("DELETE FROM Results");
         db.execute("DELETE FROM Archive");
         db.execute("DELETE FROM Clocks");
@@ -86,30 +89,35 @@ void makeBackup(Database& db, const std::filesystem::path& target) {
             // a copy that did not reach its end must not be kept as a backup.
             const int result = backup.executeStep(-1);
             if (result != SQLITE_DONE) {
-                throw SQLite::Exception(
-                    fmt::format("the copy did not complete ({})", sqlite3_errstr(result)), result);
+                throw SQLite::Exception(translate("Processing", "the copy did not complete (%1)")
+                                            .arg(sqlite3_errstr(result)),
+                                        result);
             }
         });
     } catch (const SQLite::Exception& e) {
-        throw UserError(
-            fmt::format("The backup could not be written to {}.\n{}", target.string(), e.what()));
+        throw UserError(translate("Processing", "The backup could not be written to %1.\n%2")
+                            .arg(target.string(), e.what()));
     }
 }
 
 DriverCommand clockDriverCommand(Database& db, const std::filesystem::path& programFolder) {
     const auto settings = masterdata::loadSettings(db);
     if (!settings) {
-        throw UserError("No Settings available !", "RS 485");
+        throw UserError(translate("Processing", "No Settings available !"),
+                        translate("Processing", "RS 485"));
     }
     const std::string port(trim(settings->com));
     if (port != "1" && port != "2" && port != "3" && port != "4") {
-        throw UserError("No communication port chosen in the settings (COM 1 to COM 4) !",
-                        "RS 485");
+        throw UserError(
+            translate("Processing",
+                      "No communication port chosen in the settings (COM 1 to COM 4) !"),
+            translate("Processing", "RS 485"));
     }
     DriverCommand command{programFolder / "RS485.EXE", port};
     std::error_code ec;
     if (!std::filesystem::is_regular_file(command.program, ec)) {
-        throw UserError("No Driver Found !", "RS 485");
+        throw UserError(translate("Processing", "No Driver Found !"),
+                        translate("Processing", "RS 485"));
     }
     return command;
 }

@@ -2,6 +2,7 @@
 
 #include "lib/core/errors.h"
 #include "lib/core/text.h"
+#include "lib/core/translation.h"
 #include "lib/db/database.h"
 
 #include <algorithm>
@@ -9,9 +10,9 @@
 
 namespace zephra::processing {
 
-const char* const invalidOvernightMessage =
-    "Invalid Over Night entered (6 digits required or '000000') !";
-const char* const overnightTitle = "Overnight Corrections";
+const char* const invalidOvernightMessage = ZEPHRA_TRANSLATE_NOOP(
+    "Masterdata", "Invalid Over Night entered (6 digits required or '000000') !");
+const char* const overnightTitle = ZEPHRA_TRANSLATE_NOOP("Processing", "Overnight Corrections");
 
 namespace {
 bool isTime(const std::string& text) {
@@ -34,7 +35,8 @@ OvernightField invalidOvernightField(const OvernightCorrection& correction) {
 
 int applyOvernightCorrection(Database& db, int64_t raceId, const OvernightCorrection& correction) {
     if (invalidOvernightField(correction) != OvernightField::None) {
-        throw UserError(invalidOvernightMessage, overnightTitle);
+        throw UserError(translate("Masterdata", invalidOvernightMessage),
+                        translate("Processing", overnightTitle));
     }
     return db.execute("UPDATE Clocks SET neutral = ?, Neutre = ? WHERE club = ? AND Vlucht = ?",
                       correction.start, correction.end, correction.club, raceId);

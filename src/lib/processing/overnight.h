@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lib/core/translation.h"
+
 #include <cstdint>
 #include <string>
 
@@ -23,6 +25,7 @@ enum class OvernightField { None, Start, End };
 OvernightField invalidOvernightField(const OvernightCorrection& correction);
 
 // The message for an invalid time, with its title "Overnight Corrections".
+// Named for translation: the message in the "Masterdata" context, the title in "Processing".
 extern const char* const invalidOvernightMessage;
 extern const char* const overnightTitle;
 

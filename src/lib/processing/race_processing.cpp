@@ -3,6 +3,7 @@
 #include "lib/calc/velocity.h"
 #include "lib/core/errors.h"
 #include "lib/core/text.h"
+#include "lib/core/translation.h"
 #include "lib/db/database.h"
 #include "lib/db/keyed_values.h"
 #include "lib/db/schema.h"
@@ -15,7 +16,6 @@
 
 #include <algorithm>
 #include <array>
-#include <fmt/format.h>
 #include <map>
 #include <numeric>
 #include <optional>
@@ -150,21 +150,24 @@ float prizePercentage(std::string_view validatie) {
 float prizePercentage(Database& db) {
     const auto settings = masterdata::loadSettings(db);
     if (!settings) {
-        throw UserError("No Settings in the database !", "Settings");
+        throw UserError(translate("Processing", "No Settings in the database !"),
+                        translate("Processing", "Settings"));
     }
     const float percentage = prizePercentage(settings->validatie);
     if (!(percentage > 0)) {
-        throw UserError(fmt::format(
-            "No points can be calculated: the prize percentage (the first two characters of "
-            "\"Validation\" in the settings, now \"{}\") must be a number above 0.",
-            settings->validatie));
+        throw UserError(
+            translate("Processing",
+                      "No points can be calculated: the prize percentage (the first two characters "
+                      "of \"Validation\" in the settings, now \"%1\") must be a number above 0.")
+                .arg(settings->validatie));
     }
     return percentage;
 }
 
 void requireRace(Database& db, int64_t raceId) {
     if (!masterdata::raceExists(db, raceId)) {
-        throw UserError(fmt::format("There is no race {} in the database.", raceId));
+        throw UserError(
+            translate("Processing", "There is no race %1 in the database.").arg(raceId));
     }
 }
 
@@ -229,7 +232,7 @@ bool calculatePoints(Database& db, int64_t raceId, const Progress& progress) {
         update.set(2, row.coef);
         update.set(3, row.place);
     }
-    allOrNothing(db, "Calculate points", [&] {
+    allOrNothing(db, ZEPHRA_TRANSLATE_NOOP("Processing", "Calculate points"), [&] {
         update.run(db,
                    "UPDATE Clocks SET points = keyed_value(ID, 0), pointsduivin = "
                    "ifnull(keyed_value(ID, 1), pointsduivin), coef = keyed_value(ID, 2), "
@@ -243,7 +246,7 @@ int processResult(Database& db, int64_t raceId, const Progress& progress) {
     requireRace(db, raceId);
     const auto race = masterdata::readRace(db, raceId);
     if (race->proces.value_or(0) != 0) {
-        throw UserError("Race already processed");
+        throw UserError(translate("Processing", "Race already processed"));
     }
 
     // Every clocking of the race once, fastest first; each list takes its scorers.
@@ -342,7 +345,7 @@ int processResult(Database& db, int64_t raceId, const Progress& progress) {
         }
     }
 
-    return allOrNothing(db, "Process Result", [&] {
+    return allOrNothing(db, ZEPHRA_TRANSLATE_NOOP("Processing", "Process Result"), [&] {
         db.execute("UPDATE Races SET proces = 1 WHERE ID = ?", raceId);
 
         // New pigeons are registered in the order they were met and take the IDs that
@@ -401,15 +404,15 @@ int processResult(Database& db, int64_t raceId, const Progress& progress) {
 
 ArchiveCount archiveRace(Database& db, int64_t raceId) {
     takeSnapshot(db, "archive", masterdata::raceSnapshotSubject(db, raceId));
-    return allOrNothing(db, "Archive Race", [&] {
+    return allOrNothing(db, ZEPHRA_TRANSLATE_NOOP("Processing", "Archive Race"), [&] {
         ArchiveCount count;
         count.clockings = copyRaceRows(db.sql(), "Clocks", "Archive", raceId);
         const int deletedClockings = db.execute("DELETE FROM Clocks WHERE vlucht = ?", raceId);
         count.pigeons = copyRaceRows(db.sql(), "Pigeons", "Pigeonsar", raceId);
         const int deletedPigeons = db.execute("DELETE FROM Pigeons WHERE vlucht = ?", raceId);
         if (deletedClockings != count.clockings || deletedPigeons != count.pigeons) {
-            throw UserError("The race could not be archived: not every row was copied. Nothing "
-                            "was changed.");
+            throw UserError(translate("Processing", "The race could not be archived: not every "
+                                                    "row was copied. Nothing was changed."));
         }
         return count;
     });

@@ -2,6 +2,7 @@
 
 #include "lib/core/errors.h"
 #include "lib/core/format.h"
+#include "lib/core/translation.h"
 #include "lib/db/database.h"
 #include "lib/masterdata/categories.h"
 #include "lib/report/page_frame.h"
@@ -16,8 +17,10 @@ namespace zephra::processing {
 
 namespace {
 
-constexpr const char* noPigeons = "No Pigeons for this category !";
-constexpr const char* registerError = "General error in the Pigeon-Table !!";
+constexpr const char* noPigeons =
+    ZEPHRA_TRANSLATE_NOOP("Processing", "No Pigeons for this category !");
+constexpr const char* registerError =
+    ZEPHRA_TRANSLATE_NOOP("Processing", "General error in the Pigeon-Table !!");
 
 // Adds one counted value to a single-precision total, as the standing keeps it.
 float addToTotal(float total, double value) {
@@ -35,7 +38,8 @@ std::string categoryCode(Category category) {
 }
 
 std::string categoryTitle(Category category) {
-    return masterdata::findCategory(static_cast<int>(category))->standingTitle;
+    return translate("Masterdata",
+                     masterdata::findCategory(static_cast<int>(category))->standingTitle);
 }
 
 namespace {
@@ -95,7 +99,7 @@ StandingTable calculateAcePigeons(Database& db, Category category, int bestOf) {
         }
     }
     if (table.empty()) {
-        throw UserError(noPigeons);
+        throw UserError(translate("Processing", noPigeons));
     }
     // More counted results first; among equal counts the lower total. The sort is
     // stable, so full ties keep ascending register order.
@@ -151,7 +155,7 @@ StandingTable calculateChampionship(Database& db, Category category, int bestOf)
         }
     }
     if (table.empty()) {
-        throw UserError(noPigeons);
+        throw UserError(translate("Processing", noPigeons));
     }
     // More counted birds first; among equal counts the higher total; full ties keep
     // ascending fancier order.
@@ -170,7 +174,7 @@ std::vector<StandingLine> acePigeonLines(Database& db, const StandingTable& tabl
     for (const auto& entry : table) {
         bindAll(st, entry.pigeon);
         if (!st.executeStep()) {
-            throw UserError(registerError);
+            throw UserError(translate("Processing", registerError));
         }
         StandingLine line;
         line.position = static_cast<int>(lines.size()) + 1;
@@ -192,7 +196,7 @@ std::vector<StandingLine> championshipLines(Database& db, const StandingTable& t
     for (const auto& entry : table) {
         bindAll(st, entry.fancier);
         if (!st.executeStep()) {
-            throw UserError(registerError);
+            throw UserError(translate("Processing", registerError));
         }
         StandingLine line;
         line.position = static_cast<int>(lines.size()) + 1;
@@ -240,14 +244,16 @@ report::Report printAcePigeons(Database& db, Category category, const StandingTa
     const StandingColumn coefficient{170, 29.5, Align::Right, true, report::Fit::Whole};
     report::FrameHeader header;
     std::tie(header.line1, header.line2) = report::reportTitleLines(db);
-    header.subtitleLeft = "Ace - Pigeon Calculation : " + categoryTitle(category);
-    header.subtitleRight = "Total Birds : " + std::to_string(table.size());
-    header.columns = {titleCell(pos, "Pos"),
-                      titleCell(breeder, "Breeder"),
-                      titleCell(licence, "ID-Fancier"),
-                      titleCell(bird, "Bird"),
-                      titleCell(price, "Price"),
-                      titleCell(coefficient, "Coëfficient")};
+    header.subtitleLeft =
+        translate("Reports", "Ace - Pigeon Calculation : %1").arg(categoryTitle(category));
+    header.subtitleRight =
+        translate("Reports", "Total Birds : %1").arg(std::to_string(table.size()));
+    header.columns = {titleCell(pos, translate("Reports", "Pos")),
+                      titleCell(breeder, translate("Reports", "Breeder")),
+                      titleCell(licence, translate("Reports", "ID-Fancier")),
+                      titleCell(bird, translate("Reports", "Bird")),
+                      titleCell(price, translate("Reports", "Price")),
+                      titleCell(coefficient, translate("Reports", "Coëfficient"))};
     std::vector<report::BodyLine> body;
     for (const auto& line : acePigeonLines(db, table)) {
         body.push_back({valueCell(pos, std::to_string(line.position)),
@@ -255,7 +261,7 @@ report::Report printAcePigeons(Database& db, Category category, const StandingTa
                         valueCell(bird, line.bird), valueCell(price, std::to_string(line.count)),
                         valueCell(coefficient, formatSingle(line.total, "0.00"))});
     }
-    return report::framedReport("Ace Pigeons", header, body, width, height);
+    return report::framedReport(translate("Reports", "Ace Pigeons"), header, body, width, height);
 }
 
 report::Report printChampionship(Database& db, Category category, const StandingTable& table,
@@ -268,11 +274,15 @@ report::Report printChampionship(Database& db, Category category, const Standing
     const StandingColumn points{140, 29.5, Align::Right, true, report::Fit::Whole};
     report::FrameHeader header;
     std::tie(header.line1, header.line2) = report::reportTitleLines(db);
-    header.subtitleLeft = "Championship - Calculation : " + categoryTitle(category);
-    header.subtitleRight = "Total Fanciers : " + std::to_string(table.size());
-    header.columns = {titleCell(pos, "Pos"), titleCell(breeder, "Breeder"),
-                      titleCell(licence, "ID-Fancier"), titleCell(birds, "Birds"),
-                      titleCell(points, "Points")};
+    header.subtitleLeft =
+        translate("Reports", "Championship - Calculation : %1").arg(categoryTitle(category));
+    header.subtitleRight =
+        translate("Reports", "Total Fanciers : %1").arg(std::to_string(table.size()));
+    header.columns = {titleCell(pos, translate("Reports", "Pos")),
+                      titleCell(breeder, translate("Reports", "Breeder")),
+                      titleCell(licence, translate("Reports", "ID-Fancier")),
+                      titleCell(birds, translate("Reports", "Birds")),
+                      titleCell(points, translate("Reports", "Points"))};
     std::vector<report::BodyLine> body;
     for (const auto& line : championshipLines(db, table)) {
         body.push_back({valueCell(pos, std::to_string(line.position)),
@@ -280,7 +290,7 @@ report::Report printChampionship(Database& db, Category category, const Standing
                         valueCell(birds, std::to_string(line.count)),
                         valueCell(points, formatSingle(line.total, "0.00"))});
     }
-    return report::framedReport("Championship", header, body, width, height);
+    return report::framedReport(translate("Reports", "Championship"), header, body, width, height);
 }
 
 } // namespace zephra::processing
