@@ -3,13 +3,13 @@
 #include "lib/core/errors.h"
 #include "lib/core/output_file.h"
 #include "lib/core/text.h"
+#include "lib/core/translation.h"
 #include "lib/db/database.h"
 #include "lib/exchange/rdt_file.h"
 #include "lib/masterdata/race_row.h"
 #include "lib/masterdata/settings_row.h"
 
 #include <algorithm>
-#include <fmt/format.h>
 #include <ostream>
 
 namespace zephra::exchange {
@@ -19,7 +19,8 @@ namespace {
 masterdata::SettingsRow requireSettings(Database& db) {
     auto settings = masterdata::loadSettings(db);
     if (!settings) {
-        throw UserError("No Settings available !", "Club - Province");
+        throw UserError(translate("Exchange", "No Settings available !"),
+                        translate("Exchange", "Club - Province"));
     }
     return *settings;
 }
@@ -43,9 +44,10 @@ int32_t countRows(Database& db, std::string_view sql, int64_t raceId) {
 } // namespace
 
 std::string passwordTooLong(std::size_t characters) {
-    return fmt::format("The password has {} characters, and a race data file keeps only {}: "
-                       "the import asks for exactly those. Type a password of {} characters.",
-                       characters, rdtPasswordSize, rdtPasswordSize);
+    return translate("Exchange", "The password has %1 characters, and a race data file keeps "
+                                 "only %2: the import asks for exactly those. Type a password of "
+                                 "%2 characters.")
+        .arg(characters, rdtPasswordSize);
 }
 
 std::string exportFileName(std::string_view club, std::string_view raceDate) {
@@ -63,19 +65,19 @@ std::string exportFileName(Database& db, int64_t raceId) {
     const auto settings = requireSettings(db);
     const auto race = masterdata::readRace(db, raceId);
     if (!race) {
-        throw UserError("No Race selected");
+        throw UserError(translate("Exchange", "No Race selected"));
     }
     return exportFileName(settings.club, race->racedate.value_or(""));
 }
 
 void checkExportPassword(std::string_view password) {
     if (characterCount(password) < minimumPasswordLength) {
-        throw UserError("No password or not enough caracters entered");
+        throw UserError(translate("Exchange", "No password or not enough caracters entered"));
     }
     // The file holds single-byte characters: a character without one would be stored as
     // "?", and any other such character would then open the file.
     if (!windows1252Exactly(password)) {
-        throw UserError(std::string(passwordNotStorable));
+        throw UserError(translate("Exchange", passwordNotStorable.data()));
     }
     if (characterCount(password) > rdtPasswordSize) {
         throw UserError(passwordTooLong(characterCount(password)));
@@ -85,30 +87,36 @@ void checkExportPassword(std::string_view password) {
 std::vector<TextLoss> exportTextLosses(Database& db, int64_t raceId) {
     std::vector<std::pair<std::string, std::string>> texts; // field, text
     if (const auto race = masterdata::readRace(db, raceId)) {
-        texts.emplace_back("Race", race->label());
+        texts.emplace_back(ZEPHRA_TRANSLATE_NOOP("Exchange", "Race"), race->label());
     }
     if (const auto settings = masterdata::loadSettings(db)) {
-        texts.emplace_back("Club", textOr(settings->club, " "));
-        texts.emplace_back("Province", textOr(settings->province, " "));
+        texts.emplace_back(ZEPHRA_TRANSLATE_NOOP("Exchange", "Club"), textOr(settings->club, " "));
+        texts.emplace_back(ZEPHRA_TRANSLATE_NOOP("Exchange", "Province"),
+                           textOr(settings->province, " "));
     }
     // Every text of the records, each distinct one once; the values are bound.
     constexpr const char* fields[][2] = {
-        {"Name", "SELECT DISTINCT Fancier.name FROM Fancier INNER JOIN Pigeons ON Fancier.ID = "
-                 "Pigeons.Liefhebber WHERE Pigeons.vlucht = ?1 UNION SELECT Fancier.name FROM "
-                 "Fancier INNER JOIN Clocks ON Fancier.ID = Clocks.Liefhebber WHERE "
-                 "Clocks.vlucht = ?1"},
-        {"Licence", "SELECT DISTINCT Fancier.Licence FROM Fancier INNER JOIN Pigeons ON "
-                    "Fancier.ID = Pigeons.Liefhebber WHERE Pigeons.vlucht = ?1 UNION SELECT "
-                    "Fancier.Licence FROM Fancier INNER JOIN Clocks ON Fancier.ID = "
-                    "Clocks.Liefhebber WHERE Clocks.vlucht = ?1"},
-        {"Ring", "SELECT DISTINCT Pigeons.ring FROM Fancier INNER JOIN Pigeons ON Fancier.ID = "
-                 "Pigeons.Liefhebber WHERE Pigeons.vlucht = ?1 UNION SELECT Clocks.ring FROM "
-                 "Fancier INNER JOIN Clocks ON Fancier.ID = Clocks.Liefhebber WHERE "
-                 "Clocks.vlucht = ?1"},
-        {"Club", "SELECT DISTINCT Clocks.club FROM Fancier INNER JOIN Clocks ON Fancier.ID = "
-                 "Clocks.Liefhebber WHERE Clocks.vlucht = ?1"},
-        {"Province", "SELECT DISTINCT Clocks.province FROM Fancier INNER JOIN Clocks ON "
-                     "Fancier.ID = Clocks.Liefhebber WHERE Clocks.vlucht = ?1"},
+        {ZEPHRA_TRANSLATE_NOOP("Exchange", "Name"),
+         "SELECT DISTINCT Fancier.name FROM Fancier INNER JOIN Pigeons ON Fancier.ID = "
+         "Pigeons.Liefhebber WHERE Pigeons.vlucht = ?1 UNION SELECT Fancier.name FROM "
+         "Fancier INNER JOIN Clocks ON Fancier.ID = Clocks.Liefhebber WHERE "
+         "Clocks.vlucht = ?1"},
+        {ZEPHRA_TRANSLATE_NOOP("Exchange", "Licence"),
+         "SELECT DISTINCT Fancier.Licence FROM Fancier INNER JOIN Pigeons ON "
+         "Fancier.ID = Pigeons.Liefhebber WHERE Pigeons.vlucht = ?1 UNION SELECT "
+         "Fancier.Licence FROM Fancier INNER JOIN Clocks ON Fancier.ID = "
+         "Clocks.Liefhebber WHERE Clocks.vlucht = ?1"},
+        {ZEPHRA_TRANSLATE_NOOP("Exchange", "Ring"),
+         "SELECT DISTINCT Pigeons.ring FROM Fancier INNER JOIN Pigeons ON Fancier.ID = "
+         "Pigeons.Liefhebber WHERE Pigeons.vlucht = ?1 UNION SELECT Clocks.ring FROM "
+         "Fancier INNER JOIN Clocks ON Fancier.ID = Clocks.Liefhebber WHERE "
+         "Clocks.vlucht = ?1"},
+        {ZEPHRA_TRANSLATE_NOOP("Exchange", "Club"),
+         "SELECT DISTINCT Clocks.club FROM Fancier INNER JOIN Clocks ON Fancier.ID = "
+         "Clocks.Liefhebber WHERE Clocks.vlucht = ?1"},
+        {ZEPHRA_TRANSLATE_NOOP("Exchange", "Province"),
+         "SELECT DISTINCT Clocks.province FROM Fancier INNER JOIN Clocks ON "
+         "Fancier.ID = Clocks.Liefhebber WHERE Clocks.vlucht = ?1"},
     };
     for (const auto& [field, sql] : fields) {
         auto st = db.prepare(sql);
@@ -145,12 +153,20 @@ std::string textLossesText(const std::vector<TextLoss>& losses) {
     if (losses.empty()) {
         return {};
     }
-    std::string text = fmt::format(
-        "{} {} cannot be written as typed: a race data file holds only the characters of "
-        "Western European languages, and each other character becomes \"?\".\n",
-        losses.size(), losses.size() == 1 ? "text" : "texts");
+    std::string text =
+        losses.size() == 1
+            ? translate("Exchange", "%1 text cannot be written as typed: a race data file holds "
+                                    "only the characters of Western European languages, and each "
+                                    "other character becomes \"?\".\n")
+                  .arg(losses.size())
+            : translate("Exchange", "%1 texts cannot be written as typed: a race data file holds "
+                                    "only the characters of Western European languages, and each "
+                                    "other character becomes \"?\".\n")
+                  .arg(losses.size());
     for (const auto& loss : losses) {
-        text += fmt::format("{}: {} -> {}\n", loss.field, loss.typed, loss.written);
+        text += translate("Exchange", "%1: %2 -> %3\n")
+                    .arg(translate("Exchange", loss.field.c_str()).str(), loss.typed, loss.written)
+                    .str();
     }
     return text;
 }
@@ -168,7 +184,7 @@ ExportResult exportRaceToFile(Database& db, int64_t raceId, const std::filesyste
     const auto settings = requireSettings(db);
     const auto race = masterdata::readRace(db, raceId);
     if (!race) {
-        throw UserError("No Race selected");
+        throw UserError(translate("Exchange", "No Race selected"));
     }
 
     ExportResult result;

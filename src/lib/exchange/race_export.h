@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lib/core/translation.h"
 #include "lib/exchange/exchange_support.h"
 
 #include <cstdint>
@@ -17,10 +18,11 @@ namespace zephra::exchange {
 // The shortest password a race data file is written with.
 inline constexpr std::size_t minimumPasswordLength = 8;
 
-// The refusal of a password with a character the file cannot store as typed.
-inline constexpr std::string_view passwordNotStorable =
-    "The password cannot be stored as typed: a race data file holds only the letters, digits "
-    "and signs of Western European languages. Choose a password made of those.";
+// The refusal of a password with a character the file cannot store as typed, named for
+// translation in the "Exchange" context.
+inline constexpr std::string_view passwordNotStorable = ZEPHRA_TRANSLATE_NOOP(
+    "Exchange", "The password cannot be stored as typed: a race data file holds only the letters, "
+                "digits and signs of Western European languages. Choose a password made of those.");
 
 // The refusal of a password longer than the file keeps: the import compares the whole
 // typed text with what is stored, so a longer one would lock its owner out.
@@ -42,7 +44,7 @@ void checkExportPassword(std::string_view password);
 // A text of the race that the file's single-byte character set (Windows-1252) cannot
 // hold as it stands.
 struct TextLoss {
-    std::string field;   // "Race", "Club", "Province", "Name", "Licence" or "Ring"
+    std::string field;   // "Race", "Club", "Province", "Name", "Licence" or "Ring", in English
     std::string typed;   // as stored
     std::string written; // as the file will hold it: "?" for every character it cannot
 };

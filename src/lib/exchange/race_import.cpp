@@ -2,6 +2,7 @@
 
 #include "lib/core/errors.h"
 #include "lib/core/text.h"
+#include "lib/core/translation.h"
 #include "lib/db/database.h"
 #include "lib/exchange/rdt_file.h"
 #include "lib/masterdata/race_row.h"
@@ -164,16 +165,17 @@ std::string shownHeader(const RdtHeader& header) {
 void checkNumbers(const RdtFile& data, const std::string& source) {
     for (std::size_t i = 0; i < data.clockings.size(); ++i) {
         const auto& c = data.clockings[i];
-        const auto refuse = [&](const std::string& what) {
-            return UserError(fmt::format("{} is damaged: clocking {} (ring {}) gives {}. Nothing "
-                                         "was imported.",
-                                         source, i + 1, storedKey(c.ring), what));
-        };
         if (c.afstand < 0) {
-            throw refuse(fmt::format("the distance {} m", c.afstand));
+            throw UserError(
+                translate("Exchange", "%1 is damaged: clocking %2 (ring %3) gives the "
+                                      "distance %4 m. Nothing was imported.")
+                    .arg(source, i + 1, storedKey(c.ring), fmt::format("{}", c.afstand)));
         }
         if (!std::isfinite(c.snelheid) || c.snelheid < 0) {
-            throw refuse(fmt::format("the velocity {}", c.snelheid));
+            throw UserError(
+                translate("Exchange", "%1 is damaged: clocking %2 (ring %3) gives the "
+                                      "velocity %4. Nothing was imported.")
+                    .arg(source, i + 1, storedKey(c.ring), fmt::format("{}", c.snelheid)));
         }
     }
 }
@@ -188,7 +190,7 @@ ImportResult importRace(Database& db, const std::filesystem::path& file, int64_t
                         std::string_view password, const Progress& progress) {
     const auto race = masterdata::readRace(db, raceId);
     if (!race) {
-        throw UserError("No Race selected");
+        throw UserError(translate("Exchange", "No Race selected"));
     }
     const std::optional<int64_t> racepoint = race->Racepoint;
 
@@ -197,11 +199,12 @@ ImportResult importRace(Database& db, const std::filesystem::path& file, int64_t
     // A typed character the file cannot hold matches nothing in it, not even a "?".
     const auto typed = windows1252Exactly(password);
     if (!typed || !passwordMatches(*typed, header.password)) {
-        throw UserError("No valid paswoord in the file from " + headerText);
+        throw UserError(
+            translate("Exchange", "No valid paswoord in the file from %1").arg(headerText));
     }
     // Every count is checked against the length before the first row is written.
     const RdtFile data = readRdtFile(file);
-    checkNumbers(data, "The file " + file.string());
+    checkNumbers(data, translate("Exchange", "The file %1").arg(file.string()));
 
     // Many rows arrive at once: keep the way back to the race as it was.
     takeSnapshot(db, "import-rdt", masterdata::raceSnapshotSubject(db, raceId));

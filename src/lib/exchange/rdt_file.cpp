@@ -2,11 +2,11 @@
 
 #include "lib/core/errors.h"
 #include "lib/core/input_file.h"
+#include "lib/core/translation.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <fmt/format.h>
 #include <fstream>
 #include <limits>
 
@@ -154,9 +154,9 @@ std::string serializeRdt(const RdtFile& file, std::string_view typedPassword) {
 
 RdtHeader parseRdtHeader(std::string_view bytes, std::string_view source) {
     if (bytes.size() < rdtHeaderSize) {
-        throw UserError(fmt::format("{} is not a race data file: it holds {} bytes, fewer than "
-                                    "the {} of its header.",
-                                    source, bytes.size(), rdtHeaderSize));
+        throw UserError(translate("Exchange", "%1 is not a race data file: it holds %2 bytes, "
+                                              "fewer than the %3 of its header.")
+                            .arg(source, bytes.size(), rdtHeaderSize));
     }
     FieldReader in(bytes);
     RdtHeader h;
@@ -171,14 +171,10 @@ RdtLayout checkRdtLayout(std::string_view bytes, std::string_view source) {
     layout.header = parseRdtHeader(bytes, source);
     // Sizes are worked out in 64 bits: a count near 2^31 cannot wrap.
     const auto incomplete = [&](uint64_t needed) {
-        return UserError(fmt::format("{} is incomplete: it holds {} bytes where its counts of "
-                                     "entered pigeons and clockings call for at least {}. Nothing "
-                                     "was read from it.",
-                                     source, bytes.size(), needed));
-    };
-    const auto negative = [&](const char* what, int32_t count) {
-        return UserError(
-            fmt::format("{} is damaged: it gives {} as its number of {}.", source, count, what));
+        return UserError(translate("Exchange", "%1 is incomplete: it holds %2 bytes where its "
+                                               "counts of entered pigeons and clockings call for "
+                                               "at least %3. Nothing was read from it.")
+                             .arg(source, bytes.size(), needed));
     };
     uint64_t needed = rdtHeaderSize + rdtCountSize;
     if (bytes.size() < needed) {
@@ -186,7 +182,9 @@ RdtLayout checkRdtLayout(std::string_view bytes, std::string_view source) {
     }
     layout.pigeonCount = countAt(bytes, rdtHeaderSize);
     if (layout.pigeonCount < 0) {
-        throw negative("entered pigeons", layout.pigeonCount);
+        throw UserError(
+            translate("Exchange", "%1 is damaged: it gives %2 as its number of entered pigeons.")
+                .arg(source, layout.pigeonCount));
     }
     needed += static_cast<uint64_t>(layout.pigeonCount) * rdtPigeonRecordSize;
     if (bytes.size() < needed + rdtCountSize) {
@@ -194,7 +192,9 @@ RdtLayout checkRdtLayout(std::string_view bytes, std::string_view source) {
     }
     layout.clockCount = countAt(bytes, needed);
     if (layout.clockCount < 0) {
-        throw negative("clockings", layout.clockCount);
+        throw UserError(
+            translate("Exchange", "%1 is damaged: it gives %2 as its number of clockings.")
+                .arg(source, layout.clockCount));
     }
     needed += rdtCountSize + static_cast<uint64_t>(layout.clockCount) * rdtClockRecordSize;
     if (bytes.size() < needed) {
@@ -256,13 +256,14 @@ namespace {
 class FileSource {
 public:
     explicit FileSource(const std::filesystem::path& path)
-        : path_(path), source_("The file " + path.string()) {
+        : path_(path), source_(translate("Exchange", "The file %1").arg(path.string())) {
         requireReadableFile(path);
         std::error_code ec;
         in_.open(path, std::ios::binary);
         size_ = std::filesystem::file_size(path, ec);
         if (!in_ || ec) {
-            throw UserError(fmt::format("The file {} cannot be opened.", path.string()));
+            throw UserError(
+                translate("Exchange", "The file %1 cannot be opened.").arg(path.string()));
         }
     }
 
@@ -277,9 +278,9 @@ public:
         in_.seekg(static_cast<std::streamoff>(offset));
         in_.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         if (in_.bad()) {
-            throw UserError(fmt::format("The file {} cannot be read: the system reported an "
-                                        "error reading it.",
-                                        path_.string()));
+            throw UserError(translate("Exchange", "The file %1 cannot be read: the system "
+                                                  "reported an error reading it.")
+                                .arg(path_.string()));
         }
         // A file that shrank since its length was taken ends early.
         bytes.resize(static_cast<std::size_t>(in_.gcount()));
@@ -300,18 +301,19 @@ RdtLayout readLayout(FileSource& file, uint64_t& length) {
     RdtLayout layout;
     layout.header = parseRdtHeader(head, file.source());
     const auto incomplete = [&](uint64_t needed) {
-        return UserError(fmt::format("{} is incomplete: it holds {} bytes where its counts of "
-                                     "entered pigeons and clockings call for at least {}. Nothing "
-                                     "was read from it.",
-                                     file.source(), file.size(), needed));
+        return UserError(translate("Exchange", "%1 is incomplete: it holds %2 bytes where its "
+                                               "counts of entered pigeons and clockings call for "
+                                               "at least %3. Nothing was read from it.")
+                             .arg(file.source(), file.size(), needed));
     };
     if (head.size() < rdtHeaderSize + rdtCountSize) {
         throw incomplete(rdtEmptyFileSize);
     }
     layout.pigeonCount = countAt(head, rdtHeaderSize);
     if (layout.pigeonCount < 0) {
-        throw UserError(fmt::format("{} is damaged: it gives {} as its number of entered pigeons.",
-                                    file.source(), layout.pigeonCount));
+        throw UserError(
+            translate("Exchange", "%1 is damaged: it gives %2 as its number of entered pigeons.")
+                .arg(file.source(), layout.pigeonCount));
     }
     const uint64_t clockCountAt = rdtHeaderSize + rdtCountSize +
                                   static_cast<uint64_t>(layout.pigeonCount) * rdtPigeonRecordSize;
@@ -324,8 +326,9 @@ RdtLayout readLayout(FileSource& file, uint64_t& length) {
     }
     layout.clockCount = countAt(clockCount, 0);
     if (layout.clockCount < 0) {
-        throw UserError(fmt::format("{} is damaged: it gives {} as its number of clockings.",
-                                    file.source(), layout.clockCount));
+        throw UserError(
+            translate("Exchange", "%1 is damaged: it gives %2 as its number of clockings.")
+                .arg(file.source(), layout.clockCount));
     }
     length =
         clockCountAt + rdtCountSize + static_cast<uint64_t>(layout.clockCount) * rdtClockRecordSize;
