@@ -2,6 +2,7 @@
 
 #include "lib/core/errors.h"
 #include "lib/core/text.h"
+#include "lib/core/translation.h"
 #include "lib/masterdata/settings_row.h"
 #include "lib/report/text_width.h"
 
@@ -58,8 +59,9 @@ Page headedPage(const FrameHeader& header, double width, double height, int numb
     page.texts.push_back(text(width - 10, 25, header.subtitleRight, 12, Align::Right));
     rule(page, 31, width);
     rule(page, height - 10, width);
-    page.texts.push_back(
-        text(width - 10, height - 9, "Page : " + std::to_string(number), 8, Align::Right));
+    page.texts.push_back(text(width - 10, height - 9,
+                              translate("Reports", "Page : %1").arg(std::to_string(number)), 8,
+                              Align::Right));
     for (const auto& column : header.columns) {
         page.texts.push_back(cellText(column, 35, points));
     }
@@ -122,7 +124,8 @@ double tablePoints(const std::vector<Cell>& columns, const std::vector<BodyLine>
 std::pair<std::string, std::string> reportTitleLines(Database& db) {
     const auto settings = masterdata::loadSettings(db);
     if (!settings) {
-        throw UserError("No Settings in the database !", "Settings");
+        throw UserError(translate("Reports", "No Settings in the database !"),
+                        translate("Reports", "Settings"));
     }
     return {textOr(settings->line1, " "), textOr(settings->line2, " ")};
 }

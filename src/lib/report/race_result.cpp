@@ -4,6 +4,7 @@
 #include "lib/core/errors.h"
 #include "lib/core/format.h"
 #include "lib/core/text.h"
+#include "lib/core/translation.h"
 #include "lib/db/database.h"
 #include "lib/masterdata/categories.h"
 
@@ -83,18 +84,19 @@ double speedWidth(double width) {
 
 std::vector<Cell> columnTitles(bool wholeRace, double width) {
     std::vector<Cell> titles = {
-        whole(posX, "Pos", Align::Right, posWidth),
-        whole(breederX, "Breeder", Align::Left, breederWidth),
-        whole(licenceX, "ID-Fancier", Align::Left, licenceWidth),
-        whole(provinceX, "Prov", Align::Left, provinceWidth),
-        whole(clubX, "Club", Align::Right, clubWidth),
-        whole(birdX, "Bird", Align::Left, birdWidth, true),
-        whole(distanceX, "Distance", Align::Right, distanceWidth),
-        whole(basX, "Bas", Align::Right, basWidth),
-        whole(coefX, wholeRace ? "Coef." : "", Align::Right, coefWidth, true),
-        whole(dayX, "Day", Align::Right, dayWidth),
-        whole(flyingTitleX, "A.F.T.", Align::Left, flyingX - flyingTitleX),
-        whole(width - 10, "Speed", Align::Right, speedWidth(width), true),
+        whole(posX, translate("Reports", "Pos"), Align::Right, posWidth),
+        whole(breederX, translate("Reports", "Breeder"), Align::Left, breederWidth),
+        whole(licenceX, translate("Reports", "ID-Fancier"), Align::Left, licenceWidth),
+        whole(provinceX, translate("Reports", "Prov"), Align::Left, provinceWidth),
+        whole(clubX, translate("Reports", "Club"), Align::Right, clubWidth),
+        whole(birdX, translate("Reports", "Bird"), Align::Left, birdWidth, true),
+        whole(distanceX, translate("Reports", "Distance"), Align::Right, distanceWidth),
+        whole(basX, translate("Reports", "Bas"), Align::Right, basWidth),
+        whole(coefX, wholeRace ? translate("Reports", "Coef.").str() : std::string(), Align::Right,
+              coefWidth, true),
+        whole(dayX, translate("Reports", "Day"), Align::Right, dayWidth),
+        whole(flyingTitleX, translate("Reports", "A.F.T."), Align::Left, flyingX - flyingTitleX),
+        whole(width - 10, translate("Reports", "Speed"), Align::Right, speedWidth(width), true),
     };
     return titles;
 }
@@ -104,7 +106,7 @@ std::vector<Cell> columnTitles(bool wholeRace, double width) {
 RaceResultLines raceResultLines(Database& db, const RaceResultRequest& request, double width) {
     const auto row = masterdata::readRace(db, request.raceId);
     if (!row) {
-        throw UserError("No Race selected");
+        throw UserError(translate("Reports", "No Race selected"));
     }
     const auto* category = masterdata::findCategory(request.categoryCode);
     const std::string flight = textOr(row->flight, " ");
@@ -135,15 +137,16 @@ RaceResultLines raceResultLines(Database& db, const RaceResultRequest& request, 
     sql += " ORDER BY Clocks.snelheid DESC, Clocks.ID";
 
     if (category == nullptr) {
-        throw UserError(noCategoryChosen);
+        throw UserError(translate("Reports", noCategoryChosen));
     }
     if (participants < 1) {
-        throw UserError("The number of participants isn't entered !");
+        throw UserError(translate("Reports", "The number of participants isn't entered !"));
     }
     if (request.females) {
         category = masterdata::findCategory(4);
     }
-    const std::string suffix = category ? category->printSuffix : "";
+    const std::string suffix =
+        category ? translate("Masterdata", category->printSuffix).str() : std::string();
     const std::string listCode = category ? std::to_string(category->code) : "";
 
     RaceResultLines out;
@@ -152,8 +155,8 @@ RaceResultLines raceResultLines(Database& db, const RaceResultRequest& request, 
     out.header.subtitleLeft = flight + suffix;
     out.header.subtitleMiddle = showDate(request.releaseDate.value_or(racedate)) + "  " +
                                 showHhmm(request.releaseTime.value_or(racetime));
-    out.header.subtitleRight =
-        "Total Birds : " + request.totalBirds.value_or(std::to_string(participants));
+    out.header.subtitleRight = translate("Reports", "Total Birds : %1")
+                                   .arg(request.totalBirds.value_or(std::to_string(participants)));
     out.header.columns = columnTitles(wholeRace, width);
 
     auto st = db.prepare(sql);
@@ -227,7 +230,8 @@ std::optional<Report> printRaceResult(Database& db, const RaceResultRequest& req
     if (result.lines.empty()) {
         return std::nullopt;
     }
-    return framedReport("Race result", result.header, result.lines, width, height);
+    return framedReport(translate("Reports", "Race result"), result.header, result.lines, width,
+                        height);
 }
 
 std::string bodyText(const std::vector<BodyLine>& lines) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lib/core/translation.h"
 #include "lib/report/page_frame.h"
 
 #include <cstdint>
@@ -36,9 +37,10 @@ struct RaceResultRequest {
 
 // The refusal of a result list asked for without a category: the participants are
 // counted per category, so there is no number to compute coefficients from.
-inline constexpr const char* noCategoryChosen =
-    "No category chosen: the number of participants is kept per category. Choose Old Birds, "
-    "Yearlings, Young Birds or All Birds !";
+// Named for translation: translate("Reports", noCategoryChosen) shows it.
+inline constexpr const char* noCategoryChosen = ZEPHRA_TRANSLATE_NOOP(
+    "Reports", "No category chosen: the number of participants is kept per category. Choose Old "
+               "Birds, Yearlings, Young Birds or All Birds !");
 
 // The frame header and the body lines of a race result laid out for a page width W.
 struct RaceResultLines {
