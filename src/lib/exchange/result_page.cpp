@@ -6,6 +6,7 @@
 #include "lib/core/output_file.h"
 #include "lib/core/text.h"
 #include "lib/core/text_table.h"
+#include "lib/core/translation.h"
 #include "lib/db/database.h"
 #include "lib/masterdata/categories.h"
 #include "lib/masterdata/settings_row.h"
@@ -146,7 +147,7 @@ std::string buildResultPage(Database& db, int64_t raceId, PageCategory category,
 
     const auto race = masterdata::readRace(db, raceId);
     if (!race) {
-        throw UserError("No Race selected");
+        throw UserError(translate("Exchange", "No Race selected"));
     }
     const std::string raceLabel = validUtf8(race->label());
     const std::string raceTime = validUtf8(race->racetime.value_or(std::string()));
@@ -154,7 +155,8 @@ std::string buildResultPage(Database& db, int64_t raceId, PageCategory category,
 
     const auto settings = masterdata::loadSettings(db);
     if (!settings) {
-        throw UserError("No Settings in the database !", "Settings");
+        throw UserError(translate("Exchange", "No Settings in the database !"),
+                        translate("Exchange", "Settings"));
     }
     const int64_t clockings =
         db.queryInt("SELECT count(*) FROM Fancier INNER JOIN Clocks ON Fancier.ID = "
@@ -162,13 +164,13 @@ std::string buildResultPage(Database& db, int64_t raceId, PageCategory category,
                     raceId)
             .value_or(0);
     if (clockings == 0) {
-        throw UserError("No pigeons in the result !");
+        throw UserError(translate("Exchange", "No pigeons in the result !"));
     }
     if (listed == nullptr) {
-        throw UserError(report::noCategoryChosen);
+        throw UserError(translate("Reports", report::noCategoryChosen));
     }
     if (entries < 1) {
-        throw UserError("The number of participants isn't entered !");
+        throw UserError(translate("Exchange", "The number of participants isn't entered !"));
     }
 
     // Entered pigeons per fancier for the Brd column, young birds only on the young page.
@@ -192,9 +194,12 @@ std::string buildResultPage(Database& db, int64_t raceId, PageCategory category,
     std::string page;
     for (const char* line :
          {"<html>", "<head>", "<meta http-equiv='Content-Type'",
-          "content='text/html; charset=iso-8859-1'>", "<meta name='GENERATOR' content='Zephra'>",
-          "<title>Result</title>", "</head>",
-          "<body bgcolor='#FFFFFF' topmargin='10' leftmargin='10'>"}) {
+          "content='text/html; charset=iso-8859-1'>", "<meta name='GENERATOR' content='Zephra'>"}) {
+        appendCrLine(page, line);
+    }
+    appendCrLine(page, "<title>" + escaped(translate("Reports", "Result").str()) + "</title>");
+    for (const char* line :
+         {"</head>", "<body bgcolor='#FFFFFF' topmargin='10' leftmargin='10'>"}) {
         appendCrLine(page, line);
     }
     appendLine(page, "<p><font color='#0000FF' size ='5' face='Arial'><u>" +
@@ -203,18 +208,28 @@ std::string buildResultPage(Database& db, int64_t raceId, PageCategory category,
     appendLine(page, "<p> " + escaped(pageText(settings->line2)) + " <font color='#000000'></p>");
     appendLine(page, "<p> ");
 
-    appendSpaced(page, escaped(raceLabel) + " " + (listed ? listed->pageSuffix : "") + " " +
-                           std::to_string(entries) +
-                           " pigeons entered in the race, last update : " +
-                           escaped(validUtf8(today)) + "<br>");
-    appendSpaced(page, "Freed at : " + escaped(raceTime.substr(0, 2)) + ":" +
-                           escaped(raceTime.substr(raceTime.size() -
-                                                   std::min<std::size_t>(2, raceTime.size()))));
+    appendSpaced(
+        page,
+        escaped(translate("Reports", "%1 %2 %3 pigeons entered in the race, last update : %4")
+                    .arg(raceLabel,
+                         listed ? translate("Masterdata", listed->pageSuffix).str() : std::string(),
+                         std::to_string(entries), validUtf8(today))
+                    .str()) +
+            "<br>");
+    appendSpaced(page, escaped(translate("Reports", "Freed at : %1:%2")
+                                   .arg(raceTime.substr(0, 2),
+                                        raceTime.substr(raceTime.size() -
+                                                        std::min<std::size_t>(2, raceTime.size())))
+                                   .str()));
     appendCrLine(page, "</p>");
     appendLine(page, "<p><font color='#000000' size ='2' face='Courier New'>");
     appendLine(page, " <font color='#000000'></p>");
-    appendSpaced(page, "Pl. Fancier              Fan.ID   Club Prov Ring            Distance Brd "
-                       "Coef.Day A. F. T.    Speed<br>");
+    //: The captions over the page's fixed-width columns: each keeps its column's width.
+    appendSpaced(page, escaped(translate("Reports", "Pl. Fancier              Fan.ID   Club Prov "
+                                                    "Ring            Distance Brd Coef.Day A. F. "
+                                                    "T.    Speed")
+                                   .str()) +
+                           "<br>");
 
     auto rows = db.prepare(
         "SELECT Clocks.Liefhebber, Fancier.name, Fancier.Licence, Clocks.club, "
