@@ -1,5 +1,7 @@
 #include "lib/snapshots/snapshot_file.h"
 
+#include "lib/core/translation.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -44,8 +46,8 @@ class File {
 public:
     File(const std::filesystem::path& path, int flags) : fd_(::open(path.c_str(), flags, 0644)) {
         if (fd_ < 0) {
-            throw std::runtime_error(
-                fmt::format("{} cannot be opened: {}", path.string(), std::strerror(errno)));
+            throw std::runtime_error(translate("Snapshots", "%1 cannot be opened: %2")
+                                         .arg(path.string(), std::strerror(errno)));
         }
     }
     ~File() { ::close(fd_); }
@@ -61,7 +63,8 @@ public:
                 continue;
             }
             if (n < 0) {
-                throw std::runtime_error(fmt::format("read error: {}", std::strerror(errno)));
+                throw std::runtime_error(
+                    translate("Snapshots", "read error: %1").arg(std::strerror(errno)));
             }
             if (n == 0) {
                 break;
@@ -78,7 +81,8 @@ public:
                 continue;
             }
             if (n < 0) {
-                throw std::runtime_error(fmt::format("write error: {}", std::strerror(errno)));
+                throw std::runtime_error(
+                    translate("Snapshots", "write error: %1").arg(std::strerror(errno)));
             }
             bytes += n;
             size -= static_cast<std::size_t>(n);
@@ -87,7 +91,8 @@ public:
 
     void flush() {
         if (::fsync(fd_) != 0) {
-            throw std::runtime_error(fmt::format("write error: {}", std::strerror(errno)));
+            throw std::runtime_error(
+                translate("Snapshots", "write error: %1").arg(std::strerror(errno)));
         }
     }
 
@@ -110,7 +115,8 @@ struct DecompressorFree {
 
 void check(std::size_t result) {
     if (ZSTD_isError(result)) {
-        throw std::runtime_error(fmt::format("compression failed: {}", ZSTD_getErrorName(result)));
+        throw std::runtime_error(
+            translate("Snapshots", "compression failed: %1").arg(ZSTD_getErrorName(result)));
     }
 }
 
@@ -173,7 +179,7 @@ void writeCompressedSnapshot(const std::filesystem::path& pages,
 
     std::unique_ptr<ZSTD_CCtx, CompressorFree> compressor(ZSTD_createCCtx());
     if (!compressor) {
-        throw std::runtime_error("compression failed: out of memory");
+        throw std::runtime_error(translate("Snapshots", "compression failed: out of memory"));
     }
     auto* c = compressor.get();
     check(ZSTD_CCtx_setParameter(c, ZSTD_c_compressionLevel, compressionLevel));
@@ -206,7 +212,8 @@ void writeCompressedSnapshot(const std::filesystem::path& pages,
         }
     }
     if (read != bytes) {
-        throw std::runtime_error("the copy changed while it was compressed");
+        throw std::runtime_error(
+            translate("Snapshots", "the copy changed while it was compressed"));
     }
     out.flush();
 }
@@ -225,17 +232,19 @@ void unpackCompressedSnapshot(const std::filesystem::path& file,
     File in(file, O_RDONLY | O_CLOEXEC);
     const auto record = readRecord(in);
     if (!record) {
-        throw DamagedSnapshot("it does not start as a snapshot of this program does.");
+        throw DamagedSnapshot(
+            translate("Snapshots", "it does not start as a snapshot of this program does."));
     }
     if (record->bytes > largest) {
-        throw std::runtime_error(fmt::format("it unpacks to {} bytes, and there is room for {}.",
-                                             record->bytes, largest));
+        throw std::runtime_error(
+            translate("Snapshots", "it unpacks to %1 bytes, and there is room for %2.")
+                .arg(record->bytes, largest));
     }
     File out(target, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC);
 
     std::unique_ptr<ZSTD_DCtx, DecompressorFree> decompressor(ZSTD_createDCtx());
     if (!decompressor) {
-        throw std::runtime_error("unpacking failed: out of memory");
+        throw std::runtime_error(translate("Snapshots", "unpacking failed: out of memory"));
     }
     std::vector<char> input(ZSTD_DStreamInSize());
     std::vector<char> output(ZSTD_DStreamOutSize());
@@ -249,17 +258,19 @@ void unpackCompressedSnapshot(const std::filesystem::path& file,
         ZSTD_inBuffer from{input.data(), n, 0};
         while (from.pos < from.size) {
             if (left == 0) {
-                throw DamagedSnapshot("it carries data after its end.");
+                throw DamagedSnapshot(translate("Snapshots", "it carries data after its end."));
             }
             ZSTD_outBuffer to{output.data(), output.size(), 0};
             left = ZSTD_decompressStream(decompressor.get(), &to, &from);
             if (ZSTD_isError(left)) {
                 throw DamagedSnapshot(
-                    fmt::format("its compressed data are damaged ({}).", ZSTD_getErrorName(left)));
+                    translate("Snapshots", "its compressed data are damaged (%1).")
+                        .arg(ZSTD_getErrorName(left)));
             }
             written += to.pos;
             if (written > record->bytes) {
-                throw DamagedSnapshot("it unpacks to more than it recorded.");
+                throw DamagedSnapshot(
+                    translate("Snapshots", "it unpacks to more than it recorded."));
             }
             out.write(output.data(), to.pos);
         }
@@ -270,20 +281,20 @@ void unpackCompressedSnapshot(const std::filesystem::path& file,
         ZSTD_outBuffer to{output.data(), output.size(), 0};
         left = ZSTD_decompressStream(decompressor.get(), &to, &none);
         if (ZSTD_isError(left)) {
-            throw DamagedSnapshot(
-                fmt::format("its compressed data are damaged ({}).", ZSTD_getErrorName(left)));
+            throw DamagedSnapshot(translate("Snapshots", "its compressed data are damaged (%1).")
+                                      .arg(ZSTD_getErrorName(left)));
         }
         if (to.pos == 0) {
             break;
         }
         written += to.pos;
         if (written > record->bytes) {
-            throw DamagedSnapshot("it unpacks to more than it recorded.");
+            throw DamagedSnapshot(translate("Snapshots", "it unpacks to more than it recorded."));
         }
         out.write(output.data(), to.pos);
     }
     if (left != 0 || written != record->bytes) {
-        throw DamagedSnapshot("the file ends early: it was cut short.");
+        throw DamagedSnapshot(translate("Snapshots", "the file ends early: it was cut short."));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "lib/core/format.h"
 #include "lib/core/output_file.h"
 #include "lib/core/text.h"
+#include "lib/core/translation.h"
 #include "lib/db/database.h"
 #include "lib/db/schema.h"
 #include "lib/db/upgrade.h"
@@ -126,9 +127,11 @@ private:
 };
 
 [[noreturn]] void refuse(const fs::path& folder, const std::string& reason) {
-    throw UserError(fmt::format("Nothing was changed: the snapshot that keeps a way back could not "
-                                "be written to {}, and without it the action does not run.\n{}",
-                                folder.string(), reason));
+    throw UserError(translate("Snapshots",
+                              "Nothing was changed: the snapshot that keeps a way back "
+                              "could not be written to %1, and without it the action "
+                              "does not run.\n%2")
+                        .arg(folder.string(), reason));
 }
 
 // Copies every page of `source` into `target` in one step of the online backup.
@@ -137,7 +140,8 @@ void copyPages(SQLite::Database& target, SQLite::Database& source) {
     const int result = backup.executeStep(-1);
     if (result != SQLITE_DONE) {
         throw SQLite::Exception(
-            fmt::format("the copy did not complete ({})", sqlite3_errstr(result)), result);
+            translate("Snapshots", "the copy did not complete (%1)").arg(sqlite3_errstr(result)),
+            result);
     }
 }
 
@@ -238,7 +242,8 @@ fs::path writeSnapshot(Database& db, std::string_view action, std::string_view s
     if (std::error_code ignored; !fs::is_directory(folder, ignored)) {
         for (const auto& place : {folder, folder.parent_path()}) {
             if (fs::exists(place, ignored) && !fs::is_directory(place, ignored)) {
-                refuse(folder, fmt::format("{} is a file, not a folder.", place.string()));
+                refuse(folder,
+                       translate("Snapshots", "%1 is a file, not a folder.").arg(place.string()));
             }
         }
         refuse(folder, ec.message());
@@ -308,10 +313,10 @@ void tell(const PrunedSnapshots& pruned) {
         return;
     }
     for (const auto& s : pruned.beyondBudget) {
-        noticeListener(fmt::format("The snapshot of {} ({}, {}) was dropped to keep the snapshots "
-                                   "within their budget of {}.",
-                                   s.shownTime(), actionText(s), sizeText(s.size),
-                                   sizeText(pruned.budget)));
+        noticeListener(
+            translate("Snapshots", "The snapshot of %1 (%2, %3) was dropped to keep the "
+                                   "snapshots within their budget of %4.")
+                .arg(s.shownTime(), actionText(s), sizeText(s.size), sizeText(pruned.budget)));
     }
 }
 
@@ -333,9 +338,9 @@ std::uintmax_t databaseSize(const fs::path& database) {
 // Refuses a file that is damaged or not a database of this program.
 void checkSnapshot(const fs::path& file, std::string_view name) {
     const auto damaged = [&](const std::string& why) {
-        return UserError(fmt::format("The snapshot \"{}\" is damaged and cannot be restored; the "
-                                     "database was left as it is.\n{}",
-                                     name, why));
+        return UserError(translate("Snapshots", "The snapshot \"%1\" is damaged and cannot be "
+                                                "restored; the database was left as it is.\n%2")
+                             .arg(name, why));
     };
     try {
         SQLite::Database source(file.string(), SQLite::OPEN_READONLY);
@@ -355,8 +360,10 @@ void checkSnapshot(const fs::path& file, std::string_view name) {
                                          "name = ? COLLATE NOCASE");
             st.bind(1, table);
             if (!st.executeStep()) {
-                throw UserError(fmt::format(
-                    "The snapshot \"{}\" cannot be restored: it has no table '{}'.", name, table));
+                throw UserError(
+                    translate("Snapshots",
+                              "The snapshot \"%1\" cannot be restored: it has no table '%2'.")
+                        .arg(name, table));
             }
         }
     } catch (const SQLite::Exception& e) {
@@ -403,17 +410,18 @@ SnapshotLimits loadSnapshotLimits(Database& db) {
 
 void saveSnapshotLimits(Database& db, const SnapshotLimits& limits) {
     if (limits.kept < 1 || limits.kept > mostSnapshotsKept) {
-        throw UserError(
-            fmt::format("The number of snapshots kept must be 1 to {} !", mostSnapshotsKept));
+        throw UserError(translate("Snapshots", "The number of snapshots kept must be 1 to %1 !")
+                            .arg(mostSnapshotsKept));
     }
     if (limits.days < 0 || limits.days > mostSnapshotDays) {
-        throw UserError(fmt::format("The number of days with snapshots kept must be 0 to {} !",
-                                    mostSnapshotDays));
+        throw UserError(
+            translate("Snapshots", "The number of days with snapshots kept must be 0 to %1 !")
+                .arg(mostSnapshotDays));
     }
     if (limits.budgetMegabytes < 0 || limits.budgetMegabytes > mostSnapshotBudgetMegabytes) {
-        throw UserError(fmt::format("The size budget of the snapshots must be 1 to {} MB, or "
-                                    "automatic !",
-                                    mostSnapshotBudgetMegabytes));
+        throw UserError(translate("Snapshots", "The size budget of the snapshots must be 1 to %1 "
+                                               "MB, or automatic !")
+                            .arg(mostSnapshotBudgetMegabytes));
     }
     Transaction tx(db.sql());
     if (db.execute("UPDATE Settings SET snapshots_kept = ?, snapshot_days = ?, snapshot_budget = "
@@ -514,10 +522,19 @@ std::string snapshotTotalText(const std::vector<SnapshotInfo>& snapshots,
     for (const auto& s : snapshots) {
         total += s.size;
     }
-    return fmt::format("{} snapshot{}, {} of the {} budget{}", snapshots.size(),
-                       snapshots.size() == 1 ? "" : "s", sizeText(total),
-                       sizeText(snapshotBudget(limits, databaseBytes)),
-                       limits.budgetMegabytes > 0 ? "" : " (twice the database's size)");
+    const std::string used = sizeText(total);
+    const std::string budget = sizeText(snapshotBudget(limits, databaseBytes));
+    const bool one = snapshots.size() == 1;
+    if (limits.budgetMegabytes > 0) {
+        return (one ? translate("Snapshots", "%1 snapshot, %2 of the %3 budget")
+                    : translate("Snapshots", "%1 snapshots, %2 of the %3 budget"))
+            .arg(snapshots.size(), used, budget);
+    }
+    return (one ? translate("Snapshots",
+                            "%1 snapshot, %2 of the %3 budget (twice the database's size)")
+                : translate("Snapshots",
+                            "%1 snapshots, %2 of the %3 budget (twice the database's size)"))
+        .arg(snapshots.size(), used, budget);
 }
 
 std::vector<std::size_t> snapshotsBeyondLimits(const std::vector<SnapshotInfo>& snapshots,
@@ -655,17 +672,18 @@ UnpackedSnapshot unpackSnapshot(const std::filesystem::path& database, std::stri
                     continue;
                 }
                 if (const auto record = readSnapshotRecord(folder / candidate)) {
-                    throw UserError(fmt::format(
-                        "The snapshot \"{}\" was taken of the database {}, not of {}: it is not "
-                        "restored.",
-                        name, record->database, database.filename().string()));
+                    throw UserError(translate("Snapshots",
+                                              "The snapshot \"%1\" was taken of the database %2, "
+                                              "not of %3: it is not restored.")
+                                        .arg(name, record->database, database.filename().string()));
                 }
-                throw UserError(fmt::format("The snapshot \"{}\" cannot be told to be of this "
-                                            "database ({}): it is not restored.",
-                                            name, database.filename().string()));
+                throw UserError(translate("Snapshots",
+                                          "The snapshot \"%1\" cannot be told to be of "
+                                          "this database (%2): it is not restored.")
+                                    .arg(name, database.filename().string()));
             }
         }
-        throw UserError(fmt::format("There is no snapshot named \"{}\".", name));
+        throw UserError(translate("Snapshots", "There is no snapshot named \"%1\".").arg(name));
     }
     if (!found->compressed) {
         checkSnapshot(found->file, name);
@@ -679,13 +697,14 @@ UnpackedSnapshot unpackSnapshot(const std::filesystem::path& database, std::stri
         const auto space = fs::space(folder, ec);
         unpackCompressedSnapshot(found->file, unpacked.file(), ec ? UINTMAX_MAX : space.available);
     } catch (const DamagedSnapshot& e) {
-        throw UserError(fmt::format("The snapshot \"{}\" is damaged and cannot be restored: {} "
-                                    "The database was left as it is.",
-                                    name, e.what()));
+        throw UserError(translate("Snapshots", "The snapshot \"%1\" is damaged and cannot be "
+                                               "restored: %2 The database was left as it is.")
+                            .arg(name, e.what()));
     } catch (const std::exception& e) {
-        throw UserError(fmt::format("The snapshot \"{}\" cannot be restored: it could not be "
-                                    "unpacked to be checked. The database was left as it is.\n{}",
-                                    name, e.what()));
+        throw UserError(translate("Snapshots", "The snapshot \"%1\" cannot be restored: it could "
+                                               "not be unpacked to be checked. The database was "
+                                               "left as it is.\n%2")
+                            .arg(name, e.what()));
     }
     checkSnapshot(unpacked.file(), name);
     return unpacked;
@@ -702,9 +721,9 @@ std::filesystem::path restoreSnapshot(Database& db, std::string_view name) {
         SQLite::Database source(unpacked.file().string(), SQLite::OPEN_READONLY);
         copyPages(db.sql(), source);
     } catch (const SQLite::Exception& e) {
-        throw UserError(fmt::format("The snapshot \"{}\" could not be restored; the database was "
-                                    "kept as it was.\n{}",
-                                    name, e.what()));
+        throw UserError(translate("Snapshots", "The snapshot \"%1\" could not be restored; the "
+                                               "database was kept as it was.\n%2")
+                            .arg(name, e.what()));
     }
     // A snapshot of an older release gains the fields of this one.
     upgradeSchema(db.sql());
