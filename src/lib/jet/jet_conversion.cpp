@@ -5,6 +5,7 @@
 #include "lib/core/input_file.h"
 #include "lib/core/output_file.h"
 #include "lib/core/text.h"
+#include "lib/core/translation.h"
 #include "lib/db/schema.h"
 #include "lib/db/upgrade.h"
 #include "lib/masterdata/coordinates.h"
@@ -177,7 +178,7 @@ public:
     bool next(int& start, std::size_t& length) {
         if (away_) {
             if (mdb_read_pg(mdb_, dataPage_) != mdb_->fmt->pg_size) {
-                throw DamagedFile("a data page cannot be read");
+                throw DamagedFile(translate("Jet", "a data page cannot be read"));
             }
             away_ = false;
         }
@@ -199,7 +200,8 @@ public:
                 rows_ = mdb_get_int16(mdb_->pg_buf, mdb_->fmt->row_count_offset);
                 // Each row takes two bytes of the page for its offset at least.
                 if (rows_ > (mdb_->fmt->pg_size - mdb_->fmt->row_count_offset) / 2) {
-                    throw DamagedFile("a data page claims more rows than it can hold");
+                    throw DamagedFile(
+                        translate("Jet", "a data page claims more rows than it can hold"));
                 }
                 row_ = 0;
                 continue;
@@ -228,7 +230,7 @@ private:
         // is the rule; a few more are allowed, a loop is not.
         for (int step = 0; step < 8; ++step) {
             if (size < 4) {
-                throw DamagedFile("a moved row has no place it points to");
+                throw DamagedFile(translate("Jet", "a moved row has no place it points to"));
             }
             const unsigned char* pointer = mdb_->pg_buf + at;
             const int row = pointer[0];
@@ -239,11 +241,11 @@ private:
                 static_cast<unsigned long>(mdb_get_int32(mdb_->pg_buf, 4)) !=
                     table_->entry->table_pg ||
                 row >= mdb_get_int16(mdb_->pg_buf, mdb_->fmt->row_count_offset)) {
-                throw DamagedFile("a moved row points outside its table");
+                throw DamagedFile(translate("Jet", "a moved row points outside its table"));
             }
             int offset = 0;
             if (mdb_find_row(mdb_, row, &offset, &size) != 0 || size == 0) {
-                throw DamagedFile("a moved row cannot be found where it points");
+                throw DamagedFile(translate("Jet", "a moved row cannot be found where it points"));
             }
             at = offset & offsetMask;
             if ((offset & movedRowFlag) == 0) {
@@ -252,7 +254,7 @@ private:
                 return;
             }
         }
-        throw DamagedFile("a moved row points round in a circle");
+        throw DamagedFile(translate("Jet", "a moved row points round in a circle"));
     }
 
     MdbHandle* mdb_;
@@ -284,7 +286,7 @@ public:
     void crack(int start, std::size_t length) {
         const int count = mdb_crack_row(table_, start, length, fields_.data());
         if (count < 0) {
-            throw DamagedFile("a row cannot be split into its fields");
+            throw DamagedFile(translate("Jet", "a row cannot be split into its fields"));
         }
         byColumn_.assign(table_->num_cols, nullptr);
         for (unsigned i = 0; i < table_->num_cols; ++i) {
@@ -299,7 +301,7 @@ public:
         auto* column = static_cast<MdbColumn*>(g_ptr_array_index(table_->columns, index));
         const MdbField* field = byColumn_[index];
         if (field == nullptr) {
-            throw DamagedFile("a row lacks one of its fields");
+            throw DamagedFile(translate("Jet", "a row lacks one of its fields"));
         }
         const int type = column->col_type;
         // A Yes/No field keeps its value in the null mask: set means Yes.
@@ -312,7 +314,7 @@ public:
         const int start = field->start;
         const int size = field->siz;
         if (start < 0 || size < 0 || start + size > mdb_->fmt->pg_size || size < fixedSize(type)) {
-            throw DamagedFile("a value lies outside its page");
+            throw DamagedFile(translate("Jet", "a value lies outside its page"));
         }
         unsigned char* page = mdb_->pg_buf;
         switch (type) {
@@ -367,17 +369,20 @@ private:
             const int row = static_cast<int>(pointer & 0xff);
             if (step >= pages || page == 0 || page >= pages ||
                 mdb_read_alt_pg(mdb_, page) != pageSize) {
-                throw DamagedFile("a long value lies on a page that cannot be read");
+                throw DamagedFile(
+                    translate("Jet", "a long value lies on a page that cannot be read"));
             }
             unsigned char* buffer = mdb_->alt_pg_buf;
             if (buffer[0] != MDB_PAGE_DATA || row >= mdb_get_int16(buffer, rowCountOffset)) {
-                throw DamagedFile("a long value points to a row that is not there");
+                throw DamagedFile(
+                    translate("Jet", "a long value points to a row that is not there"));
             }
             const int rowStart = mdb_get_int16(buffer, rowCountOffset + 2 + 2 * row) & offsetMask;
             const int rowEnd =
                 row == 0 ? pageSize : mdb_get_int16(buffer, rowCountOffset + 2 * row) & offsetMask;
             if (rowStart >= rowEnd || rowEnd > pageSize) {
-                throw DamagedFile("a long value points to a row that is not there");
+                throw DamagedFile(
+                    translate("Jet", "a long value points to a row that is not there"));
             }
             const auto bytes = static_cast<std::size_t>(rowEnd - rowStart);
             if (onePage) {
@@ -385,7 +390,7 @@ private:
                 break;
             }
             if (bytes <= 4) {
-                throw DamagedFile("a long value has an empty part");
+                throw DamagedFile(translate("Jet", "a long value has an empty part"));
             }
             found += bytes - 4;
             pointer = static_cast<uint32_t>(mdb_get_int32(buffer, rowStart));
@@ -394,7 +399,7 @@ private:
             }
         }
         if (found < length) {
-            throw DamagedFile("a long value is shorter than its head says");
+            throw DamagedFile(translate("Jet", "a long value is shorter than its head says"));
         }
     }
 
@@ -413,7 +418,7 @@ private:
             static_cast<uint32_t>(mdb_get_int32(mdb_->pg_buf, start)) & 0x3fffffffu;
         if (data == nullptr || length != stored) {
             free(data);
-            throw DamagedFile("a long binary value cannot be read whole");
+            throw DamagedFile(translate("Jet", "a long binary value cannot be read whole"));
         }
         std::vector<uint8_t> out(static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + length);
         free(data);
@@ -425,7 +430,8 @@ private:
         // its whole length in UTF-8.
         const size_t stored = static_cast<size_t>(mdb_get_int32(mdb_->pg_buf, start)) & 0x3fffffff;
         if (stored > fileSize_) {
-            throw DamagedFile("a memo value claims to be longer than the whole file");
+            throw DamagedFile(
+                translate("Jet", "a memo value claims to be longer than the whole file"));
         }
         if (size >= MDB_MEMO_OVERHEAD) {
             checkLongValue(start);
@@ -473,7 +479,7 @@ std::string valueText(const Value& value) {
     if (const auto* s = std::get_if<std::string>(&value)) {
         return *s;
     }
-    return "(empty)";
+    return translate("Jet", "(empty)");
 }
 
 std::vector<std::string> fieldNames(SQLite::Database& db, const std::string& table) {
@@ -493,13 +499,17 @@ bool sameName(std::string_view a, std::string_view b) {
 std::string joined(const std::vector<std::string>& names) {
     std::string out;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        out += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+        out += (i == 0                  ? std::string()
+                : i + 1 == names.size() ? translate("Jet", " and ").str()
+                                        : std::string(", ")) +
+               names[i];
     }
     return out;
 }
 
-std::string plural(int64_t n, std::string_view one, std::string_view many) {
-    return fmt::format("{} {}", n, n == 1 ? one : many);
+// A count with its noun: `one` and `many` hold the count as %1.
+std::string plural(int64_t n, const TranslatedText& one, const TranslatedText& many) {
+    return (n == 1 ? one : many).arg(n);
 }
 
 // A table holds at most 255 fields.
@@ -509,21 +519,21 @@ constexpr unsigned mostFields = 255;
 // gives, so it is checked first, and what was read is checked against it.
 void readColumns(MdbTableDef* table) {
     if (table->num_cols == 0 || table->num_cols > mostFields) {
-        throw DamagedFile(fmt::format("its definition claims {} fields", table->num_cols));
+        throw DamagedFile(translate("Jet", "its definition claims %1 fields").arg(table->num_cols));
     }
     const GPtrArray* columns = mdb_read_columns(table);
     if (columns == nullptr || columns->len != table->num_cols) {
-        throw DamagedFile("its fields cannot be read");
+        throw DamagedFile(translate("Jet", "its fields cannot be read"));
     }
     std::set<std::string> names;
     for (unsigned i = 0; i < table->num_cols; ++i) {
         const auto* column = static_cast<const MdbColumn*>(g_ptr_array_index(columns, i));
         const std::string name = upperAscii(trim(column->name));
         if (name.empty()) {
-            throw DamagedFile("a field has no name");
+            throw DamagedFile(translate("Jet", "a field has no name"));
         }
         if (!names.insert(name).second) {
-            throw DamagedFile(fmt::format("two fields are named {}", column->name));
+            throw DamagedFile(translate("Jet", "two fields are named %1").arg(column->name));
         }
     }
 }
@@ -538,13 +548,13 @@ void checkUsageMap(MdbHandle* mdb, MdbTableDef* table, uintmax_t fileSize) {
     const unsigned char* map = table->usage_map;
     const std::size_t size = table->map_sz;
     if (map == nullptr || size < 5) {
-        throw DamagedFile("its list of pages cannot be read");
+        throw DamagedFile(translate("Jet", "its list of pages cannot be read"));
     }
     if (map[0] == 0) {
         return;
     }
     if (map[0] != 1 || (size - 1) % 4 != 0) {
-        throw DamagedFile("its list of pages is of no known kind");
+        throw DamagedFile(translate("Jet", "its list of pages is of no known kind"));
     }
     for (std::size_t at = 1; at + 4 <= size; at += 4) {
         const auto page = static_cast<uint32_t>(map[at] | (map[at + 1] << 8) | (map[at + 2] << 16) |
@@ -554,7 +564,7 @@ void checkUsageMap(MdbHandle* mdb, MdbTableDef* table, uintmax_t fileSize) {
         }
         if (page >= pages || mdb_read_alt_pg(mdb, page) != mdb->fmt->pg_size ||
             mdb->alt_pg_buf[0] != usageMapPage) {
-            throw DamagedFile("its list of pages names a page that holds none");
+            throw DamagedFile(translate("Jet", "its list of pages names a page that holds none"));
         }
     }
 }
@@ -585,7 +595,7 @@ std::vector<ListedTable> readCatalogue(MdbHandle* mdb, uintmax_t fileSize) {
     entry.table_pg = cataloguePage;
     JetTable table(mdb_read_table(&entry));
     if (!table) {
-        throw DamagedFile("its definition cannot be read");
+        throw DamagedFile(translate("Jet", "its definition cannot be read"));
     }
     checkUsageMap(mdb, table.get(), fileSize);
     readColumns(table.get());
@@ -596,7 +606,7 @@ std::vector<ListedTable> readCatalogue(MdbHandle* mdb, uintmax_t fileSize) {
                 return i;
             }
         }
-        throw DamagedFile(fmt::format("it has no field {}", name));
+        throw DamagedFile(translate("Jet", "it has no field %1").arg(name));
     };
     const unsigned idField = fieldIndex("Id");
     const unsigned nameField = fieldIndex("Name");
@@ -608,7 +618,7 @@ std::vector<ListedTable> readCatalogue(MdbHandle* mdb, uintmax_t fileSize) {
     };
     if (kindOf(idField) != MDB_LONGINT || kindOf(nameField) != MDB_TEXT ||
         kindOf(typeField) != MDB_INT || kindOf(flagsField) != MDB_LONGINT) {
-        throw DamagedFile("its fields are not of the kinds a catalogue has");
+        throw DamagedFile(translate("Jet", "its fields are not of the kinds a catalogue has"));
     }
 
     std::vector<ListedTable> tables;
@@ -627,7 +637,7 @@ std::vector<ListedTable> readCatalogue(MdbHandle* mdb, uintmax_t fileSize) {
         // up from -32768.
         if (typeNumber == nullptr || !((*typeNumber >= 1 && *typeNumber <= 10) ||
                                        (*typeNumber >= -32768 && *typeNumber <= -32740))) {
-            throw DamagedFile("an entry is of no known kind");
+            throw DamagedFile(translate("Jet", "an entry is of no known kind"));
         }
         const int kind = static_cast<int>(*typeNumber & 0x7f);
         if (kind != localTable && kind != linkedOdbcTable && kind != linkedJetTable) {
@@ -640,7 +650,7 @@ std::vector<ListedTable> readCatalogue(MdbHandle* mdb, uintmax_t fileSize) {
         const auto* nameText = std::get_if<std::string>(&name);
         if (idNumber == nullptr || nameText == nullptr || nameText->empty() ||
             nameText->size() > MDB_MAX_OBJ_NAME) {
-            throw DamagedFile("an entry has no valid name or place");
+            throw DamagedFile(translate("Jet", "an entry has no valid name or place"));
         }
         const auto* flagsNumber = std::get_if<int64_t>(&flags);
         ListedTable listed;
@@ -658,8 +668,10 @@ std::vector<ListedTable> readCatalogue(MdbHandle* mdb, uintmax_t fileSize) {
         tables.push_back(std::move(listed));
     }
     if (read != static_cast<int64_t>(table->num_rows)) {
-        throw DamagedFile(fmt::format("its definition counts {} but {} could be read",
-                                      plural(table->num_rows, "entry", "entries"), read));
+        throw DamagedFile(translate("Jet", "its definition counts %1 but %2 could be read")
+                              .arg(plural(table->num_rows, translate("Jet", "%1 entry"),
+                                          translate("Jet", "%1 entries")),
+                                   read));
     }
     // Each table has a definition of its own; two entries on one would convert one table
     // twice and another not at all.
@@ -667,8 +679,8 @@ std::vector<ListedTable> readCatalogue(MdbHandle* mdb, uintmax_t fileSize) {
     for (const auto& listed : tables) {
         if (!listed.linked && (listed.definitionPage == cataloguePage ||
                                !definitions.insert(listed.definitionPage).second)) {
-            throw DamagedFile(
-                fmt::format("the table {} shares its definition with another", listed.name));
+            throw DamagedFile(translate("Jet", "the table %1 shares its definition with another")
+                                  .arg(listed.name));
         }
     }
     return tables;
@@ -682,7 +694,7 @@ public:
         : mdb_(mdb), db_(db), summary_(summary), fileSize_(fileSize) {
         table_.reset(mdb_read_table(entry));
         if (!table_) {
-            throw DamagedFile("its definition cannot be read");
+            throw DamagedFile(translate("Jet", "its definition cannot be read"));
         }
         jetName_ = entry->object_name;
         checkUsageMap(mdb_, table_.get(), fileSize_);
@@ -722,11 +734,11 @@ public:
                     const Value distance = distanceField_ ? values[*distanceField_] : Value{};
                     auto [at, added] = kept.emplace(std::pair{*racepoint, *fancier}, distance);
                     if (!added) {
-                        summary_.changes.push_back(fmt::format(
-                            "{}: racepoint {}, fancier {}: a second distance {} was left out; "
-                            "the first, {}, is kept.",
-                            target_, *racepoint, *fancier, valueText(distance),
-                            valueText(at->second)));
+                        summary_.changes.push_back(
+                            translate("Jet", "%1: racepoint %2, fancier %3: a second distance %4 "
+                                             "was left out; the first, %5, is kept.")
+                                .arg(target_, *racepoint, *fancier, valueText(distance),
+                                     valueText(at->second)));
                         continue;
                     }
                 }
@@ -744,12 +756,16 @@ public:
         // The table definition counts the rows the file holds; fewer means pages are lost,
         // more that a page claims rows it does not hold.
         if (read < static_cast<int64_t>(table_->num_rows)) {
-            throw DamagedFile(fmt::format("its definition counts {} but only {} could be read",
-                                          plural(table_->num_rows, "row", "rows"), read));
+            throw DamagedFile(translate("Jet", "its definition counts %1 but only %2 could be read")
+                                  .arg(plural(table_->num_rows, translate("Jet", "%1 row"),
+                                              translate("Jet", "%1 rows")),
+                                       read));
         }
         if (read > static_cast<int64_t>(table_->num_rows)) {
-            throw DamagedFile(fmt::format("its definition counts {} but its pages show {}",
-                                          plural(table_->num_rows, "row", "rows"), read));
+            throw DamagedFile(translate("Jet", "its definition counts %1 but its pages show %2")
+                                  .arg(plural(table_->num_rows, translate("Jet", "%1 row"),
+                                              translate("Jet", "%1 rows")),
+                                       read));
         }
         keepCounter(counter);
         summary_.tables.push_back({target_, rows});
@@ -781,10 +797,15 @@ private:
         if (degrees && masterdata::validCoordinate(*degrees, axis)) {
             return *degrees;
         }
+        const std::string place =
+            idField_ ? translate("Jet", "%1 ID %2").arg(target_, valueText(values[*idField_])).str()
+                     : target_;
         summary_.changes.push_back(
-            fmt::format("{}{}: the {} {} is not a coordinate; it was left empty.", target_,
-                        idField_ ? " ID " + valueText(values[*idField_]) : std::string(),
-                        latitude ? "latitude" : "longitude", valueText(value)));
+            latitude
+                ? translate("Jet", "%1: the latitude %2 is not a coordinate; it was left empty.")
+                      .arg(place, valueText(value))
+                : translate("Jet", "%1: the longitude %2 is not a coordinate; it was left empty.")
+                      .arg(place, valueText(value)));
         return std::monostate{};
     }
 
@@ -792,7 +813,7 @@ private:
     // above the ids of rows deleted since. 0 when there is none.
     int64_t storedCounter() {
         if (mdb_read_pg(mdb_, table_->entry->table_pg) != mdb_->fmt->pg_size) {
-            throw DamagedFile("its definition cannot be read");
+            throw DamagedFile(translate("Jet", "its definition cannot be read"));
         }
         const auto stored =
             static_cast<uint32_t>(mdb_get_int32(mdb_->pg_buf, mdb_->fmt->tab_num_rows_offset + 4));
@@ -864,20 +885,20 @@ private:
             if (!extra.empty()) {
                 summary_.changes.push_back(
                     extra.size() == 1
-                        ? fmt::format("{}: the field {} is not one of this program's; it is kept "
-                                      "with its values.",
-                                      target_, extra.front())
-                        : fmt::format("{}: the fields {} are not this program's; they are kept "
-                                      "with their values.",
-                                      target_, joined(extra)));
+                        ? translate("Jet", "%1: the field %2 is not one of this program's; it is "
+                                           "kept with its values.")
+                              .arg(target_, extra.front())
+                        : translate("Jet", "%1: the fields %2 are not this program's; they are "
+                                           "kept with their values.")
+                              .arg(target_, joined(extra)));
             }
             if (!missing.empty()) {
                 summary_.changes.push_back(
                     missing.size() == 1
-                        ? fmt::format("{}: the file has no field {}; it was added empty.", target_,
-                                      missing.front())
-                        : fmt::format("{}: the file has no fields {}; they were added empty.",
-                                      target_, joined(missing)));
+                        ? translate("Jet", "%1: the file has no field %2; it was added empty.")
+                              .arg(target_, missing.front())
+                        : translate("Jet", "%1: the file has no fields %2; they were added empty.")
+                              .arg(target_, joined(missing)));
             }
             return;
         }
@@ -895,8 +916,9 @@ private:
             noteField(i, column->name);
         }
         db_.exec(create + ")");
-        summary_.changes.push_back(fmt::format(
-            "The table {} is not one of this program's; it is kept as it is.", target_));
+        summary_.changes.push_back(
+            translate("Jet", "The table %1 is not one of this program's; it is kept as it is.")
+                .arg(target_));
     }
 
     void noteField(unsigned index, const std::string& name) {
@@ -986,15 +1008,15 @@ JetConversionSummary writeConverted(MdbHandle* mdb, const std::filesystem::path&
     try {
         listed = readCatalogue(mdb, jetSize);
     } catch (const DamagedFile& e) {
-        throw DamagedFile(fmt::format("its list of tables: {}", e.what()));
+        throw DamagedFile(translate("Jet", "its list of tables: %1").arg(e.what()));
     }
     std::set<std::string> converted;
     for (const auto& table : listed) {
         if (table.linked) {
             summary.changes.push_back(
-                fmt::format("The table {} is linked to another file, which holds its rows; it "
-                            "was not converted.",
-                            table.name));
+                translate("Jet", "The table %1 is linked to another file, which holds its rows; "
+                                 "it was not converted.")
+                    .arg(table.name));
             continue;
         }
         MdbCatalogEntry entry{};
@@ -1007,25 +1029,26 @@ JetConversionSummary writeConverted(MdbHandle* mdb, const std::filesystem::path&
             TableCopy copy(mdb, &entry, db, summary, jetSize);
             copy.run();
             if (!converted.insert(upperAscii(copy.target())).second) {
-                throw DamagedFile("the catalogue lists a table of that name twice");
+                throw DamagedFile(
+                    translate("Jet", "the catalogue lists a table of that name twice"));
             }
         } catch (const DamagedFile& e) {
-            throw DamagedFile(fmt::format("the table {}: {}", table.name, e.what()));
+            throw DamagedFile(translate("Jet", "the table %1: %2").arg(table.name, e.what()));
         } catch (const SQLite::Exception& e) {
-            throw TableNotWritten(fmt::format("the table {}: {}", table.name, e.what()));
+            throw TableNotWritten(translate("Jet", "the table %1: %2").arg(table.name, e.what()));
         }
     }
     summary.holdsClubTables =
         std::any_of(clubTables.begin(), clubTables.end(),
                     [&](const char* table) { return converted.count(upperAscii(table)) > 0; });
     if (!summary.holdsClubTables) {
-        summary.changes.push_back(std::string(noClubTables) + ".");
+        summary.changes.push_back(translate("Jet", noClubTables).str() + ".");
     }
     for (const auto& table : schemaTables()) {
         if (converted.count(upperAscii(table)) == 0) {
             summary.tables.push_back({table, 0});
             summary.changes.push_back(
-                fmt::format("The file has no table {}; it was created empty.", table));
+                translate("Jet", "The file has no table %1; it was created empty.").arg(table));
         }
     }
     // Tables the Jet file brought keep its shape; the upgrade gives them today's.
@@ -1041,9 +1064,9 @@ struct JetFileFacts {
 };
 
 UserError cannotConvert(const std::filesystem::path& jetFile, const std::string& why) {
-    return UserError(fmt::format("The Jet file {} cannot be converted: {}. Nothing was written "
-                                 "and the file is unchanged.",
-                                 jetFile.string(), why));
+    return UserError(translate("Jet", "The Jet file %1 cannot be converted: %2. Nothing was "
+                                      "written and the file is unchanged.")
+                         .arg(jetFile.string(), why));
 }
 
 // The checks that need no Jet reader: the file is a readable, whole Jet file and the
@@ -1052,19 +1075,20 @@ JetFileFacts checkConversion(const std::filesystem::path& jetFile,
                              const std::filesystem::path& target) {
     requireReadableFile(jetFile);
     if (!isJetFile(jetFile)) {
-        throw UserError(fmt::format("The file {} is not a Jet database.", jetFile.string()));
+        throw UserError(
+            translate("Jet", "The file %1 is not a Jet database.").arg(jetFile.string()));
     }
     std::error_code ec;
     if (std::filesystem::exists(std::filesystem::symlink_status(target, ec))) {
-        throw UserError(fmt::format(
-            "The file {} already exists; the converted database is only written to a new file.",
-            target.string()));
+        throw UserError(translate("Jet", "The file %1 already exists; the converted database is "
+                                         "only written to a new file.")
+                            .arg(target.string()));
     }
     try {
         requireWritableFolderFor(target);
     } catch (const UserError& e) {
-        throw UserError(fmt::format("The converted database cannot be written as {}: {}",
-                                    target.string(), e.what()));
+        throw UserError(translate("Jet", "The converted database cannot be written as %1: %2")
+                            .arg(target.string(), e.what()));
     }
     // The version byte: 0 for Jet 3 (pages of 2 KiB), 1 for Jet 4, 2 and up for ACE.
     const int version = [&] {
@@ -1079,8 +1103,8 @@ JetFileFacts checkConversion(const std::filesystem::path& jetFile,
     // A Jet file is made of whole pages; anything else was cut off.
     facts.size = std::filesystem::file_size(jetFile, ec);
     if (ec || facts.size < pageSize || facts.size % pageSize != 0) {
-        throw cannotConvert(jetFile, "it is not whole (its length is not a number of pages; the "
-                                     "file was cut off)");
+        throw cannotConvert(jetFile, translate("Jet", "it is not whole (its length is not a "
+                                                      "number of pages; the file was cut off)"));
     }
     return facts;
 }
@@ -1091,11 +1115,11 @@ JetConversionSummary convertToFile(const std::filesystem::path& jetFile,
                                    const std::filesystem::path& file, const JetFileFacts& facts) {
     JetHandle mdb(mdb_open(jetFile.c_str(), MDB_NOFLAGS));
     if (!mdb) {
-        throw cannotConvert(jetFile,
-                            facts.ace ? "it is in the later ACE format and the Jet reader cannot "
-                                        "open it; save it from Access as an .mdb file and "
-                                        "convert that"
-                                      : "the Jet reader cannot open it");
+        throw cannotConvert(
+            jetFile, facts.ace ? translate("Jet", "it is in the later ACE format and the Jet "
+                                                  "reader cannot open it; save it from "
+                                                  "Access as an .mdb file and convert that")
+                               : translate("Jet", "the Jet reader cannot open it"));
     }
     try {
         auto summary = writeConverted(mdb.get(), file, facts.size);
@@ -1103,12 +1127,13 @@ JetConversionSummary convertToFile(const std::filesystem::path& jetFile,
         return summary;
     } catch (const DamagedFile& e) {
         removeDatabaseFiles(file);
-        throw cannotConvert(jetFile,
-                            std::string(e.what()) +
-                                (facts.ace ? " (the file is damaged, or it is in a later ACE "
-                                             "format the Jet reader does not know; saved from "
-                                             "Access as an .mdb file it can be converted)"
-                                           : " (the file is damaged)"));
+        throw cannotConvert(
+            jetFile, facts.ace ? translate("Jet", "%1 (the file is damaged, or it is in a later "
+                                                  "ACE format the Jet reader does not know; saved "
+                                                  "from Access as an .mdb file it can be "
+                                                  "converted)")
+                                     .arg(e.what())
+                               : translate("Jet", "%1 (the file is damaged)").arg(e.what()));
     } catch (const SQLite::Exception& e) {
         removeDatabaseFiles(file);
         throw cannotConvert(jetFile, e.what());
@@ -1126,8 +1151,8 @@ void finishConversion(const std::filesystem::path& temporary, const std::filesys
     if (!renameWithoutReplacing(temporary, target)) {
         const std::string why = std::strerror(errno);
         removeDatabaseFiles(temporary);
-        throw UserError(fmt::format("The converted database cannot be written as {}: {}",
-                                    target.string(), why));
+        throw UserError(translate("Jet", "The converted database cannot be written as %1: %2")
+                            .arg(target.string(), why));
     }
 }
 
@@ -1211,8 +1236,9 @@ std::optional<JetConversionSummary> decodeSummary(std::string_view in) {
     if (!in.empty()) {
         return std::nullopt;
     }
-    summary.holdsClubTables = std::find(summary.changes.begin(), summary.changes.end(),
-                                        std::string(noClubTables) + ".") == summary.changes.end();
+    summary.holdsClubTables =
+        std::find(summary.changes.begin(), summary.changes.end(),
+                  translate("Jet", noClubTables).str() + ".") == summary.changes.end();
     return summary;
 }
 
@@ -1310,26 +1336,29 @@ JetConversionSummary convertJetDatabase(const std::filesystem::path& jetFile,
         {bounds.memoryBytes, bounds.time});
     const auto refuse = [&](const std::string& why) {
         removeDatabaseFiles(temporary);
-        return cannotConvert(jetFile, why + " (the file is damaged)");
+        return cannotConvert(jetFile, translate("Jet", "%1 (the file is damaged)").arg(why));
     };
     const auto memory = fmt::format("{} MB", bounds.memoryBytes / (1024 * 1024));
     switch (outcome.end) {
     case ContainedOutcome::End::OutOfTime:
-        throw refuse(fmt::format(
-            "reading it took longer than {} seconds, which a sound file of its size never does",
-            std::chrono::duration_cast<std::chrono::seconds>(bounds.time).count()));
+        throw refuse(
+            translate("Jet", "reading it took longer than %1 seconds, which a sound file "
+                             "of its size never does")
+                .arg(std::chrono::duration_cast<std::chrono::seconds>(bounds.time).count()));
     case ContainedOutcome::End::Failed:
-        throw refuse(fmt::format(
-            "the Jet reader broke down on it{}, or it needed more than {} "
-            "of memory",
-            outcome.signal != 0 ? fmt::format(" ({})", ::strsignal(outcome.signal)) : std::string(),
-            memory));
+        throw refuse(outcome.signal != 0
+                         ? translate("Jet", "the Jet reader broke down on it (%1), or it needed "
+                                            "more than %2 of memory")
+                               .arg(::strsignal(outcome.signal), memory)
+                         : translate("Jet", "the Jet reader broke down on it, or it needed more "
+                                            "than %1 of memory")
+                               .arg(memory));
     case ContainedOutcome::End::Finished:
         break;
     }
     const std::string& output = outcome.output;
     if (output.empty() || output[0] == 'M') {
-        throw refuse("reading it needed more than " + memory + " of memory");
+        throw refuse(translate("Jet", "reading it needed more than %1 of memory").arg(memory));
     }
     if (output[0] == 'E') {
         removeDatabaseFiles(temporary);
@@ -1340,7 +1369,7 @@ JetConversionSummary convertJetDatabase(const std::filesystem::path& jetFile,
         summary = decodeSummary(std::string_view(output).substr(1));
     }
     if (!summary) {
-        throw refuse("the conversion gave no account of what it did");
+        throw refuse(translate("Jet", "the conversion gave no account of what it did"));
     }
     finishConversion(temporary, target);
     return *summary;
@@ -1355,26 +1384,27 @@ JetConversionSummary convertJetInPlace(const std::filesystem::path& path) {
         path.parent_path() / (path.stem().string() + "-jet" + path.extension().string());
     std::error_code ec;
     if (std::filesystem::exists(std::filesystem::symlink_status(kept, ec))) {
-        throw UserError(fmt::format("The Jet file {} cannot be converted: it would be kept as "
-                                    "{}, and that file already exists. Nothing was changed.",
-                                    path.string(), kept.string()));
+        throw UserError(translate("Jet", "The Jet file %1 cannot be converted: it would be kept "
+                                         "as %2, and that file already exists. Nothing was "
+                                         "changed.")
+                            .arg(path.string(), kept.string()));
     }
     const auto temporary = temporaryBeside(path);
     auto summary = convertJetDatabase(path, temporary);
     if (!renameWithoutReplacing(path, kept)) {
         const std::string why = std::strerror(errno);
         removeDatabaseFiles(temporary);
-        throw UserError(fmt::format("The Jet file {} cannot be renamed to {}: {}. Nothing was "
-                                    "changed.",
-                                    path.string(), kept.string(), why));
+        throw UserError(
+            translate("Jet", "The Jet file %1 cannot be renamed to %2: %3. Nothing was changed.")
+                .arg(path.string(), kept.string(), why));
     }
     if (!renameWithoutReplacing(temporary, path)) {
         const std::string why = std::strerror(errno);
         renameWithoutReplacing(kept, path);
         removeDatabaseFiles(temporary);
-        throw UserError(fmt::format("The converted database cannot take the name {}: {}. "
-                                    "Nothing was changed.",
-                                    path.string(), why));
+        throw UserError(translate("Jet", "The converted database cannot take the name %1: %2. "
+                                         "Nothing was changed.")
+                            .arg(path.string(), why));
     }
     summary.keptJetFile = kept;
     return summary;
@@ -1383,10 +1413,13 @@ JetConversionSummary convertJetInPlace(const std::filesystem::path& path) {
 std::string describeConversion(const JetConversionSummary& summary) {
     std::string out;
     for (const auto& t : summary.tables) {
-        out += fmt::format("{}: {}\n", t.table, plural(t.rows, "row", "rows"));
+        out += translate("Jet", "%1: %2\n")
+                   .arg(t.table,
+                        plural(t.rows, translate("Jet", "%1 row"), translate("Jet", "%1 rows")))
+                   .str();
     }
     if (summary.changes.empty()) {
-        out += "Nothing was changed on the way.\n";
+        out += translate("Jet", "Nothing was changed on the way.\n").str();
     }
     for (const auto& change : summary.changes) {
         out += change + '\n';

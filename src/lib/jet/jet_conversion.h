@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lib/core/translation.h"
+
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -29,8 +31,9 @@ struct JetConversionSummary {
     bool holdsClubTables = true;
 };
 
-inline constexpr const char* noClubTables =
-    "This file holds none of the club tables (Fancier, Racepoints, Races, Clocks)";
+// Named for translation: translate("Jet", noClubTables) shows it.
+inline constexpr const char* noClubTables = ZEPHRA_TRANSLATE_NOOP(
+    "Jet", "This file holds none of the club tables (Fancier, Racepoints, Races, Clocks)");
 
 // True when the Jet file holds at least one of the club tables Fancier, Racepoints,
 // Races and Clocks (by name, without regard to case); false as well when its list of
