@@ -1,6 +1,7 @@
 #include "lib/live/live_pages.h"
 
 #include "lib/core/text.h"
+#include "lib/core/translation.h"
 #include "lib/live/web_text.h"
 
 #include <algorithm>
@@ -29,34 +30,39 @@ constexpr std::string_view pageTemplate = R"html(<!DOCTYPE html>
 )html";
 
 constexpr std::string_view racesTemplate = R"html(<header>
-<h1>Live results</h1>
-<p class="facts">The season's races, the latest first.</p>
+<h1>{{heading}}</h1>
+<p class="facts">{{facts}}</p>
 </header>
 <main>
 {{table}}
 </main>)html";
 
 constexpr std::string_view raceTemplate = R"html(<header>
-<p class="back"><a href="/">All races</a></p>
+<p class="back"><a href="/">{{allRaces}}</a></p>
 <h1>{{name}}</h1>
-<p class="facts">{{date}} &middot; {{racepoint}} &middot; <span id="entered">{{entered}}</span> entered &middot; <span id="clocked">{{clocked}}</span> clocked{{processed}}</p>
-<nav class="categories" aria-label="Category">{{categories}}</nav>
+<p class="facts">{{date}} &middot; {{racepoint}} &middot; {{entered}} &middot; {{clocked}}{{processed}}</p>
+<nav class="categories" aria-label="{{categoryCaption}}">{{categories}}</nav>
 <form class="search" method="get" action="/race/{{id}}" role="search">
 <input type="hidden" name="category" value="{{category}}">{{tvField}}
-<label for="search">Fancier or ring</label>
-<input id="search" name="q" type="search" value="{{search}}" placeholder="Fancier or ring" autocomplete="off">
-<button type="submit">Search</button>
+<label for="search">{{searchCaption}}</label>
+<input id="search" name="q" type="search" value="{{search}}" placeholder="{{searchCaption}}" autocomplete="off">
+<button type="submit">{{searchButton}}</button>
 </form>
 <p id="status" class="status" aria-live="polite"></p>
 </header>
 <main>
 <table id="results">
-<thead><tr><th class="num">Place</th><th class="wide">Cat</th><th>Fancier</th><th class="num wide">Club</th><th>Ring</th><th class="num wide">Distance</th><th class="num">Flying time</th><th class="num">Velocity</th></tr></thead>
+<thead><tr><th class="num">{{place}}</th><th class="wide">{{cat}}</th><th>{{fancier}}</th><th class="num wide">{{club}}</th><th>{{ring}}</th><th class="num wide">{{distance}}</th><th class="num">{{flyingTime}}</th><th class="num">{{velocity}}</th></tr></thead>
 <tbody>
 {{rows}}</tbody>
 </table>
-<p id="empty" class="empty{{emptyClass}}">No clockings yet.</p>
+<p id="empty" class="empty{{emptyClass}}">{{noClockings}}</p>
 </main>)html";
+
+// A translated caption for the page, escaped.
+std::string caption(const TranslatedText& text) {
+    return htmlText(text.str());
+}
 
 // The template with each {{name}} replaced by its value (values are escaped already).
 std::string fill(std::string_view text,
@@ -104,7 +110,7 @@ std::string categoryLinks(const RacePageContent& content) {
         out += fmt::format(R"(<a href="/race/{}?category={}{}"{}>{}</a>)", content.race->id,
                            name.key, content.tv ? "&amp;tv=1" : "",
                            name.category == content.category ? R"( class="chosen")" : "",
-                           htmlText(name.caption));
+                           caption(translate("Live", name.caption.data())));
     }
     return out;
 }
@@ -132,27 +138,36 @@ bool rowMatches(const clocking::ResultListRow& row, std::string_view search) {
 std::string racesPage(const std::vector<LiveRace>& races) {
     std::string table;
     if (races.empty()) {
-        table = R"(<p class="empty">No races yet.</p>)";
+        table = R"(<p class="empty">)" + caption(translate("Live", "No races yet.")) + "</p>";
     } else {
-        table =
-            "<table class=\"races\">\n<thead><tr><th>Date</th><th>Race</th><th "
-            "class=\"wide\">Racepoint</th><th class=\"num\">Entered</th><th "
-            "class=\"num\">Clocked</th><th class=\"wide\">Processed</th></tr></thead>\n<tbody>\n";
+        table = fmt::format(
+            "<table class=\"races\">\n<thead><tr><th>{}</th><th>{}</th><th "
+            "class=\"wide\">{}</th><th class=\"num\">{}</th><th "
+            "class=\"num\">{}</th><th class=\"wide\">{}</th></tr></thead>\n<tbody>\n",
+            caption(translate("Live", "Date")), caption(translate("Live", "Race")),
+            caption(translate("Live", "Racepoint")), caption(translate("Live", "Entered")),
+            caption(translate("Live", "Clocked")), caption(translate("Live", "Processed")));
+        const std::string processed = caption(translate("Live", "Processed"));
         for (const auto& race : races) {
             table += fmt::format(
                 R"(<tr><td>{}</td><td><a href="/race/{}">{}</a></td><td class="wide">{}</td>)"
                 R"(<td class="num">{}</td><td class="num">{}</td><td class="wide">{}</td></tr>)"
                 "\n",
                 htmlText(shownDate(race.date)), race.id,
-                htmlText(race.name.empty() ? std::string("Race ") + std::to_string(race.id)
+                htmlText(race.name.empty() ? translate("Live", "Race %1").arg(race.id).str()
                                            : race.name),
                 htmlText(race.racepoint), race.entered, race.clocked,
-                race.processed ? "Processed" : "");
+                race.processed ? processed : std::string());
         }
         table += "</tbody>\n</table>";
     }
-    return page("Live results", R"(<meta http-equiv="refresh" content="30">)", "",
-                fill(racesTemplate, {{"table", table}}));
+    const std::string heading = caption(translate("Live", "Live results"));
+    return page(
+        heading, R"(<meta http-equiv="refresh" content="30">)", "",
+        fill(racesTemplate,
+             {{"heading", heading},
+              {"facts", caption(translate("Live", "The season's races, the latest first."))},
+              {"table", table}}));
 }
 
 std::string racePage(const RacePageContent& content) {
@@ -167,17 +182,35 @@ std::string racePage(const RacePageContent& content) {
         }
     }
     const auto id = std::to_string(race.id);
-    const auto entered = std::to_string(race.entered);
-    const auto clocked = std::to_string(race.clocked);
+    // The counts stay in their own elements: the page's script updates them.
+    const auto entered = htmlText(translate("Live", "%1 entered").str());
+    const auto clocked = htmlText(translate("Live", "%1 clocked").str());
+    const auto enteredCount = R"(<span id="entered">)" + std::to_string(race.entered) + "</span>";
+    const auto clockedCount = R"(<span id="clocked">)" + std::to_string(race.clocked) + "</span>";
+    const auto searchCaption = caption(translate("Live", "Fancier or ring"));
     const auto category = std::string(liveCategoryKey(content.category));
     const auto content_ =
         fill(raceTemplate,
              {{"name", htmlText(race.name)},
               {"date", htmlText(shownDate(race.date))},
               {"racepoint", htmlText(race.racepoint)},
-              {"entered", entered},
-              {"clocked", clocked},
-              {"processed", race.processed ? " &middot; processed" : ""},
+              {"entered", TranslatedText(entered).arg(enteredCount).str()},
+              {"clocked", TranslatedText(clocked).arg(clockedCount).str()},
+              {"processed", race.processed ? " &middot; " + caption(translate("Live", "processed"))
+                                           : std::string()},
+              {"allRaces", caption(translate("Live", "All races"))},
+              {"categoryCaption", caption(translate("Live", "Category"))},
+              {"searchCaption", searchCaption},
+              {"searchButton", caption(translate("Live", "Search"))},
+              {"place", caption(translate("Live", "Place"))},
+              {"cat", caption(translate("Live", "Cat"))},
+              {"fancier", caption(translate("Live", "Fancier"))},
+              {"club", caption(translate("Live", "Club"))},
+              {"ring", caption(translate("Live", "Ring"))},
+              {"distance", caption(translate("Live", "Distance"))},
+              {"flyingTime", caption(translate("Live", "Flying time"))},
+              {"velocity", caption(translate("Live", "Velocity"))},
+              {"noClockings", caption(translate("Live", "No clockings yet."))},
               {"categories", categoryLinks(content)},
               {"id", id},
               {"category", category},
@@ -190,15 +223,18 @@ std::string racePage(const RacePageContent& content) {
     const auto attributes =
         fmt::format(R"( class="{}" data-race="{}" data-category="{}" data-version="{}")",
                     content.tv ? "tv" : "race", id, category, version);
-    return page(htmlText(race.name) + " - Live results",
+    return page(caption(translate("Live", "%1 - Live results").arg(race.name)),
                 R"(<noscript><meta http-equiv="refresh" content="30"></noscript>)", attributes,
                 content_);
 }
 
 std::string notFoundPage() {
-    return page("Not found", "", "",
-                "<header><h1>Not found</h1></header><main><p>There is nothing at this "
-                "address. <a href=\"/\">All races</a></p></main>");
+    const std::string notFound = caption(translate("Live", "Not found"));
+    return page(notFound, "", "",
+                "<header><h1>" + notFound + "</h1></header><main><p>" +
+                    caption(translate("Live", "There is nothing at this address.")) +
+                    " <a href=\"/\">" + caption(translate("Live", "All races")) +
+                    "</a></p></main>");
 }
 
 } // namespace zephra::live

@@ -3,6 +3,7 @@
 #include "lib/core/datetime.h"
 #include "lib/core/format.h"
 #include "lib/core/text.h"
+#include "lib/core/translation.h"
 #include "lib/db/database.h"
 
 #include <fmt/format.h>
@@ -32,11 +33,11 @@ LiveRace raceFromRow(SQLite::Statement& st) {
 
 const std::vector<LiveCategoryName>& liveCategories() {
     static const std::vector<LiveCategoryName> names = {
-        {LiveCategory::All, "all", "All birds"},
-        {LiveCategory::Old, "old", "Old"},
-        {LiveCategory::Yearlings, "yearlings", "Yearlings"},
-        {LiveCategory::Young, "young", "Young"},
-        {LiveCategory::Females, "females", "Females"},
+        {LiveCategory::All, "all", ZEPHRA_TRANSLATE_NOOP("Live", "All birds")},
+        {LiveCategory::Old, "old", ZEPHRA_TRANSLATE_NOOP("Live", "Old")},
+        {LiveCategory::Yearlings, "yearlings", ZEPHRA_TRANSLATE_NOOP("Live", "Yearlings")},
+        {LiveCategory::Young, "young", ZEPHRA_TRANSLATE_NOOP("Live", "Young")},
+        {LiveCategory::Females, "females", ZEPHRA_TRANSLATE_NOOP("Live", "Females")},
     };
     return names;
 }

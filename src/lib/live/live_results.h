@@ -5,6 +5,7 @@
 // uncomputed clockings are exactly those of the list the operator sees.
 
 #include "lib/clocking/result_list.h"
+#include "lib/core/translation.h"
 
 #include <cstdint>
 #include <optional>
@@ -39,7 +40,7 @@ enum class LiveCategory { All, Old, Yearlings, Young, Females };
 struct LiveCategoryName {
     LiveCategory category;
     std::string_view key;     // in URLs: all, old, yearlings, young, females
-    std::string_view caption; // on the page
+    std::string_view caption; // on the page, through translate("Live", caption)
 };
 const std::vector<LiveCategoryName>& liveCategories();
 // The category a URL names; nothing for an unknown key.

@@ -1,6 +1,7 @@
 #include "lib/live/live_server.h"
 
 #include "lib/core/errors.h"
+#include "lib/core/translation.h"
 #include "lib/live/connection_pool.h"
 #include "lib/live/live_assets.h"
 #include "lib/live/live_json.h"
@@ -144,9 +145,9 @@ LiveServer::LiveServer(const std::filesystem::path& database, LiveServerOptions 
     }
     if (port_ <= 0) {
         feed_->stop();
-        throw UserError(fmt::format("Cannot serve on {}:{}: the address is in use or not one "
-                                    "of this machine's.",
-                                    options_.host, options_.port));
+        throw UserError(translate("Live", "Cannot serve on %1:%2: the address is in use or not "
+                                          "one of this machine's.")
+                            .arg(options_.host, options_.port));
     }
     // Room for a crowd of phones connecting at once.
     ::listen(listeningSocket_, 1024);
