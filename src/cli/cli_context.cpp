@@ -192,7 +192,8 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
                              "program when its folder is writable, else in "
                              "~/.local/share/Zephra); a named file must exist, except for init"))
         ->check([](const std::string& value) {
-            return value.empty() ? std::string(emptyDatabaseOptionMessage) : std::string();
+            return value.empty() ? translate("Database", emptyDatabaseOptionMessage).str()
+                                 : std::string();
         });
     app.require_subcommand(0, 1);
 

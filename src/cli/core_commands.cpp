@@ -34,7 +34,9 @@ void addCoreCommands(CLI::App& app, Context& context) {
             // Every line of the summary; a file of some other program is said on both.
             context.out << describeConversion(summary);
             if (!summary.holdsClubTables) {
-                context.err << translate("Command line", "Warning: %1.").arg(noClubTables).str()
+                context.err << translate("Command line", "Warning: %1.")
+                                   .arg(translate("Jet", noClubTables).str())
+                                   .str()
                             << '\n';
             }
         };

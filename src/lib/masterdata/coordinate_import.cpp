@@ -2,6 +2,7 @@
 
 #include "lib/core/errors.h"
 #include "lib/core/text.h"
+#include "lib/core/translation.h"
 #include "lib/db/database.h"
 #include "lib/masterdata/coordinates.h"
 #include "lib/snapshots/snapshots.h"
@@ -20,8 +21,8 @@ struct CsvRecord {
 };
 
 [[noreturn]] void badLine(int line, std::string_view why) {
-    throw UserError(fmt::format("Line {} of the coordinate file: {}", line, why),
-                    coordinateFileTitle);
+    throw UserError(translate("Masterdata", "Line %1 of the coordinate file: %2").arg(line, why),
+                    translate("Masterdata", coordinateFileTitle));
 }
 
 // The separator of the file, from its header line: the first comma, semicolon or tab
@@ -71,7 +72,8 @@ std::vector<CsvRecord> readCsv(std::string_view text) {
                 const int opened = line;
                 for (;;) {
                     if (i >= text.size()) {
-                        badLine(opened, "a quoted field is not closed.");
+                        badLine(opened,
+                                translate("Masterdata", "a quoted field is not closed.").str());
                     }
                     const char c = text[i++];
                     if (c == '"') {
@@ -91,13 +93,18 @@ std::vector<CsvRecord> readCsv(std::string_view text) {
                     ++i;
                 }
                 if (i < text.size() && text[i] != separator && text[i] != '\n') {
-                    badLine(line, "text follows the closing quote of a field.");
+                    badLine(line,
+                            translate("Masterdata", "text follows the closing quote of a field.")
+                                .str());
                 }
             } else {
                 while (i < text.size() && text[i] != separator && text[i] != '\n') {
                     if (text[i] == '"') {
-                        badLine(line, "a quote stands inside an unquoted field; quote the whole "
-                                      "field and double the quote inside it.");
+                        badLine(line,
+                                translate("Masterdata", "a quote stands inside an unquoted field; "
+                                                        "quote the whole field and double the "
+                                                        "quote inside it.")
+                                    .str());
                     }
                     field += text[i++];
                 }
@@ -136,9 +143,10 @@ struct Row {
 CoordinateImport importFancierCoordinates(Database& db, std::string_view csv) {
     const auto records = readCsv(csv);
     if (records.empty()) {
-        throw UserError(fmt::format("The coordinate file is empty: its first line must be {}.",
-                                    coordinateFileHeader),
-                        coordinateFileTitle);
+        throw UserError(
+            translate("Masterdata", "The coordinate file is empty: its first line must be %1.")
+                .arg(coordinateFileHeader),
+            translate("Masterdata", coordinateFileTitle));
     }
     const auto& header = records.front();
     const char* const columns[] = {"LICENCE", "LATITUDE", "LONGITUDE"};
@@ -147,7 +155,9 @@ CoordinateImport importFancierCoordinates(Database& db, std::string_view csv) {
         headerFits = upperAscii(trim(header.fields[c])) == columns[c];
     }
     if (!headerFits) {
-        badLine(header.line, fmt::format("the first line must be {}.", coordinateFileHeader));
+        badLine(
+            header.line,
+            translate("Masterdata", "the first line must be %1.").arg(coordinateFileHeader).str());
     }
 
     std::vector<Row> rows;
@@ -155,18 +165,21 @@ CoordinateImport importFancierCoordinates(Database& db, std::string_view csv) {
     for (std::size_t r = 1; r < records.size(); ++r) {
         const auto& record = records[r];
         if (record.fields.size() != 3) {
-            badLine(record.line, fmt::format("three fields are needed (Licence, Latitude, "
-                                             "Longitude), the line has {}.",
-                                             record.fields.size()));
+            badLine(record.line, translate("Masterdata", "three fields are needed (Licence, "
+                                                         "Latitude, Longitude), the line has %1.")
+                                     .arg(record.fields.size())
+                                     .str());
         }
         const std::string licence(trim(record.fields[0]));
         if (licence.empty()) {
-            badLine(record.line, "no licence.");
+            badLine(record.line, translate("Masterdata", "no licence.").str());
         }
         const auto [seen, added] = lineOfLicence.emplace(upperAscii(licence), record.line);
         if (!added) {
-            badLine(record.line, fmt::format("the licence {} is given on line {} already.", licence,
-                                             seen->second));
+            badLine(record.line,
+                    translate("Masterdata", "the licence %1 is given on line %2 already.")
+                        .arg(licence, seen->second)
+                        .str());
         }
         try {
             rows.push_back(

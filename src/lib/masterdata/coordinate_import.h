@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lib/core/translation.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +34,7 @@ struct CoordinateImport {
 CoordinateImport importFancierCoordinates(Database& db, std::string_view csv);
 
 inline constexpr const char* coordinateFileHeader = "Licence,Latitude,Longitude";
-inline constexpr const char* coordinateFileTitle = "Coordinates";
+inline constexpr const char* coordinateFileTitle =
+    ZEPHRA_TRANSLATE_NOOP("Masterdata", "Coordinates");
 
 } // namespace zephra::masterdata

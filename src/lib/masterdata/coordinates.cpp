@@ -2,6 +2,7 @@
 
 #include "lib/core/errors.h"
 #include "lib/core/text.h"
+#include "lib/core/translation.h"
 
 #include <GeographicLib/DMS.hpp>
 #include <GeographicLib/Geodesic.hpp>
@@ -14,30 +15,52 @@ namespace zephra::masterdata {
 
 namespace {
 
-// What the messages of one axis say.
+// What the messages of one axis say: each a whole sentence of its own, so that a
+// translation gives the axis its own words.
 struct AxisWords {
     const char* title;
-    const char* name;
-    const char* letters;
-    const char* decimalExample;
-    const char* dmsExample;
+    const char* notACoordinate; // %1 the text
+    const char* signAndLetter;  // %1 the text
+    const char* otherAxis;      // %1 the text
+    const char* outside;        // %1 the text
     double limit;
 };
 
-constexpr AxisWords latitudeWords{latitudeTitle, "latitude",      "N or S",
-                                  "50.856512",   "50°51'23.4\"N", 90.0};
-constexpr AxisWords longitudeWords{longitudeTitle, "longitude",   "E or W",
-                                   "4.352000",     "4°21'7.2\"E", 180.0};
+constexpr AxisWords latitudeWords{
+    latitudeTitle,
+    ZEPHRA_TRANSLATE_NOOP("Masterdata",
+                          "The latitude [%1] is not a coordinate: write decimal degrees "
+                          "(50.856512) or degrees, minutes and seconds with N or S "
+                          "(50°51'23.4\"N) !"),
+    ZEPHRA_TRANSLATE_NOOP("Masterdata", "The latitude [%1] has both a sign and a hemisphere "
+                                        "letter: give one of them !"),
+    ZEPHRA_TRANSLATE_NOOP("Masterdata", "The latitude [%1] carries a hemisphere letter of the "
+                                        "other axis; a latitude takes N or S !"),
+    ZEPHRA_TRANSLATE_NOOP("Masterdata", "The latitude [%1] lies outside -90 to 90 degrees !"),
+    90.0};
+constexpr AxisWords longitudeWords{
+    longitudeTitle,
+    ZEPHRA_TRANSLATE_NOOP("Masterdata",
+                          "The longitude [%1] is not a coordinate: write decimal degrees "
+                          "(4.352000) or degrees, minutes and seconds with E or W "
+                          "(4°21'7.2\"E) !"),
+    ZEPHRA_TRANSLATE_NOOP("Masterdata", "The longitude [%1] has both a sign and a hemisphere "
+                                        "letter: give one of them !"),
+    ZEPHRA_TRANSLATE_NOOP("Masterdata", "The longitude [%1] carries a hemisphere letter of the "
+                                        "other axis; a longitude takes E or W !"),
+    ZEPHRA_TRANSLATE_NOOP("Masterdata", "The longitude [%1] lies outside -180 to 180 degrees !"),
+    180.0};
+
+[[noreturn]] void refuse(const AxisWords& w, const char* sentence, std::string_view text) {
+    throw UserError(translate("Masterdata", sentence).arg(text), translate("Masterdata", w.title));
+}
 
 const AxisWords& wordsFor(Axis axis) {
     return axis == Axis::Latitude ? latitudeWords : longitudeWords;
 }
 
 [[noreturn]] void notACoordinate(const AxisWords& w, std::string_view text) {
-    throw UserError(fmt::format("The {} [{}] is not a coordinate: write decimal degrees ({}) or "
-                                "degrees, minutes and seconds with {} ({}) !",
-                                w.name, text, w.decimalExample, w.letters, w.dmsExample),
-                    w.title);
+    refuse(w, w.notACoordinate, text);
 }
 
 bool isBlank(char c) {
@@ -133,10 +156,7 @@ std::optional<double> parseCoordinate(std::string_view text, Axis axis) {
         }
     }
     if (letter && (body.front() == '+' || body.front() == '-')) {
-        throw UserError(fmt::format("The {} [{}] has both a sign and a hemisphere letter: give "
-                                    "one of them !",
-                                    w.name, shown),
-                        w.title);
+        refuse(w, w.signAndLetter, shown);
     }
 
     // Blanks between numbers part degrees, minutes and seconds ("50 51 23.4"); blanks
@@ -176,17 +196,12 @@ std::optional<double> parseCoordinate(std::string_view text, Axis axis) {
     const auto wrongAxis =
         axis == Axis::Latitude ? GeographicLib::DMS::LONGITUDE : GeographicLib::DMS::LATITUDE;
     if (found == wrongAxis) {
-        throw UserError(fmt::format("The {} [{}] carries a hemisphere letter of the other axis; a "
-                                    "{} takes {} !",
-                                    w.name, shown, w.name, w.letters),
-                        w.title);
+        refuse(w, w.otherAxis, shown);
     }
     // Stored as read, at full precision; +0.0 turns -0 into 0.
     degrees += 0.0;
     if (std::abs(degrees) > w.limit) {
-        throw UserError(fmt::format("The {} [{}] lies outside -{} to {} degrees !", w.name, shown,
-                                    w.limit, w.limit),
-                        w.title);
+        refuse(w, w.outside, shown);
     }
     return degrees;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lib/core/format.h"
+#include "lib/core/translation.h"
 
 #include <cstdint>
 #include <optional>
@@ -60,7 +61,7 @@ std::optional<double> parseEditedCoordinate(std::string_view text, Axis axis,
 // locations, in whole metres, a half rounded up.
 int64_t geodesicDistance(const Location& from, const Location& to);
 
-inline constexpr const char* latitudeTitle = "Latitude";
-inline constexpr const char* longitudeTitle = "Longitude";
+inline constexpr const char* latitudeTitle = ZEPHRA_TRANSLATE_NOOP("Masterdata", "Latitude");
+inline constexpr const char* longitudeTitle = ZEPHRA_TRANSLATE_NOOP("Masterdata", "Longitude");
 
 } // namespace zephra::masterdata
