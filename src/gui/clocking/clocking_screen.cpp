@@ -53,7 +53,7 @@ std::string ss(const QString& text) {
 
 ClockingScreen::ClockingScreen(Database& db, QWidget* parent) : Screen(parent), db_(db) {
     setObjectName("clockingScreen");
-    setWindowTitle("Clocking");
+    setWindowTitle(tr("Clocking"));
     askDistance_ = distanceDialog(db_, this);
 
     // Load.
@@ -98,7 +98,7 @@ ClockingScreen::~ClockingScreen() = default;
 
 void ClockingScreen::buildControls() {
     // The race and the competitor.
-    auto* raceFrame = new QGroupBox("Race ", this);
+    auto* raceFrame = new QGroupBox(tr("Race "), this);
     raceFrame->setObjectName("raceFrame");
     raceChooser_ = new QComboBox(raceFrame);
     raceChooser_->setObjectName("raceChooser");
@@ -113,10 +113,10 @@ void ClockingScreen::buildControls() {
     raceFields_.participants = raceField("participantsField", 5);
     auto* raceGrid = new QGridLayout(raceFrame);
     raceGrid->addWidget(raceChooser_, 0, 0, 1, 4);
-    raceGrid->addWidget(makeLabel(raceFrame, "Date/Time "), 1, 0);
+    raceGrid->addWidget(makeLabel(raceFrame, tr("Date/Time ")), 1, 0);
     raceGrid->addWidget(raceFields_.date, 1, 1);
     raceGrid->addWidget(raceFields_.time, 1, 2);
-    raceGrid->addWidget(makeLabel(raceFrame, "Particpants "), 2, 0);
+    raceGrid->addWidget(makeLabel(raceFrame, tr("Particpants ")), 2, 0);
     raceGrid->addWidget(raceFields_.participants, 2, 1);
     raceGrid->setColumnStretch(3, 1);
 
@@ -130,11 +130,11 @@ void ClockingScreen::buildControls() {
     distanceLabel_->setFrameShape(QFrame::Panel);
     distanceLabel_->setFrameShadow(QFrame::Sunken);
     auto* fancierRow = new QGridLayout;
-    fancierRow->addWidget(makeLabel(this, "Competitor"), 0, 0);
+    fancierRow->addWidget(makeLabel(this, tr("Competitor")), 0, 0);
     fancierRow->addWidget(fancierChooser_, 0, 1, 1, 3);
-    fancierRow->addWidget(makeLabel(this, "Distance "), 1, 0);
+    fancierRow->addWidget(makeLabel(this, tr("Distance ")), 1, 0);
     fancierRow->addWidget(distanceLabel_, 1, 1);
-    fancierRow->addWidget(makeLabel(this, "m"), 1, 2);
+    fancierRow->addWidget(makeLabel(this, tr("m")), 1, 2);
     fancierRow->setColumnStretch(3, 1);
 
     auto* left = new QVBoxLayout;
@@ -143,7 +143,7 @@ void ClockingScreen::buildControls() {
     left->addStretch(1);
 
     // The clock.
-    auto* clockFrame = new QGroupBox(" Clock Date/Time ", this);
+    auto* clockFrame = new QGroupBox(tr(" Clock Date/Time "), this);
     clockFrame->setObjectName("clockFrame");
     clockFields_ = makeClockFields(clockFrame, 10);
     for (auto* field : clockFields_.inOrder()) {
@@ -155,8 +155,9 @@ void ClockingScreen::buildControls() {
     categoryFrame->setObjectName("categoryFrame");
     auto* categoryBox = new QVBoxLayout(categoryFrame);
     auto* options = new QButtonGroup(this);
-    categoryOptions_ = makeCategoryOptions(categoryFrame, categoryBox,
-                                           {"Young", "Females", "Old", "All birds"}, options);
+    categoryOptions_ =
+        makeCategoryOptions(categoryFrame, categoryBox,
+                            {tr("Young"), tr("Females"), tr("Old"), tr("All birds")}, options);
     femalesBox_ = makeFemalesBox(categoryFrame);
     categoryBox->addSpacing(6);
     categoryBox->addWidget(femalesBox_);
@@ -175,7 +176,7 @@ void ClockingScreen::buildControls() {
     pigeonFields_.arrivalDate->setFixedWidth(twips(1000));
     pigeonFields_.arrivalTime->setFixedWidth(twips(1000));
     // The preview is written by the screen, never typed.
-    const auto previewField = [this, entry](const char* name, const char* caption, int column) {
+    const auto previewField = [this, entry](const char* name, const QString& caption, int column) {
         auto* field = makeEntryField(this, name, "", 12);
         field->setFixedWidth(twips(1200));
         field->setReadOnly(true);
@@ -185,21 +186,24 @@ void ClockingScreen::buildControls() {
         entry->addWidget(field, 1, column);
         return field;
     };
-    correctionField_ = previewField("correctionField", "+/- Sec", 3);
-    velocityField_ = previewField("velocityField", "Speed m/min", 4);
+    correctionField_ = previewField("correctionField", tr("+/- Sec"), 3);
+    velocityField_ = previewField("velocityField", tr("Speed m/min"), 4);
     entry->setColumnMinimumWidth(5, 12);
     entry->setColumnStretch(5, 1);
 
     // The actions.
-    addPigeonButton_ = makeButton(this, "addPigeonButton", "Add Pigeon", "Add Pigeon to List");
-    editButton_ = makeButton(this, "editResultButton", "Edit Result", "Edit Selected Pigeon data");
-    updateButton_ = makeButton(this, "updateRaceButton", "Update");
+    addPigeonButton_ =
+        makeButton(this, "addPigeonButton", tr("Add Pigeon"), tr("Add Pigeon to List"));
+    editButton_ =
+        makeButton(this, "editResultButton", tr("Edit Result"), tr("Edit Selected Pigeon data"));
+    updateButton_ = makeButton(this, "updateRaceButton", tr("Update"));
     deleteButton_ =
-        makeButton(this, "deleteResultButton", "Delete Result", "Delete Selected Pigeon");
-    raceViewButton_ = makeButton(this, "raceViewButton", "Fancier Birds",
-                                 "Switch between fancier birds and complete race result");
-    printButton_ = makeButton(this, "printButton", "Print Fancier", "Print the race result");
-    exitButton_ = makeButton(this, "exitButton", "Exit", "Exit Clocking");
+        makeButton(this, "deleteResultButton", tr("Delete Result"), tr("Delete Selected Pigeon"));
+    raceViewButton_ = makeButton(this, "raceViewButton", tr("Fancier Birds"),
+                                 tr("Switch between fancier birds and complete race result"));
+    printButton_ =
+        makeButton(this, "printButton", tr("Print Fancier"), tr("Print the race result"));
+    exitButton_ = makeButton(this, "exitButton", tr("Exit"), tr("Exit Clocking"));
     addPigeonButton_->setEnabled(false);
     // Reached by Tab after the clock's fields, Enter adds the pigeon there too.
     addPigeonButton_->setAutoDefault(true);
@@ -230,9 +234,9 @@ void ClockingScreen::buildControls() {
     buttons->addWidget(resultSearch_->searchBox(), 1);
     buttons->addStretch(1);
     // The filters of the printout sit at the end of the entry row.
-    entry->addWidget(makeLabel(this, "Club-ID"), 0, 6);
+    entry->addWidget(makeLabel(this, tr("Club-ID")), 0, 6);
     entry->addWidget(clubFilter_, 1, 6);
-    entry->addWidget(makeLabel(this, "Province"), 0, 7);
+    entry->addWidget(makeLabel(this, tr("Province")), 0, 7);
     entry->addWidget(provinceFilter_, 1, 7);
     buttons->addWidget(exitButton_);
 
@@ -425,8 +429,8 @@ void ClockingScreen::categoryChosen() {
 
 void ClockingScreen::switchRaceView() {
     wholeRaceView_ = !wholeRaceView_;
-    raceViewButton_->setText(wholeRaceView_ ? "Race Result" : "Fancier Birds");
-    printButton_->setText(wholeRaceView_ ? "Print Result" : "Print Fancier");
+    raceViewButton_->setText(wholeRaceView_ ? tr("Race Result") : tr("Fancier Birds"));
+    printButton_->setText(wholeRaceView_ ? tr("Print Result") : tr("Print Fancier"));
     showRace();
     updateResultActions();
 }
@@ -530,7 +534,7 @@ void ClockingScreen::addPigeon() {
     }
     // A refusal comes from the race calculation: the clocking is stored all the same.
     if (outcome == clocking::AddOutcome::ArrivalBeforeRelease) {
-        showMessage(this, "No valid clocking Date/Time, check it !");
+        showMessage(this, tr("No valid clocking Date/Time, check it !"));
         return;
     }
     // Ready for the next pigeon: the same date, the hour and minute, no ring.
@@ -592,7 +596,8 @@ void ClockingScreen::editResult() {
 
 void ClockingScreen::deleteResult() {
     const auto id = currentClocking();
-    if (id && askYesNo(this, "Delete Race Result", "Do you want to delete the selected result ?")) {
+    if (id && askYesNo(this, tr("Delete Race Result"),
+                       tr("Do you want to delete the selected result ?"))) {
         clocking::deleteClocking(db_, *id);
         showRace();
     }
@@ -601,7 +606,7 @@ void ClockingScreen::deleteResult() {
 
 void ClockingScreen::printResult() {
     if (textToFloat(ss(raceFields_.participants->text())) < 1.0f) {
-        showMessage(this, "You have to fill in the number of participants first");
+        showMessage(this, tr("You have to fill in the number of participants first"));
         return;
     }
     const auto raceId = chosenRace();

@@ -12,6 +12,7 @@
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -23,9 +24,10 @@ namespace zephra::gui {
 std::optional<ClubAndProvince> loadClubAndProvince(Database& db, QWidget* parent) {
     const auto settings = masterdata::loadSettings(db);
     if (!settings) {
-        messenger().ask(parent,
-                        {"Club - Province", "No Settings available !", MessageIcon::Exclamation,
-                         MessageButtons::OkCancel, MessageAnswer::Ok, false});
+        messenger().ask(
+            parent, {QCoreApplication::translate("ClockingWidgets", "Club - Province"),
+                     QCoreApplication::translate("ClockingWidgets", "No Settings available !"),
+                     MessageIcon::Exclamation, MessageButtons::OkCancel, MessageAnswer::Ok, false});
         return std::nullopt;
     }
     return ClubAndProvince{textOr(settings->club, " "), textOr(settings->province, " ")};
@@ -38,8 +40,7 @@ DistanceAsker distanceDialog(Database& db, QWidget* parent) {
 }
 
 CategoryOptions makeCategoryOptions(QWidget* frame, QBoxLayout* layout,
-                                    const std::array<const char*, 4>& captions,
-                                    QButtonGroup* group) {
+                                    const std::array<QString, 4>& captions, QButtonGroup* group) {
     CategoryOptions options{};
     for (int i = 0; i < 4; ++i) {
         options[i] = new QRadioButton(captions[i], frame);
@@ -53,7 +54,7 @@ CategoryOptions makeCategoryOptions(QWidget* frame, QBoxLayout* layout,
 }
 
 QCheckBox* makeFemalesBox(QWidget* frame) {
-    auto* box = new QCheckBox("Females", frame);
+    auto* box = new QCheckBox(QCoreApplication::translate("ClockingWidgets", "Females"), frame);
     box->setObjectName("femalesBox");
     return box;
 }
@@ -77,15 +78,18 @@ ClockFieldEdits makeClockFields(QGroupBox* frame, int clockIdLength) {
     fields.clockTime = time("clockTime");
     fields.clockId = makeEntryField(frame, "clockId", "/> ", clockIdLength);
     auto* grid = new QGridLayout(frame);
-    grid->addWidget(makeLabel(frame, "Init "), 0, 0);
+    const auto label = [frame](const char* caption) {
+        return makeLabel(frame, QCoreApplication::translate("ClockingWidgets", caption));
+    };
+    grid->addWidget(label(QT_TRANSLATE_NOOP("ClockingWidgets", "Init ")), 0, 0);
     grid->addWidget(fields.setDate, 0, 1);
     grid->addWidget(fields.setTime, 0, 2);
-    grid->addWidget(makeLabel(frame, "Control "), 1, 0);
+    grid->addWidget(label(QT_TRANSLATE_NOOP("ClockingWidgets", "Control ")), 1, 0);
     grid->addWidget(fields.controlDate, 1, 1);
     grid->addWidget(fields.controlTime, 1, 2);
-    grid->addWidget(makeLabel(frame, "Clock "), 2, 0);
+    grid->addWidget(label(QT_TRANSLATE_NOOP("ClockingWidgets", "Clock ")), 2, 0);
     grid->addWidget(fields.clockTime, 2, 2);
-    grid->addWidget(makeLabel(frame, "ID Clock "), 3, 0);
+    grid->addWidget(label(QT_TRANSLATE_NOOP("ClockingWidgets", "ID Clock ")), 3, 0);
     grid->addWidget(fields.clockId, 3, 1, 1, 2);
     return fields;
 }
@@ -102,10 +106,13 @@ PigeonFieldEdits makePigeonFields(QWidget* parent, QGridLayout* grid, OnFocus ar
     fields.arrivalDate = makeEntryField(parent, "arrivalDateField", "/N ", 6);
     fields.arrivalTime = makeEntryField(parent, "arrivalTimeField", "/N ", 6, arrivalTimeFocus);
     const std::pair<const char*, MaskedLineEdit*> captioned[] = {
-        {"Bird", fields.ring}, {"Date", fields.arrivalDate}, {"Time", fields.arrivalTime}};
+        {QT_TRANSLATE_NOOP("ClockingWidgets", "Bird"), fields.ring},
+        {QT_TRANSLATE_NOOP("ClockingWidgets", "Date"), fields.arrivalDate},
+        {QT_TRANSLATE_NOOP("ClockingWidgets", "Time"), fields.arrivalTime}};
     int column = 0;
     for (const auto& [caption, field] : captioned) {
-        grid->addWidget(makeLabel(parent, caption), 0, column);
+        grid->addWidget(makeLabel(parent, QCoreApplication::translate("ClockingWidgets", caption)),
+                        0, column);
         grid->addWidget(field, 1, column);
         ++column;
     }

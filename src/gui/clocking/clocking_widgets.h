@@ -50,7 +50,7 @@ DistanceAsker distanceDialog(Database& db, QWidget* parent);
 // with their numbers as ids.
 using CategoryOptions = std::array<QRadioButton*, 4>;
 CategoryOptions makeCategoryOptions(QWidget* frame, QBoxLayout* layout,
-                                    const std::array<const char*, 4>& captions,
+                                    const std::array<QString, 4>& captions,
                                     QButtonGroup* group = nullptr);
 
 // The "Females" box beside the category options.

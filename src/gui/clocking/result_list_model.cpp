@@ -106,10 +106,19 @@ QVariant ResultListModel::headerData(int section, Qt::Orientation orientation, i
     if (role != Qt::DisplayRole) {
         return {};
     }
-    static const char* const titles[ColumnCount] = {"",   "Pos",  "Cat",  "Competitor",
-                                                    "ID", "Club", "Bird", "Distance",
-                                                    "A",  "F",    "T",    "Velocity"};
-    return section >= 0 && section < ColumnCount ? QString(titles[section]) : QVariant();
+    static const char* const titles[ColumnCount] = {"",
+                                                    QT_TR_NOOP("Pos"),
+                                                    QT_TR_NOOP("Cat"),
+                                                    QT_TR_NOOP("Competitor"),
+                                                    QT_TR_NOOP("ID"),
+                                                    QT_TR_NOOP("Club"),
+                                                    QT_TR_NOOP("Bird"),
+                                                    QT_TR_NOOP("Distance"),
+                                                    QT_TR_NOOP("A"),
+                                                    QT_TR_NOOP("F"),
+                                                    QT_TR_NOOP("T"),
+                                                    QT_TR_NOOP("Velocity")};
+    return section >= 0 && section < ColumnCount ? tr(titles[section]) : QVariant();
 }
 
 void ResultListModel::setRows(std::vector<clocking::ResultListRow> rows) {

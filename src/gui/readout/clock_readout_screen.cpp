@@ -82,7 +82,7 @@ ClockReadoutScreen::ClockReadoutScreen(Database& db, QWidget* parent) : Screen(p
     loadRaces();
     showRace();
     setFolder(defaultFolder());
-    selectionLabel_->setText(" Selectie : " + folder_);
+    selectionLabel_->setText(tr(" Selectie : %1").arg(folder_));
     clockLabel_->clear();
     clockRaceList_->clear();
     loaded_ = true;
@@ -97,7 +97,7 @@ void ClockReadoutScreen::buildControls() {
     folderLabel_->setWordWrap(true);
     folderList_ = new QListWidget(this);
     folderList_->setObjectName("folderList");
-    folderList_->setToolTip("Double-click or press Enter to open a folder");
+    folderList_->setToolTip(tr("Double-click or press Enter to open a folder"));
     clockFileList_ = new QListWidget(this);
     clockFileList_->setObjectName("clockFileList");
     folderList_->setMinimumWidth(twips(2400));
@@ -115,10 +115,10 @@ void ClockReadoutScreen::buildControls() {
     raceChooser_ = new QComboBox(this);
     raceChooser_->setObjectName("raceChooser");
     raceChooser_->setMinimumWidth(twips(3000));
-    raceGrid->addWidget(makeLabel(this, "Race "), 0, 0);
+    raceGrid->addWidget(makeLabel(this, tr("Race ")), 0, 0);
     raceGrid->addWidget(raceChooser_, 0, 1, 1, 2);
-    raceGrid->addWidget(makeLabel(this, "Date/Time "), 1, 0);
-    raceGrid->addWidget(makeLabel(this, "Particpants "), 2, 0);
+    raceGrid->addWidget(makeLabel(this, tr("Date/Time ")), 1, 0);
+    raceGrid->addWidget(makeLabel(this, tr("Particpants ")), 2, 0);
     const auto raceField = [this](const char* name) {
         auto* box = new QLineEdit(this);
         box->setObjectName(name);
@@ -132,7 +132,7 @@ void ClockReadoutScreen::buildControls() {
     raceGrid->addWidget(raceFields_.date, 1, 1);
     raceGrid->addWidget(raceFields_.time, 1, 2);
     raceGrid->addWidget(raceFields_.participants, 2, 1);
-    raceGrid->addWidget(makeLabel(this, "Distance "), 3, 0);
+    raceGrid->addWidget(makeLabel(this, tr("Distance ")), 3, 0);
     distanceLabel_ = makeLabel(this, {}, "distanceLabel");
     raceGrid->addWidget(distanceLabel_, 3, 1);
     middle->addLayout(raceGrid);
@@ -140,20 +140,20 @@ void ClockReadoutScreen::buildControls() {
     auto* categories = new QGroupBox(this);
     categories->setObjectName("categoryFrame");
     auto* categoryLayout = new QHBoxLayout(categories);
-    categoryOptions_ =
-        makeCategoryOptions(categories, categoryLayout, {"Young", "Yearling", "Old", "Females"});
+    categoryOptions_ = makeCategoryOptions(categories, categoryLayout,
+                                           {tr("Young"), tr("Yearling"), tr("Old"), tr("Females")});
     for (auto* option : categoryOptions_) {
         connect(option, &QRadioButton::clicked, this, &ClockReadoutScreen::categoryChosen);
     }
     categoryOptions_[clocking::Young]->setChecked(true);
     middle->addWidget(categories);
 
-    auto* modes = new QGroupBox("Clocking or Basketting", this);
+    auto* modes = new QGroupBox(tr("Clocking or Basketting"), this);
     modes->setObjectName("modeFrame");
     auto* modeLayout = new QHBoxLayout(modes);
-    clockingMode_ = new QRadioButton("Clocking or", modes);
+    clockingMode_ = new QRadioButton(tr("Clocking or"), modes);
     clockingMode_->setObjectName("clockingMode");
-    baskettingMode_ = new QRadioButton("Basketting", modes);
+    baskettingMode_ = new QRadioButton(tr("Basketting"), modes);
     baskettingMode_->setObjectName("baskettingMode");
     clockingMode_->setChecked(true);
     modeLayout->addWidget(clockingMode_);
@@ -164,7 +164,8 @@ void ClockReadoutScreen::buildControls() {
 
     // Clock races and actions.
     auto* right = new QVBoxLayout;
-    viewClockButton_ = makeButton(this, "viewClockButton", "View Clock", "View Races in Clock");
+    viewClockButton_ =
+        makeButton(this, "viewClockButton", tr("View Clock"), tr("View Races in Clock"));
     clockRaceList_ = new QTreeWidget(this);
     clockRaceList_->setObjectName("clockRaceList");
     clockRaceList_->setRootIsDecorated(false);
@@ -177,11 +178,12 @@ void ClockReadoutScreen::buildControls() {
     clockRaceList_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     clockRaceList_->header()->setStretchLastSection(false);
     clockRaceList_->setMinimumWidth(twips(3600));
-    addPigeonsButton_ = makeButton(this, "addPigeonsButton", "Add Pigeons", "Add Pigeons to List");
+    addPigeonsButton_ =
+        makeButton(this, "addPigeonsButton", tr("Add Pigeons"), tr("Add Pigeons to List"));
     deleteButton_ =
-        makeButton(this, "deleteButton", "Delete", "Delete Clocking from current clock");
-    exitButton_ = makeButton(this, "exitButton", "Exit");
-    updateButton_ = makeButton(this, "updateButton", "Update");
+        makeButton(this, "deleteButton", tr("Delete"), tr("Delete Clocking from current clock"));
+    exitButton_ = makeButton(this, "exitButton", tr("Exit"));
+    updateButton_ = makeButton(this, "updateButton", tr("Update"));
     updateButton_->setEnabled(false); // the button has no action
     right->addWidget(viewClockButton_);
     right->addStretch(1);
@@ -307,7 +309,7 @@ void ClockReadoutScreen::setFolder(const QString& folder) {
             dir.entryList({"*.clk"}, QDir::Files, QDir::Name | QDir::IgnoreCase));
         clockFileList_->setCurrentRow(-1);
     }
-    selectionLabel_->setText(" Fileselection: " + folder_);
+    selectionLabel_->setText(tr(" Fileselection: %1").arg(folder_));
 }
 
 void ClockReadoutScreen::folderOpened(QListWidgetItem* item) {
@@ -327,7 +329,7 @@ void ClockReadoutScreen::resetClock() {
 void ClockReadoutScreen::clockFileChosen() {
     const auto* item = clockFileList_->currentItem();
     const QString name = item != nullptr ? item->text() : QString();
-    selectionLabel_->setText(" Selection: " + QDir(folder_).filePath(name));
+    selectionLabel_->setText(tr(" Selection: %1").arg(QDir(folder_).filePath(name)));
     resetClock();
     if (item != nullptr) {
         // The next time the screen opens, it starts here.
@@ -400,12 +402,12 @@ void ClockReadoutScreen::clockRaceChosen() {
 void ClockReadoutScreen::viewClock() {
     const int64_t raceId = selectedRaceId();
     if (raceId < 1) {
-        showMessage(this, "No Race entered");
+        showMessage(this, tr("No Race entered"));
         return;
     }
     const auto* item = clockFileList_->currentItem();
     if (item == nullptr || item->text().isEmpty()) {
-        showMessage(this, "No Clocking - File selected");
+        showMessage(this, tr("No Clocking - File selected"));
         return;
     }
     resetClock();
@@ -451,7 +453,7 @@ void ClockReadoutScreen::viewClock() {
 void ClockReadoutScreen::addPigeons() {
     const int position = clockRaceRow() + 1;
     if (position < 1 || !clock_) {
-        showMessage(this, "No race selected");
+        showMessage(this, tr("No race selected"));
         clockRaceList_->clear();
         return;
     }
@@ -484,7 +486,8 @@ void ClockReadoutScreen::showClockResults(int64_t raceId, int64_t fancierId) {
 }
 
 void ClockReadoutScreen::deleteClockings() {
-    if (!askYesNo(this, "Delete Race Result", "Do you want to delete the current clockings ?")) {
+    if (!askYesNo(this, tr("Delete Race Result"),
+                  tr("Do you want to delete the current clockings ?"))) {
         return;
     }
     if (clock_) {
