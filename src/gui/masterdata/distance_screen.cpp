@@ -26,7 +26,7 @@ namespace zephra::gui {
 
 DistanceScreen::DistanceScreen(Database& db, QWidget* parent) : Screen(parent), db_(db) {
     setObjectName("distanceScreen");
-    setWindowTitle("Distances");
+    setWindowTitle(tr("Distances"));
 
     fanciers_ = new FancierNameModel(this);
     fancierGrid_ = new QTableView(this);
@@ -38,18 +38,18 @@ DistanceScreen::DistanceScreen(Database& db, QWidget* parent) : Screen(parent), 
     distances_ = new DistanceModel(this);
     distanceGrid_ = new DistanceGrid(this);
     distanceGrid_->setObjectName("distanceGrid");
-    distanceGrid_->setToolTip("Type the distance in metres; Enter moves to the next racepoint");
+    distanceGrid_->setToolTip(tr("Type the distance in metres; Enter moves to the next racepoint"));
     distanceGrid_->setDistanceModel(distances_);
     distanceGrid_->setStore([this](int row) { store(row); });
 
-    auto* exit = new QPushButton("Exit", this);
+    auto* exit = new QPushButton(tr("Exit"), this);
     exit->setObjectName("exitButton");
-    exit->setToolTip("Cancel Distances");
+    exit->setToolTip(tr("Cancel Distances"));
     connect(exit, &QPushButton::clicked, this, &Screen::leaveRequested);
-    auto* compute = new QPushButton("Compute from coordinates", this);
+    auto* compute = new QPushButton(tr("Compute from coordinates"), this);
     compute->setObjectName("computeButton");
-    compute->setToolTip("Compute the distances of the selected fancier, or of all, from the "
-                        "coordinates of the lofts and racepoints");
+    compute->setToolTip(tr("Compute the distances of the selected fancier, or of all, from the "
+                           "coordinates of the lofts and racepoints"));
     connect(compute, &QPushButton::clicked, this, &DistanceScreen::computeFromCoordinates);
 
     auto* row = new QHBoxLayout;
@@ -70,7 +70,7 @@ DistanceScreen::DistanceScreen(Database& db, QWidget* parent) : Screen(parent), 
 
     std::vector<masterdata::DistanceRow> racepoints;
     std::vector<masterdata::FancierName> fanciers;
-    runAction(this, "Distances", [&] {
+    runAction(this, tr("Distances"), [&] {
         racepoints = masterdata::showDistances(db_, 0);
         fanciers = masterdata::fanciersByNameAndLicence(db_);
     });
@@ -114,7 +114,7 @@ void DistanceScreen::fancierChanged() {
         return;
     }
     std::vector<masterdata::DistanceRow> rows;
-    runAction(this, "Distances", [&] { rows = masterdata::showDistances(db_, fancier); });
+    runAction(this, tr("Distances"), [&] { rows = masterdata::showDistances(db_, fancier); });
     distances_->showDistances(rows);
     distanceGrid_->restartTyping();
 }
@@ -126,7 +126,7 @@ void DistanceScreen::store(int row) {
     }
     const int64_t racepoint = distances_->racepointId(row);
     const int64_t metres = masterdata::cellDistance(distances_->cellText(row).toStdString());
-    runAction(this, "Distances",
+    runAction(this, tr("Distances"),
               [&] { masterdata::storeDistance(db_, racepoint, metres, fancier); });
 }
 
@@ -136,7 +136,8 @@ namespace zephra::gui {
 
 namespace {
 
-constexpr const char* computeTitle = "Compute from coordinates";
+constexpr const char* computeTitle =
+    QT_TRANSLATE_NOOP("zephra::gui::DistanceScreen", "Compute from coordinates");
 
 // The differences a question names; the summary afterwards lists them all.
 constexpr std::size_t differencesAsked = 20;
@@ -149,9 +150,9 @@ void DistanceScreen::computeFromCoordinates() {
     if (fancier != 0) {
         const auto& chosen = fanciers_->row(fancierGrid_->currentIndex().row());
         const auto answer = messenger().ask(
-            this, {computeTitle,
-                   QString("Compute the distances of %1 only?\n\nYes: this fancier. No: every "
-                           "fancier.")
+            this, {tr(computeTitle),
+                   tr("Compute the distances of %1 only?\n\nYes: this fancier. No: every "
+                      "fancier.")
                        .arg(QString::fromStdString(std::string(trim(chosen.name)))),
                    MessageIcon::Question, MessageButtons::YesNoCancel, MessageAnswer::Yes, false});
         if (answer == MessageAnswer::Cancel) {
@@ -162,7 +163,7 @@ void DistanceScreen::computeFromCoordinates() {
         }
     }
     masterdata::DistanceSummary preview;
-    if (!runAction(this, "Distances", [&] {
+    if (!runAction(this, tr("Distances"), [&] {
             preview = masterdata::computeDistances(db_, scope, masterdata::DistanceWrite::Preview);
         })) {
         return;
@@ -170,12 +171,12 @@ void DistanceScreen::computeFromCoordinates() {
     auto write = masterdata::DistanceWrite::KeepDiffering;
     if (!preview.differences.empty()) {
         const auto text = masterdata::replaceDistancesQuestion(preview, differencesAsked);
-        if (askYesNo(this, computeTitle, QString::fromStdString(text))) {
+        if (askYesNo(this, tr(computeTitle), QString::fromStdString(text))) {
             write = masterdata::DistanceWrite::ReplaceDiffering;
         }
     }
     masterdata::DistanceSummary summary;
-    if (!runAction(this, "Distances",
+    if (!runAction(this, tr("Distances"),
                    [&] { summary = masterdata::computeDistances(db_, scope, write); })) {
         return;
     }

@@ -15,10 +15,14 @@ QString shown(const std::string& text) {
 } // namespace
 
 FancierListModel::FancierListModel(QObject* parent)
-    : RowTableModel({{"Licence", [](const auto& fancier) { return shown(fancier.licence); }},
-                     {"Name", [](const auto& fancier) { return shown(fancier.name); }},
-                     {"City", [](const auto& fancier) { return shown(fancier.city); }},
-                     {"Club", [](const auto& fancier) { return shown(fancier.club); }}},
+    : RowTableModel({{QT_TRANSLATE_NOOP("ColumnHeader", "Licence"),
+                      [](const auto& fancier) { return shown(fancier.licence); }},
+                     {QT_TRANSLATE_NOOP("ColumnHeader", "Name"),
+                      [](const auto& fancier) { return shown(fancier.name); }},
+                     {QT_TRANSLATE_NOOP("ColumnHeader", "City"),
+                      [](const auto& fancier) { return shown(fancier.city); }},
+                     {QT_TRANSLATE_NOOP("ColumnHeader", "Club"),
+                      [](const auto& fancier) { return shown(fancier.club); }}},
                     parent) {}
 
 QVariant FancierListModel::data(const QModelIndex& index, int role) const {

@@ -11,6 +11,8 @@ QString qs(const std::string& text) {
 } // namespace
 
 FancierNameModel::FancierNameModel(QObject* parent)
-    : RowTableModel({{"Fancier", [](const auto& fancier) { return qs(fancier.name); }}}, parent) {}
+    : RowTableModel({{QT_TRANSLATE_NOOP("ColumnHeader", "Fancier"),
+                      [](const auto& fancier) { return qs(fancier.name); }}},
+                    parent) {}
 
 } // namespace zephra::gui

@@ -38,26 +38,31 @@ struct FancierBox {
     std::string masterdata::Fancier::*value;
 };
 const FancierBox fancierBoxes[] = {
-    {"registration", "Registration", nullptr},
-    {"licence", "Licence", &masterdata::Fancier::licence},
-    {"name", "Name", &masterdata::Fancier::name},
-    {"city", "City", &masterdata::Fancier::city},
-    {"club", "Club", &masterdata::Fancier::club},
-    {"province", "Province", &masterdata::Fancier::province},
-    {"federation", "Federation", &masterdata::Fancier::federation},
-    {"nationalCode", "National Code", &masterdata::Fancier::nationality},
-    {"country", "Country", &masterdata::Fancier::country},
+    {"registration", QT_TRANSLATE_NOOP("zephra::gui::FancierScreen", "Registration"), nullptr},
+    {"licence", QT_TRANSLATE_NOOP("zephra::gui::FancierScreen", "Licence"),
+     &masterdata::Fancier::licence},
+    {"name", QT_TRANSLATE_NOOP("zephra::gui::FancierScreen", "Name"), &masterdata::Fancier::name},
+    {"city", QT_TRANSLATE_NOOP("zephra::gui::FancierScreen", "City"), &masterdata::Fancier::city},
+    {"club", QT_TRANSLATE_NOOP("zephra::gui::FancierScreen", "Club"), &masterdata::Fancier::club},
+    {"province", QT_TRANSLATE_NOOP("zephra::gui::FancierScreen", "Province"),
+     &masterdata::Fancier::province},
+    {"federation", QT_TRANSLATE_NOOP("zephra::gui::FancierScreen", "Federation"),
+     &masterdata::Fancier::federation},
+    {"nationalCode", QT_TRANSLATE_NOOP("zephra::gui::FancierScreen", "National Code"),
+     &masterdata::Fancier::nationality},
+    {"country", QT_TRANSLATE_NOOP("zephra::gui::FancierScreen", "Country"),
+     &masterdata::Fancier::country},
 };
 
 } // namespace
 
 FancierScreen::FancierScreen(Database& db, QWidget* parent) : Screen(parent), db_(db) {
     setObjectName("fancierScreen");
-    setWindowTitle("Fanciers");
+    setWindowTitle(tr("Fanciers"));
 
     auto* grid = new QGridLayout;
     // A box with its caption beside it, on the next row of the grid.
-    const auto addBox = [this, grid](const char* name, const char* caption) {
+    const auto addBox = [this, grid](const char* name, const QString& caption) {
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QString(name) + "Box");
         edit->setMinimumWidth(twips(4000));
@@ -71,7 +76,7 @@ FancierScreen::FancierScreen(Database& db, QWidget* parent) : Screen(parent), db
         return edit;
     };
     for (const auto& [name, caption, value] : fancierBoxes) {
-        auto* edit = addBox(name, caption);
+        auto* edit = addBox(name, tr(caption));
         if (value == nullptr) {
             registrationBox_ = edit;
         } else {
@@ -80,11 +85,11 @@ FancierScreen::FancierScreen(Database& db, QWidget* parent) : Screen(parent), db
     }
     licenceBox_ = textFields_.front().box;
     // Where the loft lies, shown as stored: decimal degrees with six decimals.
-    latitudeBox_ = addBox("latitude", masterdata::latitudeTitle);
-    longitudeBox_ = addBox("longitude", masterdata::longitudeTitle);
+    latitudeBox_ = addBox("latitude", coordinateCaption(masterdata::latitudeTitle));
+    longitudeBox_ = addBox("longitude", coordinateCaption(masterdata::longitudeTitle));
     for (auto* box : {latitudeBox_, longitudeBox_}) {
-        box->setToolTip("Decimal degrees, or degrees, minutes and seconds with the hemisphere "
-                        "letter; empty when unknown");
+        box->setToolTip(tr("Decimal degrees, or degrees, minutes and seconds with the hemisphere "
+                           "letter; empty when unknown"));
     }
     // The registration number is the database's own: shown, never typed.
     registrationBox_->setReadOnly(true);
@@ -92,23 +97,23 @@ FancierScreen::FancierScreen(Database& db, QWidget* parent) : Screen(parent), db
     registrationBox_->setMinimumWidth(0);
     registrationBox_->setMaximumWidth(twips(1500));
 
-    const auto button = [this](const char* name, const char* caption, const char* tip) {
+    const auto button = [this](const char* name, const QString& caption, const QString& tip) {
         auto* b = new QPushButton(caption, this);
         b->setObjectName(name);
         b->setToolTip(tip);
         return b;
     };
-    auto* exitButton = button("exitButton", "Exit", "Cancel Fanciers");
-    auto* newButton = button("newButton", "New", "New Record");
-    auto* updateButton = button("updateButton", "Update", "Save Record");
-    auto* searchButton = button("searchButton", "Search", "Search Fancier");
+    auto* exitButton = button("exitButton", tr("Exit"), tr("Cancel Fanciers"));
+    auto* newButton = button("newButton", tr("New"), tr("New Record"));
+    auto* updateButton = button("updateButton", tr("Update"), tr("Save Record"));
+    auto* searchButton = button("searchButton", tr("Search"), tr("Search Fancier"));
     previousButton_ = new QPushButton(this);
     previousButton_->setObjectName("previousButton");
-    previousButton_->setToolTip("Previous Record");
+    previousButton_->setToolTip(tr("Previous Record"));
     previousButton_->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
     nextButton_ = new QPushButton(this);
     nextButton_->setObjectName("nextButton");
-    nextButton_->setToolTip("Next Record");
+    nextButton_->setToolTip(tr("Next Record"));
     nextButton_->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
 
     auto* buttons = new QHBoxLayout;
@@ -200,7 +205,7 @@ void FancierScreen::keyPressEvent(QKeyEvent* event) {
 }
 
 void FancierScreen::openFanciers(int64_t id) {
-    runAction(this, "Fancier", [&] { fanciers_ = masterdata::openFanciers(db_); });
+    runAction(this, tr("Fancier"), [&] { fanciers_ = masterdata::openFanciers(db_); });
     current_ = id > 0 ? masterdata::indexOfFancier(fanciers_, id) : 0;
     previousButton_->setEnabled(true);
     nextButton_->setEnabled(true);
@@ -265,15 +270,15 @@ void FancierScreen::update() {
         fancier.longitude = fanciers_[current_].longitude;
     }
     // A coordinate that does not read is refused before anything is written.
-    if (!readCoordinate(this, "Fancier", latitudeBox_, masterdata::Axis::Latitude,
+    if (!readCoordinate(this, tr("Fancier"), latitudeBox_, masterdata::Axis::Latitude,
                         fancier.latitude) ||
-        !readCoordinate(this, "Fancier", longitudeBox_, masterdata::Axis::Longitude,
+        !readCoordinate(this, tr("Fancier"), longitudeBox_, masterdata::Axis::Longitude,
                         fancier.longitude)) {
         return;
     }
     int64_t id = 0;
     if (const auto failure = attempt([&] { id = masterdata::writeFancier(db_, fancier); })) {
-        showFailure(this, "Fancier", failure, RefusalButtons::OkCancel);
+        showFailure(this, tr("Fancier"), failure, RefusalButtons::OkCancel);
         if (isRefusal(failure)) {
             licenceBox_->setFocus();
         }
@@ -293,7 +298,7 @@ void FancierScreen::search() {
 
 void FancierScreen::showFound(const QString& text) {
     int64_t id = 0;
-    runAction(this, "Fancier",
+    runAction(this, tr("Fancier"),
               [&] { id = masterdata::findFancierByName(db_, text.toStdString()); });
     if (id < 1) {
         return;

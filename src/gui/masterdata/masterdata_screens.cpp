@@ -9,9 +9,18 @@
 #include "gui/shell/actions.h"
 #include "gui/shell/screen_support.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 namespace zephra::gui {
+
+namespace {
+
+// The coordinate captions the library names, for the catalogue.
+[[maybe_unused]] constexpr const char* coordinateCaptions[] = {
+    QT_TRANSLATE_NOOP("Coordinates", "Latitude"), QT_TRANSLATE_NOOP("Coordinates", "Longitude")};
+
+} // namespace
 
 QWidget* createFancierScreen(Database& db) {
     return new FancierScreen(db);
@@ -49,6 +58,10 @@ bool readCoordinate(QWidget* parent, const QString& title, QLineEdit* box, maste
         return false;
     }
     return true;
+}
+
+QString coordinateCaption(const char* title) {
+    return QCoreApplication::translate("Coordinates", title);
 }
 
 } // namespace zephra::gui

@@ -13,10 +13,14 @@ QString qs(const std::string& text) {
 } // namespace
 
 RaceListModel::RaceListModel(QObject* parent)
-    : RowTableModel({{"Racepoint", [](const auto& race) { return qs(race.flight); }},
-                     {"Bask Date", [](const auto& race) { return qs(race.basketingDate); }},
-                     {"Race Date", [](const auto& race) { return qs(race.raceDate); }},
-                     {"Race Time", [](const auto& race) { return qs(race.raceTime); }}},
+    : RowTableModel({{QT_TRANSLATE_NOOP("ColumnHeader", "Racepoint"),
+                      [](const auto& race) { return qs(race.flight); }},
+                     {QT_TRANSLATE_NOOP("ColumnHeader", "Bask Date"),
+                      [](const auto& race) { return qs(race.basketingDate); }},
+                     {QT_TRANSLATE_NOOP("ColumnHeader", "Race Date"),
+                      [](const auto& race) { return qs(race.raceDate); }},
+                     {QT_TRANSLATE_NOOP("ColumnHeader", "Race Time"),
+                      [](const auto& race) { return qs(race.raceTime); }}},
                     parent) {}
 
 QVariant RaceListModel::data(const QModelIndex& index, int role) const {

@@ -51,7 +51,7 @@ private:
 
 RaceListScreen::RaceListScreen(Database& db, QWidget* parent) : Screen(parent), db_(db) {
     setObjectName("raceListScreen");
-    setWindowTitle("Races");
+    setWindowTitle(tr("Races"));
 
     model_ = new RaceListModel(this);
     raceGrid_ = new QTableView(this);
@@ -67,7 +67,8 @@ RaceListScreen::RaceListScreen(Database& db, QWidget* parent) : Screen(parent), 
     compactRows(raceGrid_);
     sizeGridToRows(raceGrid_, 17);
 
-    const auto buttons = layOutListScreen(this, raceGrid_, "Races", "Race");
+    const auto buttons = layOutListScreen(
+        this, raceGrid_, {tr("Cancel Races"), tr("New Race"), tr("Edit Race"), tr("Delete Race")});
     // The search box above the list, as wide as it.
     if (auto* layout = qobject_cast<QVBoxLayout*>(this->layout())) {
         auto* search = new QHBoxLayout;
@@ -94,7 +95,7 @@ RaceListScreen::RaceListScreen(Database& db, QWidget* parent) : Screen(parent), 
 
 void RaceListScreen::loadRaces(int64_t id) {
     std::vector<masterdata::Race> races;
-    runAction(this, "Races", [&] { races = masterdata::loadRaces(db_); });
+    runAction(this, tr("Races"), [&] { races = masterdata::loadRaces(db_); });
     model_->setRows(std::move(races));
     raceSearch_->selectRow(std::max(model_->rowOf(id), 0));
     updateButtons();
@@ -136,7 +137,7 @@ void RaceListScreen::deleteRace() {
     // The race shown below takes its place in the selection, or the one above at the end.
     const int neighbourRow = raceSearch_->neighbourRow();
     const int64_t neighbour = neighbourRow >= 0 ? model_->row(neighbourRow).id : 0;
-    runAction(this, "Races", [&] { masterdata::deleteRace(db_, id); });
+    runAction(this, tr("Races"), [&] { masterdata::deleteRace(db_, id); });
     loadRaces(neighbour);
 }
 

@@ -11,8 +11,8 @@ QString qs(const std::string& text) {
 } // namespace
 
 RacepointModel::RacepointModel(QObject* parent)
-    : RowTableModel(
-          {{"Racepoint", [](const auto& racepoint) { return qs(racepoint.name).trimmed(); }}},
-          parent) {}
+    : RowTableModel({{QT_TRANSLATE_NOOP("ColumnHeader", "Racepoint"),
+                      [](const auto& racepoint) { return qs(racepoint.name).trimmed(); }}},
+                    parent) {}
 
 } // namespace zephra::gui

@@ -27,7 +27,7 @@ namespace zephra::gui {
 
 RacepointScreen::RacepointScreen(Database& db, QWidget* parent) : Screen(parent), db_(db) {
     setObjectName("racepointScreen");
-    setWindowTitle("Racepoints");
+    setWindowTitle(tr("Racepoints"));
 
     model_ = new RacepointModel(this);
     racepointGrid_ = new QTableView(this);
@@ -38,7 +38,9 @@ RacepointScreen::RacepointScreen(Database& db, QWidget* parent) : Screen(parent)
     compactRows(racepointGrid_);
     sizeGridToRows(racepointGrid_, 17);
 
-    const auto buttons = layOutListScreen(this, racepointGrid_, "Racepoints", "Racepoint");
+    const auto buttons = layOutListScreen(this, racepointGrid_,
+                                          {tr("Cancel Racepoints"), tr("New Racepoint"),
+                                           tr("Edit Racepoint"), tr("Delete Racepoint")});
     editButton_ = buttons.edit;
     deleteButton_ = buttons.remove;
     connect(buttons.add, &QPushButton::clicked, this, &RacepointScreen::newRacepoint);
@@ -52,7 +54,7 @@ RacepointScreen::RacepointScreen(Database& db, QWidget* parent) : Screen(parent)
 
 void RacepointScreen::loadRacepoints(int64_t id) {
     std::vector<masterdata::Racepoint> racepoints;
-    runAction(this, "Racepoints", [&] { racepoints = masterdata::loadRacepoints(db_); });
+    runAction(this, tr("Racepoints"), [&] { racepoints = masterdata::loadRacepoints(db_); });
     model_->setRows(std::move(racepoints));
     selectRow(std::max(model_->rowOf(id), 0));
     updateButtons();
@@ -107,21 +109,21 @@ void RacepointScreen::deleteRacepoint() {
     const QString name = QString::fromStdString(racepoint.name).trimmed();
     // A racepoint that races use is refused before the question, naming the races.
     int64_t distances = 0;
-    if (!runAction(this, "Racepoints", [&] {
+    if (!runAction(this, tr("Racepoints"), [&] {
             masterdata::checkRacepointUnused(db_, racepoint.id);
             distances = masterdata::racepointDistanceCount(db_, racepoint.id);
         })) {
         return;
     }
-    if (!askYesNo(this, "Delete Racepoint",
+    if (!askYesNo(this, tr("Delete Racepoint"),
                   QString::fromStdString(
                       masterdata::deleteRacepointQuestion(name.toStdString(), distances)))) {
         return;
     }
     const bool removed =
-        runAction(this, "Racepoints", [&] { masterdata::deleteRacepoint(db_, racepoint.id); });
+        runAction(this, tr("Racepoints"), [&] { masterdata::deleteRacepoint(db_, racepoint.id); });
     std::vector<masterdata::Racepoint> racepoints;
-    runAction(this, "Racepoints", [&] { racepoints = masterdata::loadRacepoints(db_); });
+    runAction(this, tr("Racepoints"), [&] { racepoints = masterdata::loadRacepoints(db_); });
     model_->setRows(std::move(racepoints));
     // After a removal the row before it; when it failed the racepoint itself.
     const int kept = model_->rowOf(racepoint.id);

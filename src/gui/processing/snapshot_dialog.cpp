@@ -27,12 +27,13 @@ constexpr const char* restoreTitle = "Restore Snapshot";
 } // namespace
 
 SnapshotListModel::SnapshotListModel(QObject* parent)
-    : RowTableModel(
-          {{"Time", [](const auto& s) { return QString::fromStdString(s.shownTime()); }},
-           {"Action", actionText},
-           {"Size", [](const auto& s) { return QString::fromStdString(sizeText(s.size)); },
-            Qt::AlignRight | Qt::AlignVCenter}},
-          parent) {}
+    : RowTableModel({{QT_TRANSLATE_NOOP("ColumnHeader", "Time"),
+                      [](const auto& s) { return QString::fromStdString(s.shownTime()); }},
+                     {QT_TRANSLATE_NOOP("ColumnHeader", "Action"), actionText},
+                     {QT_TRANSLATE_NOOP("ColumnHeader", "Size"),
+                      [](const auto& s) { return QString::fromStdString(sizeText(s.size)); },
+                      Qt::AlignRight | Qt::AlignVCenter}},
+                    parent) {}
 
 void SnapshotListModel::load(std::vector<SnapshotInfo> snapshots) {
     setRows(std::vector<SnapshotInfo>(std::make_move_iterator(snapshots.rbegin()),

@@ -2,6 +2,7 @@
 
 #include "gui/shell/screen.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -144,11 +145,12 @@ QHBoxLayout* saveExitButtons(QDialog* dialog, const QString& saveCaption,
                              const std::function<void()>& save) {
     auto* saveButton = new QPushButton(saveCaption, dialog);
     saveButton->setObjectName("saveButton");
-    saveButton->setToolTip("Save Record");
+    saveButton->setToolTip(QCoreApplication::translate("EntryDialog", "Save Record"));
     saveButton->setDefault(true);
-    auto* cancelButton = new QPushButton("Exit", dialog);
+    auto* cancelButton =
+        new QPushButton(QCoreApplication::translate("EntryDialog", "Exit"), dialog);
     cancelButton->setObjectName("cancelButton");
-    cancelButton->setToolTip("Cancel Update");
+    cancelButton->setToolTip(QCoreApplication::translate("EntryDialog", "Cancel Update"));
     QObject::connect(saveButton, &QPushButton::clicked, dialog, save);
     QObject::connect(cancelButton, &QPushButton::clicked, dialog, &QDialog::reject);
     auto* buttons = new QHBoxLayout;
@@ -158,12 +160,19 @@ QHBoxLayout* saveExitButtons(QDialog* dialog, const QString& saveCaption,
     return buttons;
 }
 
-ListButtons layOutListScreen(Screen* screen, QTableView* grid, const QString& listName,
-                             const QString& rowName) {
-    auto* exit = makeButton(screen, "exitButton", "Exit", "Cancel " + listName);
-    const ListButtons buttons{makeButton(screen, "newButton", "New", "New " + rowName),
-                              makeButton(screen, "editButton", "Edit", "Edit " + rowName),
-                              makeButton(screen, "deleteButton", "Delete", "Delete " + rowName)};
+ListButtons layOutListScreen(Screen* screen, QTableView* grid, const ListToolTips& toolTips) {
+    const auto caption = [](const char* text) {
+        return QCoreApplication::translate("ListScreen", text);
+    };
+    auto* exit = makeButton(screen, "exitButton", caption(QT_TRANSLATE_NOOP("ListScreen", "Exit")),
+                            toolTips.exit);
+    const ListButtons buttons{
+        makeButton(screen, "newButton", caption(QT_TRANSLATE_NOOP("ListScreen", "New")),
+                   toolTips.add),
+        makeButton(screen, "editButton", caption(QT_TRANSLATE_NOOP("ListScreen", "Edit")),
+                   toolTips.edit),
+        makeButton(screen, "deleteButton", caption(QT_TRANSLATE_NOOP("ListScreen", "Delete")),
+                   toolTips.remove)};
     // New, Edit and Delete first; Exit apart at the bottom.
     auto* column = new QVBoxLayout;
     column->addWidget(buttons.add);

@@ -87,14 +87,19 @@ QHBoxLayout* saveExitButtons(QDialog* dialog, const QString& saveCaption,
 
 // The buttons of a list screen, laid out with its grid: New, Edit and Delete in a column
 // beside the grid, Exit apart at the bottom; Exit asks to leave the screen. Tab runs from the
-// grid through New, Edit, Delete and Exit. The tool tips name the list (`listName`,
-// "Races") and one of its rows (`rowName`, "Race").
+// grid through New, Edit, Delete and Exit, each with its tool tip ("Cancel Races",
+// "New Race", "Edit Race", "Delete Race").
+struct ListToolTips {
+    QString exit;
+    QString add;
+    QString edit;
+    QString remove;
+};
 struct ListButtons {
     QPushButton* add;
     QPushButton* edit;
     QPushButton* remove;
 };
-ListButtons layOutListScreen(Screen* screen, QTableView* grid, const QString& listName,
-                             const QString& rowName);
+ListButtons layOutListScreen(Screen* screen, QTableView* grid, const ListToolTips& toolTips);
 
 } // namespace zephra::gui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QCoreApplication>
 #include <QString>
 #include <QVariant>
 #include <cstdint>
@@ -12,7 +13,8 @@
 namespace zephra::gui {
 
 // A read-only table over a list of rows of one type. Each column gives its header, the
-// text it shows for a row and, when it has one, its alignment.
+// text it shows for a row and, when it has one, its alignment. Headers are marked with
+// QT_TRANSLATE_NOOP("ColumnHeader", ...) and shown in the operator's language.
 template <typename Row> class RowTableModel : public QAbstractTableModel {
 public:
     struct Column {
@@ -65,7 +67,7 @@ public:
             section >= columnCount() || columns_[section].header == nullptr) {
             return {};
         }
-        return QString(columns_[section].header);
+        return QCoreApplication::translate("ColumnHeader", columns_[section].header);
     }
 
 protected:
