@@ -94,13 +94,13 @@ void LiveResultsService::resume(const std::filesystem::path& database) {
 LiveResultsDialog::LiveResultsDialog(const std::filesystem::path& database, QWidget* parent)
     : QDialog(parent), database_(database) {
     setObjectName("liveResultsDialog");
-    setWindowTitle("Live results on the network");
+    setWindowTitle(tr("Live results on the network"));
     QSettings settings;
 
     listenChooser_ = new QComboBox(this);
     listenChooser_->setObjectName("listenChooser");
-    listenChooser_->addItem("The club's network (every phone on it)", "0.0.0.0");
-    listenChooser_->addItem("This computer only", "127.0.0.1");
+    listenChooser_->addItem(tr("The club's network (every phone on it)"), "0.0.0.0");
+    listenChooser_->addItem(tr("This computer only"), "127.0.0.1");
     const auto host = settings.value(settingKey(database_, "host"), "0.0.0.0").toString();
     listenChooser_->setCurrentIndex(std::max(0, listenChooser_->findData(host)));
 
@@ -110,8 +110,8 @@ LiveResultsDialog::LiveResultsDialog(const std::filesystem::path& database, QWid
     portField_->setValue(settings.value(settingKey(database_, "port"), defaultPort).toInt());
 
     auto* form = new QFormLayout;
-    form->addRow("Publish on", listenChooser_);
-    form->addRow("Port", portField_);
+    form->addRow(tr("Publish on"), listenChooser_);
+    form->addRow(tr("Port"), portField_);
 
     stateLabel_ = new QLabel(this);
     stateLabel_->setObjectName("stateLabel");
@@ -126,7 +126,7 @@ LiveResultsDialog::LiveResultsDialog(const std::filesystem::path& database, QWid
 
     startStopButton_ = new QPushButton(this);
     startStopButton_->setObjectName("startStopButton");
-    auto* close = new QPushButton("Close", this);
+    auto* close = new QPushButton(tr("Close"), this);
     close->setObjectName("closeButton");
     connect(startStopButton_, &QPushButton::clicked, this, &LiveResultsDialog::startOrStop);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
@@ -168,17 +168,17 @@ void LiveResultsDialog::startOrStop() {
 void LiveResultsDialog::showState() {
     const auto& service = LiveResultsService::instance();
     const bool running = service.running();
-    startStopButton_->setText(running ? "Stop" : "Start");
+    startStopButton_->setText(running ? tr("Stop") : tr("Start"));
     listenChooser_->setEnabled(!running);
     portField_->setEnabled(!running);
     if (!running) {
-        stateLabel_->setText("The live results are off.");
+        stateLabel_->setText(tr("The live results are off."));
         addressLabel_->clear();
         qrCode_->clear();
         return;
     }
     const auto urls = service.urls();
-    stateLabel_->setText("Serving live results on:");
+    stateLabel_->setText(tr("Serving live results on:"));
     QStringList lines;
     for (const auto& url : urls) {
         lines << QString::fromStdString(url);
