@@ -29,7 +29,7 @@ QString qs(const std::string& text) {
 EditClockingDialog::EditClockingDialog(Database& db, int64_t editId, QWidget* parent)
     : QDialog(parent), db_(db), editId_(editId) {
     setObjectName("editClockingDialog");
-    setWindowTitle("Edit Clocking Data");
+    setWindowTitle(tr("Edit Clocking Data"));
     setModal(true);
 
     // The pigeon.
@@ -41,17 +41,18 @@ EditClockingDialog::EditClockingDialog(Database& db, int64_t editId, QWidget* pa
     auto* categoryFrame = new QGroupBox(this);
     auto* categoryBox = new QVBoxLayout(categoryFrame);
     auto* options = new QButtonGroup(this);
-    categoryOptions_ = makeCategoryOptions(categoryFrame, categoryBox,
-                                           {"Young", "Yearling", "Old", "All Birds"}, options);
+    categoryOptions_ =
+        makeCategoryOptions(categoryFrame, categoryBox,
+                            {tr("Young"), tr("Yearling"), tr("Old"), tr("All Birds")}, options);
     femalesBox_ = makeFemalesBox(categoryFrame);
     categoryBox->addWidget(femalesBox_);
 
     // The clock.
-    auto* clockFrame = new QGroupBox(" Clock Date/Time ", this);
+    auto* clockFrame = new QGroupBox(tr(" Clock Date/Time "), this);
     clockFields_ = makeClockFields(clockFrame, clocking::maxClockIdLength);
 
-    saveButton_ = makeButton(this, "saveButton", "Save", "Save Record");
-    cancelButton_ = makeButton(this, "cancelButton", "Exit", "Cancel Update");
+    saveButton_ = makeButton(this, "saveButton", tr("Save"), tr("Save Record"));
+    cancelButton_ = makeButton(this, "cancelButton", tr("Exit"), tr("Cancel Update"));
     // Enter belongs to the fields, never to a default button.
     for (auto* b : {saveButton_, cancelButton_}) {
         b->setDefault(false);
@@ -153,7 +154,7 @@ bool EditClockingDialog::saveChanges() {
     if (clocking::saveClockingChanges(db_, editId_, c) ==
         clocking::EditOutcome::ArrivalBeforeRelease) {
         // The rule of "Add Pigeon": nothing is stored, the dialog stays open to correct it.
-        showMessage(this, "No valid clocking Date/Time, check it !");
+        showMessage(this, tr("No valid clocking Date/Time, check it !"));
         pigeonFields_.arrivalDate->setFocus();
         return false;
     }

@@ -20,14 +20,19 @@ bool settingsPresent(Database& db, QWidget* parent) {
     if (masterdata::loadSettings(db)) {
         return true;
     }
-    showFailure(parent, UserError("No Settings available !", "Club - Province"));
+    showFailure(
+        parent,
+        UserError(
+            QCoreApplication::translate("ExchangeDialogs", "No Settings available !").toStdString(),
+            QCoreApplication::translate("ExchangeDialogs", "Club - Province").toStdString()));
     return false;
 }
 
 bool fillRaces(Database& db, QComboBox* chooser, QWidget* parent) {
     const auto races = masterdata::raceChoices(db);
     if (races.empty()) {
-        showMessage(parent, "No Races in the database");
+        showMessage(parent,
+                    QCoreApplication::translate("ExchangeDialogs", "No Races in the database"));
         return false;
     }
     fillChooser(*chooser, races, [](const auto& race) { return race.label; });

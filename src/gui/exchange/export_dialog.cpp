@@ -20,7 +20,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <fmt/format.h>
 
 namespace zephra::gui {
 
@@ -36,11 +35,11 @@ ExportDialog::ExportDialog(Database& db, QWidget* parent)
     : QDialog(parent), db_(db), folder_(lastFileFolder()), raceChooser_(makeRaceChooser(this)),
       folderLabel_(new QLabel(this)), fileLabel_(new QLabel(this)),
       chooseButton_(makeChooseButton(this)), passwordBox_(makePasswordBox(this)),
-      saveButton_(makeButton(this, "saveButton", "Save", "Save Record")),
-      cancelButton_(makeButton(this, "cancelButton", "Exit", "Cancel Update")),
+      saveButton_(makeButton(this, "saveButton", tr("Save"), tr("Save Record"))),
+      cancelButton_(makeButton(this, "cancelButton", tr("Exit"), tr("Cancel Update"))),
       progress_(makeProgress(this, "progressBar")) {
     setObjectName("exportDialog");
-    setWindowTitle("Export Race Data");
+    setWindowTitle(tr("Export Race Data"));
     setModal(true);
     folderLabel_->setObjectName("folderPathLabel");
     fileLabel_->setObjectName("fileNameLabel");
@@ -49,13 +48,13 @@ ExportDialog::ExportDialog(Database& db, QWidget* parent)
     fileLabel_->setTextFormat(Qt::PlainText);
 
     auto* form = new QFormLayout;
-    form->addRow("Race", raceChooser_);
-    form->addRow("Folder", folderLabel_);
+    form->addRow(tr("Race"), raceChooser_);
+    form->addRow(tr("Folder"), folderLabel_);
     auto* file = new QHBoxLayout;
     file->addWidget(fileLabel_, 1);
     file->addWidget(chooseButton_);
-    form->addRow("File", file);
-    form->addRow("Password", passwordBox_);
+    form->addRow(tr("File"), file);
+    form->addRow(tr("Password"), passwordBox_);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(saveButton_);
@@ -125,7 +124,7 @@ void ExportDialog::chooseFile() {
 void ExportDialog::save() {
     const auto race = chosenRace();
     if (!race) {
-        showMessage(this, "No Race selected");
+        showMessage(this, tr("No Race selected"));
         return;
     }
     // A refused password first; then what the file cannot hold, before anything is written.
@@ -137,8 +136,9 @@ void ExportDialog::save() {
         return;
     }
     if (!losses.empty() &&
-        !askYesNo(this, "Export Race Data",
-                  qs(exchange::textLossesText(losses) + "\nWrite the file all the same?"))) {
+        !askYesNo(
+            this, tr("Export Race Data"),
+            tr("%1\nWrite the file all the same?").arg(qs(exchange::textLossesText(losses))))) {
         return;
     }
     const QString file = target();
@@ -155,9 +155,9 @@ void ExportDialog::save() {
         cancelButton_);
     if (done && result) {
         rememberFileFolder(folder_);
-        showMessage(this,
-                    qs(fmt::format("{} entered pigeons and {} clockings written to {}",
-                                   result->pigeons, result->clockings, result->file.string())));
+        showMessage(this, tr("%1 entered pigeons and %2 clockings written to %3")
+                              .arg(QString::number(result->pigeons),
+                                   QString::number(result->clockings), qs(result->file.string())));
     }
 }
 

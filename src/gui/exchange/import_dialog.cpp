@@ -20,7 +20,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <fmt/format.h>
 
 namespace zephra::gui {
 
@@ -37,25 +36,26 @@ ImportDialog::ImportDialog(Database& db, QWidget* parent)
       folderLabel_(makeLabel(this, {}, "folderPathLabel")),
       fileLabel_(makeLabel(this, {}, "fileLabel")), chooseButton_(makeChooseButton(this)),
       headerLabel_(new QLabel(this)), passwordBox_(makePasswordBox(this)),
-      addPigeonsButton_(makeButton(this, "addPigeonsButton", "Add Pigeons", "Add Pigeons to List")),
-      cancelButton_(makeButton(this, "cancelButton", "Exit")),
+      addPigeonsButton_(
+          makeButton(this, "addPigeonsButton", tr("Add Pigeons"), tr("Add Pigeons to List"))),
+      cancelButton_(makeButton(this, "cancelButton", tr("Exit"))),
       progress_(makeProgress(this, "progressBar")) {
     setObjectName("importDialog");
-    setWindowTitle("Import Race Data");
+    setWindowTitle(tr("Import Race Data"));
     setModal(true);
     fileLabel_->setMinimumWidth(twips(3000));
     headerLabel_->setObjectName("headerLabel");
     headerLabel_->setTextFormat(Qt::PlainText);
 
     auto* form = new QFormLayout;
-    form->addRow("Race", raceChooser_);
-    form->addRow("Folder", folderLabel_);
+    form->addRow(tr("Race"), raceChooser_);
+    form->addRow(tr("Folder"), folderLabel_);
     auto* file = new QHBoxLayout;
     file->addWidget(fileLabel_, 1);
     file->addWidget(chooseButton_);
-    form->addRow("File", file);
+    form->addRow(tr("File"), file);
     form->addRow("", headerLabel_);
-    form->addRow("Password", passwordBox_);
+    form->addRow(tr("Password"), passwordBox_);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(addPigeonsButton_);
@@ -129,10 +129,12 @@ void ImportDialog::addPigeons() {
         cancelButton_);
     if (done && result) {
         headerLabel_->setText(qs(result->header));
-        showMessage(this, qs(fmt::format("Added from {}: {} fanciers, {} distances, {} entered "
-                                         "pigeons and {} clockings",
-                                         result->header, result->fanciers, result->distances,
-                                         result->pigeons, result->clockings)));
+        showMessage(
+            this,
+            tr("Added from %1: %2 fanciers, %3 distances, %4 entered pigeons and %5 clockings")
+                .arg(qs(result->header), QString::number(result->fanciers),
+                     QString::number(result->distances), QString::number(result->pigeons),
+                     QString::number(result->clockings)));
     }
 }
 

@@ -30,12 +30,12 @@ ResultPageDialog::ResultPageDialog(Database& db, QWidget* parent)
     : QDialog(parent), db_(db), folder_(lastFileFolder()), raceChooser_(makeRaceChooser(this)),
       folderLabel_(makeLabel(this, {}, "folderPathLabel")), chooseButton_(makeChooseButton(this)),
       fileNameBox_(new QLineEdit(this)), targetLabel_(new QLabel(this)),
-      femalesOnly_(new QCheckBox("Females", this)),
-      saveButton_(makeButton(this, "saveButton", "Save", "Save Record")),
-      cancelButton_(makeButton(this, "cancelButton", "Exit", "Cancel Update")),
+      femalesOnly_(new QCheckBox(tr("Females"), this)),
+      saveButton_(makeButton(this, "saveButton", tr("Save"), tr("Save Record"))),
+      cancelButton_(makeButton(this, "cancelButton", tr("Exit"), tr("Cancel Update"))),
       progress_(makeProgress(this, "progressBar")) {
     setObjectName("resultPageDialog");
-    setWindowTitle("Internet File Generator");
+    setWindowTitle(tr("Internet File Generator"));
     setModal(true);
     fileNameBox_->setObjectName("fileNameBox");
     targetLabel_->setObjectName("targetLabel");
@@ -46,25 +46,25 @@ ResultPageDialog::ResultPageDialog(Database& db, QWidget* parent)
     frame->setObjectName("categoryBox");
     auto* frameLayout = new QHBoxLayout(frame);
     const std::pair<const char*, exchange::PageCategory> categories[] = {
-        {"Young", exchange::PageCategory::Young},
-        {"Yearling", exchange::PageCategory::Yearling},
-        {"Old", exchange::PageCategory::Old},
-        {"All birds", exchange::PageCategory::AllBirds}};
+        {QT_TR_NOOP("Young"), exchange::PageCategory::Young},
+        {QT_TR_NOOP("Yearling"), exchange::PageCategory::Yearling},
+        {QT_TR_NOOP("Old"), exchange::PageCategory::Old},
+        {QT_TR_NOOP("All birds"), exchange::PageCategory::AllBirds}};
     for (const auto& [caption, category] : categories) {
-        auto* option = new QRadioButton(caption, frame);
+        auto* option = new QRadioButton(tr(caption), frame);
         option->setObjectName(QString("categoryOption%1").arg(categoryOptions_.size()));
         frameLayout->addWidget(option);
         categoryOptions_.push_back({option, category});
     }
     frameLayout->addWidget(femalesOnly_);
 
-    auto* folderLabel = new QLabel("Folder", this);
+    auto* folderLabel = new QLabel(tr("Folder"), this);
     folderLabel->setObjectName("folderCaption");
-    auto* nameLabel = new QLabel("File name :", this);
+    auto* nameLabel = new QLabel(tr("File name :"), this);
     nameLabel->setObjectName("fileNameCaption");
 
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel("Race", this), 0, 0);
+    grid->addWidget(new QLabel(tr("Race"), this), 0, 0);
     grid->addWidget(raceChooser_, 0, 1);
     auto* folderRow = new QHBoxLayout;
     folderRow->addWidget(folderLabel_, 1);
@@ -135,12 +135,13 @@ void ResultPageDialog::chooseFile() {
 
 void ResultPageDialog::save() {
     if (fileNameBox_->text().isEmpty()) {
-        showFailure(this, UserError("No Filename entered !", "Internet Generator"));
+        showFailure(this, UserError(tr("No Filename entered !").toStdString(),
+                                    tr("Internet Generator").toStdString()));
         return;
     }
     const auto race = chosenId(*raceChooser_);
     if (!race) {
-        showMessage(this, "No Race selected");
+        showMessage(this, tr("No Race selected"));
         return;
     }
     auto category = exchange::PageCategory::None;

@@ -21,17 +21,17 @@ MissingDistanceDialog::MissingDistanceDialog(Database& db, int64_t fancierId, in
                                              QWidget* parent)
     : QDialog(parent), db_(db), fancierId_(fancierId), racepointId_(racepointId) {
     setObjectName("missingDistanceDialog");
-    setWindowTitle("Distance");
+    setWindowTitle(tr("Distance"));
 
-    auto* line = new QLabel("Unknown distance for this fancier enter now", this);
+    auto* line = new QLabel(tr("Unknown distance for this fancier enter now"), this);
     line->setObjectName("explanationLabel");
     // Whose distance it is: a read-out asks for the clock's owner, not the fancier shown.
     std::string subject;
-    runAction(parent, "Distance",
+    runAction(parent, tr("Distance"),
               [&] { subject = masterdata::missingDistanceSubject(db_, fancierId, racepointId); });
     auto* whose = new QLabel(QString::fromStdString(subject), this);
     whose->setObjectName("subjectLabel");
-    auto* label = new QLabel("Distance :", this);
+    auto* label = new QLabel(tr("Distance :"), this);
     label->setObjectName("distanceLabel");
     distanceBox_ = new MaskedLineEdit(this);
     distanceBox_->setObjectName("distanceBox");
@@ -39,13 +39,13 @@ MissingDistanceDialog::MissingDistanceDialog(Database& db, int64_t fancierId, in
     label->setBuddy(distanceBox_);
     selectAllOnEntry(distanceBox_);
 
-    auto* save = new QPushButton("Save", this);
+    auto* save = new QPushButton(tr("Save"), this);
     save->setObjectName("saveButton");
-    save->setToolTip("Save Record");
+    save->setToolTip(tr("Save Record"));
     save->setAutoDefault(false);
-    auto* cancel = new QPushButton("Exit", this);
+    auto* cancel = new QPushButton(tr("Exit"), this);
     cancel->setObjectName("cancelButton");
-    cancel->setToolTip("Cancel Update");
+    cancel->setToolTip(tr("Cancel Update"));
     cancel->setAutoDefault(false);
 
     auto* entry = new QHBoxLayout;
@@ -72,7 +72,7 @@ void MissingDistanceDialog::save() {
     const int64_t metres = masterdata::typedDistance(distanceBox_->text().toStdString());
     if (const auto failure =
             attempt([&] { masterdata::insertDistance(db_, fancierId_, racepointId_, metres); })) {
-        showFailure(this, "Distance", failure, RefusalButtons::OkCancel);
+        showFailure(this, tr("Distance"), failure, RefusalButtons::OkCancel);
         if (isRefusal(failure)) {
             distanceBox_->setFocus();
             distanceBox_->selectAll();

@@ -23,7 +23,7 @@ namespace zephra::gui {
 RaceDialog::RaceDialog(Database& db, int64_t editId, QWidget* parent)
     : QDialog(parent), db_(db), editId_(editId) {
     setObjectName("raceDialog");
-    setWindowTitle("New / Edit Race");
+    setWindowTitle(tr("New / Edit Race"));
 
     racepoints_ = new RacepointModel(this);
     racepointChooser_ = new QComboBox(this);
@@ -32,19 +32,20 @@ RaceDialog::RaceDialog(Database& db, int64_t editId, QWidget* parent)
     racepointChooser_->setMinimumWidth(twips(3500));
 
     auto* form = new QFormLayout;
-    auto* racepointLabel = new QLabel("Race Point ", this);
+    auto* racepointLabel = new QLabel(tr("Race Point "), this);
     racepointLabel->setBuddy(racepointChooser_);
     form->addRow(racepointLabel, racepointChooser_);
     const struct {
         const char* name;
         const char* caption;
         const char* toolTip;
-    } boxes[] = {
-        {"basketingDate", "Basket. Date ", QT_TR_NOOP("DDMMYY")},
-        {"raceDate", "Race Date ", QT_TR_NOOP("DDMMYY")},
-        {"raceTime", "Race Time ", QT_TR_NOOP("HHMM")},
-        {"overnightStart", "Over Night Start", QT_TR_NOOP("HHMMSS; empty or 000000 for none")},
-        {"overnightEnd", "Over Night End", QT_TR_NOOP("HHMMSS; empty or 000000 for none")}};
+    } boxes[] = {{"basketingDate", QT_TR_NOOP("Basket. Date "), QT_TR_NOOP("DDMMYY")},
+                 {"raceDate", QT_TR_NOOP("Race Date "), QT_TR_NOOP("DDMMYY")},
+                 {"raceTime", QT_TR_NOOP("Race Time "), QT_TR_NOOP("HHMM")},
+                 {"overnightStart", QT_TR_NOOP("Over Night Start"),
+                  QT_TR_NOOP("HHMMSS; empty or 000000 for none")},
+                 {"overnightEnd", QT_TR_NOOP("Over Night End"),
+                  QT_TR_NOOP("HHMMSS; empty or 000000 for none")}};
     for (int i = 0; i < 5; ++i) {
         auto* edit = new MaskedLineEdit(this);
         edit->setObjectName(QString(boxes[i].name) + "Box");
@@ -53,7 +54,7 @@ RaceDialog::RaceDialog(Database& db, int64_t editId, QWidget* parent)
         // Enter saves the race (the Save button is the default), Escape leaves it.
         edit->setEnterMovesOn(false);
         selectAllOnEntry(edit);
-        auto* label = new QLabel(boxes[i].caption, this);
+        auto* label = new QLabel(tr(boxes[i].caption), this);
         label->setObjectName(QString(boxes[i].name) + "Label");
         label->setBuddy(edit);
         form->addRow(label, edit);
@@ -65,14 +66,14 @@ RaceDialog::RaceDialog(Database& db, int64_t editId, QWidget* parent)
         overnight->setPlaceholderText(tr("none"));
     }
 
-    auto* buttons = saveExitButtons(this, "Save", [this] { save(); });
+    auto* buttons = saveExitButtons(this, tr("Save"), [this] { save(); });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttons);
 
     std::vector<masterdata::Racepoint> list;
     std::optional<masterdata::Race> race;
-    runAction(this, "Races", [&] {
+    runAction(this, tr("Races"), [&] {
         list = masterdata::loadRacepoints(db_);
         if (editId_ >= 1) {
             race = masterdata::loadRace(db_, editId_);
@@ -121,7 +122,7 @@ void RaceDialog::save() {
         racepointChooser_->setFocus();
         return;
     } catch (const std::exception& e) {
-        showMessageBox(this, "Races", failureText(e), MessageIcon::Critical);
+        showMessageBox(this, tr("Races"), failureText(e), MessageIcon::Critical);
         return;
     }
     accept();

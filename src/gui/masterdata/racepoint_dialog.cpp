@@ -20,21 +20,22 @@ namespace zephra::gui {
 RacepointDialog::RacepointDialog(Database& db, int64_t editId, const QString& name, QWidget* parent)
     : QDialog(parent), db_(db), editId_(editId) {
     setObjectName("racepointDialog");
-    setWindowTitle("Racepoint");
+    setWindowTitle(tr("Racepoint"));
     nameBox_ = new QLineEdit(this);
     nameBox_->setObjectName("nameBox");
-    nameBox_->setToolTip("Name of the racepoint; Enter saves, Escape cancels");
+    nameBox_->setToolTip(tr("Name of the racepoint; Enter saves, Escape cancels"));
     nameBox_->setMinimumWidth(twips(4000));
     if (editId_ > 0) {
         nameBox_->setText(name);
     }
     selectAllOnEntry(nameBox_);
-    auto* buttons = layOutTextDialog(this, "Name of the racepoint:", nameBox_, [this] { save(); });
+    auto* buttons =
+        layOutTextDialog(this, tr("Name of the racepoint:"), nameBox_, [this] { save(); });
     // Where the site lies, shown as formatCoordinate shows it; between the name and the
     // buttons.
     masterdata::Location& location = shownLocation_;
     if (editId_ > 0) {
-        runAction(this, "Racepoints",
+        runAction(this, tr("Racepoints"),
                   [&] { location = masterdata::racepointLocation(db_, editId_); });
     }
     auto* coordinates = new QFormLayout;
@@ -46,11 +47,11 @@ RacepointDialog::RacepointDialog(Database& db, int64_t editId, const QString& na
     for (const auto& [box, name, caption, value, axis] : boxes) {
         auto* edit = new QLineEdit(this);
         edit->setObjectName(name);
-        edit->setToolTip("Decimal degrees, or degrees, minutes and seconds with the hemisphere "
-                         "letter; empty when unknown. Enter saves, Escape cancels");
+        edit->setToolTip(tr("Decimal degrees, or degrees, minutes and seconds with the hemisphere "
+                            "letter; empty when unknown. Enter saves, Escape cancels"));
         edit->setText(QString::fromStdString(masterdata::formatCoordinate(value, axis)));
         selectAllOnEntry(edit);
-        coordinates->addRow(caption, edit);
+        coordinates->addRow(coordinateCaption(caption), edit);
         *box = edit;
     }
     if (auto* column = qobject_cast<QVBoxLayout*>(layout())) {
@@ -76,13 +77,13 @@ void RacepointDialog::keyPressEvent(QKeyEvent* event) {
 void RacepointDialog::save() {
     const std::string name = nameBox_->text().toStdString();
     masterdata::Location location = shownLocation_;
-    if (!readCoordinate(this, "Racepoints", latitudeBox_, masterdata::Axis::Latitude,
+    if (!readCoordinate(this, tr("Racepoints"), latitudeBox_, masterdata::Axis::Latitude,
                         location.latitude) ||
-        !readCoordinate(this, "Racepoints", longitudeBox_, masterdata::Axis::Longitude,
+        !readCoordinate(this, tr("Racepoints"), longitudeBox_, masterdata::Axis::Longitude,
                         location.longitude)) {
         return;
     }
-    if (runAction(this, "Racepoints",
+    if (runAction(this, tr("Racepoints"),
                   [&] { editId_ = masterdata::saveRacepoint(db_, editId_, name, location); })) {
         accept();
     }

@@ -33,12 +33,17 @@ struct Field {
     bool narrow;
     std::string masterdata::SettingsRow::*value;
 };
-const Field fields[] = {
-    {"line1", "Line 1", 30, false, &masterdata::SettingsRow::line1},
-    {"line2", "Line 2", 30, false, &masterdata::SettingsRow::line2},
-    {"validation", "Validation", 10, false, &masterdata::SettingsRow::validatie},
-    {"clubId", "Club - ID", 4, true, &masterdata::SettingsRow::club},
-    {"province", "Province", 4, true, &masterdata::SettingsRow::province}};
+const Field fields[] = {{"line1", QT_TRANSLATE_NOOP("zephra::gui::SettingsDialog", "Line 1"), 30,
+                         false, &masterdata::SettingsRow::line1},
+                        {"line2", QT_TRANSLATE_NOOP("zephra::gui::SettingsDialog", "Line 2"), 30,
+                         false, &masterdata::SettingsRow::line2},
+                        {"validation",
+                         QT_TRANSLATE_NOOP("zephra::gui::SettingsDialog", "Validation"), 10, false,
+                         &masterdata::SettingsRow::validatie},
+                        {"clubId", QT_TRANSLATE_NOOP("zephra::gui::SettingsDialog", "Club - ID"), 4,
+                         true, &masterdata::SettingsRow::club},
+                        {"province", QT_TRANSLATE_NOOP("zephra::gui::SettingsDialog", "Province"),
+                         4, true, &masterdata::SettingsRow::province}};
 
 // A box's text as stored: " " for an empty box.
 std::string stored(const QLineEdit* edit) {
@@ -52,7 +57,7 @@ QString shown(const std::string& value) {
 
 SettingsDialog::SettingsDialog(Database& db, QWidget* parent) : QDialog(parent), db_(db) {
     setObjectName("settingsDialog");
-    setWindowTitle("Settings");
+    setWindowTitle(tr("Settings"));
 
     auto* form = new QFormLayout;
     for (const auto& field : fields) {
@@ -63,7 +68,7 @@ SettingsDialog::SettingsDialog(Database& db, QWidget* parent) : QDialog(parent),
             edit->setMaximumWidth(80);
         }
         selectAllOnEntry(edit);
-        auto* label = new QLabel(field.label, this);
+        auto* label = new QLabel(tr(field.label), this);
         label->setObjectName(QString(field.name) + "Label");
         label->setBuddy(edit);
         form->addRow(label, edit);
@@ -87,7 +92,7 @@ SettingsDialog::SettingsDialog(Database& db, QWidget* parent) : QDialog(parent),
     languageLabel->setBuddy(languageChoice_);
     form->addRow(languageLabel, languageChoice_);
 
-    auto* frame = new QGroupBox("Communication Port", this);
+    auto* frame = new QGroupBox(tr("Communication Port"), this);
     frame->setObjectName("portBox");
     auto* group = new QButtonGroup(frame);
     auto* ports = new QHBoxLayout(frame);
@@ -99,7 +104,7 @@ SettingsDialog::SettingsDialog(Database& db, QWidget* parent) : QDialog(parent),
         portOptions_[i] = option;
     }
 
-    auto* buttons = saveExitButtons(this, "Save", [this] { save(); });
+    auto* buttons = saveExitButtons(this, tr("Save"), [this] { save(); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -120,7 +125,7 @@ void SettingsDialog::load() {
         languageChoice_->setCurrentIndex(0);
     }
     std::optional<masterdata::SettingsRow> row;
-    if (!runAction(this, "Settings", [&] { row = masterdata::loadSettings(db_); })) {
+    if (!runAction(this, tr("Settings"), [&] { row = masterdata::loadSettings(db_); })) {
         return;
     }
     missing_ = !row;
@@ -142,9 +147,9 @@ void SettingsDialog::showEvent(QShowEvent* event) {
         missing_ = false;
         // Told over the dialog, once it is on the screen.
         QTimer::singleShot(0, this, [this] {
-            messenger().ask(this,
-                            {"Distance", "No Settings in the database !", MessageIcon::Exclamation,
-                             MessageButtons::OkCancel, MessageAnswer::Ok, false});
+            messenger().ask(this, {tr("Distance"), tr("No Settings in the database !"),
+                                   MessageIcon::Exclamation, MessageButtons::OkCancel,
+                                   MessageAnswer::Ok, false});
         });
     }
 }
@@ -160,7 +165,7 @@ void SettingsDialog::save() {
             row.com = std::to_string(i + 1);
         }
     }
-    if (!runAction(this, "Settings", [&] { masterdata::saveSettings(db_, row); })) {
+    if (!runAction(this, tr("Settings"), [&] { masterdata::saveSettings(db_, row); })) {
         return;
     }
     const QString code = languageChoice_->currentData().toString();

@@ -15,14 +15,14 @@ namespace zephra::gui {
 
 TextInputDialog::TextInputDialog(const QString& preset, QWidget* parent) : QDialog(parent) {
     setObjectName("textInputDialog");
-    setWindowTitle("Search Fancier");
+    setWindowTitle(tr("Search Fancier"));
     edit_ = new QLineEdit(this);
     edit_->setObjectName("searchBox");
-    edit_->setToolTip("First letters of the name; Enter searches, Escape cancels");
+    edit_->setToolTip(tr("First letters of the name; Enter searches, Escape cancels"));
     edit_->setMinimumWidth(twips(4000));
     edit_->setText(preset);
     selectAllOnEntry(edit_);
-    layOutTextDialog(this, "Name of the fancier (its first letters will do):", edit_,
+    layOutTextDialog(this, tr("Name of the fancier (its first letters will do):"), edit_,
                      [this] { acceptText(); });
     edit_->setFocus();
 }

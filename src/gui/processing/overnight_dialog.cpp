@@ -20,13 +20,13 @@ namespace zephra::gui {
 
 OvernightDialog::OvernightDialog(Database& db, QWidget* parent) : QDialog(parent), db_(db) {
     setObjectName("overnightDialog");
-    setWindowTitle("Overnight Corrections");
+    setWindowTitle(tr("Overnight Corrections"));
 
     raceChooser_ = makeRaceChooser(this, db_);
 
     auto* form = new QFormLayout;
-    form->addRow(boxLabel(this, "raceLabel", "Race Point", raceChooser_), raceChooser_);
-    const auto box = [this, form](const QString& name, const char* caption, int maxLength,
+    form->addRow(boxLabel(this, "raceLabel", tr("Race Point"), raceChooser_), raceChooser_);
+    const auto box = [this, form](const QString& name, const QString& caption, int maxLength,
                                   const char* mask) {
         auto* edit = new MaskedLineEdit(this, mask);
         edit->setObjectName(name + "Box");
@@ -38,16 +38,16 @@ OvernightDialog::OvernightDialog(Database& db, QWidget* parent) : QDialog(parent
         form->addRow(boxLabel(this, name + "Label", caption, edit), edit);
         return edit;
     };
-    startBox_ = box("overnightStart", "Overnight Start", 6, "/N ");
-    endBox_ = box("overnightEnd", "Overnight End ", 6, "/N ");
-    clubBox_ = box("clubId", "Club ID", 4, "");
+    startBox_ = box("overnightStart", tr("Overnight Start"), 6, "/N ");
+    endBox_ = box("overnightEnd", tr("Overnight End "), 6, "/N ");
+    clubBox_ = box("clubId", tr("Club ID"), 4, "");
     // No neutralisation needs no typing: an empty box stands for none.
     for (auto* time : {startBox_, endBox_}) {
         time->setEmptyValue(QStringLiteral("000000"));
         time->setPlaceholderText(tr("none"));
     }
 
-    auto* buttons = saveExitButtons(this, "Execute", [this] { execute(); });
+    auto* buttons = saveExitButtons(this, tr("Execute"), [this] { execute(); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);

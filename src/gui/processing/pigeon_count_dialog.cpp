@@ -20,24 +20,25 @@ namespace zephra::gui {
 
 PigeonCountDialog::PigeonCountDialog(Database& db, QWidget* parent) : QDialog(parent), db_(db) {
     setObjectName("pigeonCountDialog");
-    setWindowTitle("Counting Pigeons");
+    setWindowTitle(tr("Counting Pigeons"));
 
     raceChooser_ = makeRaceChooser(this, db_);
 
     auto* form = new QFormLayout;
-    form->addRow(boxLabel(this, "raceLabel", "Race", raceChooser_), raceChooser_);
-    const auto filter = [this, form](const QString& name, const char* caption) {
+    form->addRow(boxLabel(this, "raceLabel", tr("Race"), raceChooser_), raceChooser_);
+    const auto filter = [this, form](const QString& name, const QString& caption) {
         auto* edit = new QLineEdit(this);
         edit->setObjectName(name + "Filter");
         edit->setMaximumWidth(90);
         form->addRow(boxLabel(this, name + "Label", caption, edit), edit);
         return edit;
     };
-    clubFilter_ = filter("club", "Club");
-    provinceFilter_ = filter("province", "Province");
+    clubFilter_ = filter("club", tr("Club"));
+    provinceFilter_ = filter("province", tr("Province"));
 
-    auto* count = dialogButton(this, "countPigeonsButton", "Count Pigeons", "Add Pigeons to List");
-    auto* exit = dialogButton(this, "cancelButton", "Exit");
+    auto* count =
+        dialogButton(this, "countPigeonsButton", tr("Count Pigeons"), tr("Add Pigeons to List"));
+    auto* exit = dialogButton(this, "cancelButton", tr("Exit"));
     // Enter in a filter counts; Escape leaves.
     count->setDefault(true);
     connect(count, &QPushButton::clicked, this, &PigeonCountDialog::countPigeons);

@@ -4,6 +4,7 @@
 #include "lib/masterdata/race_choices.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -28,7 +29,8 @@ QComboBox* makeRaceChooser(QWidget* parent, Database& db) {
 
 bool racesPresent(Database& db, QWidget* parent) {
     if (masterdata::raceChoices(db).empty()) {
-        showMessage(parent, "No Races in the database");
+        showMessage(parent,
+                    QCoreApplication::translate("ProcessingDialogs", "No Races in the database"));
         return false;
     }
     return true;

@@ -22,7 +22,8 @@ QString actionText(const SnapshotInfo& snapshot) {
         snapshot.subject.empty() ? snapshot.action : snapshot.action + " " + snapshot.subject);
 }
 
-constexpr const char* restoreTitle = "Restore Snapshot";
+constexpr const char* restoreTitle =
+    QT_TRANSLATE_NOOP("zephra::gui::SnapshotDialog", "Restore Snapshot");
 
 } // namespace
 
@@ -49,9 +50,9 @@ QVariant SnapshotListModel::data(const QModelIndex& index, int role) const {
 
 SnapshotDialog::SnapshotDialog(Database& db, QWidget* parent) : QDialog(parent), db_(db) {
     setObjectName("snapshotDialog");
-    setWindowTitle("Snapshots");
+    setWindowTitle(tr("Snapshots"));
 
-    auto* where = new QLabel(QString("Taken before every action that removes data, in %1")
+    auto* where = new QLabel(tr("Taken before every action that removes data, in %1")
                                  .arg(QString::fromStdString(snapshotFolder(db_.path()).string())),
                              this);
     where->setObjectName("folderLabel");
@@ -69,12 +70,12 @@ SnapshotDialog::SnapshotDialog(Database& db, QWidget* parent) : QDialog(parent),
     totalLabel_ = new QLabel(this);
     totalLabel_->setObjectName("totalLabel");
 
-    restoreButton_ = new QPushButton("Restore", this);
+    restoreButton_ = new QPushButton(tr("Restore"), this);
     restoreButton_->setObjectName("restoreButton");
-    restoreButton_->setToolTip("Put the database back to the chosen snapshot");
-    auto* exit = new QPushButton("Exit", this);
+    restoreButton_->setToolTip(tr("Put the database back to the chosen snapshot"));
+    auto* exit = new QPushButton(tr("Exit"), this);
     exit->setObjectName("cancelButton");
-    exit->setToolTip("Close the snapshots");
+    exit->setToolTip(tr("Close the snapshots"));
     connect(restoreButton_, &QPushButton::clicked, this, &SnapshotDialog::restore);
     connect(exit, &QPushButton::clicked, this, &QDialog::reject);
     connect(snapshotGrid_, &QTableView::activated, this, &SnapshotDialog::restore);
@@ -116,15 +117,15 @@ void SnapshotDialog::restore() {
     }
     const SnapshotInfo chosen = model_->row(selected.front().row());
     const QString when = QString::fromStdString(chosen.shownTime());
-    if (!askYesNo(this, restoreTitle,
-                  QString("Do you want to put the database back to the snapshot of %1 (%2) ?\n\n"
-                          "(The data as they are now are kept as a snapshot first.)")
+    if (!askYesNo(this, tr(restoreTitle),
+                  tr("Do you want to put the database back to the snapshot of %1 (%2) ?\n\n"
+                     "(The data as they are now are kept as a snapshot first.)")
                       .arg(when, actionText(chosen)))) {
         return;
     }
-    if (runAction(this, restoreTitle, [&] { restoreSnapshot(db_, chosen.name); })) {
+    if (runAction(this, tr(restoreTitle), [&] { restoreSnapshot(db_, chosen.name); })) {
         restored_ = true;
-        showMessage(this, "The database has been put back to the snapshot of " + when + ".");
+        showMessage(this, tr("The database has been put back to the snapshot of %1.").arg(when));
     }
     reload();
 }

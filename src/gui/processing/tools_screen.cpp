@@ -27,6 +27,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -47,7 +48,8 @@ namespace zephra::gui {
 
 namespace {
 
-constexpr const char* questionTitle = "Delete Race Result";
+constexpr const char* questionTitle =
+    QT_TRANSLATE_NOOP("zephra::gui::ToolsScreen", "Delete Race Result");
 
 void previewReport(QWidget* parent, const ToolsHooks::ReportBuilder& build) {
     QPrinter printer(QPrinter::HighResolution);
@@ -80,8 +82,11 @@ ToolsHooks defaultToolsHooks() {
     ToolsHooks hooks;
     hooks.showReport = previewReport;
     hooks.chooseBackupFile = [](QWidget* parent, const QString& suggested) {
-        return QFileDialog::getSaveFileName(parent, "Make a Backup", suggested,
-                                            "Database (*.mdb);;All files (*)");
+        return QFileDialog::getSaveFileName(
+            parent, QCoreApplication::translate("zephra::gui::ToolsScreen", "Make a Backup"),
+            suggested,
+            QCoreApplication::translate("zephra::gui::ToolsScreen",
+                                        "Database (*.mdb);;All files (*)"));
     };
     hooks.startDetached = [](const QString& program, const QStringList& arguments) {
         return QProcess::startDetached(program, arguments);
@@ -96,40 +101,67 @@ ToolsHooks defaultToolsHooks() {
 }
 
 const ToolsScreen::ActionButton ToolsScreen::actionTable[ActionCount] = {
-    {"deleteRaceButton", "Delete Race", "Delete the race from the database",
+    {"deleteRaceButton", QT_TRANSLATE_NOOP("zephra::gui::ToolsScreen", "Delete Race"),
+     QT_TRANSLATE_NOOP("zephra::gui::ToolsScreen", "Delete the race from the database"),
      &ToolsScreen::deleteRace},
-    {"processResultButton", "Process Result",
-     "Process the selected file in to the results database", &ToolsScreen::processResult},
-    {"archiveRaceButton", "Archive Race", "Archive the selected race", &ToolsScreen::archiveRace},
-    {"countPigeonsButton", "Count Pigeons", "Write the pigeons in the pigeon table",
+    {"processResultButton", QT_TRANSLATE_NOOP("zephra::gui::ToolsScreen", "Process Result"),
+     QT_TRANSLATE_NOOP("zephra::gui::ToolsScreen",
+                       "Process the selected file in to the results database"),
+     &ToolsScreen::processResult},
+    {"archiveRaceButton", QT_TRANSLATE_NOOP("zephra::gui::ToolsScreen", "Archive Race"),
+     QT_TRANSLATE_NOOP("zephra::gui::ToolsScreen", "Archive the selected race"),
+     &ToolsScreen::archiveRace},
+    {"countPigeonsButton", QT_TRANSLATE_NOOP("zephra::gui::ToolsScreen", "Count Pigeons"),
+     QT_TRANSLATE_NOOP("zephra::gui::ToolsScreen", "Write the pigeons in the pigeon table"),
      &ToolsScreen::countPigeons},
-    {"undoProcessingButton", "Undo Result Processing", "Remove the data of the selected race",
+    {"undoProcessingButton",
+     QT_TRANSLATE_NOOP("zephra::gui::ToolsScreen", "Undo Result Processing"),
+     QT_TRANSLATE_NOOP("zephra::gui::ToolsScreen", "Remove the data of the selected race"),
      &ToolsScreen::undoProcessing},
-    {"restoreRaceButton", "Restore Race", "Restore the race", &ToolsScreen::restoreRace},
-    {"deletePigeonTableButton", "Delete Pigeon Table", "Delete the entire Pigeon table",
+    {"restoreRaceButton", QT_TRANSLATE_NOOP("zephra::gui::ToolsScreen", "Restore Race"),
+     QT_TRANSLATE_NOOP("zephra::gui::ToolsScreen", "Restore the race"), &ToolsScreen::restoreRace},
+    {"deletePigeonTableButton",
+     QT_TRANSLATE_NOOP("zephra::gui::ToolsScreen", "Delete Pigeon Table"),
+     QT_TRANSLATE_NOOP("zephra::gui::ToolsScreen", "Delete the entire Pigeon table"),
      &ToolsScreen::deletePigeonTable},
-    {"undoAllProcessingButton", "Undo all Result Processing", "Delete the race from the database",
+    {"undoAllProcessingButton",
+     QT_TRANSLATE_NOOP("zephra::gui::ToolsScreen", "Undo all Result Processing"),
+     QT_TRANSLATE_NOOP("zephra::gui::ToolsScreen", "Delete the race from the database"),
      &ToolsScreen::undoAllProcessing},
-    {"printAcePigeonsButton", "Print Ace Pigeons", "Print the Ace Pigeons list",
+    {"printAcePigeonsButton", QT_TRANSLATE_NOOP("zephra::gui::ToolsScreen", "Print Ace Pigeons"),
+     QT_TRANSLATE_NOOP("zephra::gui::ToolsScreen", "Print the Ace Pigeons list"),
      &ToolsScreen::showStandingPanel},
-    {"removeAllRacesButton", "Remove all race files", "Deleting all race files from the database",
+    {"removeAllRacesButton", QT_TRANSLATE_NOOP("zephra::gui::ToolsScreen", "Remove all race files"),
+     QT_TRANSLATE_NOOP("zephra::gui::ToolsScreen", "Deleting all race files from the database"),
      &ToolsScreen::removeAllRaces},
-    {"calculatePointsButton", "Calculate points", "Write the pigeons in the pigeon table",
+    {"calculatePointsButton", QT_TRANSLATE_NOOP("zephra::gui::ToolsScreen", "Calculate points"),
+     QT_TRANSLATE_NOOP("zephra::gui::ToolsScreen", "Write the pigeons in the pigeon table"),
      &ToolsScreen::calculatePoints},
-    {"settingsButton", "Settings", "Delete the entire Pigeon table", &ToolsScreen::openSettings},
-    {"startDriverButton", "Start Corvex Driver", "Delete the entire Pigeon table",
+    {"settingsButton", QT_TRANSLATE_NOOP("zephra::gui::ToolsScreen", "Settings"),
+     QT_TRANSLATE_NOOP("zephra::gui::ToolsScreen", "Delete the entire Pigeon table"),
+     &ToolsScreen::openSettings},
+    {"startDriverButton", QT_TRANSLATE_NOOP("zephra::gui::ToolsScreen", "Start Corvex Driver"),
+     QT_TRANSLATE_NOOP("zephra::gui::ToolsScreen", "Delete the entire Pigeon table"),
      &ToolsScreen::startDriver},
-    {"makeBackupButton", "Make a Backup", "Delete the entire Pigeon table",
+    {"makeBackupButton", QT_TRANSLATE_NOOP("zephra::gui::ToolsScreen", "Make a Backup"),
+     QT_TRANSLATE_NOOP("zephra::gui::ToolsScreen", "Delete the entire Pigeon table"),
      &ToolsScreen::makeBackup},
-    {"exportRaceDataButton", "Export Race Data", "Delete the entire Pigeon table",
+    {"exportRaceDataButton", QT_TRANSLATE_NOOP("zephra::gui::ToolsScreen", "Export Race Data"),
+     QT_TRANSLATE_NOOP("zephra::gui::ToolsScreen", "Delete the entire Pigeon table"),
      &ToolsScreen::exportRaceData},
-    {"importRaceDataButton", "Import Race Data", "Delete the entire Pigeon table",
+    {"importRaceDataButton", QT_TRANSLATE_NOOP("zephra::gui::ToolsScreen", "Import Race Data"),
+     QT_TRANSLATE_NOOP("zephra::gui::ToolsScreen", "Delete the entire Pigeon table"),
      &ToolsScreen::importRaceData},
-    {"recalculateButton", "Recalculate", "Write the pigeons in the pigeon table",
+    {"recalculateButton", QT_TRANSLATE_NOOP("zephra::gui::ToolsScreen", "Recalculate"),
+     QT_TRANSLATE_NOOP("zephra::gui::ToolsScreen", "Write the pigeons in the pigeon table"),
      &ToolsScreen::recalculate},
-    {"createInternetFileButton", "Create Internet File", "Write the pigeons in the pigeon table",
+    {"createInternetFileButton",
+     QT_TRANSLATE_NOOP("zephra::gui::ToolsScreen", "Create Internet File"),
+     QT_TRANSLATE_NOOP("zephra::gui::ToolsScreen", "Write the pigeons in the pigeon table"),
      &ToolsScreen::createInternetFile},
-    {"overnightCorrectionsButton", "Overnight Corrections", "Delete the entire Pigeon table",
+    {"overnightCorrectionsButton",
+     QT_TRANSLATE_NOOP("zephra::gui::ToolsScreen", "Overnight Corrections"),
+     QT_TRANSLATE_NOOP("zephra::gui::ToolsScreen", "Delete the entire Pigeon table"),
      &ToolsScreen::overnightCorrections},
 };
 
@@ -140,10 +172,10 @@ QString ToolsScreen::buttonName(Action action) {
 ToolsScreen::ToolsScreen(Database& db, QWidget* parent)
     : Screen(parent), db_(db), hooks_(defaultToolsHooks()) {
     setObjectName("toolsScreen");
-    setWindowTitle("Vuzovurivadora - Tools");
+    setWindowTitle(tr("Vuzovurivadora - Tools"));
     setAutoFillBackground(true);
 
-    auto* raceLabel = new QLabel("Race", this);
+    auto* raceLabel = new QLabel(tr("Race"), this);
     raceLabel->setObjectName("raceLabel");
     raceChooser_ = new QComboBox(this);
     raceChooser_->setObjectName("raceChooser");
@@ -157,24 +189,25 @@ ToolsScreen::ToolsScreen(Database& db, QWidget* parent)
     auto* grid = new QGridLayout;
     for (int i = 0; i < ActionCount; ++i) {
         const auto& row = actionTable[i];
-        auto* button = new QPushButton(row.caption, this);
+        auto* button = new QPushButton(tr(row.caption), this);
         button->setObjectName(row.name);
-        button->setToolTip(row.toolTip);
+        button->setToolTip(tr(row.toolTip));
         button->setMinimumHeight(32);
         grid->addWidget(button, i / 4, i % 4);
         connect(button, &QPushButton::clicked, this, [this, i] { run(static_cast<Action>(i)); });
         actionButtons_[i] = button;
     }
     // The way back from the destructive actions; usable even when no race is left.
-    auto* snapshots = new QPushButton("Snapshots…", this);
+    auto* snapshots = new QPushButton(tr("Snapshots…"), this);
     snapshots->setObjectName("snapshotsButton");
-    snapshots->setToolTip("The snapshots taken before destructive actions; restore one");
+    snapshots->setToolTip(tr("The snapshots taken before destructive actions; restore one"));
     snapshots->setMinimumHeight(32);
     grid->addWidget(snapshots, ActionCount / 4, ActionCount % 4);
     connect(snapshots, &QPushButton::clicked, this, &ToolsScreen::openSnapshots);
-    auto* liveResults = new QPushButton("Live results on the network…", this);
+    auto* liveResults = new QPushButton(tr("Live results on the network…"), this);
     liveResults->setObjectName("liveResultsButton");
-    liveResults->setToolTip("Publish the results on the club's network while the clocks come in");
+    liveResults->setToolTip(
+        tr("Publish the results on the club's network while the clocks come in"));
     liveResults->setMinimumHeight(32);
     grid->addWidget(liveResults, (ActionCount + 1) / 4, (ActionCount + 1) % 4);
     connect(liveResults, &QPushButton::clicked, this, [this] {
@@ -186,9 +219,9 @@ ToolsScreen::ToolsScreen(Database& db, QWidget* parent)
     progressBar_->setObjectName("progressBar");
     progressBar_->setRange(0, 100);
 
-    auto* exit = new QPushButton("Exit", this);
+    auto* exit = new QPushButton(tr("Exit"), this);
     exit->setObjectName("cancelButton");
-    exit->setToolTip("Cancel Tools");
+    exit->setToolTip(tr("Cancel Tools"));
     connect(exit, &QPushButton::clicked, this, &Screen::leaveRequested);
     auto* exitRow = new QHBoxLayout;
     exitRow->addStretch(1);
@@ -202,43 +235,44 @@ ToolsScreen::ToolsScreen(Database& db, QWidget* parent)
     layout->addStretch(1);
 
     // The season standings panel, laid over the buttons while it is open.
-    standingPanel_ = new QGroupBox("Ace pigeon - Calculation", this);
+    standingPanel_ = new QGroupBox(tr("Ace pigeon - Calculation"), this);
     standingPanel_->setObjectName("standingPanel");
     // A panel of its own colour over the buttons, like a dialog.
     QPalette panelColours = standingPanel_->palette();
     panelColours.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
     standingPanel_->setPalette(panelColours);
     standingPanel_->setAutoFillBackground(true);
-    auto* categoryFrame = new QGroupBox("Category", standingPanel_);
+    auto* categoryFrame = new QGroupBox(tr("Category"), standingPanel_);
     categoryFrame->setObjectName("categoryBox");
     auto* categories = new QVBoxLayout(categoryFrame);
     auto* categoryGroup = new QButtonGroup(categoryFrame);
     const auto option = [](QWidget* parent, QButtonGroup* group, QBoxLayout* layout,
-                           const char* name, const char* caption) {
+                           const char* name, const QString& caption) {
         auto* button = new QRadioButton(caption, parent);
         button->setObjectName(name);
         group->addButton(button);
         layout->addWidget(button);
         return button;
     };
-    categoryOptions_.old = option(categoryFrame, categoryGroup, categories, "oldOption", "Old");
+    categoryOptions_.old = option(categoryFrame, categoryGroup, categories, "oldOption", tr("Old"));
     categoryOptions_.yearling =
-        option(categoryFrame, categoryGroup, categories, "yearlingOption", "Yearling");
+        option(categoryFrame, categoryGroup, categories, "yearlingOption", tr("Yearling"));
     categoryOptions_.young =
-        option(categoryFrame, categoryGroup, categories, "youngOption", "Young");
+        option(categoryFrame, categoryGroup, categories, "youngOption", tr("Young"));
     categoryOptions_.female =
-        option(categoryFrame, categoryGroup, categories, "femaleOption", "Female");
+        option(categoryFrame, categoryGroup, categories, "femaleOption", tr("Female"));
     categoryOptions_.old->setChecked(true);
     auto* kinds = new QVBoxLayout;
     auto* kindGroup = new QButtonGroup(standingPanel_);
-    acePigeonOption_ = option(standingPanel_, kindGroup, kinds, "acePigeonOption", "Ace Pigeon");
+    acePigeonOption_ =
+        option(standingPanel_, kindGroup, kinds, "acePigeonOption", tr("Ace Pigeon"));
     championshipOption_ =
-        option(standingPanel_, kindGroup, kinds, "championshipOption", "Championship");
+        option(standingPanel_, kindGroup, kinds, "championshipOption", tr("Championship"));
     acePigeonOption_->setChecked(true);
-    auto* bestFrame = new QGroupBox("Best out of", standingPanel_);
+    auto* bestFrame = new QGroupBox(tr("Best out of"), standingPanel_);
     bestFrame->setObjectName("bestOfBox");
     auto* best = new QHBoxLayout(bestFrame);
-    bestOfLimited_ = new QCheckBox("Number of Pigeons", bestFrame);
+    bestOfLimited_ = new QCheckBox(tr("Number of Pigeons"), bestFrame);
     bestOfLimited_->setObjectName("bestOfLimitedBox");
     bestOfCount_ = new MaskedLineEdit(bestFrame, "/N ");
     bestOfCount_->setObjectName("bestOfCountBox");
@@ -248,9 +282,9 @@ ToolsScreen::ToolsScreen(Database& db, QWidget* parent)
     best->addWidget(bestOfCount_);
     kinds->addWidget(bestFrame);
     kinds->addStretch(1);
-    auto* printing = new QPushButton("Printing", standingPanel_);
+    auto* printing = new QPushButton(tr("Printing"), standingPanel_);
     printing->setObjectName("printStandingButton");
-    auto* close = new QPushButton("Exit", standingPanel_);
+    auto* close = new QPushButton(tr("Exit"), standingPanel_);
     close->setObjectName("closeStandingButton");
     connect(printing, &QPushButton::clicked, this, &ToolsScreen::printStanding);
     connect(close, &QPushButton::clicked, standingPanel_, &QWidget::hide);
@@ -272,7 +306,7 @@ ToolsScreen::ToolsScreen(Database& db, QWidget* parent)
 void ToolsScreen::loadRaces() {
     racesPresent_ = fillRaceChooser(raceChooser_, db_);
     if (!racesPresent_) {
-        showMessage(this, "No Races in the database");
+        showMessage(this, tr("No Races in the database"));
         disableActions();
         return;
     }
@@ -295,8 +329,8 @@ int64_t ToolsScreen::selectedRace() const {
     return raceChooser_->currentData().toLongLong();
 }
 
-bool ToolsScreen::confirm(const char* question) {
-    return askYesNo(this, questionTitle, question);
+bool ToolsScreen::confirm(const QString& question) {
+    return askYesNo(this, tr(questionTitle), question);
 }
 
 void ToolsScreen::run(Action action) {
@@ -336,7 +370,7 @@ void ToolsScreen::announceOutcome(Action action, const QString& race) {
 }
 
 bool ToolsScreen::deleteRace() {
-    if (!confirm("Do you want to delete the selected race ?")) {
+    if (!confirm(tr("Do you want to delete the selected race ?"))) {
         return false;
     }
     const int64_t race = selectedRace();
@@ -368,26 +402,27 @@ bool ToolsScreen::countPigeons() {
 
 bool ToolsScreen::undoProcessing() {
     const int64_t race = selectedRace();
-    return confirm("Do you want to Unprocess the selected race result?") &&
+    return confirm(tr("Do you want to Unprocess the selected race result?")) &&
            runAction(
                this, [&] { processing::undoProcessing(db_, race); }, Waiting::Cursor);
 }
 
 bool ToolsScreen::restoreRace() {
     const int64_t race = selectedRace();
-    return confirm("Do you want to Restore the race?") &&
+    return confirm(tr("Do you want to Restore the race?")) &&
            runAction(
                this, [&] { processing::restoreRace(db_, race); }, Waiting::Cursor);
 }
 
 bool ToolsScreen::deletePigeonTable() {
-    return confirm("Do you want to remove all pigeons from the Pigeon Table and resultslist ?") &&
+    return confirm(
+               tr("Do you want to remove all pigeons from the Pigeon Table and resultslist ?")) &&
            runAction(
                this, [&] { processing::deletePigeonTable(db_); }, Waiting::Cursor);
 }
 
 bool ToolsScreen::undoAllProcessing() {
-    return confirm("Do you want to delete all results?") &&
+    return confirm(tr("Do you want to delete all results?")) &&
            runAction(
                this, [&] { processing::undoAllProcessing(db_); }, Waiting::Cursor);
 }
@@ -402,7 +437,7 @@ bool ToolsScreen::showStandingPanel() {
 }
 
 bool ToolsScreen::removeAllRaces() {
-    if (!confirm("Do you want to remove all race files?")) {
+    if (!confirm(tr("Do you want to remove all race files?"))) {
         return false;
     }
     const bool done = runAction(
@@ -465,7 +500,7 @@ bool ToolsScreen::startDriver() {
     }
     if (!hooks_.startDetached(QString::fromStdString(command.program.string()),
                               {QString::fromStdString(command.port)})) {
-        messenger().ask(this, {"RS 485", "Driver not found !", MessageIcon::Exclamation,
+        messenger().ask(this, {tr("RS 485"), tr("Driver not found !"), MessageIcon::Exclamation,
                                MessageButtons::OkCancel, MessageAnswer::Ok, false});
         return false;
     }
@@ -489,7 +524,9 @@ void makeDatabaseBackup(Database& db, QWidget* parent, const ToolsHooks& hooks) 
     }
     if (runAction(
             parent, [&] { processing::makeBackup(db, file.toStdString()); }, Waiting::Cursor)) {
-        showMessage(parent, "The backup has been written to " + file);
+        showMessage(parent, QCoreApplication::translate("zephra::gui::ToolsScreen",
+                                                        "The backup has been written to %1")
+                                .arg(file));
         announce(QCoreApplication::translate("zephra::gui::ToolsScreen", "Backup written to %1")
                      .arg(file));
     }
@@ -509,7 +546,7 @@ void ToolsScreen::printStanding() {
     const bool limited = bestOfLimited_->isChecked();
     const double number = leadingNumber(bestOfCount_->text().toStdString());
     if (limited && number < 1) {
-        showMessage(this, "Number of pigeons not entered !");
+        showMessage(this, tr("Number of pigeons not entered !"));
         bestOfCount_->setFocus();
         return;
     }

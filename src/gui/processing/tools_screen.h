@@ -125,7 +125,7 @@ private:
     bool createInternetFile();
     bool overnightCorrections();
     // Asks the Yes/No question of a destructive action, "No" the default.
-    bool confirm(const char* question);
+    bool confirm(const QString& question);
     void disableActions();
     // "Snapshots…": the list of automatic snapshots, where one can be restored.
     void openSnapshots();
