@@ -7,6 +7,7 @@
 #include "lib/db/database_location.h"
 #include "lib/jet/jet_conversion.h"
 
+#include <QCoreApplication>
 #include <QStandardPaths>
 #include <iostream>
 
@@ -45,8 +46,9 @@ StartupDatabase openStartupDatabase(QWidget* parent, const std::optional<QString
     if (location.named() && !std::filesystem::exists(location.path, ec) && !ec) {
         const QString file = QString::fromStdString(location.path.string());
         create = askYesNo(parent, title,
-                          QString("There is no database at %1.\n\nCreate a new, empty database "
-                                  "there?")
+                          QCoreApplication::translate("DatabaseStartup",
+                                                      "There is no database at %1.\n\nCreate a "
+                                                      "new, empty database there?")
                               .arg(file));
         if (!create) {
             std::cerr << missingDatabaseMessage(location.path) << '\n';

@@ -4,6 +4,7 @@
 #include "lib/core/errors.h"
 #include "lib/jet/jet_conversion.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <system_error>
 
@@ -11,15 +12,21 @@ namespace zephra::gui {
 
 namespace {
 
-const QString title = "Convert Jet Database";
+QString trText(const char* text) {
+    return QCoreApplication::translate("JetConversion", text);
+}
+
+constexpr const char* title = QT_TRANSLATE_NOOP("JetConversion", "Convert Jet Database");
 
 // Every line of the summary: the rows of each table and every change. The message
 // dialog scrolls a long one.
 QString summaryText(const JetConversionSummary& summary) {
-    return QString("The database was converted from %1. The Jet file is kept as %2.\n\n")
-               .arg(QString::fromStdString(summary.format),
-                    QString::fromStdString(summary.keptJetFile.string())) +
-           QString::fromStdString(describeConversion(summary)).trimmed();
+    return QCoreApplication::translate(
+               "JetConversion",
+               "The database was converted from %1. The Jet file is kept as %2.\n\n%3")
+        .arg(QString::fromStdString(summary.format),
+             QString::fromStdString(summary.keptJetFile.string()),
+             QString::fromStdString(describeConversion(summary)).trimmed());
 }
 
 } // namespace
@@ -33,20 +40,24 @@ bool offerJetConversion(QWidget* parent, const std::filesystem::path& path) {
     const auto kept = QString::fromStdString(
         (path.parent_path() / (path.stem().string() + "-jet" + path.extension().string()))
             .string());
-    if (!askYesNo(parent, title,
-                  QString("The file %1 is a Jet (Access) database. This program keeps its data "
-                          "in a database of its own.\n\nConvert it now? The Jet file is kept "
-                          "unchanged as %2.")
+    if (!askYesNo(parent, trText(title),
+                  QCoreApplication::translate(
+                      "JetConversion",
+                      "The file %1 is a Jet (Access) database. This program keeps its data "
+                      "in a database of its own.\n\nConvert it now? The Jet file is kept "
+                      "unchanged as %2.")
                       .arg(file, kept)) ||
         // A file without the club's tables is most likely the wrong file.
         (!jetFileHoldsClubTables(path) &&
-         !askYesNo(
-             parent, title,
-             QString("%1.\n\nConvert %2 all the same?").arg(QString::fromUtf8(noClubTables), file),
-             MessageIcon::Exclamation))) {
-        showMessageBox(parent, title,
-                       QString("The file %1 was not converted and is unchanged. This program "
-                               "cannot work with a Jet database; it closes now.")
+         !askYesNo(parent, trText(title),
+                   QCoreApplication::translate("JetConversion", "%1.\n\nConvert %2 all the same?")
+                       .arg(QString::fromUtf8(noClubTables), file),
+                   MessageIcon::Exclamation))) {
+        showMessageBox(parent, trText(title),
+                       QCoreApplication::translate(
+                           "JetConversion",
+                           "The file %1 was not converted and is unchanged. This program "
+                           "cannot work with a Jet database; it closes now.")
                            .arg(file),
                        MessageIcon::Information);
         return false;
@@ -56,12 +67,15 @@ bool offerJetConversion(QWidget* parent, const std::filesystem::path& path) {
         showMessage(parent, summaryText(summary));
         return true;
     } catch (const UserError& e) {
-        showMessageBox(parent, title, QString::fromStdString(e.what()), MessageIcon::Critical);
-    } catch (const std::exception& e) {
-        showMessageBox(parent, title,
-                       QString("The file %1 could not be converted and is unchanged: %2")
-                           .arg(file, QString::fromStdString(e.what())),
+        showMessageBox(parent, trText(title), QString::fromStdString(e.what()),
                        MessageIcon::Critical);
+    } catch (const std::exception& e) {
+        showMessageBox(
+            parent, trText(title),
+            QCoreApplication::translate("JetConversion",
+                                        "The file %1 could not be converted and is unchanged: %2")
+                .arg(file, QString::fromStdString(e.what())),
+            MessageIcon::Critical);
     }
     return false;
 }

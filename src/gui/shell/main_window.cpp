@@ -116,21 +116,23 @@ void MainWindow::build() {
     auto* buttons = new QVBoxLayout(panel_);
     buttons->setContentsMargins(6, 6, 6, 6);
 
-    connect(addButton("fanciersButton", "Fancier"), &QPushButton::clicked, this,
+    connect(addButton("fanciersButton", tr("Fancier")), &QPushButton::clicked, this,
             &MainWindow::openFancier);
-    connect(addButton("racepointsButton", "Racepoints"), &QPushButton::clicked, this,
+    connect(addButton("racepointsButton", tr("Racepoints")), &QPushButton::clicked, this,
             &MainWindow::openRacepoints);
-    auto* distance = addButton("distancesButton", "Distances");
-    distance->setToolTip("Distance to the racepoint");
+    auto* distance = addButton("distancesButton", tr("Distances"));
+    distance->setToolTip(tr("Distance to the racepoint"));
     connect(distance, &QPushButton::clicked, this, &MainWindow::openDistance);
-    connect(addButton("racesButton", "Races"), &QPushButton::clicked, this, &MainWindow::openRaces);
-    connect(addButton("clockingButton", "Clocking"), &QPushButton::clicked, this,
+    connect(addButton("racesButton", tr("Races")), &QPushButton::clicked, this,
+            &MainWindow::openRaces);
+    connect(addButton("clockingButton", tr("Clocking")), &QPushButton::clicked, this,
             &MainWindow::openClocking);
     connect(addButton("clockReadoutButton", "Corvex"), &QPushButton::clicked, this,
             &MainWindow::openClockReadout);
-    connect(addButton("toolsButton", "Tools"), &QPushButton::clicked, this, &MainWindow::openTools);
+    connect(addButton("toolsButton", tr("Tools")), &QPushButton::clicked, this,
+            &MainWindow::openTools);
     buttons->addStretch(1);
-    connect(addButton("exitProgramButton", "Exit Program"), &QPushButton::clicked, this,
+    connect(addButton("exitProgramButton", tr("Exit Program")), &QPushButton::clicked, this,
             &MainWindow::endProgram);
 
     area_ = new QWidget(central);
@@ -336,7 +338,7 @@ void MainWindow::followScreen() {
 }
 
 void MainWindow::showDatabaseInUse() {
-    setWindowTitle(tr("%1 - %2").arg(QString(caption), fileName(*db_)));
+    setWindowTitle(tr("%1 - %2").arg(tr(caption), fileName(*db_)));
     databaseLabel_->setText(tr("Database: %1").arg(fileName(*db_)));
     databaseLabel_->setToolTip(QString::fromStdString(db_->path().string()));
 }
@@ -354,7 +356,7 @@ bool MainWindow::showFirstSteps(bool start) {
     }
     const bool show = start && !allDone;
     if (show) {
-        firstSteps_->setText("First steps on a new database:\n" + lines.join('\n'));
+        firstSteps_->setText(tr("First steps on a new database:\n%1").arg(lines.join('\n')));
     }
     firstSteps_->setVisible(show);
     return show;
@@ -400,7 +402,7 @@ void MainWindow::openDistance() {
 
 void MainWindow::openRaces() {
     if (!racepointsExist(*db_)) {
-        showMessage(this, "No Racepoints entered");
+        showMessage(this, tr("No Racepoints entered"));
         return;
     }
     openScreen([this] { return createRaceListScreen(*db_); });
@@ -411,9 +413,9 @@ bool MainWindow::readyForClocking() {
         return true;
     }
     if (settingsAreProper(*db_)) {
-        showMessage(this, "No Races entered");
+        showMessage(this, tr("No Races entered"));
     } else {
-        showMessage(this, "No proper settings entered", settingsHint);
+        showMessage(this, tr("No proper settings entered"), tr(settingsHint));
     }
     return false;
 }

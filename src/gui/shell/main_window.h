@@ -52,9 +52,9 @@ public:
     static QStringList recentDatabases();
     static constexpr int recentLimit = 8;
 
-    static constexpr const char* caption = "Zephran Fedration Race Calculator";
+    static constexpr const char* caption = QT_TR_NOOP("Zephran Fedration Race Calculator");
     // Beside "No proper settings entered": where the settings are.
-    static constexpr const char* settingsHint = "Settings are under Tools";
+    static constexpr const char* settingsHint = QT_TR_NOOP("Settings are under Tools");
 
     // How "Exit Program" ends the program: leaving the event loop at once. Tests put
     // their own in place.

@@ -25,7 +25,7 @@ MessageDialog::MessageDialog(const QString& text, QWidget* parent, const QString
     label->setWordWrap(true);
     label->setMinimumWidth(280);
 
-    auto* ok = new QPushButton("OK", this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName("okButton");
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -23,7 +23,7 @@ StartScreen::StartScreen(QWidget* parent) : QWidget(parent) {
 }
 
 void StartScreen::showDatabaseFile(const QString& path) {
-    const QString text = "Database: " + path;
+    const QString text = tr("Database: %1").arg(path);
     const QFontMetrics metrics(databaseFile_->font());
     databaseFile_->setText(metrics.elidedText(text, Qt::ElideMiddle, databaseFile_->width()));
     databaseFile_->setToolTip(path);
@@ -73,12 +73,12 @@ void StartScreen::paintEvent(QPaintEvent*) {
     QFont sub("Arial", 11);
     p.setFont(sub);
     p.drawText(QRectF(0, 220, r.width(), 24), Qt::AlignCenter,
-               "Race calculator for clubs and federations");
+               tr("Race calculator for clubs and federations"));
     QFont credit("Arial", 9);
     p.setFont(credit);
-    p.drawText(QRectF(0, 270, r.width(), 20), Qt::AlignCenter, "Made by the Zephra team");
+    p.drawText(QRectF(0, 270, r.width(), 20), Qt::AlignCenter, tr("Made by the Zephra team"));
     p.drawText(QRectF(0, 290, r.width(), 20), Qt::AlignCenter,
-               "Exact to the second, from basket to result");
+               tr("Exact to the second, from basket to result"));
 }
 
 } // namespace zephra::gui
