@@ -2,6 +2,7 @@
 
 #include "gui/shell/messages.h"
 #include "lib/core/errors.h"
+#include "lib/core/translation.h"
 #include "lib/jet/jet_conversion.h"
 
 #include <QCoreApplication>
@@ -51,7 +52,7 @@ bool offerJetConversion(QWidget* parent, const std::filesystem::path& path) {
         (!jetFileHoldsClubTables(path) &&
          !askYesNo(parent, trText(title),
                    QCoreApplication::translate("JetConversion", "%1.\n\nConvert %2 all the same?")
-                       .arg(QString::fromUtf8(noClubTables), file),
+                       .arg(QString::fromStdString(translate("Jet", noClubTables).str()), file),
                    MessageIcon::Exclamation))) {
         showMessageBox(parent, trText(title),
                        QCoreApplication::translate(
