@@ -8,19 +8,11 @@
 #include "gui/masterdata/settings_dialog.h"
 #include "gui/shell/actions.h"
 #include "gui/shell/screen_support.h"
+#include "lib/core/translation.h"
 
-#include <QCoreApplication>
 #include <QLineEdit>
 
 namespace zephra::gui {
-
-namespace {
-
-// The coordinate captions the library names, for the catalogue.
-[[maybe_unused]] constexpr const char* coordinateCaptions[] = {
-    QT_TRANSLATE_NOOP("Coordinates", "Latitude"), QT_TRANSLATE_NOOP("Coordinates", "Longitude")};
-
-} // namespace
 
 QWidget* createFancierScreen(Database& db) {
     return new FancierScreen(db);
@@ -61,7 +53,7 @@ bool readCoordinate(QWidget* parent, const QString& title, QLineEdit* box, maste
 }
 
 QString coordinateCaption(const char* title) {
-    return QCoreApplication::translate("Coordinates", title);
+    return QString::fromStdString(translate("Masterdata", title).str());
 }
 
 } // namespace zephra::gui
