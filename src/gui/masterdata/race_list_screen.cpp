@@ -11,6 +11,7 @@
 #include "gui/widgets/grid_size.h"
 #include "gui/widgets/list_search.h"
 #include "gui/widgets/masked_line_edit.h"
+#include "lib/core/translation.h"
 #include "lib/masterdata/races.h"
 
 #include <QComboBox>
@@ -131,7 +132,11 @@ void RaceListScreen::deleteRace() {
     if (id < 1) {
         return;
     }
-    if (!askYesNo(this, masterdata::deleteRaceTitle, masterdata::deleteRaceQuestion)) {
+    if (!askYesNo(
+            this,
+            QString::fromStdString(translate("Masterdata", masterdata::deleteRaceTitle).str()),
+            QString::fromStdString(
+                translate("Masterdata", masterdata::deleteRaceQuestion).str()))) {
         return;
     }
     // The race shown below takes its place in the selection, or the one above at the end.

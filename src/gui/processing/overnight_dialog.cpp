@@ -6,6 +6,7 @@
 #include "gui/shell/screen_support.h"
 #include "gui/widgets/masked_line_edit.h"
 #include "lib/core/text.h"
+#include "lib/core/translation.h"
 #include "lib/db/database.h"
 #include "lib/processing/overnight.h"
 
@@ -61,8 +62,11 @@ void OvernightDialog::execute() {
                                                      clubBox_->text().toStdString()};
     const auto invalid = processing::invalidOvernightField(correction);
     if (invalid != processing::OvernightField::None) {
-        showMessageBox(this, processing::overnightTitle, processing::invalidOvernightMessage,
-                       MessageIcon::Exclamation);
+        showMessageBox(
+            this, QString::fromStdString(translate("Processing", processing::overnightTitle).str()),
+            QString::fromStdString(
+                translate("Masterdata", processing::invalidOvernightMessage).str()),
+            MessageIcon::Exclamation);
         (invalid == processing::OvernightField::Start ? startBox_ : endBox_)->setFocus();
         return;
     }

@@ -3,6 +3,7 @@
 #include "gui/shell/jet_startup.h"
 #include "gui/shell/messages.h"
 #include "lib/core/errors.h"
+#include "lib/core/translation.h"
 #include "lib/db/database_error.h"
 #include "lib/db/database_location.h"
 #include "lib/jet/jet_conversion.h"
@@ -34,7 +35,10 @@ StartupDatabase openStartupDatabase(QWidget* parent, const std::optional<QString
                                     const char* environmentValue,
                                     const std::filesystem::path& defaultPath) {
     if (option && option->isEmpty()) {
-        return refuse(parent, std::string("--database: ") + emptyDatabaseOptionMessage, 2);
+        return refuse(parent,
+                      std::string("--database: ") +
+                          translate("Database", emptyDatabaseOptionMessage).str(),
+                      2);
     }
     std::optional<std::string> path;
     if (option) {
