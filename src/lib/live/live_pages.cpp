@@ -13,7 +13,7 @@ namespace zephra::live {
 namespace {
 
 constexpr std::string_view pageTemplate = R"html(<!DOCTYPE html>
-<html lang="en">
+<html lang="{{language}}">
 <head>
 <meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1">
@@ -91,7 +91,12 @@ std::string fill(std::string_view text,
 
 std::string page(std::string_view title, std::string_view refresh, std::string_view bodyAttributes,
                  std::string_view content) {
-    return fill(pageTemplate, {{"title", title},
+    // The page names the language its texts are in, for the browser's reading and
+    // hyphenation: each catalogue gives its own code.
+    //: The two-letter code of this translation's language (nl, fr, de), as a web page names it.
+    const std::string language = translate("Live", "en").str();
+    return fill(pageTemplate, {{"language", htmlText(language)},
+                               {"title", title},
                                {"refresh", refresh},
                                {"bodyAttributes", bodyAttributes},
                                {"content", content}});
