@@ -8,6 +8,7 @@
 #include "gui/shell/failure.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
+#include "gui/shell/status.h"
 #include "gui/widgets/enter_moves_on.h"
 #include "gui/widgets/grid_size.h"
 #include "gui/widgets/list_search.h"
@@ -537,6 +538,8 @@ void ClockingScreen::addPigeon() {
         showMessage(this, tr("No valid clocking Date/Time, check it !"));
         return;
     }
+    const QString ring = pigeonFields_.ring->text().trimmed();
+    const QString fancier = fancierChooser_->currentText().trimmed();
     // Ready for the next pigeon: the same date, the hour and minute, no ring.
     pigeonFields_.arrivalTime->setText(pigeonFields_.arrivalTime->text().left(4));
     pigeonFields_.ring->clear();
@@ -547,6 +550,7 @@ void ClockingScreen::addPigeon() {
     }
     updateResultActions();
     pigeonFields_.ring->setFocus();
+    announce(tr("Clocking added: %1, %2").arg(ring, fancier));
 }
 
 bool ClockingScreen::recalculate() {
@@ -574,7 +578,9 @@ bool ClockingScreen::recalculate() {
 }
 
 void ClockingScreen::updateRace() {
-    recalculate();
+    if (recalculate()) {
+        announce(tr("Race %1 updated").arg(raceChooser_->currentText().trimmed()));
+    }
 }
 
 void ClockingScreen::editResult() {
@@ -585,8 +591,8 @@ void ClockingScreen::editResult() {
     auto* dialog = new EditClockingDialog(db_, *id, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::finished, this, [this, dialog] {
-        if (!dialog->cancelled()) {
-            recalculate();
+        if (!dialog->cancelled() && recalculate()) {
+            announce(tr("Result saved: %1").arg(dialog->ring()));
         }
         updateResultActions();
         pigeonFields_.ring->setFocus();
@@ -598,8 +604,11 @@ void ClockingScreen::deleteResult() {
     const auto id = currentClocking();
     if (id && askYesNo(this, tr("Delete Race Result"),
                        tr("Do you want to delete the selected result ?"))) {
+        const int row = resultSearch_->currentRow();
+        const QString ring = qs(std::string(trim(model_.rows().at(static_cast<size_t>(row)).bird)));
         clocking::deleteClocking(db_, *id);
         showRace();
+        announce(tr("Result deleted: %1").arg(ring));
     }
     updateResultActions();
 }

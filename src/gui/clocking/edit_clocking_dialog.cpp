@@ -145,6 +145,10 @@ void EditClockingDialog::showEvent(QShowEvent* event) {
     updateSaveButton();
 }
 
+QString EditClockingDialog::ring() const {
+    return pigeonFields_.ring->text().trimmed();
+}
+
 bool EditClockingDialog::saveChanges() {
     clocking::EditableClocking c;
     c.clock = clockFields_.texts();

@@ -21,6 +21,8 @@ public:
     int64_t editId() const { return editId_; }
     // False only after "Save"; "Exit" and the window's own close leave it true.
     bool cancelled() const { return cancelled_; }
+    // The ring as the dialog shows it.
+    QString ring() const;
 
     // "Save": writes the fields back and closes; does nothing while a check fails, and
     // stays open with the message of "Add Pigeon" for an arrival before the release.

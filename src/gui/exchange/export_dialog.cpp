@@ -5,6 +5,7 @@
 #include "gui/shell/failure.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
+#include "gui/shell/status.h"
 #include "gui/widgets/file_chooser.h"
 #include "lib/core/errors.h"
 #include "lib/db/database.h"
@@ -158,6 +159,7 @@ void ExportDialog::save() {
         showMessage(this, tr("%1 entered pigeons and %2 clockings written to %3")
                               .arg(QString::number(result->pigeons),
                                    QString::number(result->clockings), qs(result->file.string())));
+        announce(tr("Race data written to %1").arg(qs(result->file.string())));
     }
 }
 

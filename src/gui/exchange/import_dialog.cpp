@@ -5,6 +5,7 @@
 #include "gui/shell/failure.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
+#include "gui/shell/status.h"
 #include "gui/widgets/file_chooser.h"
 #include "lib/core/errors.h"
 #include "lib/db/database.h"
@@ -135,6 +136,7 @@ void ImportDialog::addPigeons() {
                 .arg(qs(result->header), QString::number(result->fanciers),
                      QString::number(result->distances), QString::number(result->pigeons),
                      QString::number(result->clockings)));
+        announce(tr("Race data added from %1").arg(qs(result->header).trimmed()));
     }
 }
 

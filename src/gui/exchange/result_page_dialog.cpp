@@ -5,6 +5,7 @@
 #include "gui/shell/failure.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
+#include "gui/shell/status.h"
 #include "gui/widgets/file_chooser.h"
 #include "lib/core/errors.h"
 #include "lib/db/database.h"
@@ -163,6 +164,7 @@ void ResultPageDialog::save() {
         return;
     }
     rememberFileFolder(folder_);
+    announce(tr("HTML page written to %1").arg(QDir::toNativeSeparators(file)));
     accept();
 }
 

@@ -28,6 +28,7 @@ public:
     // Another fancier's distances on the same racepoint lines; lines without one empty.
     void showDistances(const std::vector<masterdata::DistanceRow>& rows);
     int64_t racepointId(int row) const { return rows_.at(row).racepointId; }
+    const QString& racepointName(int row) const { return rows_.at(row).racepoint; }
     const QString& cellText(int row) const { return rows_.at(row).text; }
     void setCellText(int row, const QString& text);
 

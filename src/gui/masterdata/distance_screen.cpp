@@ -8,6 +8,7 @@
 #include "gui/shell/actions.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
+#include "gui/shell/status.h"
 #include "gui/widgets/grid_size.h"
 #include "lib/core/text.h"
 #include "lib/masterdata/computed_distances.h"
@@ -126,8 +127,12 @@ void DistanceScreen::store(int row) {
     }
     const int64_t racepoint = distances_->racepointId(row);
     const int64_t metres = masterdata::cellDistance(distances_->cellText(row).toStdString());
-    runAction(this, tr("Distances"),
-              [&] { masterdata::storeDistance(db_, racepoint, metres, fancier); });
+    if (runAction(this, tr("Distances"),
+                  [&] { masterdata::storeDistance(db_, racepoint, metres, fancier); })) {
+        const QString name = distances_->racepointName(row).trimmed();
+        announce(metres > 0 ? tr("Distance saved: %1 m from %2").arg(QString::number(metres), name)
+                            : tr("Distance from %1 removed").arg(name));
+    }
 }
 
 } // namespace zephra::gui

@@ -7,6 +7,7 @@
 #include "gui/shell/failure.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
+#include "gui/shell/status.h"
 #include "gui/widgets/grid_size.h"
 #include "gui/widgets/list_search.h"
 #include "gui/widgets/masked_line_edit.h"
@@ -287,6 +288,7 @@ void FancierScreen::update() {
     openFanciers(id);
     showFancier();
     licenceBox_->setFocus();
+    announce(tr("Fancier %1 saved").arg(QString::fromStdString(std::string(trim(fancier.name)))));
 }
 
 void FancierScreen::search() {

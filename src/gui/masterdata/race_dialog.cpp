@@ -7,6 +7,7 @@
 #include "gui/shell/actions.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
+#include "gui/shell/status.h"
 #include "gui/widgets/masked_line_edit.h"
 #include "lib/masterdata/races.h"
 
@@ -125,6 +126,9 @@ void RaceDialog::save() {
         showMessageBox(this, tr("Races"), failureText(e), MessageIcon::Critical);
         return;
     }
+    const QString flight =
+        row >= 0 ? QString::fromStdString(racepoints_->row(row).name).trimmed() : QString();
+    announce(tr("Race %1 (%2) saved").arg(flight, QString::fromStdString(race.raceDate)));
     accept();
 }
 

@@ -8,6 +8,7 @@
 #include "gui/shell/actions.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
+#include "gui/shell/status.h"
 #include "gui/widgets/grid_size.h"
 #include "gui/widgets/list_search.h"
 #include "gui/widgets/masked_line_edit.h"
@@ -142,8 +143,14 @@ void RaceListScreen::deleteRace() {
     // The race shown below takes its place in the selection, or the one above at the end.
     const int neighbourRow = raceSearch_->neighbourRow();
     const int64_t neighbour = neighbourRow >= 0 ? model_->row(neighbourRow).id : 0;
-    runAction(this, tr("Races"), [&] { masterdata::deleteRace(db_, id); });
+    const auto& shown = model_->row(raceSearch_->currentRow());
+    const QString flight = QString::fromStdString(shown.flight).trimmed();
+    const QString date = QString::fromStdString(shown.raceDate);
+    const bool deleted = runAction(this, tr("Races"), [&] { masterdata::deleteRace(db_, id); });
     loadRaces(neighbour);
+    if (deleted) {
+        announce(tr("Race %1 (%2) deleted").arg(flight, date));
+    }
 }
 
 } // namespace zephra::gui

@@ -4,6 +4,7 @@
 #include "gui/shell/actions.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
+#include "gui/shell/status.h"
 #include "lib/masterdata/racepoints.h"
 
 #include <QDialogButtonBox>
@@ -85,6 +86,7 @@ void RacepointDialog::save() {
     }
     if (runAction(this, tr("Racepoints"),
                   [&] { editId_ = masterdata::saveRacepoint(db_, editId_, name, location); })) {
+        announce(tr("Racepoint %1 saved").arg(nameBox_->text().trimmed()));
         accept();
     }
 }

@@ -9,6 +9,7 @@
 #include "gui/shell/actions.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
+#include "gui/shell/status.h"
 #include "gui/widgets/grid_size.h"
 #include "lib/masterdata/racepoints.h"
 
@@ -129,6 +130,9 @@ void RacepointScreen::deleteRacepoint() {
     const int kept = model_->rowOf(racepoint.id);
     selectRow(removed ? std::max(row - 1, 0) : std::max(kept, 0));
     updateButtons();
+    if (removed) {
+        announce(tr("Racepoint %1 deleted").arg(name));
+    }
 }
 
 } // namespace zephra::gui

@@ -4,6 +4,7 @@
 #include "gui/shell/actions.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
+#include "gui/shell/status.h"
 #include "gui/widgets/masked_line_edit.h"
 #include "lib/core/text.h"
 #include "lib/masterdata/settings_row.h"
@@ -175,6 +176,7 @@ void SettingsDialog::save() {
         loadedLanguage_ = language;
         showMessage(this, tr("The new language applies when Zephra is started again."));
     }
+    announce(tr("Settings saved"));
     accept();
 }
 

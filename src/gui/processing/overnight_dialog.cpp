@@ -4,6 +4,7 @@
 #include "gui/shell/actions.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
+#include "gui/shell/status.h"
 #include "gui/widgets/masked_line_edit.h"
 #include "lib/core/text.h"
 #include "lib/core/translation.h"
@@ -73,6 +74,8 @@ void OvernightDialog::execute() {
     if (runAction(this, [&] {
             processing::applyOvernightCorrection(db_, chosenRace(raceChooser_), correction);
         })) {
+        announce(
+            tr("Overnight correction applied to %1").arg(raceChooser_->currentText().trimmed()));
         accept();
     }
 }

@@ -4,6 +4,7 @@
 #include "gui/shell/actions.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
+#include "gui/shell/status.h"
 #include "gui/widgets/masked_line_edit.h"
 #include "lib/core/text.h"
 #include "lib/db/database.h"
@@ -63,6 +64,7 @@ void PigeonCountDialog::countPigeons() {
             processing::countPigeons(db_, chosenRace(raceChooser_), filter(clubFilter_),
                                      filter(provinceFilter_));
         })) {
+        announce(tr("Pigeons counted for %1").arg(raceChooser_->currentText().trimmed()));
         accept();
     }
 }

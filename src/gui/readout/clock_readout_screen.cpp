@@ -4,6 +4,7 @@
 #include "gui/shell/actions.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
+#include "gui/shell/status.h"
 #include "gui/widgets/scroll_page.h"
 #include "gui/widgets/wait_cursor.h"
 #include "lib/calc/velocity.h"
@@ -459,19 +460,18 @@ void ClockReadoutScreen::addPigeons() {
     }
     const int64_t raceId = selectedRaceId();
     const auto runMode = mode();
-    calc::ClockingWarnings warnings;
+    readout::AddPigeonsResult added;
     if (!runWithProgress(this, progressBar_, [&](const Progress& progress) {
             readout::AddPigeonsHooks hooks;
             hooks.progress = progress;
             hooks.message = [this](const std::string& message) { showWhileBusy(this, message); };
-            warnings = readout::addPigeons(db_, *clock_, raceId, position, runMode,
-                                           clubAndProvince_.club, clubAndProvince_.province, hooks)
-                           .warnings;
+            added = readout::addPigeons(db_, *clock_, raceId, position, runMode,
+                                        clubAndProvince_.club, clubAndProvince_.province, hooks);
         })) {
         return;
     }
-    if (!warnings.empty()) {
-        showMessage(this, QString::fromStdString(calc::clockingWarning(warnings)));
+    if (!added.warnings.empty()) {
+        showMessage(this, QString::fromStdString(calc::clockingWarning(added.warnings)));
     }
     if (runMode == readout::ReadoutMode::Clocking) {
         showClockResults(raceId, clock_->fancierId);
@@ -479,6 +479,8 @@ void ClockReadoutScreen::addPigeons() {
         categoryChosen(); // the race's new counts
     }
     clockRaceList_->clear();
+    announce(tr("Added from the clock: %1 entered pigeons and %2 clockings")
+                 .arg(QString::number(added.enteredAdded), QString::number(added.clockingsAdded)));
 }
 
 void ClockReadoutScreen::showClockResults(int64_t raceId, int64_t fancierId) {
@@ -491,7 +493,9 @@ void ClockReadoutScreen::deleteClockings() {
         return;
     }
     if (clock_) {
-        readout::deleteClockClockings(db_, clock_->clockId, clock_->fancierId);
+        const int deleted = readout::deleteClockClockings(db_, clock_->clockId, clock_->fancierId);
+        announce(tr("%1 clockings of clock %2 deleted")
+                     .arg(QString::number(deleted), qtext(clock_->clockId).trimmed()));
     }
     resetClock();
 }
