@@ -30,6 +30,13 @@ using namespace zephra;
 using namespace zephra::gui;
 using namespace zephra::test;
 
+QT_BEGIN_NAMESPACE
+// Readable failures.
+inline void PrintTo(const QStringList& texts, std::ostream* out) {
+    *out << '"' << texts.join("\" \"").toStdString() << '"';
+}
+QT_END_NAMESPACE
+
 namespace {
 
 // A club of one race from Orleans, 15/06/24 at 08:30, with Peeters Jan's pigeon BE-1
@@ -142,7 +149,7 @@ TEST_F(Outcomes, AnActionThatRanTellsHowItEnded) {
              messages.queue(MessageAnswer::Yes);
              deleteResult(db());
          },
-         "Result deleted: BE-1"},
+         "Result deleted: BE-2"},
         {"fancier Update", [&] { saveFancier(db(), "L123"); }, "Fancier Peeters Jef saved"},
         {"race Save", [&] { saveRace(db(), "220624"); }, "Race Orleans (220624) saved"},
         // The latest race is the one chosen first.
@@ -172,17 +179,24 @@ TEST_F(Outcomes, AnActionThatRanTellsHowItEnded) {
 
 // What was refused, or answered No, changed nothing and announces nothing.
 TEST_F(Outcomes, AnActionThatDidNotRunTellsNothing) {
-    addFancier(db(), "Claes Lien", "L124");
     const struct {
         const char* action;
         std::function<void()> run;
     } cases[] = {
         {"Delete Result answered No",
          [&] {
+             addPigeon(db());
+             outcomes.clear();
+             messages.clear();
              messages.queue(MessageAnswer::No);
              deleteResult(db());
          }},
-        {"fancier with a licence in use", [&] { saveFancier(db(), "L123"); }},
+        {"fancier with a licence in use",
+         [&] {
+             // Claes comes first and is shown; Peeters has the licence.
+             addFancier(db(), "Claes Lien", "L124");
+             saveFancier(db(), "L123");
+         }},
         {"race without a date", [&] { saveRace(db(), ""); }},
         {"export with a short password",
          [&] {
