@@ -1015,16 +1015,16 @@ Wilt u het vervangen?</translation>
         <translation>FILE</translation>
     </message>
     <message>
-        <source>A database file to open (the same as --database).</source>
-        <translation>Een databankbestand om te openen (hetzelfde als --database).</translation>
-    </message>
-    <message>
         <source>[FILE]</source>
         <translation>[FILE]</translation>
     </message>
     <message>
         <source>zephra: give one database file, either as FILE or with --database</source>
         <translation>zephra: geef één databankbestand op, als FILE of met --database</translation>
+    </message>
+    <message>
+        <source>A database file to open (the same as --database), or a race data file (.rdt) to import into the database in use.</source>
+        <translation>Een databankbestand om te openen (hetzelfde als --database), of een vluchtbestand (.rdt) om in de gebruikte databank te importeren.</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1095,187 @@ Wilt u het vervangen?</translation>
     </message>
 </context>
 <context>
+    <name>zephra::gui::MainWindow</name>
+    <message>
+        <source>Open Database</source>
+        <translation>Databank openen</translation>
+    </message>
+    <message>
+        <source>Databases (*.mdb *.db);;All files (*)</source>
+        <translation>Databanken (*.mdb *.db);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>New Database</source>
+        <translation>Nieuwe databank</translation>
+    </message>
+    <message>
+        <source>Convert Jet Database</source>
+        <translation>Jet-databank omzetten</translation>
+    </message>
+    <message>
+        <source>Jet databases (*.mdb);;All files (*)</source>
+        <translation>Jet-databanken (*.mdb);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <source>&amp;New database…</source>
+        <translation>&amp;Nieuwe databank…</translation>
+    </message>
+    <message>
+        <source>&amp;Open database…</source>
+        <translation>Databank &amp;openen…</translation>
+    </message>
+    <message>
+        <source>&amp;Recent databases</source>
+        <translation>&amp;Recente databanken</translation>
+    </message>
+    <message>
+        <source>&amp;Convert Jet database…</source>
+        <translation>Jet-databank om&amp;zetten…</translation>
+    </message>
+    <message>
+        <source>Make a &amp;backup…</source>
+        <translation>Reserve&amp;kopie maken…</translation>
+    </message>
+    <message>
+        <source>&amp;Snapshots…</source>
+        <translation>&amp;Momentopnamen…</translation>
+    </message>
+    <message>
+        <source>&amp;Print result…</source>
+        <translation>Uitslag af&amp;drukken…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Afsluiten</translation>
+    </message>
+    <message>
+        <source>&amp;Race</source>
+        <translation>&amp;Wedvlucht</translation>
+    </message>
+    <message>
+        <source>&amp;Clocking</source>
+        <translation>&amp;Constataties</translation>
+    </message>
+    <message>
+        <source>Clock &amp;read-out</source>
+        <translation>Klok &amp;uitlezen</translation>
+    </message>
+    <message>
+        <source>&amp;Export race data…</source>
+        <translation>Vluchtgegevens &amp;exporteren…</translation>
+    </message>
+    <message>
+        <source>&amp;Import race data…</source>
+        <translation>Vluchtgegevens &amp;importeren…</translation>
+    </message>
+    <message>
+        <source>&amp;HTML page…</source>
+        <translation>&amp;HTML-pagina…</translation>
+    </message>
+    <message>
+        <source>&amp;Live results on the network…</source>
+        <translation>&amp;Live-uitslagen op het netwerk…</translation>
+    </message>
+    <message>
+        <source>&amp;Data</source>
+        <translation>&amp;Gegevens</translation>
+    </message>
+    <message>
+        <source>&amp;Fanciers</source>
+        <translation>&amp;Liefhebbers</translation>
+    </message>
+    <message>
+        <source>Race&amp;points</source>
+        <translation>L&amp;ossingsplaatsen</translation>
+    </message>
+    <message>
+        <source>&amp;Distances</source>
+        <translation>&amp;Afstanden</translation>
+    </message>
+    <message>
+        <source>&amp;Races</source>
+        <translation>&amp;Wedvluchten</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Instellingen</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Extra</translation>
+    </message>
+    <message>
+        <source>&amp;Tools screen</source>
+        <translation>&amp;Hulpmiddelen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;About Zephra</source>
+        <translation>&amp;Over Zephra</translation>
+    </message>
+    <message>
+        <source>Race: %1</source>
+        <translation>Wedvlucht: %1</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Database: %1</source>
+        <translation>Databank: %1</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>%1 geopend</translation>
+    </message>
+    <message>
+        <source>There is no database at %1.</source>
+        <translation>Er staat geen databank op %1.</translation>
+    </message>
+    <message>
+        <source>%1 is no Jet database; it needs no conversion.</source>
+        <translation>%1 is geen Jet-databank; omzetten is niet nodig.</translation>
+    </message>
+    <message>
+        <source>Snapshot restored</source>
+        <translation>Momentopname teruggezet</translation>
+    </message>
+    <message>
+        <source>Zephra %1
+
+Race calculator for pigeon-racing clubs and federations.
+
+Licence: GPL-3.0-or-later
+Database: %2
+
+Qt %3, SQLite %4</source>
+        <translation>Zephra %1
+
+Rekenprogramma voor wedvluchten van duivenverenigingen en federaties.
+
+Licentie: GPL-3.0-or-later
+Databank: %2
+
+Qt %3, SQLite %4</translation>
+    </message>
+    <message>
+        <source>About Zephra</source>
+        <translation>Over Zephra</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2</source>
+        <translation>&amp;%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>zephra::gui::OvernightDialog</name>
     <message>
         <source>none</source>
@@ -1147,6 +1328,25 @@ Wilt u het vervangen?</translation>
     <message>
         <source>The new language applies when Zephra is started again.</source>
         <translation>De nieuwe taal geldt vanaf de volgende start van Zephra.</translation>
+    </message>
+</context>
+<context>
+    <name>zephra::gui::ToolsScreen</name>
+    <message>
+        <source>%1: done for %2</source>
+        <translation>%1: uitgevoerd voor %2</translation>
+    </message>
+    <message>
+        <source>%1: done</source>
+        <translation>%1: uitgevoerd</translation>
+    </message>
+    <message>
+        <source>Backup written to %1</source>
+        <translation>Reservekopie geschreven naar %1</translation>
+    </message>
+    <message>
+        <source>Snapshot restored</source>
+        <translation>Momentopname teruggezet</translation>
     </message>
 </context>
 </TS>
