@@ -977,6 +977,341 @@
     </message>
 </context>
 <context>
+    <name>Core</name>
+    <message>
+        <source>a folder</source>
+        <translation>een map</translation>
+    </message>
+    <message>
+        <source>a named pipe (fifo)</source>
+        <translation>een named pipe (fifo)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>een apparaat</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>een socket</translation>
+    </message>
+    <message>
+        <source>no regular file</source>
+        <translation>geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>The file %1 does not exist.</source>
+        <translation>Het bestand %1 bestaat niet.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: permission denied.</source>
+        <translation>Het bestand %1 kan niet gelezen worden: toegang geweigerd.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: %2.</source>
+        <translation>Het bestand %1 kan niet gelezen worden: %2.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: it is %2, not a file.</source>
+        <translation>Het bestand %1 kan niet gelezen worden: het is %2, geen bestand.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: at %2 bytes it is longer than the %3 bytes such a file can hold.</source>
+        <translation>Het bestand %1 kan niet gelezen worden: met %2 bytes is het langer dan de %3 bytes die zo'n bestand kan bevatten.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>De map %1 bestaat niet.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be used: %2.</source>
+        <translation>De map %1 kan niet gebruikt worden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder: it is %2.</source>
+        <translation>%1 is geen map: het is %2.</translation>
+    </message>
+    <message>
+        <source>a file</source>
+        <translation>een bestand</translation>
+    </message>
+    <message>
+        <source>The folder %1 is on a read-only disk: nothing can be written there.</source>
+        <translation>De map %1 staat op een alleen-lezen schijf: er kan niets in geschreven worden.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is read-only: permission to write there is denied.</source>
+        <translation>De map %1 is alleen-lezen: schrijven is er niet toegestaan.</translation>
+    </message>
+    <message>
+        <source>Nothing can be written in the folder %1: %2.</source>
+        <translation>In de map %1 kan niets geschreven worden: %2.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: the folder is on a read-only disk.</source>
+        <translation>Het bestand %1 kan niet geschreven worden: de map staat op een alleen-lezen schijf.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: the folder cannot be written to (permission denied).</source>
+        <translation>Het bestand %1 kan niet geschreven worden: in de map kan niet geschreven worden (toegang geweigerd).</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: the folder cannot be written to (%2).</source>
+        <translation>Het bestand %1 kan niet geschreven worden: in de map kan niet geschreven worden (%2).</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: no temporary file could be made beside it.</source>
+        <translation>Het bestand %1 kan niet geschreven worden: er kon geen tijdelijk bestand naast aangemaakt worden.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: its symbolic links lead round in a circle.</source>
+        <translation>Het bestand %1 kan niet geschreven worden: de symbolische koppelingen ervan lopen in een kring rond.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: its symbolic link cannot be read.</source>
+        <translation>Het bestand %1 kan niet geschreven worden: de symbolische koppeling ervan kan niet gelezen worden.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: it is a folder.</source>
+        <translation>Het bestand %1 kan niet geschreven worden: het is een map.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: it is %2, not a regular file.</source>
+        <translation>Het bestand %1 kan niet geschreven worden: het is %2, geen gewoon bestand.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: it is the open database.</source>
+        <translation>Het bestand %1 kan niet geschreven worden: het is de geopende databank.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2 is not a folder.</source>
+        <translation>Het bestand %1 kan niet geschreven worden: %2 is geen map.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: the folder %2 does not exist.</source>
+        <translation>Het bestand %1 kan niet geschreven worden: de map %2 bestaat niet.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2.</source>
+        <translation>Het bestand %1 kan niet geschreven worden: %2.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: the folder cannot be written to.</source>
+        <translation>Het bestand %1 kan niet geschreven worden: in de map kan niet geschreven worden.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: the disk refused the data.</source>
+        <translation>Het bestand %1 kan niet geschreven worden: de schijf weigerde de gegevens.</translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>The database %1 cannot be opened: it is %2, not a file.</source>
+        <translation>De databank %1 kan niet geopend worden: het is %2, geen bestand.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be opened: it lies on a read-only disk.</source>
+        <translation>De databank %1 kan niet geopend worden: ze staat op een alleen-lezen schijf.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be opened: permission to read and write it is denied.</source>
+        <translation>De databank %1 kan niet geopend worden: toegang om ze te lezen en te schrijven is geweigerd.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be opened: %2.</source>
+        <translation>De databank %1 kan niet geopend worden: %2.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be created: %2</source>
+        <translation>De databank %1 kan niet aangemaakt worden: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 is a Jet database; this program keeps its data in SQLite and cannot open it. Convert it first with: zephra-cli convert-jet %1 --out NEWFILE</source>
+        <translation>Het bestand %1 is een Jet-databank; dit programma bewaart zijn gegevens in SQLite en kan het niet openen. Zet het eerst om met: zephra-cli convert-jet %1 --out NEWFILE</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be used: it has no table '%2'.</source>
+        <translation>De databank %1 kan niet gebruikt worden: ze heeft geen tabel '%2'.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be opened: %2</source>
+        <translation>De databank %1 kan niet geopend worden: %2</translation>
+    </message>
+    <message>
+        <source>--database: %1</source>
+        <translation>--database: %1</translation>
+    </message>
+    <message>
+        <source>No database at %1; create one with zephra-cli init</source>
+        <translation>Geen databank op %1; maak er een aan met zephra-cli init</translation>
+    </message>
+    <message>
+        <source>The folder %1 for the database cannot be made: %2</source>
+        <translation>De map %1 voor de databank kan niet aangemaakt worden: %2</translation>
+    </message>
+    <message>
+        <source>an empty path names no database file</source>
+        <translation>een leeg pad duidt geen databankbestand aan</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be changed: the file or its folder is read-only. Allow writing to it and try again.</source>
+        <translation>De databank %1 kan niet gewijzigd worden: het bestand of de map ervan is alleen-lezen. Sta schrijven toe en probeer opnieuw.</translation>
+    </message>
+    <message>
+        <source>The database %1 is in use by another program and cannot be changed now. Try again when that program has finished.</source>
+        <translation>De databank %1 is in gebruik door een ander programma en kan nu niet gewijzigd worden. Probeer opnieuw wanneer dat programma klaar is.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot grow: the disk is full.</source>
+        <translation>De databank %1 kan niet groeien: de schijf is vol.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be read or written: the system reported an error (%2).</source>
+        <translation>De databank %1 kan niet gelezen of geschreven worden: het systeem meldde een fout (%2).</translation>
+    </message>
+    <message>
+        <source>The database %1 is damaged (%2). Restore a backup of it.</source>
+        <translation>De databank %1 is beschadigd (%2). Zet een reservekopie ervan terug.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be opened.</source>
+        <translation>De databank %1 kan niet geopend worden.</translation>
+    </message>
+    <message>
+        <source>The database %1 reported an error: %2</source>
+        <translation>De databank %1 meldde een fout: %2</translation>
+    </message>
+    <message>
+        <source>The table '%1' does not exist.</source>
+        <translation>De tabel '%1' bestaat niet.</translation>
+    </message>
+</context>
+<context>
+    <name>Exchange</name>
+    <message>
+        <source>No Settings available !</source>
+        <translation>Geen instellingen beschikbaar!</translation>
+    </message>
+    <message>
+        <source>Club - Province</source>
+        <translation>Vereniging - Provincie</translation>
+    </message>
+    <message>
+        <source>The password has %1 characters, and a race data file keeps only %2: the import asks for exactly those. Type a password of %2 characters.</source>
+        <translation>Het wachtwoord heeft %1 tekens, en een vluchtbestand bewaart er maar %2: de import vraagt precies die. Geef een wachtwoord van %2 tekens in.</translation>
+    </message>
+    <message>
+        <source>No Race selected</source>
+        <translation>Geen wedvlucht gekozen</translation>
+    </message>
+    <message>
+        <source>No password or not enough caracters entered</source>
+        <translation>Geen wachtwoord of niet genoeg tekens ingevoerd</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Wedvlucht</translation>
+    </message>
+    <message>
+        <source>Club</source>
+        <translation>Vereniging</translation>
+    </message>
+    <message>
+        <source>Province</source>
+        <translation>Provincie</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Lidnummer</translation>
+    </message>
+    <message>
+        <source>Ring</source>
+        <translation>Ring</translation>
+    </message>
+    <message>
+        <source>%1 text cannot be written as typed: a race data file holds only the characters of Western European languages, and each other character becomes "?".
+</source>
+        <translation>%1 tekst kan niet geschreven worden zoals hij getypt is: een vluchtbestand bevat alleen de tekens van West-Europese talen, en elk ander teken wordt "?".
+</translation>
+    </message>
+    <message>
+        <source>%1 texts cannot be written as typed: a race data file holds only the characters of Western European languages, and each other character becomes "?".
+</source>
+        <translation>%1 teksten kunnen niet geschreven worden zoals ze getypt zijn: een vluchtbestand bevat alleen de tekens van West-Europese talen, en elk ander teken wordt "?".
+</translation>
+    </message>
+    <message>
+        <source>%1: %2 -&gt; %3
+</source>
+        <translation>%1: %2 -&gt; %3
+</translation>
+    </message>
+    <message>
+        <source>The password cannot be stored as typed: a race data file holds only the letters, digits and signs of Western European languages. Choose a password made of those.</source>
+        <translation>Het wachtwoord kan niet opgeslagen worden zoals het getypt is: een vluchtbestand bevat alleen de letters, cijfers en tekens van West-Europese talen. Kies een wachtwoord dat daaruit bestaat.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: clocking %2 (ring %3) gives the distance %4 m. Nothing was imported.</source>
+        <translation>%1 is beschadigd: constatatie %2 (ring %3) geeft de afstand %4 m. Er werd niets geïmporteerd.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: clocking %2 (ring %3) gives the velocity %4. Nothing was imported.</source>
+        <translation>%1 is beschadigd: constatatie %2 (ring %3) geeft de snelheid %4. Er werd niets geïmporteerd.</translation>
+    </message>
+    <message>
+        <source>No valid paswoord in the file from %1</source>
+        <translation>Geen geldig wachtwoord in het bestand van %1</translation>
+    </message>
+    <message>
+        <source>The file %1</source>
+        <translation>Het bestand %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a race data file: it holds %2 bytes, fewer than the %3 of its header.</source>
+        <translation>%1 is geen vluchtbestand: het bevat %2 bytes, minder dan de %3 van de kop.</translation>
+    </message>
+    <message>
+        <source>%1 is incomplete: it holds %2 bytes where its counts of entered pigeons and clockings call for at least %3. Nothing was read from it.</source>
+        <translation>%1 is onvolledig: het bevat %2 bytes, terwijl de aantallen ingekorfde duiven en constataties er minstens %3 vragen. Er werd niets uit gelezen.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: it gives %2 as its number of entered pigeons.</source>
+        <translation>%1 is beschadigd: het geeft %2 als aantal ingekorfde duiven.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: it gives %2 as its number of clockings.</source>
+        <translation>%1 is beschadigd: het geeft %2 als aantal constataties.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be opened.</source>
+        <translation>Het bestand %1 kan niet geopend worden.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: the system reported an error reading it.</source>
+        <translation>Het bestand %1 kan niet gelezen worden: het systeem meldde een leesfout.</translation>
+    </message>
+    <message>
+        <source>No Settings in the database !</source>
+        <translation>Geen instellingen in de databank!</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>No pigeons in the result !</source>
+        <translation>Geen duiven in de uitslag!</translation>
+    </message>
+    <message>
+        <source>The number of participants isn't entered !</source>
+        <translation>Het aantal deelnemers is niet ingevuld!</translation>
+    </message>
+</context>
+<context>
     <name>ExchangeDialogs</name>
     <message>
         <source>&amp;Choose…</source>
@@ -994,6 +1329,1200 @@
 Do you want to replace it?</source>
         <translation>Het bestand %1 bestaat al.
 Wilt u het vervangen?</translation>
+    </message>
+</context>
+<context>
+    <name>Jet</name>
+    <message>
+        <source>a data page cannot be read</source>
+        <translation>een gegevenspagina kan niet gelezen worden</translation>
+    </message>
+    <message>
+        <source>a data page claims more rows than it can hold</source>
+        <translation>een gegevenspagina vermeldt meer rijen dan ze kan bevatten</translation>
+    </message>
+    <message>
+        <source>a moved row has no place it points to</source>
+        <translation>een verplaatste rij wijst naar geen enkele plaats</translation>
+    </message>
+    <message>
+        <source>a moved row points outside its table</source>
+        <translation>een verplaatste rij wijst buiten haar tabel</translation>
+    </message>
+    <message>
+        <source>a moved row cannot be found where it points</source>
+        <translation>een verplaatste rij is niet te vinden waar ze naar wijst</translation>
+    </message>
+    <message>
+        <source>a moved row points round in a circle</source>
+        <translation>een verplaatste rij wijst in een kring rond</translation>
+    </message>
+    <message>
+        <source>a row cannot be split into its fields</source>
+        <translation>een rij kan niet in haar velden opgesplitst worden</translation>
+    </message>
+    <message>
+        <source>a row lacks one of its fields</source>
+        <translation>een rij mist een van haar velden</translation>
+    </message>
+    <message>
+        <source>a value lies outside its page</source>
+        <translation>een waarde ligt buiten haar pagina</translation>
+    </message>
+    <message>
+        <source>a long value lies on a page that cannot be read</source>
+        <translation>een lange waarde ligt op een pagina die niet gelezen kan worden</translation>
+    </message>
+    <message>
+        <source>a long value points to a row that is not there</source>
+        <translation>een lange waarde wijst naar een rij die er niet is</translation>
+    </message>
+    <message>
+        <source>a long value has an empty part</source>
+        <translation>een lange waarde heeft een leeg deel</translation>
+    </message>
+    <message>
+        <source>a long value is shorter than its head says</source>
+        <translation>een lange waarde is korter dan haar kop aangeeft</translation>
+    </message>
+    <message>
+        <source>a long binary value cannot be read whole</source>
+        <translation>een lange binaire waarde kan niet volledig gelezen worden</translation>
+    </message>
+    <message>
+        <source>a memo value claims to be longer than the whole file</source>
+        <translation>een memowaarde beweert langer te zijn dan het hele bestand</translation>
+    </message>
+    <message>
+        <source>(empty)</source>
+        <translation>(leeg)</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> en </translation>
+    </message>
+    <message>
+        <source>its definition claims %1 fields</source>
+        <translation>de definitie ervan vermeldt %1 velden</translation>
+    </message>
+    <message>
+        <source>its fields cannot be read</source>
+        <translation>de velden ervan kunnen niet gelezen worden</translation>
+    </message>
+    <message>
+        <source>a field has no name</source>
+        <translation>een veld heeft geen naam</translation>
+    </message>
+    <message>
+        <source>two fields are named %1</source>
+        <translation>twee velden heten %1</translation>
+    </message>
+    <message>
+        <source>its list of pages cannot be read</source>
+        <translation>de paginalijst ervan kan niet gelezen worden</translation>
+    </message>
+    <message>
+        <source>its list of pages is of no known kind</source>
+        <translation>de paginalijst ervan is van een onbekende soort</translation>
+    </message>
+    <message>
+        <source>its list of pages names a page that holds none</source>
+        <translation>de paginalijst ervan noemt een pagina die er geen bevat</translation>
+    </message>
+    <message>
+        <source>its definition cannot be read</source>
+        <translation>de definitie ervan kan niet gelezen worden</translation>
+    </message>
+    <message>
+        <source>it has no field %1</source>
+        <translation>er is geen veld %1</translation>
+    </message>
+    <message>
+        <source>its fields are not of the kinds a catalogue has</source>
+        <translation>de velden ervan zijn niet van de soort die een catalogus heeft</translation>
+    </message>
+    <message>
+        <source>an entry is of no known kind</source>
+        <translation>een item is van een onbekende soort</translation>
+    </message>
+    <message>
+        <source>an entry has no valid name or place</source>
+        <translation>een item heeft geen geldige naam of plaats</translation>
+    </message>
+    <message>
+        <source>its definition counts %1 but %2 could be read</source>
+        <translation>de definitie ervan telt %1, maar er konden er %2 gelezen worden</translation>
+    </message>
+    <message>
+        <source>%1 entry</source>
+        <translation>%1 item</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 items</translation>
+    </message>
+    <message>
+        <source>the table %1 shares its definition with another</source>
+        <translation>de tabel %1 deelt haar definitie met een andere</translation>
+    </message>
+    <message>
+        <source>%1: racepoint %2, fancier %3: a second distance %4 was left out; the first, %5, is kept.</source>
+        <translation>%1: lossingsplaats %2, liefhebber %3: een tweede afstand %4 werd weggelaten; de eerste, %5, is behouden.</translation>
+    </message>
+    <message>
+        <source>its definition counts %1 but only %2 could be read</source>
+        <translation>de definitie ervan telt %1, maar er konden er maar %2 gelezen worden</translation>
+    </message>
+    <message>
+        <source>%1 row</source>
+        <translation>%1 rij</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 rijen</translation>
+    </message>
+    <message>
+        <source>its definition counts %1 but its pages show %2</source>
+        <translation>de definitie ervan telt %1, maar de pagina's ervan tonen er %2</translation>
+    </message>
+    <message>
+        <source>%1 ID %2</source>
+        <translation>%1 ID %2</translation>
+    </message>
+    <message>
+        <source>%1: the latitude %2 is not a coordinate; it was left empty.</source>
+        <translation>%1: de breedtegraad %2 is geen coördinaat; ze werd leeg gelaten.</translation>
+    </message>
+    <message>
+        <source>%1: the longitude %2 is not a coordinate; it was left empty.</source>
+        <translation>%1: de lengtegraad %2 is geen coördinaat; ze werd leeg gelaten.</translation>
+    </message>
+    <message>
+        <source>%1: the field %2 is not one of this program's; it is kept with its values.</source>
+        <translation>%1: het veld %2 hoort niet bij dit programma; het wordt met zijn waarden behouden.</translation>
+    </message>
+    <message>
+        <source>%1: the fields %2 are not this program's; they are kept with their values.</source>
+        <translation>%1: de velden %2 horen niet bij dit programma; ze worden met hun waarden behouden.</translation>
+    </message>
+    <message>
+        <source>%1: the file has no field %2; it was added empty.</source>
+        <translation>%1: het bestand heeft geen veld %2; het werd leeg toegevoegd.</translation>
+    </message>
+    <message>
+        <source>%1: the file has no fields %2; they were added empty.</source>
+        <translation>%1: het bestand heeft geen velden %2; ze werden leeg toegevoegd.</translation>
+    </message>
+    <message>
+        <source>The table %1 is not one of this program's; it is kept as it is.</source>
+        <translation>De tabel %1 hoort niet bij dit programma; ze blijft zoals ze is.</translation>
+    </message>
+    <message>
+        <source>its list of tables: %1</source>
+        <translation>de tabellenlijst ervan: %1</translation>
+    </message>
+    <message>
+        <source>The table %1 is linked to another file, which holds its rows; it was not converted.</source>
+        <translation>De tabel %1 is gekoppeld aan een ander bestand, dat haar rijen bevat; ze werd niet omgezet.</translation>
+    </message>
+    <message>
+        <source>the catalogue lists a table of that name twice</source>
+        <translation>de catalogus vermeldt een tabel met die naam twee keer</translation>
+    </message>
+    <message>
+        <source>the table %1: %2</source>
+        <translation>de tabel %1: %2</translation>
+    </message>
+    <message>
+        <source>The file has no table %1; it was created empty.</source>
+        <translation>Het bestand heeft geen tabel %1; ze werd leeg aangemaakt.</translation>
+    </message>
+    <message>
+        <source>The Jet file %1 cannot be converted: %2. Nothing was written and the file is unchanged.</source>
+        <translation>Het Jet-bestand %1 kan niet omgezet worden: %2. Er werd niets geschreven en het bestand is ongewijzigd.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a Jet database.</source>
+        <translation>Het bestand %1 is geen Jet-databank.</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists; the converted database is only written to a new file.</source>
+        <translation>Het bestand %1 bestaat al; de omgezette databank wordt alleen naar een nieuw bestand geschreven.</translation>
+    </message>
+    <message>
+        <source>The converted database cannot be written as %1: %2</source>
+        <translation>De omgezette databank kan niet als %1 geschreven worden: %2</translation>
+    </message>
+    <message>
+        <source>it is not whole (its length is not a number of pages; the file was cut off)</source>
+        <translation>het is niet volledig (de lengte is geen geheel aantal pagina's; het bestand werd afgekapt)</translation>
+    </message>
+    <message>
+        <source>it is in the later ACE format and the Jet reader cannot open it; save it from Access as an .mdb file and convert that</source>
+        <translation>het is in het latere ACE-formaat en de Jet-lezer kan het niet openen; sla het vanuit Access op als .mdb-bestand en zet dat om</translation>
+    </message>
+    <message>
+        <source>the Jet reader cannot open it</source>
+        <translation>de Jet-lezer kan het niet openen</translation>
+    </message>
+    <message>
+        <source>%1 (the file is damaged, or it is in a later ACE format the Jet reader does not know; saved from Access as an .mdb file it can be converted)</source>
+        <translation>%1 (het bestand is beschadigd, of het is in een later ACE-formaat dat de Jet-lezer niet kent; vanuit Access opgeslagen als .mdb-bestand kan het omgezet worden)</translation>
+    </message>
+    <message>
+        <source>%1 (the file is damaged)</source>
+        <translation>%1 (het bestand is beschadigd)</translation>
+    </message>
+    <message>
+        <source>reading it took longer than %1 seconds, which a sound file of its size never does</source>
+        <translation>het lezen duurde langer dan %1 seconden, wat bij een gaaf bestand van deze grootte nooit gebeurt</translation>
+    </message>
+    <message>
+        <source>the Jet reader broke down on it (%1), or it needed more than %2 of memory</source>
+        <translation>de Jet-lezer liep erop vast (%1), of had meer dan %2 geheugen nodig</translation>
+    </message>
+    <message>
+        <source>the Jet reader broke down on it, or it needed more than %1 of memory</source>
+        <translation>de Jet-lezer liep erop vast, of had meer dan %1 geheugen nodig</translation>
+    </message>
+    <message>
+        <source>reading it needed more than %1 of memory</source>
+        <translation>het lezen had meer dan %1 geheugen nodig</translation>
+    </message>
+    <message>
+        <source>the conversion gave no account of what it did</source>
+        <translation>de omzetting gaf geen verslag van wat ze deed</translation>
+    </message>
+    <message>
+        <source>The Jet file %1 cannot be converted: it would be kept as %2, and that file already exists. Nothing was changed.</source>
+        <translation>Het Jet-bestand %1 kan niet omgezet worden: het zou als %2 bewaard worden, en dat bestand bestaat al. Er werd niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>The Jet file %1 cannot be renamed to %2: %3. Nothing was changed.</source>
+        <translation>Het Jet-bestand %1 kan niet hernoemd worden naar %2: %3. Er werd niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>The converted database cannot take the name %1: %2. Nothing was changed.</source>
+        <translation>De omgezette databank kan de naam %1 niet krijgen: %2. Er werd niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>%1: %2
+</source>
+        <translation>%1: %2
+</translation>
+    </message>
+    <message>
+        <source>Nothing was changed on the way.
+</source>
+        <translation>Onderweg werd niets gewijzigd.
+</translation>
+    </message>
+    <message>
+        <source>This file holds none of the club tables (Fancier, Racepoints, Races, Clocks)</source>
+        <translation>Dit bestand bevat geen enkele van de verenigingstabellen (Fancier, Racepoints, Races, Clocks)</translation>
+    </message>
+</context>
+<context>
+    <name>Live</name>
+    <message>
+        <source>No races yet.</source>
+        <translation>Nog geen wedvluchten.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Wedvlucht</translation>
+    </message>
+    <message>
+        <source>Racepoint</source>
+        <translation>Lossingsplaats</translation>
+    </message>
+    <message>
+        <source>Entered</source>
+        <translation>Ingekorfd</translation>
+    </message>
+    <message>
+        <source>Clocked</source>
+        <translation>Geconstateerd</translation>
+    </message>
+    <message>
+        <source>Processed</source>
+        <translation>Verwerkt</translation>
+    </message>
+    <message>
+        <source>Race %1</source>
+        <translation>Wedvlucht %1</translation>
+    </message>
+    <message>
+        <source>Live results</source>
+        <translation>Live-uitslagen</translation>
+    </message>
+    <message>
+        <source>The season's races, the latest first.</source>
+        <translation>De wedvluchten van het seizoen, de recentste eerst.</translation>
+    </message>
+    <message>
+        <source>%1 entered</source>
+        <translation>%1 ingekorfd</translation>
+    </message>
+    <message>
+        <source>%1 clocked</source>
+        <translation>%1 geconstateerd</translation>
+    </message>
+    <message>
+        <source>Fancier or ring</source>
+        <translation>Liefhebber of ring</translation>
+    </message>
+    <message>
+        <source>processed</source>
+        <translation>verwerkt</translation>
+    </message>
+    <message>
+        <source>All races</source>
+        <translation>Alle wedvluchten</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categorie</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Zoeken</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Plaats</translation>
+    </message>
+    <message>
+        <source>Cat</source>
+        <translation>Cat.</translation>
+    </message>
+    <message>
+        <source>Fancier</source>
+        <translation>Liefhebber</translation>
+    </message>
+    <message>
+        <source>Club</source>
+        <translation>Vereniging</translation>
+    </message>
+    <message>
+        <source>Ring</source>
+        <translation>Ring</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Afstand</translation>
+    </message>
+    <message>
+        <source>Flying time</source>
+        <translation>Vliegtijd</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Snelheid</translation>
+    </message>
+    <message>
+        <source>No clockings yet.</source>
+        <translation>Nog geen constataties.</translation>
+    </message>
+    <message>
+        <source>%1 - Live results</source>
+        <translation>%1 - Live-uitslagen</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Niet gevonden</translation>
+    </message>
+    <message>
+        <source>There is nothing at this address.</source>
+        <translation>Op dit adres staat niets.</translation>
+    </message>
+    <message>
+        <source>All birds</source>
+        <translation>Alle duiven</translation>
+    </message>
+    <message>
+        <source>Old</source>
+        <translation>Oude duiven</translation>
+    </message>
+    <message>
+        <source>Yearlings</source>
+        <translation>Jaarlingen</translation>
+    </message>
+    <message>
+        <source>Young</source>
+        <translation>Jonge duiven</translation>
+    </message>
+    <message>
+        <source>Females</source>
+        <translation>Duivinnen</translation>
+    </message>
+    <message>
+        <source>Cannot serve on %1:%2: the address is in use or not one of this machine's.</source>
+        <translation>Kan niet aanbieden op %1:%2: het adres is in gebruik of hoort niet bij deze computer.</translation>
+    </message>
+</context>
+<context>
+    <name>Masterdata</name>
+    <message>
+        <source>Invalid Race Date entered (6 digits required) !</source>
+        <translation>Ongeldige vluchtdatum ingevoerd (6 cijfers vereist)!</translation>
+    </message>
+    <message>
+        <source>Race Date</source>
+        <translation>Vluchtdatum</translation>
+    </message>
+    <message>
+        <source>Invalid racetime entered (4 digits required) !</source>
+        <translation>Ongeldig lossingsuur ingevoerd (4 cijfers vereist)!</translation>
+    </message>
+    <message>
+        <source>Race Time</source>
+        <translation>Lossingsuur</translation>
+    </message>
+    <message>
+        <source>Invalid Over Night entered (6 digits required or '000000') !</source>
+        <translation>Ongeldige nachtneutralisatie ingevoerd (6 cijfers of '000000' vereist)!</translation>
+    </message>
+    <message>
+        <source> (Old Birds)</source>
+        <translation> (Oude duiven)</translation>
+    </message>
+    <message>
+        <source>Old Birds</source>
+        <translation>Oude duiven</translation>
+    </message>
+    <message>
+        <source> (Yearlings)</source>
+        <translation> (Jaarlingen)</translation>
+    </message>
+    <message>
+        <source> (Females)</source>
+        <translation> (Duivinnen)</translation>
+    </message>
+    <message>
+        <source>Yearling birds</source>
+        <translation>Jaarlingen</translation>
+    </message>
+    <message>
+        <source> (Young Birds)</source>
+        <translation> (Jonge duiven)</translation>
+    </message>
+    <message>
+        <source>Youngsters</source>
+        <translation>Jonge duiven</translation>
+    </message>
+    <message>
+        <source>Female Birds</source>
+        <translation>Duivinnen</translation>
+    </message>
+    <message>
+        <source> (All Birds)</source>
+        <translation> (Alle duiven)</translation>
+    </message>
+    <message>
+        <source>%1: the stored latitude %2 is not a coordinate; it counts as unknown.</source>
+        <translation>%1: de opgeslagen breedtegraad %2 is geen coördinaat; ze geldt als onbekend.</translation>
+    </message>
+    <message>
+        <source>%1: the stored longitude %2 is not a coordinate; it counts as unknown.</source>
+        <translation>%1: de opgeslagen lengtegraad %2 is geen coördinaat; ze geldt als onbekend.</translation>
+    </message>
+    <message>
+        <source>%1 %2 (ID %3)</source>
+        <translation>%1 %2 (ID %3)</translation>
+    </message>
+    <message>
+        <source>%1 %2 [%3]</source>
+        <translation>%1 %2 [%3]</translation>
+    </message>
+    <message>
+        <source>Fancier</source>
+        <translation>Liefhebber</translation>
+    </message>
+    <message>
+        <source>Racepoint</source>
+        <translation>Lossingsplaats</translation>
+    </message>
+    <message>
+        <source>%1 typed distance differs from the computed one by more than 1 m:
+</source>
+        <translation>%1 ingevoerde afstand wijkt meer dan 1 m af van de berekende:
+</translation>
+    </message>
+    <message>
+        <source>%1 typed distances differ from the computed ones by more than 1 m:
+</source>
+        <translation>%1 ingevoerde afstanden wijken meer dan 1 m af van de berekende:
+</translation>
+    </message>
+    <message>
+        <source>... and %1 more
+</source>
+        <translation>... en nog %1
+</translation>
+    </message>
+    <message>
+        <source>
+Replace it with the computed distance?</source>
+        <translation>
+Wilt u ze vervangen door de berekende afstand?</translation>
+    </message>
+    <message>
+        <source>
+Replace them with the computed distances?</source>
+        <translation>
+Wilt u ze vervangen door de berekende afstanden?</translation>
+    </message>
+    <message>
+        <source>Distances computed from coordinates
+Added: %1
+Kept: %2
+Replaced: %3
+Unchanged: %4
+Skipped (no coordinates): %5
+</source>
+        <translation>Afstanden berekend uit coördinaten
+Toegevoegd: %1
+Behouden: %2
+Vervangen: %3
+Ongewijzigd: %4
+Overgeslagen (geen coördinaten): %5
+</translation>
+    </message>
+    <message>
+        <source>Replaced, the stored distance differed by more than 1 m:
+</source>
+        <translation>Vervangen, de opgeslagen afstand week meer dan 1 m af:
+</translation>
+    </message>
+    <message>
+        <source>Kept, the stored distance differs by more than 1 m:
+</source>
+        <translation>Behouden, de opgeslagen afstand wijkt meer dan 1 m af:
+</translation>
+    </message>
+    <message>
+        <source>%1 [%2] - %3: stored %4 m, computed %5 m</source>
+        <translation>%1 [%2] - %3: opgeslagen %4 m, berekend %5 m</translation>
+    </message>
+    <message>
+        <source>Fancier: %1 (%2)</source>
+        <translation>Liefhebber: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Fancier: %1</source>
+        <translation>Liefhebber: %1</translation>
+    </message>
+    <message>
+        <source>Racepoint: %1</source>
+        <translation>Lossingsplaats: %1</translation>
+    </message>
+    <message>
+        <source>%1, racepoint: %2</source>
+        <translation>%1, lossingsplaats: %2</translation>
+    </message>
+    <message>
+        <source>No distace entered !</source>
+        <translation>Geen afstand ingevoerd!</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Afstand</translation>
+    </message>
+    <message>
+        <source>No Licence number entered !</source>
+        <translation>Geen lidnummer ingevoerd!</translation>
+    </message>
+    <message>
+        <source>The licence already exists in the database !</source>
+        <translation>Dit lidnummer bestaat al in de databank!</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Lidnummer</translation>
+    </message>
+    <message>
+        <source>Settings: club, province and the report titles</source>
+        <translation>Instellingen: vereniging, provincie en de titels van de rapporten</translation>
+    </message>
+    <message>
+        <source>Settings are under Tools</source>
+        <translation>De instellingen staan onder Hulpmiddelen</translation>
+    </message>
+    <message>
+        <source>Fanciers</source>
+        <translation>Liefhebbers</translation>
+    </message>
+    <message>
+        <source>Racepoints</source>
+        <translation>Lossingsplaatsen</translation>
+    </message>
+    <message>
+        <source>Distances from the lofts to the racepoints</source>
+        <translation>Afstanden van de hokken tot de lossingsplaatsen</translation>
+    </message>
+    <message>
+        <source>Distances</source>
+        <translation>Afstanden</translation>
+    </message>
+    <message>
+        <source>Races</source>
+        <translation>Wedvluchten</translation>
+    </message>
+    <message>
+        <source>There is no racepoint with the id %1 !</source>
+        <translation>Er is geen lossingsplaats met ID %1!</translation>
+    </message>
+    <message>
+        <source>The racepoint [%1] cannot be removed !</source>
+        <translation>De lossingsplaats [%1] kan niet verwijderd worden!</translation>
+    </message>
+    <message>
+        <source>Remove the racepoint [%1] from the database ?
+No loft distances go with it.</source>
+        <translation>De lossingsplaats [%1] uit de databank verwijderen?
+Er worden geen hokafstanden mee verwijderd.</translation>
+    </message>
+    <message>
+        <source>Remove the racepoint [%1] from the database ?
+%2 loft distance goes with it.</source>
+        <translation>De lossingsplaats [%1] uit de databank verwijderen?
+%2 hokafstand wordt mee verwijderd.</translation>
+    </message>
+    <message>
+        <source>Remove the racepoint [%1] from the database ?
+%2 loft distances go with it.</source>
+        <translation>De lossingsplaats [%1] uit de databank verwijderen?
+%2 hokafstanden worden mee verwijderd.</translation>
+    </message>
+    <message>
+        <source>The racepoint [%1] cannot be removed: %2 race is released from it, and its clockings would lose their distances.%3</source>
+        <translation>De lossingsplaats [%1] kan niet verwijderd worden: %2 wedvlucht wordt er gelost, en de constataties ervan zouden hun afstanden verliezen.%3</translation>
+    </message>
+    <message>
+        <source>The racepoint [%1] cannot be removed: %2 races are released from it, and their clockings would lose their distances.%3</source>
+        <translation>De lossingsplaats [%1] kan niet verwijderd worden: %2 wedvluchten worden er gelost, en hun constataties zouden hun afstanden verliezen.%3</translation>
+    </message>
+    <message>
+        <source>No racepoint name entered !</source>
+        <translation>Geen naam van de lossingsplaats ingevoerd!</translation>
+    </message>
+    <message>
+        <source>Basketing Date</source>
+        <translation>Inkorvingsdatum</translation>
+    </message>
+    <message>
+        <source>Invalid basketing date entered (6 digits required) !</source>
+        <translation>Ongeldige inkorvingsdatum ingevoerd (6 cijfers vereist)!</translation>
+    </message>
+    <message>
+        <source>The racepoint %1 does not exist in the database !</source>
+        <translation>De lossingsplaats %1 bestaat niet in de databank!</translation>
+    </message>
+    <message>
+        <source>Race Point</source>
+        <translation>Lossingsplaats</translation>
+    </message>
+    <message>
+        <source>Delete race</source>
+        <translation>Wedvlucht verwijderen</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the selected race from the database ?
+
+(All pigeons entered will be removed as well !)</source>
+        <translation>Wilt u de geselecteerde wedvlucht uit de databank verwijderen?
+
+(Alle ingekorfde duiven worden eveneens verwijderd!)</translation>
+    </message>
+</context>
+<context>
+    <name>Processing</name>
+    <message>
+        <source>Check Arrival Date or Date of Departure</source>
+        <translation>Controleer de aankomstdatum of de lossingsdatum</translation>
+    </message>
+    <message>
+        <source>No Race selected</source>
+        <translation>Geen wedvlucht gekozen</translation>
+    </message>
+    <message>
+        <source>%1 birds cannot be stored as the number basketed: it must lie between 0 and %2.</source>
+        <translation>%1 duiven kunnen niet opgeslagen worden als aantal ingekorfde duiven: het aantal moet tussen 0 en %2 liggen.</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> en nog %1</translation>
+    </message>
+    <message>
+        <source>%1 clocking could not be computed (ID %2): a date or time is not valid or lies before the release. Its velocity is set to 0.</source>
+        <translation>%1 constatatie kon niet berekend worden (ID %2): een datum of uur is ongeldig of ligt vóór de lossing. De snelheid ervan wordt op 0 gezet.</translation>
+    </message>
+    <message>
+        <source>%1 clockings could not be computed (IDs %2): a date or time is not valid or lies before the release. Their velocity is set to 0.</source>
+        <translation>%1 constataties konden niet berekend worden (ID's %2): een datum of uur is ongeldig of ligt vóór de lossing. Hun snelheid wordt op 0 gezet.</translation>
+    </message>
+    <message>
+        <source>%1, ring %2</source>
+        <translation>%1, ring %2</translation>
+    </message>
+    <message>
+        <source>%1 clocking has no distance: its fancier has no distance from the race's racepoint (%2). Its distance and velocity are 0 until the distance is entered and the race recalculated.</source>
+        <translation>%1 constatatie heeft geen afstand: de liefhebber ervan heeft geen afstand vanaf de lossingsplaats van de wedvlucht (%2). De afstand en snelheid ervan zijn 0 tot de afstand ingevoerd is en de wedvlucht opnieuw berekend wordt.</translation>
+    </message>
+    <message>
+        <source>%1 clockings have no distance: their fanciers have no distance from the race's racepoint (%2). Their distance and velocity are 0 until the distance is entered and the race recalculated.</source>
+        <translation>%1 constataties hebben geen afstand: hun liefhebbers hebben geen afstand vanaf de lossingsplaats van de wedvlucht (%2). Hun afstand en snelheid zijn 0 tot de afstand ingevoerd is en de wedvlucht opnieuw berekend wordt.</translation>
+    </message>
+    <message>
+        <source>%1 failed and nothing was changed.
+%2</source>
+        <translation>%1 is mislukt en er werd niets gewijzigd.
+%2</translation>
+    </message>
+    <message>
+        <source>Delete Race</source>
+        <translation>Wedvlucht verwijderen</translation>
+    </message>
+    <message>
+        <source>Undo Result Processing</source>
+        <translation>Verwerking van de uitslag ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Restore Race</source>
+        <translation>Wedvlucht terugzetten</translation>
+    </message>
+    <message>
+        <source>Delete Pigeon Table</source>
+        <translation>Duiventabel verwijderen</translation>
+    </message>
+    <message>
+        <source>Undo all Result Processing</source>
+        <translation>Alle verwerkingen van uitslagen ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Remove all race files</source>
+        <translation>Alle wedvluchten verwijderen</translation>
+    </message>
+    <message>
+        <source>the copy did not complete (%1)</source>
+        <translation>de kopie werd niet voltooid (%1)</translation>
+    </message>
+    <message>
+        <source>The backup could not be written to %1.
+%2</source>
+        <translation>De reservekopie kon niet naar %1 geschreven worden.
+%2</translation>
+    </message>
+    <message>
+        <source>No Settings available !</source>
+        <translation>Geen instellingen beschikbaar!</translation>
+    </message>
+    <message>
+        <source>RS 485</source>
+        <translation>RS 485</translation>
+    </message>
+    <message>
+        <source>No communication port chosen in the settings (COM 1 to COM 4) !</source>
+        <translation>Geen communicatiepoort gekozen in de instellingen (COM 1 tot COM 4)!</translation>
+    </message>
+    <message>
+        <source>No Driver Found !</source>
+        <translation>Geen stuurprogramma gevonden!</translation>
+    </message>
+    <message>
+        <source>Overnight Corrections</source>
+        <translation>Nachtneutralisatie</translation>
+    </message>
+    <message>
+        <source>No Settings in the database !</source>
+        <translation>Geen instellingen in de databank!</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>No points can be calculated: the prize percentage (the first two characters of "Validation" in the settings, now "%1") must be a number above 0.</source>
+        <translation>Er kunnen geen punten berekend worden: het prijspercentage (de eerste twee tekens van "Validatie" in de instellingen, nu "%1") moet een getal boven 0 zijn.</translation>
+    </message>
+    <message>
+        <source>There is no race %1 in the database.</source>
+        <translation>Er is geen wedvlucht %1 in de databank.</translation>
+    </message>
+    <message>
+        <source>Calculate points</source>
+        <translation>Punten berekenen</translation>
+    </message>
+    <message>
+        <source>Race already processed</source>
+        <translation>Wedvlucht al verwerkt</translation>
+    </message>
+    <message>
+        <source>Process Result</source>
+        <translation>Uitslag verwerken</translation>
+    </message>
+    <message>
+        <source>Archive Race</source>
+        <translation>Wedvlucht archiveren</translation>
+    </message>
+    <message>
+        <source>The race could not be archived: not every row was copied. Nothing was changed.</source>
+        <translation>De wedvlucht kon niet gearchiveerd worden: niet elke rij werd gekopieerd. Er werd niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>No Pigeons for this category !</source>
+        <translation>Geen duiven voor deze categorie!</translation>
+    </message>
+    <message>
+        <source>General error in the Pigeon-Table !!</source>
+        <translation>Algemene fout in de duiventabel!!</translation>
+    </message>
+</context>
+<context>
+    <name>Readout</name>
+    <message>
+        <source>No Race entered</source>
+        <translation>Geen wedvlucht ingevoerd</translation>
+    </message>
+    <message>
+        <source>No race selected</source>
+        <translation>Geen wedvlucht gekozen</translation>
+    </message>
+    <message>
+        <source>No valid set date in this clock race: "%1"</source>
+        <translation>Geen geldige datum van het zetten in deze klokvlucht: "%1"</translation>
+    </message>
+    <message>
+        <source>No valid set time in this clock race: "%1"</source>
+        <translation>Geen geldig uur van het zetten in deze klokvlucht: "%1"</translation>
+    </message>
+    <message>
+        <source>No valid READOUT date in this clock race: "%1"</source>
+        <translation>Geen geldige datum van de UITLEZING in deze klokvlucht: "%1"</translation>
+    </message>
+    <message>
+        <source>No valid READOUT time in this clock race: "%1"</source>
+        <translation>Geen geldig uur van de UITLEZING in deze klokvlucht: "%1"</translation>
+    </message>
+    <message>
+        <source>No valid clock time at the READOUT in this clock race: "%1"</source>
+        <translation>Geen geldig klokuur bij de UITLEZING in deze klokvlucht: "%1"</translation>
+    </message>
+    <message>
+        <source>No READOUT for this clock !</source>
+        <translation>Geen UITLEZING voor deze klok!</translation>
+    </message>
+    <message>
+        <source>READOUT before Departure time</source>
+        <translation>UITLEZING vóór het lossingsuur</translation>
+    </message>
+    <message>
+        <source>No READOUT for this race found, make one first</source>
+        <translation>Geen UITLEZING voor deze wedvlucht gevonden, voer er eerst een uit</translation>
+    </message>
+    <message>
+        <source>Clocking time before Departure time for pigeon %1</source>
+        <translation>Constatatie-uur vóór het lossingsuur voor duif %1</translation>
+    </message>
+    <message>
+        <source>No valid (clock) data in this clock !</source>
+        <translation>Geen geldige (klok)gegevens in deze klok!</translation>
+    </message>
+    <message>
+        <source>No valid (fancier) data in this clock !</source>
+        <translation>Geen geldige (liefhebbers)gegevens in deze klok!</translation>
+    </message>
+    <message>
+        <source>No valid (timer)data in this clock !</source>
+        <translation>Geen geldige (timer)gegevens in deze klok!</translation>
+    </message>
+    <message>
+        <source>No valid (pigeon)data in this clock !</source>
+        <translation>Geen geldige (duiven)gegevens in deze klok!</translation>
+    </message>
+    <message>
+        <source>Clock already loaded</source>
+        <translation>Klok al ingelezen</translation>
+    </message>
+</context>
+<context>
+    <name>Reports</name>
+    <message>
+        <source>Result</source>
+        <translation>Uitslag</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 pigeons entered in the race, last update : %4</source>
+        <translation>%1 %2 %3 duiven ingekorfd in de wedvlucht, laatst bijgewerkt : %4</translation>
+    </message>
+    <message>
+        <source>Freed at : %1:%2</source>
+        <translation>Gelost om : %1:%2</translation>
+    </message>
+    <message>
+        <source>Pl. Fancier              Fan.ID   Club Prov Ring            Distance Brd Coef.Day A. F. T.    Speed</source>
+        <extracomment>The captions over the page's fixed-width columns: each keeps its column's width.</extracomment>
+        <translation>Pl. Liefhebber           Lidnr.   Ver. Prov Ring             Afstand Ink Coëf.Dag Vl.tijd  Snelheid</translation>
+    </message>
+    <message>
+        <source>Ace - Pigeon Calculation : %1</source>
+        <translation>Berekening asduiven : %1</translation>
+    </message>
+    <message>
+        <source>Total Birds : %1</source>
+        <translation>Aantal duiven : %1</translation>
+    </message>
+    <message>
+        <source>Pos</source>
+        <translation>Pl.</translation>
+    </message>
+    <message>
+        <source>Breeder</source>
+        <translation>Liefhebber</translation>
+    </message>
+    <message>
+        <source>ID-Fancier</source>
+        <translation>Lidnr.</translation>
+    </message>
+    <message>
+        <source>Bird</source>
+        <translation>Duif</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Prijzen</translation>
+    </message>
+    <message>
+        <source>Coëfficient</source>
+        <translation>Coëfficiënt</translation>
+    </message>
+    <message>
+        <source>Ace Pigeons</source>
+        <translation>Asduiven</translation>
+    </message>
+    <message>
+        <source>Championship - Calculation : %1</source>
+        <translation>Berekening kampioenschap : %1</translation>
+    </message>
+    <message>
+        <source>Total Fanciers : %1</source>
+        <translation>Aantal liefhebbers : %1</translation>
+    </message>
+    <message>
+        <source>Birds</source>
+        <translation>Duiven</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punten</translation>
+    </message>
+    <message>
+        <source>Championship</source>
+        <translation>Kampioenschap</translation>
+    </message>
+    <message>
+        <source>Page : %1</source>
+        <translation>Pagina : %1</translation>
+    </message>
+    <message>
+        <source>No Settings in the database !</source>
+        <translation>Geen instellingen in de databank!</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Prov</source>
+        <translation>Prov</translation>
+    </message>
+    <message>
+        <source>Club</source>
+        <translation>Ver.</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Afstand</translation>
+    </message>
+    <message>
+        <source>Bas</source>
+        <translation>Ink</translation>
+    </message>
+    <message>
+        <source>Coef.</source>
+        <translation>Coëf.</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Dag</translation>
+    </message>
+    <message>
+        <source>A.F.T.</source>
+        <translation>Vl.tijd</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Snelheid</translation>
+    </message>
+    <message>
+        <source>No Race selected</source>
+        <translation>Geen wedvlucht gekozen</translation>
+    </message>
+    <message>
+        <source>The number of participants isn't entered !</source>
+        <translation>Het aantal deelnemers is niet ingevuld!</translation>
+    </message>
+    <message>
+        <source>Race result</source>
+        <translation>Uitslag</translation>
+    </message>
+    <message>
+        <source>No category chosen: the number of participants is kept per category. Choose Old Birds, Yearlings, Young Birds or All Birds !</source>
+        <translation>Geen categorie gekozen: het aantal deelnemers wordt per categorie bijgehouden. Kies oude duiven, jaarlingen, jonge duiven of alle duiven!</translation>
+    </message>
+</context>
+<context>
+    <name>Snapshots</name>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 kan niet geopend worden: %2</translation>
+    </message>
+    <message>
+        <source>read error: %1</source>
+        <translation>leesfout: %1</translation>
+    </message>
+    <message>
+        <source>write error: %1</source>
+        <translation>schrijffout: %1</translation>
+    </message>
+    <message>
+        <source>compression failed: %1</source>
+        <translation>compressie mislukt: %1</translation>
+    </message>
+    <message>
+        <source>compression failed: out of memory</source>
+        <translation>compressie mislukt: onvoldoende geheugen</translation>
+    </message>
+    <message>
+        <source>the copy changed while it was compressed</source>
+        <translation>de kopie veranderde tijdens de compressie</translation>
+    </message>
+    <message>
+        <source>it does not start as a snapshot of this program does.</source>
+        <translation>ze begint niet zoals een momentopname van dit programma.</translation>
+    </message>
+    <message>
+        <source>it unpacks to %1 bytes, and there is room for %2.</source>
+        <translation>uitgepakt is ze %1 bytes, en er is plaats voor %2.</translation>
+    </message>
+    <message>
+        <source>unpacking failed: out of memory</source>
+        <translation>uitpakken mislukt: onvoldoende geheugen</translation>
+    </message>
+    <message>
+        <source>it carries data after its end.</source>
+        <translation>ze bevat gegevens na haar einde.</translation>
+    </message>
+    <message>
+        <source>its compressed data are damaged (%1).</source>
+        <translation>de gecomprimeerde gegevens ervan zijn beschadigd (%1).</translation>
+    </message>
+    <message>
+        <source>it unpacks to more than it recorded.</source>
+        <translation>uitgepakt is ze groter dan ze vermeldde.</translation>
+    </message>
+    <message>
+        <source>the file ends early: it was cut short.</source>
+        <translation>het bestand eindigt te vroeg: het werd afgekapt.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the snapshot that keeps a way back could not be written to %1, and without it the action does not run.
+%2</source>
+        <translation>Er werd niets gewijzigd: de momentopname die een weg terug bewaart, kon niet naar %1 geschreven worden, en zonder die momentopname wordt de bewerking niet uitgevoerd.
+%2</translation>
+    </message>
+    <message>
+        <source>the copy did not complete (%1)</source>
+        <translation>de kopie werd niet voltooid (%1)</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder.</source>
+        <translation>%1 is een bestand, geen map.</translation>
+    </message>
+    <message>
+        <source>The snapshot of %1 (%2, %3) was dropped to keep the snapshots within their budget of %4.</source>
+        <translation>De momentopname van %1 (%2, %3) werd verwijderd om de momentopnamen binnen hun budget van %4 te houden.</translation>
+    </message>
+    <message>
+        <source>The snapshot "%1" is damaged and cannot be restored; the database was left as it is.
+%2</source>
+        <translation>De momentopname "%1" is beschadigd en kan niet teruggezet worden; de databank bleef zoals ze was.
+%2</translation>
+    </message>
+    <message>
+        <source>The snapshot "%1" cannot be restored: it has no table '%2'.</source>
+        <translation>De momentopname "%1" kan niet teruggezet worden: ze heeft geen tabel '%2'.</translation>
+    </message>
+    <message>
+        <source>The number of snapshots kept must be 1 to %1 !</source>
+        <translation>Het aantal bewaarde momentopnamen moet tussen 1 en %1 liggen!</translation>
+    </message>
+    <message>
+        <source>The number of days with snapshots kept must be 0 to %1 !</source>
+        <translation>Het aantal dagen met bewaarde momentopnamen moet tussen 0 en %1 liggen!</translation>
+    </message>
+    <message>
+        <source>The size budget of the snapshots must be 1 to %1 MB, or automatic !</source>
+        <translation>Het budget voor de grootte van de momentopnamen moet tussen 1 en %1 MB liggen, of automatisch zijn!</translation>
+    </message>
+    <message>
+        <source>%1 snapshot, %2 of the %3 budget</source>
+        <translation>%1 momentopname, %2 van het budget van %3</translation>
+    </message>
+    <message>
+        <source>%1 snapshots, %2 of the %3 budget</source>
+        <translation>%1 momentopnamen, %2 van het budget van %3</translation>
+    </message>
+    <message>
+        <source>%1 snapshot, %2 of the %3 budget (twice the database's size)</source>
+        <translation>%1 momentopname, %2 van het budget van %3 (tweemaal de grootte van de databank)</translation>
+    </message>
+    <message>
+        <source>%1 snapshots, %2 of the %3 budget (twice the database's size)</source>
+        <translation>%1 momentopnamen, %2 van het budget van %3 (tweemaal de grootte van de databank)</translation>
+    </message>
+    <message>
+        <source>The snapshot "%1" was taken of the database %2, not of %3: it is not restored.</source>
+        <translation>De momentopname "%1" werd genomen van de databank %2, niet van %3: ze wordt niet teruggezet.</translation>
+    </message>
+    <message>
+        <source>The snapshot "%1" cannot be told to be of this database (%2): it is not restored.</source>
+        <translation>Van de momentopname "%1" kan niet vastgesteld worden dat ze van deze databank (%2) is: ze wordt niet teruggezet.</translation>
+    </message>
+    <message>
+        <source>There is no snapshot named "%1".</source>
+        <translation>Er is geen momentopname met de naam "%1".</translation>
+    </message>
+    <message>
+        <source>The snapshot "%1" is damaged and cannot be restored: %2 The database was left as it is.</source>
+        <translation>De momentopname "%1" is beschadigd en kan niet teruggezet worden: %2 De databank bleef zoals ze was.</translation>
+    </message>
+    <message>
+        <source>The snapshot "%1" cannot be restored: it could not be unpacked to be checked. The database was left as it is.
+%2</source>
+        <translation>De momentopname "%1" kan niet teruggezet worden: ze kon niet uitgepakt worden om gecontroleerd te worden. De databank bleef zoals ze was.
+%2</translation>
+    </message>
+    <message>
+        <source>The snapshot "%1" could not be restored; the database was kept as it was.
+%2</source>
+        <translation>De momentopname "%1" kon niet teruggezet worden; de databank werd bewaard zoals ze was.
+%2</translation>
     </message>
 </context>
 <context>
