@@ -2039,6 +2039,86 @@ Er worden geen hokafstanden mee verwijderd.</translation>
 
 (Alle ingekorfde duiven worden eveneens verwijderd!)</translation>
     </message>
+    <message>
+        <source>Line %1 of the coordinate file: %2</source>
+        <translation>Regel %1 van het coördinatenbestand: %2</translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed.</source>
+        <translation>een veld tussen aanhalingstekens is niet afgesloten.</translation>
+    </message>
+    <message>
+        <source>text follows the closing quote of a field.</source>
+        <translation>er volgt tekst na het afsluitende aanhalingsteken van een veld.</translation>
+    </message>
+    <message>
+        <source>a quote stands inside an unquoted field; quote the whole field and double the quote inside it.</source>
+        <translation>er staat een aanhalingsteken in een veld zonder aanhalingstekens; zet het hele veld tussen aanhalingstekens en verdubbel het aanhalingsteken erin.</translation>
+    </message>
+    <message>
+        <source>The coordinate file is empty: its first line must be %1.</source>
+        <translation>Het coördinatenbestand is leeg: de eerste regel moet %1 zijn.</translation>
+    </message>
+    <message>
+        <source>the first line must be %1.</source>
+        <translation>de eerste regel moet %1 zijn.</translation>
+    </message>
+    <message>
+        <source>three fields are needed (Licence, Latitude, Longitude), the line has %1.</source>
+        <translation>er zijn drie velden nodig (Licence, Latitude, Longitude), de regel heeft er %1.</translation>
+    </message>
+    <message>
+        <source>no licence.</source>
+        <translation>geen lidnummer.</translation>
+    </message>
+    <message>
+        <source>the licence %1 is given on line %2 already.</source>
+        <translation>het lidnummer %1 staat al op regel %2.</translation>
+    </message>
+    <message>
+        <source>Coordinates</source>
+        <translation>Coördinaten</translation>
+    </message>
+    <message>
+        <source>The latitude [%1] is not a coordinate: write decimal degrees (50.856512) or degrees, minutes and seconds with N or S (50°51'23.4"N) !</source>
+        <translation>De breedtegraad [%1] is geen coördinaat: geef decimale graden (50.856512) of graden, minuten en seconden met N of S (50°51'23.4"N)!</translation>
+    </message>
+    <message>
+        <source>The latitude [%1] has both a sign and a hemisphere letter: give one of them !</source>
+        <translation>De breedtegraad [%1] heeft zowel een teken als een letter voor het halfrond: geef een van beide!</translation>
+    </message>
+    <message>
+        <source>The latitude [%1] carries a hemisphere letter of the other axis; a latitude takes N or S !</source>
+        <translation>De breedtegraad [%1] heeft een halfrondletter van de andere as; een breedtegraad krijgt N of S!</translation>
+    </message>
+    <message>
+        <source>The latitude [%1] lies outside -90 to 90 degrees !</source>
+        <translation>De breedtegraad [%1] ligt buiten -90 tot 90 graden!</translation>
+    </message>
+    <message>
+        <source>The longitude [%1] is not a coordinate: write decimal degrees (4.352000) or degrees, minutes and seconds with E or W (4°21'7.2"E) !</source>
+        <translation>De lengtegraad [%1] is geen coördinaat: geef decimale graden (4.352000) of graden, minuten en seconden met E of W (4°21'7.2"E)!</translation>
+    </message>
+    <message>
+        <source>The longitude [%1] has both a sign and a hemisphere letter: give one of them !</source>
+        <translation>De lengtegraad [%1] heeft zowel een teken als een letter voor het halfrond: geef een van beide!</translation>
+    </message>
+    <message>
+        <source>The longitude [%1] carries a hemisphere letter of the other axis; a longitude takes E or W !</source>
+        <translation>De lengtegraad [%1] heeft een halfrondletter van de andere as; een lengtegraad krijgt E of W!</translation>
+    </message>
+    <message>
+        <source>The longitude [%1] lies outside -180 to 180 degrees !</source>
+        <translation>De lengtegraad [%1] ligt buiten -180 tot 180 graden!</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Breedtegraad</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Lengtegraad</translation>
+    </message>
 </context>
 <context>
     <name>Processing</name>
