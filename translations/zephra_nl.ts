@@ -2,6 +2,100 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>ClockingWidgets</name>
+    <message>
+        <source>Club - Province</source>
+        <translation>Vereniging - Provincie</translation>
+    </message>
+    <message>
+        <source>No Settings available !</source>
+        <translation>Geen instellingen beschikbaar!</translation>
+    </message>
+    <message>
+        <source>Females</source>
+        <translation>Duivinnen</translation>
+    </message>
+    <message>
+        <source>Init </source>
+        <translation>Zetten </translation>
+    </message>
+    <message>
+        <source>Control </source>
+        <translation>Afslaan </translation>
+    </message>
+    <message>
+        <source>Clock </source>
+        <translation>Klok </translation>
+    </message>
+    <message>
+        <source>ID Clock </source>
+        <translation>Klok-ID </translation>
+    </message>
+    <message>
+        <source>Bird</source>
+        <translation>Duif</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Uur</translation>
+    </message>
+</context>
+<context>
+    <name>ColumnHeader</name>
+    <message>
+        <source>Licence</source>
+        <translation>Lidnummer</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Gemeente</translation>
+    </message>
+    <message>
+        <source>Club</source>
+        <translation>Vereniging</translation>
+    </message>
+    <message>
+        <source>Fancier</source>
+        <translation>Liefhebber</translation>
+    </message>
+    <message>
+        <source>Racepoint</source>
+        <translation>Lossingsplaats</translation>
+    </message>
+    <message>
+        <source>Bask Date</source>
+        <translation>Inkorvingsdatum</translation>
+    </message>
+    <message>
+        <source>Race Date</source>
+        <translation>Vluchtdatum</translation>
+    </message>
+    <message>
+        <source>Race Time</source>
+        <translation>Lossingsuur</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tijdstip</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Bewerking</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Grootte</translation>
+    </message>
+</context>
+<context>
     <name>Command line</name>
     <message>
         <source>Store a race's release and bird count, then compute every clocking of it</source>
@@ -893,7 +987,7 @@
     </message>
     <message>
         <source>Do you want to remove all pigeons from the Pigeon Table and resultslist ?</source>
-        <translation>Wilt u alle duiven uit het duivenregister en de resultatenlijst verwijderen?</translation>
+        <translation>Wilt u alle duiven uit de duiventabel en de uitslagenlijst verwijderen?</translation>
     </message>
     <message>
         <source>Pigeon register and results deleted.</source>
@@ -1187,6 +1281,32 @@
     </message>
 </context>
 <context>
+    <name>DatabaseStartup</name>
+    <message>
+        <source>There is no database at %1.
+
+Create a new, empty database there?</source>
+        <translation>Er staat geen databank op %1.
+
+Wilt u daar een nieuwe, lege databank aanmaken?</translation>
+    </message>
+</context>
+<context>
+    <name>EntryDialog</name>
+    <message>
+        <source>Save Record</source>
+        <translation>Gegevens opslaan</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Cancel Update</source>
+        <translation>Wijziging annuleren</translation>
+    </message>
+</context>
+<context>
     <name>Exchange</name>
     <message>
         <source>No Settings available !</source>
@@ -1320,6 +1440,18 @@
     <message>
         <source>Choose the file</source>
         <translation>Kies het bestand</translation>
+    </message>
+    <message>
+        <source>No Settings available !</source>
+        <translation>Geen instellingen beschikbaar!</translation>
+    </message>
+    <message>
+        <source>Club - Province</source>
+        <translation>Vereniging - Provincie</translation>
+    </message>
+    <message>
+        <source>No Races in the database</source>
+        <translation>Geen wedvluchten in de databank</translation>
     </message>
 </context>
 <context>
@@ -1620,6 +1752,64 @@ Wilt u het vervangen?</translation>
     <message>
         <source>This file holds none of the club tables (Fancier, Racepoints, Races, Clocks)</source>
         <translation>Dit bestand bevat geen enkele van de verenigingstabellen (Fancier, Racepoints, Races, Clocks)</translation>
+    </message>
+</context>
+<context>
+    <name>JetConversion</name>
+    <message>
+        <source>Convert Jet Database</source>
+        <translation>Jet-databank omzetten</translation>
+    </message>
+    <message>
+        <source>The database was converted from %1. The Jet file is kept as %2.
+
+%3</source>
+        <translation>De databank werd omgezet uit %1. Het Jet-bestand is bewaard als %2.
+
+%3</translation>
+    </message>
+    <message>
+        <source>The file %1 is a Jet (Access) database. This program keeps its data in a database of its own.
+
+Convert it now? The Jet file is kept unchanged as %2.</source>
+        <translation>Het bestand %1 is een Jet-databank (Access). Dit programma bewaart zijn gegevens in een eigen databank.
+
+Wilt u het nu omzetten? Het Jet-bestand blijft ongewijzigd bewaard als %2.</translation>
+    </message>
+    <message>
+        <source>%1.
+
+Convert %2 all the same?</source>
+        <translation>%1.
+
+Wilt u %2 toch omzetten?</translation>
+    </message>
+    <message>
+        <source>The file %1 was not converted and is unchanged. This program cannot work with a Jet database; it closes now.</source>
+        <translation>Het bestand %1 werd niet omgezet en is ongewijzigd. Dit programma kan niet met een Jet-databank werken; het sluit nu af.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be converted and is unchanged: %2</source>
+        <translation>Het bestand %1 kon niet omgezet worden en is ongewijzigd: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ListScreen</name>
+    <message>
+        <source>Exit</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nieuw</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Wijzigen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
     </message>
 </context>
 <context>
@@ -2264,6 +2454,13 @@ Er worden geen hokafstanden mee verwijderd.</translation>
     </message>
 </context>
 <context>
+    <name>ProcessingDialogs</name>
+    <message>
+        <source>No Races in the database</source>
+        <translation>Geen wedvluchten in de databank</translation>
+    </message>
+</context>
+<context>
     <name>Readout</name>
     <message>
         <source>No Race entered</source>
@@ -2662,6 +2859,118 @@ Er worden geen hokafstanden mee verwijderd.</translation>
         <source>%1 is not a clock file that can be read.</source>
         <translation>%1 is geen klokbestand dat gelezen kan worden.</translation>
     </message>
+    <message>
+        <source> Selectie : %1</source>
+        <translation> Selectie : %1</translation>
+    </message>
+    <message>
+        <source>Double-click or press Enter to open a folder</source>
+        <translation>Dubbelklik of druk op Enter om een map te openen</translation>
+    </message>
+    <message>
+        <source>Race </source>
+        <translation>Wedvlucht </translation>
+    </message>
+    <message>
+        <source>Date/Time </source>
+        <translation>Datum/uur </translation>
+    </message>
+    <message>
+        <source>Particpants </source>
+        <translation>Deelnemers </translation>
+    </message>
+    <message>
+        <source>Distance </source>
+        <translation>Afstand </translation>
+    </message>
+    <message>
+        <source>Young</source>
+        <translation>Jonge duiven</translation>
+    </message>
+    <message>
+        <source>Yearling</source>
+        <translation>Jaarlingen</translation>
+    </message>
+    <message>
+        <source>Old</source>
+        <translation>Oude duiven</translation>
+    </message>
+    <message>
+        <source>Females</source>
+        <translation>Duivinnen</translation>
+    </message>
+    <message>
+        <source>Clocking or Basketting</source>
+        <translation>Constateren of inkorven</translation>
+    </message>
+    <message>
+        <source>Clocking or</source>
+        <translation>Constateren of</translation>
+    </message>
+    <message>
+        <source>Basketting</source>
+        <translation>Inkorven</translation>
+    </message>
+    <message>
+        <source>View Clock</source>
+        <translation>Klok bekijken</translation>
+    </message>
+    <message>
+        <source>View Races in Clock</source>
+        <translation>Wedvluchten in de klok bekijken</translation>
+    </message>
+    <message>
+        <source>Add Pigeons</source>
+        <translation>Duiven toevoegen</translation>
+    </message>
+    <message>
+        <source>Add Pigeons to List</source>
+        <translation>Duiven aan de lijst toevoegen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Delete Clocking from current clock</source>
+        <translation>Constatatie van de huidige klok verwijderen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Bijwerken</translation>
+    </message>
+    <message>
+        <source> Fileselection: %1</source>
+        <translation> Bestandskeuze: %1</translation>
+    </message>
+    <message>
+        <source> Selection: %1</source>
+        <translation> Selectie: %1</translation>
+    </message>
+    <message>
+        <source>No Race entered</source>
+        <translation>Geen wedvlucht ingevoerd</translation>
+    </message>
+    <message>
+        <source>No Clocking - File selected</source>
+        <translation>Geen klokbestand gekozen</translation>
+    </message>
+    <message>
+        <source>No race selected</source>
+        <translation>Geen wedvlucht gekozen</translation>
+    </message>
+    <message>
+        <source>Delete Race Result</source>
+        <translation>Vluchtuitslag verwijderen</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the current clockings ?</source>
+        <translation>Wilt u de huidige constataties verwijderen?</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::ClockingScreen</name>
@@ -2673,12 +2982,284 @@ Er worden geen hokafstanden mee verwijderd.</translation>
         <source>Search ring, name, licence or club</source>
         <translation>Zoek op ring, naam, lidnummer of vereniging</translation>
     </message>
+    <message>
+        <source>Clocking</source>
+        <translation>Constataties</translation>
+    </message>
+    <message>
+        <source>Race </source>
+        <translation>Wedvlucht </translation>
+    </message>
+    <message>
+        <source>Date/Time </source>
+        <translation>Datum/uur </translation>
+    </message>
+    <message>
+        <source>Particpants </source>
+        <translation>Deelnemers </translation>
+    </message>
+    <message>
+        <source>Competitor</source>
+        <translation>Liefhebber</translation>
+    </message>
+    <message>
+        <source>Distance </source>
+        <translation>Afstand </translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source> Clock Date/Time </source>
+        <translation> Datum/uur klok </translation>
+    </message>
+    <message>
+        <source>Young</source>
+        <translation>Jonge duiven</translation>
+    </message>
+    <message>
+        <source>Females</source>
+        <translation>Duivinnen</translation>
+    </message>
+    <message>
+        <source>Old</source>
+        <translation>Oude duiven</translation>
+    </message>
+    <message>
+        <source>All birds</source>
+        <translation>Alle duiven</translation>
+    </message>
+    <message>
+        <source>+/- Sec</source>
+        <translation>+/- sec</translation>
+    </message>
+    <message>
+        <source>Speed m/min</source>
+        <translation>Snelheid m/min</translation>
+    </message>
+    <message>
+        <source>Add Pigeon</source>
+        <translation>Duif toevoegen</translation>
+    </message>
+    <message>
+        <source>Add Pigeon to List</source>
+        <translation>Duif aan de lijst toevoegen</translation>
+    </message>
+    <message>
+        <source>Edit Result</source>
+        <translation>Resultaat wijzigen</translation>
+    </message>
+    <message>
+        <source>Edit Selected Pigeon data</source>
+        <translation>Gegevens van de gekozen duif wijzigen</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Bijwerken</translation>
+    </message>
+    <message>
+        <source>Delete Result</source>
+        <translation>Resultaat verwijderen</translation>
+    </message>
+    <message>
+        <source>Delete Selected Pigeon</source>
+        <translation>Gekozen duif verwijderen</translation>
+    </message>
+    <message>
+        <source>Fancier Birds</source>
+        <translation>Duiven liefhebber</translation>
+    </message>
+    <message>
+        <source>Switch between fancier birds and complete race result</source>
+        <translation>Wisselen tussen de duiven van de liefhebber en de volledige uitslag van de wedvlucht</translation>
+    </message>
+    <message>
+        <source>Print Fancier</source>
+        <translation>Liefhebber afdrukken</translation>
+    </message>
+    <message>
+        <source>Print the race result</source>
+        <translation>De uitslag van de wedvlucht afdrukken</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Exit Clocking</source>
+        <translation>Constataties sluiten</translation>
+    </message>
+    <message>
+        <source>Club-ID</source>
+        <translation>Verenigings-ID</translation>
+    </message>
+    <message>
+        <source>Province</source>
+        <translation>Provincie</translation>
+    </message>
+    <message>
+        <source>Race Result</source>
+        <translation>Vluchtuitslag</translation>
+    </message>
+    <message>
+        <source>Print Result</source>
+        <translation>Uitslag afdrukken</translation>
+    </message>
+    <message>
+        <source>No valid clocking Date/Time, check it !</source>
+        <translation>Geen geldige datum/uur van constatatie, controleer ze!</translation>
+    </message>
+    <message>
+        <source>Delete Race Result</source>
+        <translation>Vluchtuitslag verwijderen</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the selected result ?</source>
+        <translation>Wilt u het gekozen resultaat verwijderen?</translation>
+    </message>
+    <message>
+        <source>You have to fill in the number of participants first</source>
+        <translation>U moet eerst het aantal deelnemers invullen</translation>
+    </message>
+</context>
+<context>
+    <name>zephra::gui::DistanceScreen</name>
+    <message>
+        <source>Distances</source>
+        <translation>Afstanden</translation>
+    </message>
+    <message>
+        <source>Type the distance in metres; Enter moves to the next racepoint</source>
+        <translation>Typ de afstand in meter; Enter gaat naar de volgende lossingsplaats</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Cancel Distances</source>
+        <translation>Afstanden sluiten</translation>
+    </message>
+    <message>
+        <source>Compute from coordinates</source>
+        <translation>Berekenen uit coördinaten</translation>
+    </message>
+    <message>
+        <source>Compute the distances of the selected fancier, or of all, from the coordinates of the lofts and racepoints</source>
+        <translation>De afstanden van de gekozen liefhebber, of van alle liefhebbers, berekenen uit de coördinaten van de hokken en lossingsplaatsen</translation>
+    </message>
+    <message>
+        <source>Compute the distances of %1 only?
+
+Yes: this fancier. No: every fancier.</source>
+        <translation>Alleen de afstanden van %1 berekenen?
+
+Ja: deze liefhebber. Nee: alle liefhebbers.</translation>
+    </message>
+</context>
+<context>
+    <name>zephra::gui::EditClockingDialog</name>
+    <message>
+        <source>Edit Clocking Data</source>
+        <translation>Constatatie wijzigen</translation>
+    </message>
+    <message>
+        <source>Young</source>
+        <translation>Jonge duiven</translation>
+    </message>
+    <message>
+        <source>Yearling</source>
+        <translation>Jaarlingen</translation>
+    </message>
+    <message>
+        <source>Old</source>
+        <translation>Oude duiven</translation>
+    </message>
+    <message>
+        <source>All Birds</source>
+        <translation>Alle duiven</translation>
+    </message>
+    <message>
+        <source> Clock Date/Time </source>
+        <translation> Datum/uur klok </translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Save Record</source>
+        <translation>Gegevens opslaan</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Cancel Update</source>
+        <translation>Wijziging annuleren</translation>
+    </message>
+    <message>
+        <source>No valid clocking Date/Time, check it !</source>
+        <translation>Geen geldige datum/uur van constatatie, controleer ze!</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::ExportDialog</name>
     <message>
         <source>Race data files (*.rdt)</source>
         <translation>Vluchtbestanden (*.rdt)</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Save Record</source>
+        <translation>Gegevens opslaan</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Cancel Update</source>
+        <translation>Wijziging annuleren</translation>
+    </message>
+    <message>
+        <source>Export Race Data</source>
+        <translation>Vluchtgegevens exporteren</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Wedvlucht</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Wachtwoord</translation>
+    </message>
+    <message>
+        <source>No Race selected</source>
+        <translation>Geen wedvlucht gekozen</translation>
+    </message>
+    <message>
+        <source>%1
+Write the file all the same?</source>
+        <translation>%1
+Wilt u het bestand toch schrijven?</translation>
+    </message>
+    <message>
+        <source>%1 entered pigeons and %2 clockings written to %3</source>
+        <translation>%1 ingekorfde duiven en %2 constataties geschreven naar %3</translation>
     </message>
 </context>
 <context>
@@ -2691,6 +3272,94 @@ Er worden geen hokafstanden mee verwijderd.</translation>
         <source>Double-click or press Enter to show the fancier</source>
         <translation>Dubbelklik of druk op Enter om de liefhebber te tonen</translation>
     </message>
+    <message>
+        <source>Registration</source>
+        <translation>Registratienummer</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Lidnummer</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Gemeente</translation>
+    </message>
+    <message>
+        <source>Club</source>
+        <translation>Vereniging</translation>
+    </message>
+    <message>
+        <source>Province</source>
+        <translation>Provincie</translation>
+    </message>
+    <message>
+        <source>Federation</source>
+        <translation>Federatie</translation>
+    </message>
+    <message>
+        <source>National Code</source>
+        <translation>Nationale code</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Fanciers</source>
+        <translation>Liefhebbers</translation>
+    </message>
+    <message>
+        <source>Decimal degrees, or degrees, minutes and seconds with the hemisphere letter; empty when unknown</source>
+        <translation>Decimale graden, of graden, minuten en seconden met de letter van het halfrond; leeg indien onbekend</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Cancel Fanciers</source>
+        <translation>Liefhebbers sluiten</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nieuw</translation>
+    </message>
+    <message>
+        <source>New Record</source>
+        <translation>Nieuwe liefhebber</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Bijwerken</translation>
+    </message>
+    <message>
+        <source>Save Record</source>
+        <translation>Gegevens opslaan</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Zoeken</translation>
+    </message>
+    <message>
+        <source>Search Fancier</source>
+        <translation>Liefhebber zoeken</translation>
+    </message>
+    <message>
+        <source>Previous Record</source>
+        <translation>Vorige liefhebber</translation>
+    </message>
+    <message>
+        <source>Next Record</source>
+        <translation>Volgende liefhebber</translation>
+    </message>
+    <message>
+        <source>Fancier</source>
+        <translation>Liefhebber</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::ImportDialog</name>
@@ -2701,6 +3370,85 @@ Er worden geen hokafstanden mee verwijderd.</translation>
     <message>
         <source>(none chosen)</source>
         <translation>(geen gekozen)</translation>
+    </message>
+    <message>
+        <source>Add Pigeons</source>
+        <translation>Duiven toevoegen</translation>
+    </message>
+    <message>
+        <source>Add Pigeons to List</source>
+        <translation>Duiven aan de lijst toevoegen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Import Race Data</source>
+        <translation>Vluchtgegevens importeren</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Wedvlucht</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Wachtwoord</translation>
+    </message>
+    <message>
+        <source>Added from %1: %2 fanciers, %3 distances, %4 entered pigeons and %5 clockings</source>
+        <translation>Toegevoegd uit %1: %2 liefhebbers, %3 afstanden, %4 ingekorfde duiven en %5 constataties</translation>
+    </message>
+</context>
+<context>
+    <name>zephra::gui::LiveResultsDialog</name>
+    <message>
+        <source>Live results on the network</source>
+        <translation>Live-uitslagen op het netwerk</translation>
+    </message>
+    <message>
+        <source>The club's network (every phone on it)</source>
+        <translation>Het netwerk van de vereniging (elke telefoon erop)</translation>
+    </message>
+    <message>
+        <source>This computer only</source>
+        <translation>Alleen deze computer</translation>
+    </message>
+    <message>
+        <source>Publish on</source>
+        <translation>Publiceren op</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Poort</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>The live results are off.</source>
+        <translation>De live-uitslagen staan uit.</translation>
+    </message>
+    <message>
+        <source>Serving live results on:</source>
+        <translation>Live-uitslagen beschikbaar op:</translation>
     </message>
 </context>
 <context>
@@ -2883,12 +3631,163 @@ Qt %3, SQLite %4</translation>
         <source>&amp;%1 %2</source>
         <translation>&amp;%1 %2</translation>
     </message>
+    <message>
+        <source>Fancier</source>
+        <translation>Liefhebber</translation>
+    </message>
+    <message>
+        <source>Racepoints</source>
+        <translation>Lossingsplaatsen</translation>
+    </message>
+    <message>
+        <source>Distances</source>
+        <translation>Afstanden</translation>
+    </message>
+    <message>
+        <source>Distance to the racepoint</source>
+        <translation>Afstand tot de lossingsplaats</translation>
+    </message>
+    <message>
+        <source>Races</source>
+        <translation>Wedvluchten</translation>
+    </message>
+    <message>
+        <source>Clocking</source>
+        <translation>Constataties</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Hulpmiddelen</translation>
+    </message>
+    <message>
+        <source>Exit Program</source>
+        <translation>Programma afsluiten</translation>
+    </message>
+    <message>
+        <source>First steps on a new database:
+%1</source>
+        <translation>Eerste stappen in een nieuwe databank:
+%1</translation>
+    </message>
+    <message>
+        <source>No Racepoints entered</source>
+        <translation>Geen lossingsplaatsen ingevoerd</translation>
+    </message>
+    <message>
+        <source>No Races entered</source>
+        <translation>Geen wedvluchten ingevoerd</translation>
+    </message>
+    <message>
+        <source>No proper settings entered</source>
+        <translation>Geen correcte instellingen ingevoerd</translation>
+    </message>
+    <message>
+        <source>Zephran Fedration Race Calculator</source>
+        <translation>Zephra, vluchtberekening voor federaties</translation>
+    </message>
+    <message>
+        <source>Settings are under Tools</source>
+        <translation>De instellingen staan onder Hulpmiddelen</translation>
+    </message>
+</context>
+<context>
+    <name>zephra::gui::MessageDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>zephra::gui::MissingDistanceDialog</name>
+    <message>
+        <source>Distance</source>
+        <translation>Afstand</translation>
+    </message>
+    <message>
+        <source>Unknown distance for this fancier enter now</source>
+        <translation>Onbekende afstand voor deze liefhebber, voer ze nu in</translation>
+    </message>
+    <message>
+        <source>Distance :</source>
+        <translation>Afstand :</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Save Record</source>
+        <translation>Gegevens opslaan</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Cancel Update</source>
+        <translation>Wijziging annuleren</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::OvernightDialog</name>
     <message>
         <source>none</source>
         <translation>geen</translation>
+    </message>
+    <message>
+        <source>Overnight Corrections</source>
+        <translation>Nachtneutralisatie</translation>
+    </message>
+    <message>
+        <source>Race Point</source>
+        <translation>Lossingsplaats</translation>
+    </message>
+    <message>
+        <source>Overnight Start</source>
+        <translation>Begin neutralisatie</translation>
+    </message>
+    <message>
+        <source>Overnight End </source>
+        <translation>Einde neutralisatie </translation>
+    </message>
+    <message>
+        <source>Club ID</source>
+        <translation>Verenigings-ID</translation>
+    </message>
+    <message>
+        <source>Execute</source>
+        <translation>Uitvoeren</translation>
+    </message>
+</context>
+<context>
+    <name>zephra::gui::PigeonCountDialog</name>
+    <message>
+        <source>Counting Pigeons</source>
+        <translation>Duiven tellen</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Wedvlucht</translation>
+    </message>
+    <message>
+        <source>Club</source>
+        <translation>Vereniging</translation>
+    </message>
+    <message>
+        <source>Province</source>
+        <translation>Provincie</translation>
+    </message>
+    <message>
+        <source>Count Pigeons</source>
+        <translation>Duiven tellen</translation>
+    </message>
+    <message>
+        <source>Add Pigeons to List</source>
+        <translation>Duiven aan de lijst toevoegen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>
@@ -2909,6 +3808,42 @@ Qt %3, SQLite %4</translation>
         <source>none</source>
         <translation>geen</translation>
     </message>
+    <message>
+        <source>New / Edit Race</source>
+        <translation>Wedvlucht toevoegen / wijzigen</translation>
+    </message>
+    <message>
+        <source>Race Point </source>
+        <translation>Lossingsplaats </translation>
+    </message>
+    <message>
+        <source>Basket. Date </source>
+        <translation>Inkorvingsdatum </translation>
+    </message>
+    <message>
+        <source>Race Date </source>
+        <translation>Vluchtdatum </translation>
+    </message>
+    <message>
+        <source>Race Time </source>
+        <translation>Lossingsuur </translation>
+    </message>
+    <message>
+        <source>Over Night Start</source>
+        <translation>Begin neutralisatie</translation>
+    </message>
+    <message>
+        <source>Over Night End</source>
+        <translation>Einde neutralisatie</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Races</source>
+        <translation>Wedvluchten</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::RaceListScreen</name>
@@ -2916,12 +3851,189 @@ Qt %3, SQLite %4</translation>
         <source>Search racepoint or date</source>
         <translation>Zoek op lossingsplaats of datum</translation>
     </message>
+    <message>
+        <source>Races</source>
+        <translation>Wedvluchten</translation>
+    </message>
+    <message>
+        <source>Cancel Races</source>
+        <translation>Wedvluchten sluiten</translation>
+    </message>
+    <message>
+        <source>New Race</source>
+        <translation>Nieuwe wedvlucht</translation>
+    </message>
+    <message>
+        <source>Edit Race</source>
+        <translation>Wedvlucht wijzigen</translation>
+    </message>
+    <message>
+        <source>Delete Race</source>
+        <translation>Wedvlucht verwijderen</translation>
+    </message>
+</context>
+<context>
+    <name>zephra::gui::RacepointDialog</name>
+    <message>
+        <source>Racepoint</source>
+        <translation>Lossingsplaats</translation>
+    </message>
+    <message>
+        <source>Name of the racepoint; Enter saves, Escape cancels</source>
+        <translation>Naam van de lossingsplaats; Enter slaat op, Escape annuleert</translation>
+    </message>
+    <message>
+        <source>Name of the racepoint:</source>
+        <translation>Naam van de lossingsplaats:</translation>
+    </message>
+    <message>
+        <source>Racepoints</source>
+        <translation>Lossingsplaatsen</translation>
+    </message>
+    <message>
+        <source>Decimal degrees, or degrees, minutes and seconds with the hemisphere letter; empty when unknown. Enter saves, Escape cancels</source>
+        <translation>Decimale graden, of graden, minuten en seconden met de letter van het halfrond; leeg indien onbekend. Enter slaat op, Escape annuleert</translation>
+    </message>
+</context>
+<context>
+    <name>zephra::gui::RacepointScreen</name>
+    <message>
+        <source>Racepoints</source>
+        <translation>Lossingsplaatsen</translation>
+    </message>
+    <message>
+        <source>Cancel Racepoints</source>
+        <translation>Lossingsplaatsen sluiten</translation>
+    </message>
+    <message>
+        <source>New Racepoint</source>
+        <translation>Nieuwe lossingsplaats</translation>
+    </message>
+    <message>
+        <source>Edit Racepoint</source>
+        <translation>Lossingsplaats wijzigen</translation>
+    </message>
+    <message>
+        <source>Delete Racepoint</source>
+        <translation>Lossingsplaats verwijderen</translation>
+    </message>
+</context>
+<context>
+    <name>zephra::gui::ResultListModel</name>
+    <message>
+        <source>Pos</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Cat</source>
+        <translation>Cat.</translation>
+    </message>
+    <message>
+        <source>Competitor</source>
+        <translation>Liefhebber</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>Lidnr.</translation>
+    </message>
+    <message>
+        <source>Club</source>
+        <translation>Ver.</translation>
+    </message>
+    <message>
+        <source>Bird</source>
+        <translation>Duif</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Afstand</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Snelheid</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::ResultPageDialog</name>
     <message>
         <source>Web pages (*.htm)</source>
         <translation>Webpagina's (*.htm)</translation>
+    </message>
+    <message>
+        <source>Females</source>
+        <translation>Duivinnen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Save Record</source>
+        <translation>Gegevens opslaan</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Cancel Update</source>
+        <translation>Wijziging annuleren</translation>
+    </message>
+    <message>
+        <source>Internet File Generator</source>
+        <translation>Internetbestand maken</translation>
+    </message>
+    <message>
+        <source>Young</source>
+        <translation>Jonge duiven</translation>
+    </message>
+    <message>
+        <source>Yearling</source>
+        <translation>Jaarlingen</translation>
+    </message>
+    <message>
+        <source>Old</source>
+        <translation>Oude duiven</translation>
+    </message>
+    <message>
+        <source>All birds</source>
+        <translation>Alle duiven</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>File name :</source>
+        <translation>Bestandsnaam :</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Wedvlucht</translation>
+    </message>
+    <message>
+        <source>No Filename entered !</source>
+        <translation>Geen bestandsnaam ingevoerd!</translation>
+    </message>
+    <message>
+        <source>Internet Generator</source>
+        <translation>Internetbestand</translation>
+    </message>
+    <message>
+        <source>No Race selected</source>
+        <translation>Geen wedvlucht gekozen</translation>
     </message>
 </context>
 <context>
@@ -2937,6 +4049,123 @@ Qt %3, SQLite %4</translation>
     <message>
         <source>The new language applies when Zephra is started again.</source>
         <translation>De nieuwe taal geldt vanaf de volgende start van Zephra.</translation>
+    </message>
+    <message>
+        <source>Line 1</source>
+        <translation>Regel 1</translation>
+    </message>
+    <message>
+        <source>Line 2</source>
+        <translation>Regel 2</translation>
+    </message>
+    <message>
+        <source>Validation</source>
+        <translation>Validatie</translation>
+    </message>
+    <message>
+        <source>Club - ID</source>
+        <translation>Vereniging - ID</translation>
+    </message>
+    <message>
+        <source>Province</source>
+        <translation>Provincie</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Communication Port</source>
+        <translation>Communicatiepoort</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Afstand</translation>
+    </message>
+    <message>
+        <source>No Settings in the database !</source>
+        <translation>Geen instellingen in de databank!</translation>
+    </message>
+</context>
+<context>
+    <name>zephra::gui::SnapshotDialog</name>
+    <message>
+        <source>Restore Snapshot</source>
+        <translation>Momentopname terugzetten</translation>
+    </message>
+    <message>
+        <source>Snapshots</source>
+        <translation>Momentopnamen</translation>
+    </message>
+    <message>
+        <source>Taken before every action that removes data, in %1</source>
+        <translation>Genomen vóór elke bewerking die gegevens verwijdert, in %1</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Terugzetten</translation>
+    </message>
+    <message>
+        <source>Put the database back to the chosen snapshot</source>
+        <translation>De databank terugzetten naar de gekozen momentopname</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Close the snapshots</source>
+        <translation>De momentopnamen sluiten</translation>
+    </message>
+    <message>
+        <source>Do you want to put the database back to the snapshot of %1 (%2) ?
+
+(The data as they are now are kept as a snapshot first.)</source>
+        <translation>Wilt u de databank terugzetten naar de momentopname van %1 (%2)?
+
+(De huidige gegevens worden eerst als momentopname bewaard.)</translation>
+    </message>
+    <message>
+        <source>The database has been put back to the snapshot of %1.</source>
+        <translation>De databank is teruggezet naar de momentopname van %1.</translation>
+    </message>
+</context>
+<context>
+    <name>zephra::gui::StartScreen</name>
+    <message>
+        <source>Database: %1</source>
+        <translation>Databank: %1</translation>
+    </message>
+    <message>
+        <source>Race calculator for clubs and federations</source>
+        <translation>Rekenprogramma voor wedvluchten van verenigingen en federaties</translation>
+    </message>
+    <message>
+        <source>Made by the Zephra team</source>
+        <translation>Gemaakt door het Zephra-team</translation>
+    </message>
+    <message>
+        <source>Exact to the second, from basket to result</source>
+        <translation>Tot op de seconde nauwkeurig, van inkorving tot uitslag</translation>
+    </message>
+</context>
+<context>
+    <name>zephra::gui::TextInputDialog</name>
+    <message>
+        <source>Search Fancier</source>
+        <translation>Liefhebber zoeken</translation>
+    </message>
+    <message>
+        <source>First letters of the name; Enter searches, Escape cancels</source>
+        <translation>Eerste letters van de naam; Enter zoekt, Escape annuleert</translation>
+    </message>
+    <message>
+        <source>Name of the fancier (its first letters will do):</source>
+        <translation>Naam van de liefhebber (de eerste letters volstaan):</translation>
     </message>
 </context>
 <context>
@@ -2956,6 +4185,246 @@ Qt %3, SQLite %4</translation>
     <message>
         <source>Snapshot restored</source>
         <translation>Momentopname teruggezet</translation>
+    </message>
+    <message>
+        <source>Delete Race Result</source>
+        <translation>Vluchtuitslag verwijderen</translation>
+    </message>
+    <message>
+        <source>Make a Backup</source>
+        <translation>Reservekopie maken</translation>
+    </message>
+    <message>
+        <source>Database (*.mdb);;All files (*)</source>
+        <translation>Databank (*.mdb);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>Delete Race</source>
+        <translation>Wedvlucht verwijderen</translation>
+    </message>
+    <message>
+        <source>Delete the race from the database</source>
+        <translation>De wedvlucht uit de databank verwijderen</translation>
+    </message>
+    <message>
+        <source>Process Result</source>
+        <translation>Uitslag verwerken</translation>
+    </message>
+    <message>
+        <source>Process the selected file in to the results database</source>
+        <translation>De gekozen wedvlucht in de uitslagen verwerken</translation>
+    </message>
+    <message>
+        <source>Archive Race</source>
+        <translation>Wedvlucht archiveren</translation>
+    </message>
+    <message>
+        <source>Archive the selected race</source>
+        <translation>De gekozen wedvlucht archiveren</translation>
+    </message>
+    <message>
+        <source>Count Pigeons</source>
+        <translation>Duiven tellen</translation>
+    </message>
+    <message>
+        <source>Write the pigeons in the pigeon table</source>
+        <translation>De duiven in de duiventabel schrijven</translation>
+    </message>
+    <message>
+        <source>Undo Result Processing</source>
+        <translation>Verwerking ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Remove the data of the selected race</source>
+        <translation>De gegevens van de gekozen wedvlucht verwijderen</translation>
+    </message>
+    <message>
+        <source>Restore Race</source>
+        <translation>Wedvlucht terugzetten</translation>
+    </message>
+    <message>
+        <source>Restore the race</source>
+        <translation>De wedvlucht terugzetten</translation>
+    </message>
+    <message>
+        <source>Delete Pigeon Table</source>
+        <translation>Duiventabel verwijderen</translation>
+    </message>
+    <message>
+        <source>Delete the entire Pigeon table</source>
+        <translation>De volledige duiventabel verwijderen</translation>
+    </message>
+    <message>
+        <source>Undo all Result Processing</source>
+        <translation>Alle verwerkingen ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Print Ace Pigeons</source>
+        <translation>Asduiven afdrukken</translation>
+    </message>
+    <message>
+        <source>Print the Ace Pigeons list</source>
+        <translation>De lijst van de asduiven afdrukken</translation>
+    </message>
+    <message>
+        <source>Remove all race files</source>
+        <translation>Alle wedvluchten verwijderen</translation>
+    </message>
+    <message>
+        <source>Deleting all race files from the database</source>
+        <translation>Alle wedvluchten uit de databank verwijderen</translation>
+    </message>
+    <message>
+        <source>Calculate points</source>
+        <translation>Punten berekenen</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Start Corvex Driver</source>
+        <translation>Corvex-stuurprogramma starten</translation>
+    </message>
+    <message>
+        <source>Export Race Data</source>
+        <translation>Vluchtgegevens exporteren</translation>
+    </message>
+    <message>
+        <source>Import Race Data</source>
+        <translation>Vluchtgegevens importeren</translation>
+    </message>
+    <message>
+        <source>Recalculate</source>
+        <translation>Herberekenen</translation>
+    </message>
+    <message>
+        <source>Create Internet File</source>
+        <translation>Internetbestand maken</translation>
+    </message>
+    <message>
+        <source>Overnight Corrections</source>
+        <translation>Nachtneutralisatie</translation>
+    </message>
+    <message>
+        <source>Vuzovurivadora - Tools</source>
+        <translation>Vuzovurivadora - Hulpmiddelen</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Wedvlucht</translation>
+    </message>
+    <message>
+        <source>Snapshots…</source>
+        <translation>Momentopnamen…</translation>
+    </message>
+    <message>
+        <source>The snapshots taken before destructive actions; restore one</source>
+        <translation>De momentopnamen die vóór ingrijpende bewerkingen genomen zijn; zet er een terug</translation>
+    </message>
+    <message>
+        <source>Live results on the network…</source>
+        <translation>Live-uitslagen op het netwerk…</translation>
+    </message>
+    <message>
+        <source>Publish the results on the club's network while the clocks come in</source>
+        <translation>De uitslagen op het netwerk van de vereniging publiceren terwijl de klokken binnenkomen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Cancel Tools</source>
+        <translation>Hulpmiddelen sluiten</translation>
+    </message>
+    <message>
+        <source>Ace pigeon - Calculation</source>
+        <translation>Berekening asduiven</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categorie</translation>
+    </message>
+    <message>
+        <source>Old</source>
+        <translation>Oude duiven</translation>
+    </message>
+    <message>
+        <source>Yearling</source>
+        <translation>Jaarlingen</translation>
+    </message>
+    <message>
+        <source>Young</source>
+        <translation>Jonge duiven</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Duivinnen</translation>
+    </message>
+    <message>
+        <source>Ace Pigeon</source>
+        <translation>Asduif</translation>
+    </message>
+    <message>
+        <source>Championship</source>
+        <translation>Kampioenschap</translation>
+    </message>
+    <message>
+        <source>Best out of</source>
+        <translation>Beste uit</translation>
+    </message>
+    <message>
+        <source>Number of Pigeons</source>
+        <translation>Aantal duiven</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Afdrukken</translation>
+    </message>
+    <message>
+        <source>No Races in the database</source>
+        <translation>Geen wedvluchten in de databank</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the selected race ?</source>
+        <translation>Wilt u de geselecteerde wedvlucht verwijderen?</translation>
+    </message>
+    <message>
+        <source>Do you want to Unprocess the selected race result?</source>
+        <translation>Wilt u de verwerking van de geselecteerde uitslag ongedaan maken?</translation>
+    </message>
+    <message>
+        <source>Do you want to Restore the race?</source>
+        <translation>Wilt u de wedvlucht terugzetten?</translation>
+    </message>
+    <message>
+        <source>Do you want to remove all pigeons from the Pigeon Table and resultslist ?</source>
+        <translation>Wilt u alle duiven uit de duiventabel en de uitslagenlijst verwijderen?</translation>
+    </message>
+    <message>
+        <source>Do you want to delete all results?</source>
+        <translation>Wilt u alle resultaten verwijderen?</translation>
+    </message>
+    <message>
+        <source>Do you want to remove all race files?</source>
+        <translation>Wilt u alle wedvluchten met al hun gegevens verwijderen?</translation>
+    </message>
+    <message>
+        <source>RS 485</source>
+        <translation>RS 485</translation>
+    </message>
+    <message>
+        <source>Driver not found !</source>
+        <translation>Stuurprogramma niet gevonden!</translation>
+    </message>
+    <message>
+        <source>The backup has been written to %1</source>
+        <translation>De reservekopie is geschreven naar %1</translation>
+    </message>
+    <message>
+        <source>Number of pigeons not entered !</source>
+        <translation>Aantal duiven niet ingevuld!</translation>
     </message>
 </context>
 </TS>
