@@ -1954,6 +1954,11 @@ Wilt u %2 toch omzetten?</translation>
         <source>Cannot serve on %1:%2: the address is in use or not one of this machine's.</source>
         <translation>Kan niet aanbieden op %1:%2: het adres is in gebruik of hoort niet bij deze computer.</translation>
     </message>
+    <message>
+        <source>en</source>
+        <extracomment>The two-letter code of this translation's language (nl, fr, de), as a web page names it.</extracomment>
+        <translation>nl</translation>
+    </message>
 </context>
 <context>
     <name>Masterdata</name>
