@@ -977,6 +977,341 @@
     </message>
 </context>
 <context>
+    <name>Core</name>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a named pipe (fifo)</source>
+        <translation>un tube nommé (fifo)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un périphérique</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>no regular file</source>
+        <translation>un fichier spécial</translation>
+    </message>
+    <message>
+        <source>The file %1 does not exist.</source>
+        <translation>Le fichier %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: permission denied.</source>
+        <translation>Le fichier %1 ne peut pas être lu&#xa0;: permission refusée.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: %2.</source>
+        <translation>Le fichier %1 ne peut pas être lu&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: it is %2, not a file.</source>
+        <translation>Le fichier %1 ne peut pas être lu&#xa0;: c&apos;est %2, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: at %2 bytes it is longer than the %3 bytes such a file can hold.</source>
+        <translation>Le fichier %1 ne peut pas être lu&#xa0;: avec %2 octets, il dépasse les %3 octets qu&apos;un tel fichier peut contenir.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Le dossier %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be used: %2.</source>
+        <translation>Le dossier %1 ne peut pas être utilisé&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder: it is %2.</source>
+        <translation>%1 n&apos;est pas un dossier&#xa0;: c&apos;est %2.</translation>
+    </message>
+    <message>
+        <source>a file</source>
+        <translation>un fichier</translation>
+    </message>
+    <message>
+        <source>The folder %1 is on a read-only disk: nothing can be written there.</source>
+        <translation>Le dossier %1 se trouve sur un disque en lecture seule&#xa0;: rien ne peut y être écrit.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is read-only: permission to write there is denied.</source>
+        <translation>Le dossier %1 est en lecture seule&#xa0;: l&apos;autorisation d&apos;y écrire est refusée.</translation>
+    </message>
+    <message>
+        <source>Nothing can be written in the folder %1: %2.</source>
+        <translation>Rien ne peut être écrit dans le dossier %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: the folder is on a read-only disk.</source>
+        <translation>Le fichier %1 ne peut pas être écrit&#xa0;: le dossier se trouve sur un disque en lecture seule.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: the folder cannot be written to (permission denied).</source>
+        <translation>Le fichier %1 ne peut pas être écrit&#xa0;: impossible d&apos;écrire dans le dossier (permission refusée).</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: the folder cannot be written to (%2).</source>
+        <translation>Le fichier %1 ne peut pas être écrit&#xa0;: impossible d&apos;écrire dans le dossier (%2).</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: no temporary file could be made beside it.</source>
+        <translation>Le fichier %1 ne peut pas être écrit&#xa0;: aucun fichier temporaire n&apos;a pu être créé à côté de lui.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: its symbolic links lead round in a circle.</source>
+        <translation>Le fichier %1 ne peut pas être écrit&#xa0;: ses liens symboliques tournent en boucle.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: its symbolic link cannot be read.</source>
+        <translation>Le fichier %1 ne peut pas être écrit&#xa0;: son lien symbolique ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: it is a folder.</source>
+        <translation>Le fichier %1 ne peut pas être écrit&#xa0;: c&apos;est un dossier.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: it is %2, not a regular file.</source>
+        <translation>Le fichier %1 ne peut pas être écrit&#xa0;: c&apos;est %2, pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: it is the open database.</source>
+        <translation>Le fichier %1 ne peut pas être écrit&#xa0;: c&apos;est la base de données ouverte.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2 is not a folder.</source>
+        <translation>Le fichier %1 ne peut pas être écrit&#xa0;: %2 n&apos;est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: the folder %2 does not exist.</source>
+        <translation>Le fichier %1 ne peut pas être écrit&#xa0;: le dossier %2 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2.</source>
+        <translation>Le fichier %1 ne peut pas être écrit&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: the folder cannot be written to.</source>
+        <translation>Le fichier %1 ne peut pas être écrit&#xa0;: impossible d&apos;écrire dans le dossier.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: the disk refused the data.</source>
+        <translation>Le fichier %1 ne peut pas être écrit&#xa0;: le disque a refusé les données.</translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>The database %1 cannot be opened: it is %2, not a file.</source>
+        <translation>La base de données %1 ne peut pas être ouverte&#xa0;: c&apos;est %2, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be opened: it lies on a read-only disk.</source>
+        <translation>La base de données %1 ne peut pas être ouverte&#xa0;: elle se trouve sur un disque en lecture seule.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be opened: permission to read and write it is denied.</source>
+        <translation>La base de données %1 ne peut pas être ouverte&#xa0;: l&apos;autorisation de la lire et de l&apos;écrire est refusée.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be opened: %2.</source>
+        <translation>La base de données %1 ne peut pas être ouverte&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be created: %2</source>
+        <translation>La base de données %1 ne peut pas être créée&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 is a Jet database; this program keeps its data in SQLite and cannot open it. Convert it first with: zephra-cli convert-jet %1 --out NEWFILE</source>
+        <translation>Le fichier %1 est une base de données Jet&#xa0;; ce programme garde ses données dans SQLite et ne peut pas l&apos;ouvrir. Convertissez-le d&apos;abord avec&#xa0;: zephra-cli convert-jet %1 --out NEWFILE</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be used: it has no table &apos;%2&apos;.</source>
+        <translation>La base de données %1 ne peut pas être utilisée&#xa0;: elle n&apos;a pas de table &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be opened: %2</source>
+        <translation>La base de données %1 ne peut pas être ouverte&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>--database: %1</source>
+        <translation>--database&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No database at %1; create one with zephra-cli init</source>
+        <translation>Aucune base de données à l&apos;emplacement %1&#xa0;; créez-en une avec zephra-cli init</translation>
+    </message>
+    <message>
+        <source>The folder %1 for the database cannot be made: %2</source>
+        <translation>Le dossier %1 de la base de données ne peut pas être créé&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>an empty path names no database file</source>
+        <translation>un chemin vide ne désigne aucun fichier de base de données</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be changed: the file or its folder is read-only. Allow writing to it and try again.</source>
+        <translation>La base de données %1 ne peut pas être modifiée&#xa0;: le fichier ou son dossier est en lecture seule. Autorisez l&apos;écriture et réessayez.</translation>
+    </message>
+    <message>
+        <source>The database %1 is in use by another program and cannot be changed now. Try again when that program has finished.</source>
+        <translation>La base de données %1 est utilisée par un autre programme et ne peut pas être modifiée maintenant. Réessayez quand ce programme aura terminé.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot grow: the disk is full.</source>
+        <translation>La base de données %1 ne peut pas s&apos;agrandir&#xa0;: le disque est plein.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be read or written: the system reported an error (%2).</source>
+        <translation>La base de données %1 ne peut être ni lue ni écrite&#xa0;: le système a signalé une erreur (%2).</translation>
+    </message>
+    <message>
+        <source>The database %1 is damaged (%2). Restore a backup of it.</source>
+        <translation>La base de données %1 est endommagée (%2). Restaurez-en une sauvegarde.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be opened.</source>
+        <translation>La base de données %1 ne peut pas être ouverte.</translation>
+    </message>
+    <message>
+        <source>The database %1 reported an error: %2</source>
+        <translation>La base de données %1 a signalé une erreur&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The table &apos;%1&apos; does not exist.</source>
+        <translation>La table &apos;%1&apos; n&apos;existe pas.</translation>
+    </message>
+</context>
+<context>
+    <name>Exchange</name>
+    <message>
+        <source>No Settings available !</source>
+        <translation>Aucun paramètre disponible&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Club - Province</source>
+        <translation>Société - Province</translation>
+    </message>
+    <message>
+        <source>The password has %1 characters, and a race data file keeps only %2: the import asks for exactly those. Type a password of %2 characters.</source>
+        <translation>Le mot de passe compte %1 caractères, et un fichier de concours n&apos;en garde que %2&#xa0;: l&apos;importation demande exactement ceux-là. Tapez un mot de passe de %2 caractères.</translation>
+    </message>
+    <message>
+        <source>No Race selected</source>
+        <translation>Aucun concours sélectionné</translation>
+    </message>
+    <message>
+        <source>No password or not enough caracters entered</source>
+        <translation>Aucun mot de passe ou pas assez de caractères introduits</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Concours</translation>
+    </message>
+    <message>
+        <source>Club</source>
+        <translation>Société</translation>
+    </message>
+    <message>
+        <source>Province</source>
+        <translation>Province</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Licence</translation>
+    </message>
+    <message>
+        <source>Ring</source>
+        <translation>Bague</translation>
+    </message>
+    <message>
+        <source>%1 text cannot be written as typed: a race data file holds only the characters of Western European languages, and each other character becomes &quot;?&quot;.
+</source>
+        <translation>%1 texte ne peut pas être écrit tel qu&apos;il a été tapé&#xa0;: un fichier de concours ne contient que les caractères des langues d&apos;Europe occidentale, et tout autre caractère devient «&#xa0;?&#xa0;».
+</translation>
+    </message>
+    <message>
+        <source>%1 texts cannot be written as typed: a race data file holds only the characters of Western European languages, and each other character becomes &quot;?&quot;.
+</source>
+        <translation>%1 textes ne peuvent pas être écrits tels qu&apos;ils ont été tapés&#xa0;: un fichier de concours ne contient que les caractères des langues d&apos;Europe occidentale, et tout autre caractère devient «&#xa0;?&#xa0;».
+</translation>
+    </message>
+    <message>
+        <source>%1: %2 -&gt; %3
+</source>
+        <translation>%1&#xa0;: %2 -&gt; %3
+</translation>
+    </message>
+    <message>
+        <source>The password cannot be stored as typed: a race data file holds only the letters, digits and signs of Western European languages. Choose a password made of those.</source>
+        <translation>Le mot de passe ne peut pas être enregistré tel qu&apos;il a été tapé&#xa0;: un fichier de concours ne contient que les lettres, les chiffres et les signes des langues d&apos;Europe occidentale. Choisissez un mot de passe composé de ceux-ci.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: clocking %2 (ring %3) gives the distance %4 m. Nothing was imported.</source>
+        <translation>%1 est endommagé&#xa0;: la constatation %2 (bague %3) indique la distance %4 m. Rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: clocking %2 (ring %3) gives the velocity %4. Nothing was imported.</source>
+        <translation>%1 est endommagé&#xa0;: la constatation %2 (bague %3) indique la vitesse %4. Rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>No valid paswoord in the file from %1</source>
+        <translation>Pas de mot de passe valable dans le fichier de %1</translation>
+    </message>
+    <message>
+        <source>The file %1</source>
+        <translation>Le fichier %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a race data file: it holds %2 bytes, fewer than the %3 of its header.</source>
+        <translation>%1 n&apos;est pas un fichier de concours&#xa0;: il contient %2 octets, moins que les %3 de son en-tête.</translation>
+    </message>
+    <message>
+        <source>%1 is incomplete: it holds %2 bytes where its counts of entered pigeons and clockings call for at least %3. Nothing was read from it.</source>
+        <translation>%1 est incomplet&#xa0;: il contient %2 octets alors que ses nombres de pigeons enlogés et de constatations en demandent au moins %3. Rien n&apos;y a été lu.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: it gives %2 as its number of entered pigeons.</source>
+        <translation>%1 est endommagé&#xa0;: il indique %2 comme nombre de pigeons enlogés.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: it gives %2 as its number of clockings.</source>
+        <translation>%1 est endommagé&#xa0;: il indique %2 comme nombre de constatations.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be opened.</source>
+        <translation>Le fichier %1 ne peut pas être ouvert.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: the system reported an error reading it.</source>
+        <translation>Le fichier %1 ne peut pas être lu&#xa0;: le système a signalé une erreur de lecture.</translation>
+    </message>
+    <message>
+        <source>No Settings in the database !</source>
+        <translation>Aucun paramètre dans la base de données&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>No pigeons in the result !</source>
+        <translation>Aucun pigeon dans le résultat&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The number of participants isn&apos;t entered !</source>
+        <translation>Le nombre de participants n&apos;est pas introduit&#xa0;!</translation>
+    </message>
+</context>
+<context>
     <name>ExchangeDialogs</name>
     <message>
         <source>&amp;Choose…</source>
@@ -994,6 +1329,1200 @@
 Do you want to replace it?</source>
         <translation>Le fichier %1 existe déjà.
 Voulez-vous le remplacer&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>Jet</name>
+    <message>
+        <source>a data page cannot be read</source>
+        <translation>une page de données ne peut pas être lue</translation>
+    </message>
+    <message>
+        <source>a data page claims more rows than it can hold</source>
+        <translation>une page de données annonce plus de lignes qu&apos;elle ne peut en contenir</translation>
+    </message>
+    <message>
+        <source>a moved row has no place it points to</source>
+        <translation>une ligne déplacée ne pointe vers aucun emplacement</translation>
+    </message>
+    <message>
+        <source>a moved row points outside its table</source>
+        <translation>une ligne déplacée pointe hors de sa table</translation>
+    </message>
+    <message>
+        <source>a moved row cannot be found where it points</source>
+        <translation>une ligne déplacée est introuvable à l&apos;endroit indiqué</translation>
+    </message>
+    <message>
+        <source>a moved row points round in a circle</source>
+        <translation>une ligne déplacée pointe en boucle</translation>
+    </message>
+    <message>
+        <source>a row cannot be split into its fields</source>
+        <translation>une ligne ne peut pas être découpée en ses champs</translation>
+    </message>
+    <message>
+        <source>a row lacks one of its fields</source>
+        <translation>il manque à une ligne l&apos;un de ses champs</translation>
+    </message>
+    <message>
+        <source>a value lies outside its page</source>
+        <translation>une valeur se trouve hors de sa page</translation>
+    </message>
+    <message>
+        <source>a long value lies on a page that cannot be read</source>
+        <translation>une valeur longue se trouve sur une page illisible</translation>
+    </message>
+    <message>
+        <source>a long value points to a row that is not there</source>
+        <translation>une valeur longue pointe vers une ligne qui n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>a long value has an empty part</source>
+        <translation>une valeur longue a une partie vide</translation>
+    </message>
+    <message>
+        <source>a long value is shorter than its head says</source>
+        <translation>une valeur longue est plus courte que ne l&apos;indique son en-tête</translation>
+    </message>
+    <message>
+        <source>a long binary value cannot be read whole</source>
+        <translation>une valeur binaire longue ne peut pas être lue en entier</translation>
+    </message>
+    <message>
+        <source>a memo value claims to be longer than the whole file</source>
+        <translation>une valeur mémo se dit plus longue que le fichier entier</translation>
+    </message>
+    <message>
+        <source>(empty)</source>
+        <translation>(vide)</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>its definition claims %1 fields</source>
+        <translation>sa définition annonce %1 champs</translation>
+    </message>
+    <message>
+        <source>its fields cannot be read</source>
+        <translation>ses champs ne peuvent pas être lus</translation>
+    </message>
+    <message>
+        <source>a field has no name</source>
+        <translation>un champ n&apos;a pas de nom</translation>
+    </message>
+    <message>
+        <source>two fields are named %1</source>
+        <translation>deux champs s&apos;appellent %1</translation>
+    </message>
+    <message>
+        <source>its list of pages cannot be read</source>
+        <translation>sa liste de pages ne peut pas être lue</translation>
+    </message>
+    <message>
+        <source>its list of pages is of no known kind</source>
+        <translation>sa liste de pages est d&apos;un type inconnu</translation>
+    </message>
+    <message>
+        <source>its list of pages names a page that holds none</source>
+        <translation>sa liste de pages désigne une page qui n&apos;en contient aucune</translation>
+    </message>
+    <message>
+        <source>its definition cannot be read</source>
+        <translation>sa définition ne peut pas être lue</translation>
+    </message>
+    <message>
+        <source>it has no field %1</source>
+        <translation>le champ %1 y manque</translation>
+    </message>
+    <message>
+        <source>its fields are not of the kinds a catalogue has</source>
+        <translation>ses champs ne sont pas des types que possède un catalogue</translation>
+    </message>
+    <message>
+        <source>an entry is of no known kind</source>
+        <translation>une entrée est d&apos;un type inconnu</translation>
+    </message>
+    <message>
+        <source>an entry has no valid name or place</source>
+        <translation>une entrée n&apos;a pas de nom ou d&apos;emplacement valable</translation>
+    </message>
+    <message>
+        <source>its definition counts %1 but %2 could be read</source>
+        <translation>sa définition compte %1, mais la lecture en a donné %2</translation>
+    </message>
+    <message>
+        <source>%1 entry</source>
+        <translation>%1 entrée</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 entrées</translation>
+    </message>
+    <message>
+        <source>the table %1 shares its definition with another</source>
+        <translation>la table %1 partage sa définition avec une autre</translation>
+    </message>
+    <message>
+        <source>%1: racepoint %2, fancier %3: a second distance %4 was left out; the first, %5, is kept.</source>
+        <translation>%1&#xa0;: lieu de lâcher %2, amateur %3&#xa0;: une deuxième distance %4 a été écartée&#xa0;; la première, %5, est conservée.</translation>
+    </message>
+    <message>
+        <source>its definition counts %1 but only %2 could be read</source>
+        <translation>sa définition compte %1, mais la lecture n&apos;en a donné que %2</translation>
+    </message>
+    <message>
+        <source>%1 row</source>
+        <translation>%1 ligne</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 lignes</translation>
+    </message>
+    <message>
+        <source>its definition counts %1 but its pages show %2</source>
+        <translation>sa définition compte %1, mais ses pages en montrent %2</translation>
+    </message>
+    <message>
+        <source>%1 ID %2</source>
+        <translation>%1 ID %2</translation>
+    </message>
+    <message>
+        <source>%1: the latitude %2 is not a coordinate; it was left empty.</source>
+        <translation>%1&#xa0;: la latitude %2 n&apos;est pas une coordonnée&#xa0;; elle a été laissée vide.</translation>
+    </message>
+    <message>
+        <source>%1: the longitude %2 is not a coordinate; it was left empty.</source>
+        <translation>%1&#xa0;: la longitude %2 n&apos;est pas une coordonnée&#xa0;; elle a été laissée vide.</translation>
+    </message>
+    <message>
+        <source>%1: the field %2 is not one of this program&apos;s; it is kept with its values.</source>
+        <translation>%1&#xa0;: le champ %2 n&apos;appartient pas à ce programme&#xa0;; il est conservé avec ses valeurs.</translation>
+    </message>
+    <message>
+        <source>%1: the fields %2 are not this program&apos;s; they are kept with their values.</source>
+        <translation>%1&#xa0;: les champs %2 n&apos;appartiennent pas à ce programme&#xa0;; ils sont conservés avec leurs valeurs.</translation>
+    </message>
+    <message>
+        <source>%1: the file has no field %2; it was added empty.</source>
+        <translation>%1&#xa0;: le fichier n&apos;a pas de champ %2&#xa0;; il a été ajouté vide.</translation>
+    </message>
+    <message>
+        <source>%1: the file has no fields %2; they were added empty.</source>
+        <translation>%1&#xa0;: le fichier n&apos;a pas les champs %2&#xa0;; ils ont été ajoutés vides.</translation>
+    </message>
+    <message>
+        <source>The table %1 is not one of this program&apos;s; it is kept as it is.</source>
+        <translation>La table %1 n&apos;appartient pas à ce programme&#xa0;; elle est conservée telle quelle.</translation>
+    </message>
+    <message>
+        <source>its list of tables: %1</source>
+        <translation>sa liste de tables&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The table %1 is linked to another file, which holds its rows; it was not converted.</source>
+        <translation>La table %1 est liée à un autre fichier, qui contient ses lignes&#xa0;; elle n&apos;a pas été convertie.</translation>
+    </message>
+    <message>
+        <source>the catalogue lists a table of that name twice</source>
+        <translation>le catalogue mentionne deux fois une table de ce nom</translation>
+    </message>
+    <message>
+        <source>the table %1: %2</source>
+        <translation>la table %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The file has no table %1; it was created empty.</source>
+        <translation>Le fichier n&apos;a pas de table %1&#xa0;; elle a été créée vide.</translation>
+    </message>
+    <message>
+        <source>The Jet file %1 cannot be converted: %2. Nothing was written and the file is unchanged.</source>
+        <translation>Le fichier Jet %1 ne peut pas être converti&#xa0;: %2. Rien n&apos;a été écrit et le fichier est inchangé.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a Jet database.</source>
+        <translation>Le fichier %1 n&apos;est pas une base de données Jet.</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists; the converted database is only written to a new file.</source>
+        <translation>Le fichier %1 existe déjà&#xa0;; la base de données convertie n&apos;est écrite que dans un nouveau fichier.</translation>
+    </message>
+    <message>
+        <source>The converted database cannot be written as %1: %2</source>
+        <translation>La base de données convertie ne peut pas être écrite sous %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>it is not whole (its length is not a number of pages; the file was cut off)</source>
+        <translation>il est incomplet (sa longueur n&apos;est pas un nombre entier de pages&#xa0;; le fichier a été tronqué)</translation>
+    </message>
+    <message>
+        <source>it is in the later ACE format and the Jet reader cannot open it; save it from Access as an .mdb file and convert that</source>
+        <translation>il est au format ACE plus récent, que le lecteur Jet ne peut pas ouvrir&#xa0;; enregistrez-le depuis Access comme fichier .mdb et convertissez celui-ci</translation>
+    </message>
+    <message>
+        <source>the Jet reader cannot open it</source>
+        <translation>le lecteur Jet ne peut pas l&apos;ouvrir</translation>
+    </message>
+    <message>
+        <source>%1 (the file is damaged, or it is in a later ACE format the Jet reader does not know; saved from Access as an .mdb file it can be converted)</source>
+        <translation>%1 (le fichier est endommagé, ou il est dans un format ACE plus récent que le lecteur Jet ne connaît pas&#xa0;; enregistré depuis Access comme fichier .mdb, il peut être converti)</translation>
+    </message>
+    <message>
+        <source>%1 (the file is damaged)</source>
+        <translation>%1 (le fichier est endommagé)</translation>
+    </message>
+    <message>
+        <source>reading it took longer than %1 seconds, which a sound file of its size never does</source>
+        <translation>sa lecture a duré plus de %1 secondes, ce qui n&apos;arrive jamais avec un fichier sain de cette taille</translation>
+    </message>
+    <message>
+        <source>the Jet reader broke down on it (%1), or it needed more than %2 of memory</source>
+        <translation>le lecteur Jet a échoué sur ce fichier (%1), ou il lui a fallu plus de %2 de mémoire</translation>
+    </message>
+    <message>
+        <source>the Jet reader broke down on it, or it needed more than %1 of memory</source>
+        <translation>le lecteur Jet a échoué sur ce fichier, ou il lui a fallu plus de %1 de mémoire</translation>
+    </message>
+    <message>
+        <source>reading it needed more than %1 of memory</source>
+        <translation>sa lecture a demandé plus de %1 de mémoire</translation>
+    </message>
+    <message>
+        <source>the conversion gave no account of what it did</source>
+        <translation>la conversion n&apos;a pas rendu compte de ce qu&apos;elle a fait</translation>
+    </message>
+    <message>
+        <source>The Jet file %1 cannot be converted: it would be kept as %2, and that file already exists. Nothing was changed.</source>
+        <translation>Le fichier Jet %1 ne peut pas être converti&#xa0;: il serait conservé sous %2, et ce fichier existe déjà. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>The Jet file %1 cannot be renamed to %2: %3. Nothing was changed.</source>
+        <translation>Le fichier Jet %1 ne peut pas être renommé en %2&#xa0;: %3. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>The converted database cannot take the name %1: %2. Nothing was changed.</source>
+        <translation>La base de données convertie ne peut pas prendre le nom %1&#xa0;: %2. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>%1: %2
+</source>
+        <translation>%1&#xa0;: %2
+</translation>
+    </message>
+    <message>
+        <source>Nothing was changed on the way.
+</source>
+        <translation>Rien n&apos;a été modifié en cours de route.
+</translation>
+    </message>
+    <message>
+        <source>This file holds none of the club tables (Fancier, Racepoints, Races, Clocks)</source>
+        <translation>Ce fichier ne contient aucune des tables de la société (Fancier, Racepoints, Races, Clocks)</translation>
+    </message>
+</context>
+<context>
+    <name>Live</name>
+    <message>
+        <source>No races yet.</source>
+        <translation>Pas encore de concours.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Concours</translation>
+    </message>
+    <message>
+        <source>Racepoint</source>
+        <translation>Lieu de lâcher</translation>
+    </message>
+    <message>
+        <source>Entered</source>
+        <translation>Enlogés</translation>
+    </message>
+    <message>
+        <source>Clocked</source>
+        <translation>Constatés</translation>
+    </message>
+    <message>
+        <source>Processed</source>
+        <translation>Traité</translation>
+    </message>
+    <message>
+        <source>Race %1</source>
+        <translation>Concours %1</translation>
+    </message>
+    <message>
+        <source>Live results</source>
+        <translation>Résultats en direct</translation>
+    </message>
+    <message>
+        <source>The season&apos;s races, the latest first.</source>
+        <translation>Les concours de la saison, le plus récent en premier.</translation>
+    </message>
+    <message>
+        <source>%1 entered</source>
+        <translation>%1 enlogés</translation>
+    </message>
+    <message>
+        <source>%1 clocked</source>
+        <translation>%1 constatés</translation>
+    </message>
+    <message>
+        <source>Fancier or ring</source>
+        <translation>Amateur ou bague</translation>
+    </message>
+    <message>
+        <source>processed</source>
+        <translation>traité</translation>
+    </message>
+    <message>
+        <source>All races</source>
+        <translation>Tous les concours</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Cat</source>
+        <translation>Cat.</translation>
+    </message>
+    <message>
+        <source>Fancier</source>
+        <translation>Amateur</translation>
+    </message>
+    <message>
+        <source>Club</source>
+        <translation>Société</translation>
+    </message>
+    <message>
+        <source>Ring</source>
+        <translation>Bague</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Flying time</source>
+        <translation>Temps de vol</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>No clockings yet.</source>
+        <translation>Pas encore de constatations.</translation>
+    </message>
+    <message>
+        <source>%1 - Live results</source>
+        <translation>%1 - Résultats en direct</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Introuvable</translation>
+    </message>
+    <message>
+        <source>There is nothing at this address.</source>
+        <translation>Il n&apos;y a rien à cette adresse.</translation>
+    </message>
+    <message>
+        <source>All birds</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Old</source>
+        <translation>Vieux</translation>
+    </message>
+    <message>
+        <source>Yearlings</source>
+        <translation>Yearlings</translation>
+    </message>
+    <message>
+        <source>Young</source>
+        <translation>Jeunes</translation>
+    </message>
+    <message>
+        <source>Females</source>
+        <translation>Femelles</translation>
+    </message>
+    <message>
+        <source>Cannot serve on %1:%2: the address is in use or not one of this machine&apos;s.</source>
+        <translation>Impossible de publier sur %1:%2&#xa0;: l&apos;adresse est occupée ou n&apos;appartient pas à cette machine.</translation>
+    </message>
+</context>
+<context>
+    <name>Masterdata</name>
+    <message>
+        <source>Invalid Race Date entered (6 digits required) !</source>
+        <translation>Date du concours non valable (6 chiffres requis)&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Race Date</source>
+        <translation>Date du concours</translation>
+    </message>
+    <message>
+        <source>Invalid racetime entered (4 digits required) !</source>
+        <translation>Heure du lâcher non valable (4 chiffres requis)&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Race Time</source>
+        <translation>Heure du lâcher</translation>
+    </message>
+    <message>
+        <source>Invalid Over Night entered (6 digits required or &apos;000000&apos;) !</source>
+        <translation>Neutralisation de nuit non valable (6 chiffres requis ou &apos;000000&apos;)&#xa0;!</translation>
+    </message>
+    <message>
+        <source> (Old Birds)</source>
+        <translation> (Vieux)</translation>
+    </message>
+    <message>
+        <source>Old Birds</source>
+        <translation>Vieux</translation>
+    </message>
+    <message>
+        <source> (Yearlings)</source>
+        <translation> (Yearlings)</translation>
+    </message>
+    <message>
+        <source> (Females)</source>
+        <translation> (Femelles)</translation>
+    </message>
+    <message>
+        <source>Yearling birds</source>
+        <translation>Yearlings</translation>
+    </message>
+    <message>
+        <source> (Young Birds)</source>
+        <translation> (Jeunes)</translation>
+    </message>
+    <message>
+        <source>Youngsters</source>
+        <translation>Jeunes</translation>
+    </message>
+    <message>
+        <source>Female Birds</source>
+        <translation>Femelles</translation>
+    </message>
+    <message>
+        <source> (All Birds)</source>
+        <translation> (Tous)</translation>
+    </message>
+    <message>
+        <source>%1: the stored latitude %2 is not a coordinate; it counts as unknown.</source>
+        <translation>%1&#xa0;: la latitude enregistrée %2 n&apos;est pas une coordonnée&#xa0;; elle compte comme inconnue.</translation>
+    </message>
+    <message>
+        <source>%1: the stored longitude %2 is not a coordinate; it counts as unknown.</source>
+        <translation>%1&#xa0;: la longitude enregistrée %2 n&apos;est pas une coordonnée&#xa0;; elle compte comme inconnue.</translation>
+    </message>
+    <message>
+        <source>%1 %2 (ID %3)</source>
+        <translation>%1 %2 (ID %3)</translation>
+    </message>
+    <message>
+        <source>%1 %2 [%3]</source>
+        <translation>%1 %2 [%3]</translation>
+    </message>
+    <message>
+        <source>Fancier</source>
+        <translation>Amateur</translation>
+    </message>
+    <message>
+        <source>Racepoint</source>
+        <translation>Lieu de lâcher</translation>
+    </message>
+    <message>
+        <source>%1 typed distance differs from the computed one by more than 1 m:
+</source>
+        <translation>%1 distance introduite diffère de la distance calculée de plus de 1 m&#xa0;:
+</translation>
+    </message>
+    <message>
+        <source>%1 typed distances differ from the computed ones by more than 1 m:
+</source>
+        <translation>%1 distances introduites diffèrent des distances calculées de plus de 1 m&#xa0;:
+</translation>
+    </message>
+    <message>
+        <source>... and %1 more
+</source>
+        <translation>... et %1 autres
+</translation>
+    </message>
+    <message>
+        <source>
+Replace it with the computed distance?</source>
+        <translation>
+La remplacer par la distance calculée&#xa0;?</translation>
+    </message>
+    <message>
+        <source>
+Replace them with the computed distances?</source>
+        <translation>
+Les remplacer par les distances calculées&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Distances computed from coordinates
+Added: %1
+Kept: %2
+Replaced: %3
+Unchanged: %4
+Skipped (no coordinates): %5
+</source>
+        <translation>Distances calculées à partir des coordonnées
+Ajoutées&#xa0;: %1
+Conservées&#xa0;: %2
+Remplacées&#xa0;: %3
+Inchangées&#xa0;: %4
+Ignorées (sans coordonnées)&#xa0;: %5
+</translation>
+    </message>
+    <message>
+        <source>Replaced, the stored distance differed by more than 1 m:
+</source>
+        <translation>Remplacées, la distance enregistrée différait de plus de 1 m&#xa0;:
+</translation>
+    </message>
+    <message>
+        <source>Kept, the stored distance differs by more than 1 m:
+</source>
+        <translation>Conservées, la distance enregistrée diffère de plus de 1 m&#xa0;:
+</translation>
+    </message>
+    <message>
+        <source>%1 [%2] - %3: stored %4 m, computed %5 m</source>
+        <translation>%1 [%2] - %3&#xa0;: enregistrée %4 m, calculée %5 m</translation>
+    </message>
+    <message>
+        <source>Fancier: %1 (%2)</source>
+        <translation>Amateur&#xa0;: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Fancier: %1</source>
+        <translation>Amateur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Racepoint: %1</source>
+        <translation>Lieu de lâcher&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1, racepoint: %2</source>
+        <translation>%1, lieu de lâcher&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>No distace entered !</source>
+        <translation>Aucune distance introduite&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>No Licence number entered !</source>
+        <translation>Aucun numéro de licence introduit&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The licence already exists in the database !</source>
+        <translation>Cette licence existe déjà dans la base de données&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Licence</translation>
+    </message>
+    <message>
+        <source>Settings: club, province and the report titles</source>
+        <translation>Paramètres&#xa0;: société, province et titres des rapports</translation>
+    </message>
+    <message>
+        <source>Settings are under Tools</source>
+        <translation>Les paramètres se trouvent sous Outils</translation>
+    </message>
+    <message>
+        <source>Fanciers</source>
+        <translation>Amateurs</translation>
+    </message>
+    <message>
+        <source>Racepoints</source>
+        <translation>Lieux de lâcher</translation>
+    </message>
+    <message>
+        <source>Distances from the lofts to the racepoints</source>
+        <translation>Distances des colombiers aux lieux de lâcher</translation>
+    </message>
+    <message>
+        <source>Distances</source>
+        <translation>Distances</translation>
+    </message>
+    <message>
+        <source>Races</source>
+        <translation>Concours</translation>
+    </message>
+    <message>
+        <source>There is no racepoint with the id %1 !</source>
+        <translation>Il n&apos;y a pas de lieu de lâcher avec l&apos;identifiant %1&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The racepoint [%1] cannot be removed !</source>
+        <translation>Le lieu de lâcher [%1] ne peut pas être supprimé&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Remove the racepoint [%1] from the database ?
+No loft distances go with it.</source>
+        <translation>Supprimer le lieu de lâcher [%1] de la base de données&#xa0;?
+Aucune distance de colombier n&apos;est supprimée avec lui.</translation>
+    </message>
+    <message>
+        <source>Remove the racepoint [%1] from the database ?
+%2 loft distance goes with it.</source>
+        <translation>Supprimer le lieu de lâcher [%1] de la base de données&#xa0;?
+%2 distance de colombier est supprimée avec lui.</translation>
+    </message>
+    <message>
+        <source>Remove the racepoint [%1] from the database ?
+%2 loft distances go with it.</source>
+        <translation>Supprimer le lieu de lâcher [%1] de la base de données&#xa0;?
+%2 distances de colombier sont supprimées avec lui.</translation>
+    </message>
+    <message>
+        <source>The racepoint [%1] cannot be removed: %2 race is released from it, and its clockings would lose their distances.%3</source>
+        <translation>Le lieu de lâcher [%1] ne peut pas être supprimé&#xa0;: %2 concours y est lâché, et ses constatations perdraient leur distance.%3</translation>
+    </message>
+    <message>
+        <source>The racepoint [%1] cannot be removed: %2 races are released from it, and their clockings would lose their distances.%3</source>
+        <translation>Le lieu de lâcher [%1] ne peut pas être supprimé&#xa0;: %2 concours y sont lâchés, et leurs constatations perdraient leur distance.%3</translation>
+    </message>
+    <message>
+        <source>No racepoint name entered !</source>
+        <translation>Aucun nom de lieu de lâcher introduit&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Basketing Date</source>
+        <translation>Date d&apos;enlogement</translation>
+    </message>
+    <message>
+        <source>Invalid basketing date entered (6 digits required) !</source>
+        <translation>Date d&apos;enlogement non valable (6 chiffres requis)&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The racepoint %1 does not exist in the database !</source>
+        <translation>Le lieu de lâcher %1 n&apos;existe pas dans la base de données&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Race Point</source>
+        <translation>Lieu de lâcher</translation>
+    </message>
+    <message>
+        <source>Delete race</source>
+        <translation>Supprimer le concours</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the selected race from the database ?
+
+(All pigeons entered will be removed as well !)</source>
+        <translation>Voulez-vous supprimer le concours sélectionné de la base de données&#xa0;?
+
+(Tous les pigeons enlogés seront également supprimés&#xa0;!)</translation>
+    </message>
+</context>
+<context>
+    <name>Processing</name>
+    <message>
+        <source>Check Arrival Date or Date of Departure</source>
+        <translation>Vérifiez la date d&apos;arrivée ou la date du lâcher</translation>
+    </message>
+    <message>
+        <source>No Race selected</source>
+        <translation>Aucun concours sélectionné</translation>
+    </message>
+    <message>
+        <source>%1 birds cannot be stored as the number basketed: it must lie between 0 and %2.</source>
+        <translation>%1 pigeons ne peuvent pas être enregistrés comme nombre d&apos;enlogés&#xa0;: ce nombre doit être compris entre 0 et %2.</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> et %1 autres</translation>
+    </message>
+    <message>
+        <source>%1 clocking could not be computed (ID %2): a date or time is not valid or lies before the release. Its velocity is set to 0.</source>
+        <translation>%1 constatation n&apos;a pas pu être calculée (ID %2)&#xa0;: une date ou une heure n&apos;est pas valable ou précède le lâcher. Sa vitesse est mise à 0.</translation>
+    </message>
+    <message>
+        <source>%1 clockings could not be computed (IDs %2): a date or time is not valid or lies before the release. Their velocity is set to 0.</source>
+        <translation>%1 constatations n&apos;ont pas pu être calculées (ID %2)&#xa0;: une date ou une heure n&apos;est pas valable ou précède le lâcher. Leur vitesse est mise à 0.</translation>
+    </message>
+    <message>
+        <source>%1, ring %2</source>
+        <translation>%1, bague %2</translation>
+    </message>
+    <message>
+        <source>%1 clocking has no distance: its fancier has no distance from the race&apos;s racepoint (%2). Its distance and velocity are 0 until the distance is entered and the race recalculated.</source>
+        <translation>%1 constatation n&apos;a pas de distance&#xa0;: son amateur n&apos;a pas de distance depuis le lieu de lâcher du concours (%2). Sa distance et sa vitesse restent à 0 jusqu&apos;à ce que la distance soit introduite et le concours recalculé.</translation>
+    </message>
+    <message>
+        <source>%1 clockings have no distance: their fanciers have no distance from the race&apos;s racepoint (%2). Their distance and velocity are 0 until the distance is entered and the race recalculated.</source>
+        <translation>%1 constatations n&apos;ont pas de distance&#xa0;: leurs amateurs n&apos;ont pas de distance depuis le lieu de lâcher du concours (%2). Leur distance et leur vitesse restent à 0 jusqu&apos;à ce que la distance soit introduite et le concours recalculé.</translation>
+    </message>
+    <message>
+        <source>%1 failed and nothing was changed.
+%2</source>
+        <translation>L&apos;action «&#xa0;%1&#xa0;» a échoué et rien n&apos;a été modifié.
+%2</translation>
+    </message>
+    <message>
+        <source>Delete Race</source>
+        <translation>Supprimer le concours</translation>
+    </message>
+    <message>
+        <source>Undo Result Processing</source>
+        <translation>Annuler le traitement du résultat</translation>
+    </message>
+    <message>
+        <source>Restore Race</source>
+        <translation>Restaurer le concours</translation>
+    </message>
+    <message>
+        <source>Delete Pigeon Table</source>
+        <translation>Supprimer la table des pigeons</translation>
+    </message>
+    <message>
+        <source>Undo all Result Processing</source>
+        <translation>Annuler tout le traitement des résultats</translation>
+    </message>
+    <message>
+        <source>Remove all race files</source>
+        <translation>Supprimer toutes les données des concours</translation>
+    </message>
+    <message>
+        <source>the copy did not complete (%1)</source>
+        <translation>la copie n&apos;a pas abouti (%1)</translation>
+    </message>
+    <message>
+        <source>The backup could not be written to %1.
+%2</source>
+        <translation>La sauvegarde n&apos;a pas pu être écrite dans %1.
+%2</translation>
+    </message>
+    <message>
+        <source>No Settings available !</source>
+        <translation>Aucun paramètre disponible&#xa0;!</translation>
+    </message>
+    <message>
+        <source>RS 485</source>
+        <translation>RS 485</translation>
+    </message>
+    <message>
+        <source>No communication port chosen in the settings (COM 1 to COM 4) !</source>
+        <translation>Aucun port de communication choisi dans les paramètres (COM 1 à COM 4)&#xa0;!</translation>
+    </message>
+    <message>
+        <source>No Driver Found !</source>
+        <translation>Aucun pilote trouvé&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Overnight Corrections</source>
+        <translation>Corrections de nuit</translation>
+    </message>
+    <message>
+        <source>No Settings in the database !</source>
+        <translation>Aucun paramètre dans la base de données&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>No points can be calculated: the prize percentage (the first two characters of &quot;Validation&quot; in the settings, now &quot;%1&quot;) must be a number above 0.</source>
+        <translation>Aucun point ne peut être calculé&#xa0;: le pourcentage de prix (les deux premiers caractères de «&#xa0;Validation&#xa0;» dans les paramètres, actuellement «&#xa0;%1&#xa0;») doit être un nombre supérieur à 0.</translation>
+    </message>
+    <message>
+        <source>There is no race %1 in the database.</source>
+        <translation>Il n&apos;y a pas de concours %1 dans la base de données.</translation>
+    </message>
+    <message>
+        <source>Calculate points</source>
+        <translation>Calculer les points</translation>
+    </message>
+    <message>
+        <source>Race already processed</source>
+        <translation>Concours déjà traité</translation>
+    </message>
+    <message>
+        <source>Process Result</source>
+        <translation>Traiter le résultat</translation>
+    </message>
+    <message>
+        <source>Archive Race</source>
+        <translation>Archiver le concours</translation>
+    </message>
+    <message>
+        <source>The race could not be archived: not every row was copied. Nothing was changed.</source>
+        <translation>Le concours n&apos;a pas pu être archivé&#xa0;: toutes les lignes n&apos;ont pas été copiées. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>No Pigeons for this category !</source>
+        <translation>Aucun pigeon pour cette catégorie&#xa0;!</translation>
+    </message>
+    <message>
+        <source>General error in the Pigeon-Table !!</source>
+        <translation>Erreur générale dans la table des pigeons&#xa0;!!</translation>
+    </message>
+</context>
+<context>
+    <name>Readout</name>
+    <message>
+        <source>No Race entered</source>
+        <translation>Aucun concours indiqué</translation>
+    </message>
+    <message>
+        <source>No race selected</source>
+        <translation>Aucun concours sélectionné</translation>
+    </message>
+    <message>
+        <source>No valid set date in this clock race: &quot;%1&quot;</source>
+        <translation>Pas de date de mise à l&apos;heure valable dans ce concours du constateur&#xa0;: «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>No valid set time in this clock race: &quot;%1&quot;</source>
+        <translation>Pas d&apos;heure de mise à l&apos;heure valable dans ce concours du constateur&#xa0;: «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>No valid READOUT date in this clock race: &quot;%1&quot;</source>
+        <translation>Pas de date de LECTURE valable dans ce concours du constateur&#xa0;: «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>No valid READOUT time in this clock race: &quot;%1&quot;</source>
+        <translation>Pas d&apos;heure de LECTURE valable dans ce concours du constateur&#xa0;: «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>No valid clock time at the READOUT in this clock race: &quot;%1&quot;</source>
+        <translation>Pas d&apos;heure du constateur valable à la LECTURE dans ce concours du constateur&#xa0;: «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>No READOUT for this clock !</source>
+        <translation>Pas de LECTURE pour ce constateur&#xa0;!</translation>
+    </message>
+    <message>
+        <source>READOUT before Departure time</source>
+        <translation>LECTURE avant l&apos;heure du lâcher</translation>
+    </message>
+    <message>
+        <source>No READOUT for this race found, make one first</source>
+        <translation>Aucune LECTURE trouvée pour ce concours, faites-en d&apos;abord une</translation>
+    </message>
+    <message>
+        <source>Clocking time before Departure time for pigeon %1</source>
+        <translation>Heure de constatation avant l&apos;heure du lâcher pour le pigeon %1</translation>
+    </message>
+    <message>
+        <source>No valid (clock) data in this clock !</source>
+        <translation>Pas de données (constateur) valables dans ce constateur&#xa0;!</translation>
+    </message>
+    <message>
+        <source>No valid (fancier) data in this clock !</source>
+        <translation>Pas de données (amateur) valables dans ce constateur&#xa0;!</translation>
+    </message>
+    <message>
+        <source>No valid (timer)data in this clock !</source>
+        <translation>Pas de données (horloge) valables dans ce constateur&#xa0;!</translation>
+    </message>
+    <message>
+        <source>No valid (pigeon)data in this clock !</source>
+        <translation>Pas de données (pigeon) valables dans ce constateur&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Clock already loaded</source>
+        <translation>Constateur déjà chargé</translation>
+    </message>
+</context>
+<context>
+    <name>Reports</name>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 pigeons entered in the race, last update : %4</source>
+        <translation>%1 %2 %3 pigeons enlogés dans le concours, dernière mise à jour&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source>Freed at : %1:%2</source>
+        <translation>Lâcher à&#xa0;: %1:%2</translation>
+    </message>
+    <message>
+        <source>Pl. Fancier              Fan.ID   Club Prov Ring            Distance Brd Coef.Day A. F. T.    Speed</source>
+        <extracomment>The captions over the page&apos;s fixed-width columns: each keeps its column&apos;s width.</extracomment>
+        <translation>Pl. Amateur              Licence  Soc. Prov Bague           Distance Eng Coef. Jr Temps vol Vitesse</translation>
+    </message>
+    <message>
+        <source>Ace - Pigeon Calculation : %1</source>
+        <translation>Calcul as-pigeon&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Total Birds : %1</source>
+        <translation>Total pigeons&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Pos</source>
+        <translation>Pl.</translation>
+    </message>
+    <message>
+        <source>Breeder</source>
+        <translation>Amateur</translation>
+    </message>
+    <message>
+        <source>ID-Fancier</source>
+        <translation>ID-Amateur</translation>
+    </message>
+    <message>
+        <source>Bird</source>
+        <translation>Pigeon</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Prix</translation>
+    </message>
+    <message>
+        <source>Coëfficient</source>
+        <translation>Coefficient</translation>
+    </message>
+    <message>
+        <source>Ace Pigeons</source>
+        <translation>As-pigeons</translation>
+    </message>
+    <message>
+        <source>Championship - Calculation : %1</source>
+        <translation>Calcul du championnat&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Total Fanciers : %1</source>
+        <translation>Total amateurs&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Birds</source>
+        <translation>Pigeons</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Championship</source>
+        <translation>Championnat</translation>
+    </message>
+    <message>
+        <source>Page : %1</source>
+        <translation>Page&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No Settings in the database !</source>
+        <translation>Aucun paramètre dans la base de données&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Prov</source>
+        <translation>Prov</translation>
+    </message>
+    <message>
+        <source>Club</source>
+        <translation>Soc.</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Bas</source>
+        <translation>Eng</translation>
+    </message>
+    <message>
+        <source>Coef.</source>
+        <translation>Coef.</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jr</translation>
+    </message>
+    <message>
+        <source>A.F.T.</source>
+        <translation>T. vol</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>No Race selected</source>
+        <translation>Aucun concours sélectionné</translation>
+    </message>
+    <message>
+        <source>The number of participants isn&apos;t entered !</source>
+        <translation>Le nombre de participants n&apos;est pas introduit&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Race result</source>
+        <translation>Résultat du concours</translation>
+    </message>
+    <message>
+        <source>No category chosen: the number of participants is kept per category. Choose Old Birds, Yearlings, Young Birds or All Birds !</source>
+        <translation>Aucune catégorie choisie&#xa0;: le nombre de participants est tenu par catégorie. Choisissez Vieux, Yearlings, Jeunes ou Tous&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>Snapshots</name>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 ne peut pas être ouvert&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>read error: %1</source>
+        <translation>erreur de lecture&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>write error: %1</source>
+        <translation>erreur d&apos;écriture&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>compression failed: %1</source>
+        <translation>la compression a échoué&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>compression failed: out of memory</source>
+        <translation>la compression a échoué&#xa0;: mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>the copy changed while it was compressed</source>
+        <translation>la copie a changé pendant sa compression</translation>
+    </message>
+    <message>
+        <source>it does not start as a snapshot of this program does.</source>
+        <translation>il ne commence pas comme le fait un instantané de ce programme.</translation>
+    </message>
+    <message>
+        <source>it unpacks to %1 bytes, and there is room for %2.</source>
+        <translation>il se décompresse en %1 octets, et la place disponible est de %2.</translation>
+    </message>
+    <message>
+        <source>unpacking failed: out of memory</source>
+        <translation>la décompression a échoué&#xa0;: mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>it carries data after its end.</source>
+        <translation>il contient des données après sa fin.</translation>
+    </message>
+    <message>
+        <source>its compressed data are damaged (%1).</source>
+        <translation>ses données compressées sont endommagées (%1).</translation>
+    </message>
+    <message>
+        <source>it unpacks to more than it recorded.</source>
+        <translation>il se décompresse en plus de données qu&apos;il n&apos;en a enregistré.</translation>
+    </message>
+    <message>
+        <source>the file ends early: it was cut short.</source>
+        <translation>le fichier se termine trop tôt&#xa0;: il a été tronqué.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the snapshot that keeps a way back could not be written to %1, and without it the action does not run.
+%2</source>
+        <translation>Rien n&apos;a été modifié&#xa0;: l&apos;instantané qui permet de revenir en arrière n&apos;a pas pu être écrit dans %1, et sans lui l&apos;action ne s&apos;exécute pas.
+%2</translation>
+    </message>
+    <message>
+        <source>the copy did not complete (%1)</source>
+        <translation>la copie n&apos;a pas abouti (%1)</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder.</source>
+        <translation>%1 est un fichier, pas un dossier.</translation>
+    </message>
+    <message>
+        <source>The snapshot of %1 (%2, %3) was dropped to keep the snapshots within their budget of %4.</source>
+        <translation>L&apos;instantané du %1 (%2, %3) a été supprimé pour que les instantanés restent dans l&apos;espace de %4 qui leur est alloué.</translation>
+    </message>
+    <message>
+        <source>The snapshot &quot;%1&quot; is damaged and cannot be restored; the database was left as it is.
+%2</source>
+        <translation>L&apos;instantané «&#xa0;%1&#xa0;» est endommagé et ne peut pas être restauré&#xa0;; la base de données a été laissée telle quelle.
+%2</translation>
+    </message>
+    <message>
+        <source>The snapshot &quot;%1&quot; cannot be restored: it has no table &apos;%2&apos;.</source>
+        <translation>L&apos;instantané «&#xa0;%1&#xa0;» ne peut pas être restauré&#xa0;: il n&apos;a pas de table &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>The number of snapshots kept must be 1 to %1 !</source>
+        <translation>Le nombre d&apos;instantanés conservés doit être compris entre 1 et %1&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The number of days with snapshots kept must be 0 to %1 !</source>
+        <translation>Le nombre de jours dont les instantanés sont conservés doit être compris entre 0 et %1&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The size budget of the snapshots must be 1 to %1 MB, or automatic !</source>
+        <translation>L&apos;espace alloué aux instantanés doit être compris entre 1 et %1 MB, ou automatique&#xa0;!</translation>
+    </message>
+    <message>
+        <source>%1 snapshot, %2 of the %3 budget</source>
+        <translation>%1 instantané, %2 sur les %3 alloués</translation>
+    </message>
+    <message>
+        <source>%1 snapshots, %2 of the %3 budget</source>
+        <translation>%1 instantanés, %2 sur les %3 alloués</translation>
+    </message>
+    <message>
+        <source>%1 snapshot, %2 of the %3 budget (twice the database&apos;s size)</source>
+        <translation>%1 instantané, %2 sur les %3 alloués (deux fois la taille de la base de données)</translation>
+    </message>
+    <message>
+        <source>%1 snapshots, %2 of the %3 budget (twice the database&apos;s size)</source>
+        <translation>%1 instantanés, %2 sur les %3 alloués (deux fois la taille de la base de données)</translation>
+    </message>
+    <message>
+        <source>The snapshot &quot;%1&quot; was taken of the database %2, not of %3: it is not restored.</source>
+        <translation>L&apos;instantané «&#xa0;%1&#xa0;» a été pris de la base de données %2, et non de %3&#xa0;: il n&apos;est pas restauré.</translation>
+    </message>
+    <message>
+        <source>The snapshot &quot;%1&quot; cannot be told to be of this database (%2): it is not restored.</source>
+        <translation>Rien n&apos;indique que l&apos;instantané «&#xa0;%1&#xa0;» provient de cette base de données (%2)&#xa0;: il n&apos;est pas restauré.</translation>
+    </message>
+    <message>
+        <source>There is no snapshot named &quot;%1&quot;.</source>
+        <translation>Il n&apos;y a pas d&apos;instantané nommé «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The snapshot &quot;%1&quot; is damaged and cannot be restored: %2 The database was left as it is.</source>
+        <translation>L&apos;instantané «&#xa0;%1&#xa0;» est endommagé et ne peut pas être restauré&#xa0;: %2 La base de données a été laissée telle quelle.</translation>
+    </message>
+    <message>
+        <source>The snapshot &quot;%1&quot; cannot be restored: it could not be unpacked to be checked. The database was left as it is.
+%2</source>
+        <translation>L&apos;instantané «&#xa0;%1&#xa0;» ne peut pas être restauré&#xa0;: il n&apos;a pas pu être décompressé pour être vérifié. La base de données a été laissée telle quelle.
+%2</translation>
+    </message>
+    <message>
+        <source>The snapshot &quot;%1&quot; could not be restored; the database was kept as it was.
+%2</source>
+        <translation>L&apos;instantané «&#xa0;%1&#xa0;» n&apos;a pas pu être restauré&#xa0;; la base de données est restée telle qu&apos;elle était.
+%2</translation>
     </message>
 </context>
 <context>
@@ -1015,16 +2544,16 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>FILE</translation>
     </message>
     <message>
-        <source>A database file to open (the same as --database).</source>
-        <translation>Un fichier de base de données à ouvrir (comme --database).</translation>
-    </message>
-    <message>
         <source>[FILE]</source>
         <translation>[FILE]</translation>
     </message>
     <message>
         <source>zephra: give one database file, either as FILE or with --database</source>
         <translation>zephra&#xa0;: donnez un seul fichier de base de données, soit comme FILE, soit avec --database</translation>
+    </message>
+    <message>
+        <source>A database file to open (the same as --database), or a race data file (.rdt) to import into the database in use.</source>
+        <translation>Un fichier de base de données à ouvrir (comme --database), ou un fichier de concours (.rdt) à importer dans la base de données utilisée.</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +2624,187 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>zephra::gui::MainWindow</name>
+    <message>
+        <source>Open Database</source>
+        <translation>Ouvrir une base de données</translation>
+    </message>
+    <message>
+        <source>Databases (*.mdb *.db);;All files (*)</source>
+        <translation>Bases de données (*.mdb *.db);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>New Database</source>
+        <translation>Nouvelle base de données</translation>
+    </message>
+    <message>
+        <source>Convert Jet Database</source>
+        <translation>Convertir une base de données Jet</translation>
+    </message>
+    <message>
+        <source>Jet databases (*.mdb);;All files (*)</source>
+        <translation>Bases de données Jet (*.mdb);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;New database…</source>
+        <translation>&amp;Nouvelle base de données…</translation>
+    </message>
+    <message>
+        <source>&amp;Open database…</source>
+        <translation>&amp;Ouvrir une base de données…</translation>
+    </message>
+    <message>
+        <source>&amp;Recent databases</source>
+        <translation>Bases de données &amp;récentes</translation>
+    </message>
+    <message>
+        <source>&amp;Convert Jet database…</source>
+        <translation>&amp;Convertir une base de données Jet…</translation>
+    </message>
+    <message>
+        <source>Make a &amp;backup…</source>
+        <translation>Faire une &amp;sauvegarde…</translation>
+    </message>
+    <message>
+        <source>&amp;Snapshots…</source>
+        <translation>&amp;Instantanés…</translation>
+    </message>
+    <message>
+        <source>&amp;Print result…</source>
+        <translation>Im&amp;primer le résultat…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Race</source>
+        <translation>&amp;Concours</translation>
+    </message>
+    <message>
+        <source>&amp;Clocking</source>
+        <translation>&amp;Constatation</translation>
+    </message>
+    <message>
+        <source>Clock &amp;read-out</source>
+        <translation>&amp;Lecture du constateur</translation>
+    </message>
+    <message>
+        <source>&amp;Export race data…</source>
+        <translation>&amp;Exporter les données du concours…</translation>
+    </message>
+    <message>
+        <source>&amp;Import race data…</source>
+        <translation>&amp;Importer des données de concours…</translation>
+    </message>
+    <message>
+        <source>&amp;HTML page…</source>
+        <translation>Page &amp;HTML…</translation>
+    </message>
+    <message>
+        <source>&amp;Live results on the network…</source>
+        <translation>Résultats en direct sur le &amp;réseau…</translation>
+    </message>
+    <message>
+        <source>&amp;Data</source>
+        <translation>&amp;Données</translation>
+    </message>
+    <message>
+        <source>&amp;Fanciers</source>
+        <translation>&amp;Amateurs</translation>
+    </message>
+    <message>
+        <source>Race&amp;points</source>
+        <translation>&amp;Lieux de lâcher</translation>
+    </message>
+    <message>
+        <source>&amp;Distances</source>
+        <translation>&amp;Distances</translation>
+    </message>
+    <message>
+        <source>&amp;Races</source>
+        <translation>&amp;Concours</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Paramètres</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Outils</translation>
+    </message>
+    <message>
+        <source>&amp;Tools screen</source>
+        <translation>Écran des &amp;outils</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;About Zephra</source>
+        <translation>À &amp;propos de Zephra</translation>
+    </message>
+    <message>
+        <source>Race: %1</source>
+        <translation>Concours&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Database: %1</source>
+        <translation>Base de données&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>Ouvert&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>There is no database at %1.</source>
+        <translation>Il n&apos;y a pas de base de données à l&apos;emplacement %1.</translation>
+    </message>
+    <message>
+        <source>%1 is no Jet database; it needs no conversion.</source>
+        <translation>%1 n&apos;est pas une base de données Jet&#xa0;; aucune conversion n&apos;est nécessaire.</translation>
+    </message>
+    <message>
+        <source>Snapshot restored</source>
+        <translation>Instantané restauré</translation>
+    </message>
+    <message>
+        <source>Zephra %1
+
+Race calculator for pigeon-racing clubs and federations.
+
+Licence: GPL-3.0-or-later
+Database: %2
+
+Qt %3, SQLite %4</source>
+        <translation>Zephra %1
+
+Calcul des concours pour les sociétés et fédérations colombophiles.
+
+Licence&#xa0;: GPL-3.0-or-later
+Base de données&#xa0;: %2
+
+Qt %3, SQLite %4</translation>
+    </message>
+    <message>
+        <source>About Zephra</source>
+        <translation>À propos de Zephra</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2</source>
+        <translation>&amp;%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>zephra::gui::OvernightDialog</name>
     <message>
         <source>none</source>
@@ -1147,6 +2857,25 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>The new language applies when Zephra is started again.</source>
         <translation>La nouvelle langue s&apos;appliquera au prochain démarrage de Zephra.</translation>
+    </message>
+</context>
+<context>
+    <name>zephra::gui::ToolsScreen</name>
+    <message>
+        <source>%1: done for %2</source>
+        <translation>%1&#xa0;: fait pour %2</translation>
+    </message>
+    <message>
+        <source>%1: done</source>
+        <translation>%1&#xa0;: terminé</translation>
+    </message>
+    <message>
+        <source>Backup written to %1</source>
+        <translation>Sauvegarde écrite dans %1</translation>
+    </message>
+    <message>
+        <source>Snapshot restored</source>
+        <translation>Instantané restauré</translation>
     </message>
 </context>
 </TS>
