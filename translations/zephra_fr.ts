@@ -2,6 +2,100 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>ClockingWidgets</name>
+    <message>
+        <source>Club - Province</source>
+        <translation>Société - Province</translation>
+    </message>
+    <message>
+        <source>No Settings available !</source>
+        <translation>Aucun paramètre disponible&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Females</source>
+        <translation>Femelles</translation>
+    </message>
+    <message>
+        <source>Init </source>
+        <translation>Mise à l&apos;heure </translation>
+    </message>
+    <message>
+        <source>Control </source>
+        <translation>Contrôle </translation>
+    </message>
+    <message>
+        <source>Clock </source>
+        <translation>Constateur </translation>
+    </message>
+    <message>
+        <source>ID Clock </source>
+        <translation>ID constateur </translation>
+    </message>
+    <message>
+        <source>Bird</source>
+        <translation>Pigeon</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+</context>
+<context>
+    <name>ColumnHeader</name>
+    <message>
+        <source>Licence</source>
+        <translation>Licence</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Localité</translation>
+    </message>
+    <message>
+        <source>Club</source>
+        <translation>Société</translation>
+    </message>
+    <message>
+        <source>Fancier</source>
+        <translation>Amateur</translation>
+    </message>
+    <message>
+        <source>Racepoint</source>
+        <translation>Lieu de lâcher</translation>
+    </message>
+    <message>
+        <source>Bask Date</source>
+        <translation>Date enlog.</translation>
+    </message>
+    <message>
+        <source>Race Date</source>
+        <translation>Date concours</translation>
+    </message>
+    <message>
+        <source>Race Time</source>
+        <translation>Heure lâcher</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Date/heure</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+</context>
+<context>
     <name>Command line</name>
     <message>
         <source>Store a race&apos;s release and bird count, then compute every clocking of it</source>
@@ -1187,6 +1281,32 @@
     </message>
 </context>
 <context>
+    <name>DatabaseStartup</name>
+    <message>
+        <source>There is no database at %1.
+
+Create a new, empty database there?</source>
+        <translation>Il n&apos;y a pas de base de données à l&apos;emplacement %1.
+
+Y créer une nouvelle base de données vide&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>EntryDialog</name>
+    <message>
+        <source>Save Record</source>
+        <translation>Enregistrer la fiche</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Cancel Update</source>
+        <translation>Annuler la modification</translation>
+    </message>
+</context>
+<context>
     <name>Exchange</name>
     <message>
         <source>No Settings available !</source>
@@ -1320,6 +1440,18 @@
     <message>
         <source>Choose the file</source>
         <translation>Choisir le fichier</translation>
+    </message>
+    <message>
+        <source>No Settings available !</source>
+        <translation>Aucun paramètre disponible&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Club - Province</source>
+        <translation>Société - Province</translation>
+    </message>
+    <message>
+        <source>No Races in the database</source>
+        <translation>Aucun concours dans la base de données</translation>
     </message>
 </context>
 <context>
@@ -1620,6 +1752,64 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>This file holds none of the club tables (Fancier, Racepoints, Races, Clocks)</source>
         <translation>Ce fichier ne contient aucune des tables de la société (Fancier, Racepoints, Races, Clocks)</translation>
+    </message>
+</context>
+<context>
+    <name>JetConversion</name>
+    <message>
+        <source>Convert Jet Database</source>
+        <translation>Convertir une base de données Jet</translation>
+    </message>
+    <message>
+        <source>The database was converted from %1. The Jet file is kept as %2.
+
+%3</source>
+        <translation>La base de données a été convertie à partir de %1. Le fichier Jet est conservé sous %2.
+
+%3</translation>
+    </message>
+    <message>
+        <source>The file %1 is a Jet (Access) database. This program keeps its data in a database of its own.
+
+Convert it now? The Jet file is kept unchanged as %2.</source>
+        <translation>Le fichier %1 est une base de données Jet (Access). Ce programme garde ses données dans une base de données qui lui est propre.
+
+La convertir maintenant&#xa0;? Le fichier Jet est conservé sans modification sous %2.</translation>
+    </message>
+    <message>
+        <source>%1.
+
+Convert %2 all the same?</source>
+        <translation>%1.
+
+Convertir %2 malgré tout&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The file %1 was not converted and is unchanged. This program cannot work with a Jet database; it closes now.</source>
+        <translation>Le fichier %1 n&apos;a pas été converti et reste inchangé. Ce programme ne peut pas travailler avec une base de données Jet&#xa0;; il se ferme maintenant.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be converted and is unchanged: %2</source>
+        <translation>Le fichier %1 n&apos;a pas pu être converti et reste inchangé&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ListScreen</name>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
@@ -2039,6 +2229,86 @@ Aucune distance de colombier n&apos;est supprimée avec lui.</translation>
 
 (Tous les pigeons enlogés seront également supprimés&#xa0;!)</translation>
     </message>
+    <message>
+        <source>Line %1 of the coordinate file: %2</source>
+        <translation>Ligne %1 du fichier de coordonnées&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed.</source>
+        <translation>un champ entre guillemets n&apos;est pas fermé.</translation>
+    </message>
+    <message>
+        <source>text follows the closing quote of a field.</source>
+        <translation>du texte suit le guillemet fermant d&apos;un champ.</translation>
+    </message>
+    <message>
+        <source>a quote stands inside an unquoted field; quote the whole field and double the quote inside it.</source>
+        <translation>un guillemet se trouve dans un champ sans guillemets&#xa0;; mettez tout le champ entre guillemets et doublez le guillemet qu&apos;il contient.</translation>
+    </message>
+    <message>
+        <source>The coordinate file is empty: its first line must be %1.</source>
+        <translation>Le fichier de coordonnées est vide&#xa0;: sa première ligne doit être %1.</translation>
+    </message>
+    <message>
+        <source>the first line must be %1.</source>
+        <translation>la première ligne doit être %1.</translation>
+    </message>
+    <message>
+        <source>three fields are needed (Licence, Latitude, Longitude), the line has %1.</source>
+        <translation>trois champs sont nécessaires (Licence, Latitude, Longitude), la ligne en a %1.</translation>
+    </message>
+    <message>
+        <source>no licence.</source>
+        <translation>pas de licence.</translation>
+    </message>
+    <message>
+        <source>the licence %1 is given on line %2 already.</source>
+        <translation>la licence %1 figure déjà à la ligne %2.</translation>
+    </message>
+    <message>
+        <source>Coordinates</source>
+        <translation>Coordonnées</translation>
+    </message>
+    <message>
+        <source>The latitude [%1] is not a coordinate: write decimal degrees (50.856512) or degrees, minutes and seconds with N or S (50°51&apos;23.4&quot;N) !</source>
+        <translation>La latitude [%1] n&apos;est pas une coordonnée&#xa0;: écrivez des degrés décimaux (50.856512) ou des degrés, minutes et secondes avec N ou S (50°51&apos;23.4&quot;N)&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The latitude [%1] has both a sign and a hemisphere letter: give one of them !</source>
+        <translation>La latitude [%1] a à la fois un signe et une lettre d&apos;hémisphère&#xa0;: donnez l&apos;un des deux&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The latitude [%1] carries a hemisphere letter of the other axis; a latitude takes N or S !</source>
+        <translation>La latitude [%1] porte une lettre d&apos;hémisphère de l&apos;autre axe&#xa0;; une latitude prend N ou S&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The latitude [%1] lies outside -90 to 90 degrees !</source>
+        <translation>La latitude [%1] est en dehors de -90 à 90 degrés&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The longitude [%1] is not a coordinate: write decimal degrees (4.352000) or degrees, minutes and seconds with E or W (4°21&apos;7.2&quot;E) !</source>
+        <translation>La longitude [%1] n&apos;est pas une coordonnée&#xa0;: écrivez des degrés décimaux (4.352000) ou des degrés, minutes et secondes avec E ou W (4°21&apos;7.2&quot;E)&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The longitude [%1] has both a sign and a hemisphere letter: give one of them !</source>
+        <translation>La longitude [%1] a à la fois un signe et une lettre d&apos;hémisphère&#xa0;: donnez l&apos;un des deux&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The longitude [%1] carries a hemisphere letter of the other axis; a longitude takes E or W !</source>
+        <translation>La longitude [%1] porte une lettre d&apos;hémisphère de l&apos;autre axe&#xa0;; une longitude prend E ou W&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The longitude [%1] lies outside -180 to 180 degrees !</source>
+        <translation>La longitude [%1] est en dehors de -180 à 180 degrés&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
 </context>
 <context>
     <name>Processing</name>
@@ -2181,6 +2451,13 @@ Aucune distance de colombier n&apos;est supprimée avec lui.</translation>
     <message>
         <source>General error in the Pigeon-Table !!</source>
         <translation>Erreur générale dans la table des pigeons&#xa0;!!</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessingDialogs</name>
+    <message>
+        <source>No Races in the database</source>
+        <translation>Aucun concours dans la base de données</translation>
     </message>
 </context>
 <context>
@@ -2582,6 +2859,118 @@ Aucune distance de colombier n&apos;est supprimée avec lui.</translation>
         <source>%1 is not a clock file that can be read.</source>
         <translation>%1 n&apos;est pas un fichier de constateur lisible.</translation>
     </message>
+    <message>
+        <source> Selectie : %1</source>
+        <translation> Sélection&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Double-click or press Enter to open a folder</source>
+        <translation>Double-cliquez ou appuyez sur Entrée pour ouvrir un dossier</translation>
+    </message>
+    <message>
+        <source>Race </source>
+        <translation>Concours </translation>
+    </message>
+    <message>
+        <source>Date/Time </source>
+        <translation>Date/heure </translation>
+    </message>
+    <message>
+        <source>Particpants </source>
+        <translation>Participants </translation>
+    </message>
+    <message>
+        <source>Distance </source>
+        <translation>Distance </translation>
+    </message>
+    <message>
+        <source>Young</source>
+        <translation>Jeunes</translation>
+    </message>
+    <message>
+        <source>Yearling</source>
+        <translation>Yearlings</translation>
+    </message>
+    <message>
+        <source>Old</source>
+        <translation>Vieux</translation>
+    </message>
+    <message>
+        <source>Females</source>
+        <translation>Femelles</translation>
+    </message>
+    <message>
+        <source>Clocking or Basketting</source>
+        <translation>Constatation ou enlogement</translation>
+    </message>
+    <message>
+        <source>Clocking or</source>
+        <translation>Constatation ou</translation>
+    </message>
+    <message>
+        <source>Basketting</source>
+        <translation>Enlogement</translation>
+    </message>
+    <message>
+        <source>View Clock</source>
+        <translation>Lire le constateur</translation>
+    </message>
+    <message>
+        <source>View Races in Clock</source>
+        <translation>Afficher les concours du constateur</translation>
+    </message>
+    <message>
+        <source>Add Pigeons</source>
+        <translation>Ajouter les pigeons</translation>
+    </message>
+    <message>
+        <source>Add Pigeons to List</source>
+        <translation>Ajouter les pigeons à la liste</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Delete Clocking from current clock</source>
+        <translation>Supprimer les constatations du constateur actuel</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source> Fileselection: %1</source>
+        <translation> Sélection du fichier&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source> Selection: %1</source>
+        <translation> Sélection&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No Race entered</source>
+        <translation>Aucun concours indiqué</translation>
+    </message>
+    <message>
+        <source>No Clocking - File selected</source>
+        <translation>Aucun fichier de constatations sélectionné</translation>
+    </message>
+    <message>
+        <source>No race selected</source>
+        <translation>Aucun concours sélectionné</translation>
+    </message>
+    <message>
+        <source>Delete Race Result</source>
+        <translation>Supprimer le résultat du concours</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the current clockings ?</source>
+        <translation>Voulez-vous supprimer les constatations actuelles&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::ClockingScreen</name>
@@ -2593,12 +2982,284 @@ Aucune distance de colombier n&apos;est supprimée avec lui.</translation>
         <source>Search ring, name, licence or club</source>
         <translation>Rechercher une bague, un nom, une licence ou une société</translation>
     </message>
+    <message>
+        <source>Clocking</source>
+        <translation>Constatation</translation>
+    </message>
+    <message>
+        <source>Race </source>
+        <translation>Concours </translation>
+    </message>
+    <message>
+        <source>Date/Time </source>
+        <translation>Date/heure </translation>
+    </message>
+    <message>
+        <source>Particpants </source>
+        <translation>Participants </translation>
+    </message>
+    <message>
+        <source>Competitor</source>
+        <translation>Amateur</translation>
+    </message>
+    <message>
+        <source>Distance </source>
+        <translation>Distance </translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source> Clock Date/Time </source>
+        <translation> Date/heure du constateur </translation>
+    </message>
+    <message>
+        <source>Young</source>
+        <translation>Jeunes</translation>
+    </message>
+    <message>
+        <source>Females</source>
+        <translation>Femelles</translation>
+    </message>
+    <message>
+        <source>Old</source>
+        <translation>Vieux</translation>
+    </message>
+    <message>
+        <source>All birds</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>+/- Sec</source>
+        <translation>+/- sec</translation>
+    </message>
+    <message>
+        <source>Speed m/min</source>
+        <translation>Vitesse m/min</translation>
+    </message>
+    <message>
+        <source>Add Pigeon</source>
+        <translation>Ajouter un pigeon</translation>
+    </message>
+    <message>
+        <source>Add Pigeon to List</source>
+        <translation>Ajouter le pigeon à la liste</translation>
+    </message>
+    <message>
+        <source>Edit Result</source>
+        <translation>Modifier le résultat</translation>
+    </message>
+    <message>
+        <source>Edit Selected Pigeon data</source>
+        <translation>Modifier les données du pigeon sélectionné</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Delete Result</source>
+        <translation>Supprimer le résultat</translation>
+    </message>
+    <message>
+        <source>Delete Selected Pigeon</source>
+        <translation>Supprimer le pigeon sélectionné</translation>
+    </message>
+    <message>
+        <source>Fancier Birds</source>
+        <translation>Pigeons de l&apos;amateur</translation>
+    </message>
+    <message>
+        <source>Switch between fancier birds and complete race result</source>
+        <translation>Basculer entre les pigeons de l&apos;amateur et le résultat complet du concours</translation>
+    </message>
+    <message>
+        <source>Print Fancier</source>
+        <translation>Imprimer l&apos;amateur</translation>
+    </message>
+    <message>
+        <source>Print the race result</source>
+        <translation>Imprimer le résultat du concours</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Exit Clocking</source>
+        <translation>Quitter les constatations</translation>
+    </message>
+    <message>
+        <source>Club-ID</source>
+        <translation>ID société</translation>
+    </message>
+    <message>
+        <source>Province</source>
+        <translation>Province</translation>
+    </message>
+    <message>
+        <source>Race Result</source>
+        <translation>Résultat du concours</translation>
+    </message>
+    <message>
+        <source>Print Result</source>
+        <translation>Imprimer le résultat</translation>
+    </message>
+    <message>
+        <source>No valid clocking Date/Time, check it !</source>
+        <translation>Date/heure de constatation non valable, vérifiez-la&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Delete Race Result</source>
+        <translation>Supprimer le résultat du concours</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the selected result ?</source>
+        <translation>Voulez-vous supprimer le résultat sélectionné&#xa0;?</translation>
+    </message>
+    <message>
+        <source>You have to fill in the number of participants first</source>
+        <translation>Vous devez d&apos;abord introduire le nombre de participants</translation>
+    </message>
+</context>
+<context>
+    <name>zephra::gui::DistanceScreen</name>
+    <message>
+        <source>Distances</source>
+        <translation>Distances</translation>
+    </message>
+    <message>
+        <source>Type the distance in metres; Enter moves to the next racepoint</source>
+        <translation>Tapez la distance en mètres&#xa0;; Entrée passe au lieu de lâcher suivant</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Cancel Distances</source>
+        <translation>Fermer l&apos;écran des distances</translation>
+    </message>
+    <message>
+        <source>Compute from coordinates</source>
+        <translation>Calculer à partir des coordonnées</translation>
+    </message>
+    <message>
+        <source>Compute the distances of the selected fancier, or of all, from the coordinates of the lofts and racepoints</source>
+        <translation>Calculer les distances de l&apos;amateur sélectionné, ou de tous, à partir des coordonnées des colombiers et des lieux de lâcher</translation>
+    </message>
+    <message>
+        <source>Compute the distances of %1 only?
+
+Yes: this fancier. No: every fancier.</source>
+        <translation>Calculer les distances de %1 uniquement&#xa0;?
+
+Oui&#xa0;: cet amateur. Non&#xa0;: tous les amateurs.</translation>
+    </message>
+</context>
+<context>
+    <name>zephra::gui::EditClockingDialog</name>
+    <message>
+        <source>Edit Clocking Data</source>
+        <translation>Modifier les données de constatation</translation>
+    </message>
+    <message>
+        <source>Young</source>
+        <translation>Jeunes</translation>
+    </message>
+    <message>
+        <source>Yearling</source>
+        <translation>Yearlings</translation>
+    </message>
+    <message>
+        <source>Old</source>
+        <translation>Vieux</translation>
+    </message>
+    <message>
+        <source>All Birds</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source> Clock Date/Time </source>
+        <translation> Date/heure du constateur </translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save Record</source>
+        <translation>Enregistrer la fiche</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Cancel Update</source>
+        <translation>Annuler la modification</translation>
+    </message>
+    <message>
+        <source>No valid clocking Date/Time, check it !</source>
+        <translation>Date/heure de constatation non valable, vérifiez-la&#xa0;!</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::ExportDialog</name>
     <message>
         <source>Race data files (*.rdt)</source>
         <translation>Fichiers de concours (*.rdt)</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save Record</source>
+        <translation>Enregistrer la fiche</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Cancel Update</source>
+        <translation>Annuler la modification</translation>
+    </message>
+    <message>
+        <source>Export Race Data</source>
+        <translation>Exporter les données du concours</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Concours</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>No Race selected</source>
+        <translation>Aucun concours sélectionné</translation>
+    </message>
+    <message>
+        <source>%1
+Write the file all the same?</source>
+        <translation>%1
+Écrire le fichier malgré tout&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 entered pigeons and %2 clockings written to %3</source>
+        <translation>%1 pigeons enlogés et %2 constatations écrits dans %3</translation>
     </message>
 </context>
 <context>
@@ -2611,6 +3272,94 @@ Aucune distance de colombier n&apos;est supprimée avec lui.</translation>
         <source>Double-click or press Enter to show the fancier</source>
         <translation>Double-cliquez ou appuyez sur Entrée pour afficher l&apos;amateur</translation>
     </message>
+    <message>
+        <source>Registration</source>
+        <translation>N° d&apos;inscription</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Licence</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Localité</translation>
+    </message>
+    <message>
+        <source>Club</source>
+        <translation>Société</translation>
+    </message>
+    <message>
+        <source>Province</source>
+        <translation>Province</translation>
+    </message>
+    <message>
+        <source>Federation</source>
+        <translation>Fédération</translation>
+    </message>
+    <message>
+        <source>National Code</source>
+        <translation>Code national</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Pays</translation>
+    </message>
+    <message>
+        <source>Fanciers</source>
+        <translation>Amateurs</translation>
+    </message>
+    <message>
+        <source>Decimal degrees, or degrees, minutes and seconds with the hemisphere letter; empty when unknown</source>
+        <translation>Degrés décimaux, ou degrés, minutes et secondes avec la lettre de l&apos;hémisphère&#xa0;; vide si inconnue</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Cancel Fanciers</source>
+        <translation>Fermer l&apos;écran des amateurs</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>New Record</source>
+        <translation>Nouvelle fiche</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Save Record</source>
+        <translation>Enregistrer la fiche</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Search Fancier</source>
+        <translation>Rechercher un amateur</translation>
+    </message>
+    <message>
+        <source>Previous Record</source>
+        <translation>Fiche précédente</translation>
+    </message>
+    <message>
+        <source>Next Record</source>
+        <translation>Fiche suivante</translation>
+    </message>
+    <message>
+        <source>Fancier</source>
+        <translation>Amateur</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::ImportDialog</name>
@@ -2621,6 +3370,85 @@ Aucune distance de colombier n&apos;est supprimée avec lui.</translation>
     <message>
         <source>(none chosen)</source>
         <translation>(aucun choisi)</translation>
+    </message>
+    <message>
+        <source>Add Pigeons</source>
+        <translation>Ajouter les pigeons</translation>
+    </message>
+    <message>
+        <source>Add Pigeons to List</source>
+        <translation>Ajouter les pigeons à la liste</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Import Race Data</source>
+        <translation>Importer des données de concours</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Concours</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Added from %1: %2 fanciers, %3 distances, %4 entered pigeons and %5 clockings</source>
+        <translation>Ajoutés depuis %1&#xa0;: %2 amateurs, %3 distances, %4 pigeons enlogés et %5 constatations</translation>
+    </message>
+</context>
+<context>
+    <name>zephra::gui::LiveResultsDialog</name>
+    <message>
+        <source>Live results on the network</source>
+        <translation>Résultats en direct sur le réseau</translation>
+    </message>
+    <message>
+        <source>The club&apos;s network (every phone on it)</source>
+        <translation>Le réseau de la société (tous les téléphones qui y sont connectés)</translation>
+    </message>
+    <message>
+        <source>This computer only</source>
+        <translation>Cet ordinateur uniquement</translation>
+    </message>
+    <message>
+        <source>Publish on</source>
+        <translation>Publier sur</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>The live results are off.</source>
+        <translation>Les résultats en direct sont arrêtés.</translation>
+    </message>
+    <message>
+        <source>Serving live results on:</source>
+        <translation>Résultats en direct publiés sur&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -2803,12 +3631,163 @@ Qt %3, SQLite %4</translation>
         <source>&amp;%1 %2</source>
         <translation>&amp;%1 %2</translation>
     </message>
+    <message>
+        <source>Fancier</source>
+        <translation>Amateur</translation>
+    </message>
+    <message>
+        <source>Racepoints</source>
+        <translation>Lieux de lâcher</translation>
+    </message>
+    <message>
+        <source>Distances</source>
+        <translation>Distances</translation>
+    </message>
+    <message>
+        <source>Distance to the racepoint</source>
+        <translation>Distance jusqu&apos;au lieu de lâcher</translation>
+    </message>
+    <message>
+        <source>Races</source>
+        <translation>Concours</translation>
+    </message>
+    <message>
+        <source>Clocking</source>
+        <translation>Constatation</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>Exit Program</source>
+        <translation>Quitter le programme</translation>
+    </message>
+    <message>
+        <source>First steps on a new database:
+%1</source>
+        <translation>Premiers pas sur une nouvelle base de données&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <source>No Racepoints entered</source>
+        <translation>Aucun lieu de lâcher introduit</translation>
+    </message>
+    <message>
+        <source>No Races entered</source>
+        <translation>Aucun concours introduit</translation>
+    </message>
+    <message>
+        <source>No proper settings entered</source>
+        <translation>Paramètres incorrects ou absents</translation>
+    </message>
+    <message>
+        <source>Zephran Fedration Race Calculator</source>
+        <translation>Zephra, calcul des concours de la fédération</translation>
+    </message>
+    <message>
+        <source>Settings are under Tools</source>
+        <translation>Les paramètres se trouvent sous Outils</translation>
+    </message>
+</context>
+<context>
+    <name>zephra::gui::MessageDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>zephra::gui::MissingDistanceDialog</name>
+    <message>
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Unknown distance for this fancier enter now</source>
+        <translation>Distance inconnue pour cet amateur, introduisez-la maintenant</translation>
+    </message>
+    <message>
+        <source>Distance :</source>
+        <translation>Distance&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save Record</source>
+        <translation>Enregistrer la fiche</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Cancel Update</source>
+        <translation>Annuler la modification</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::OvernightDialog</name>
     <message>
         <source>none</source>
         <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Overnight Corrections</source>
+        <translation>Corrections de nuit</translation>
+    </message>
+    <message>
+        <source>Race Point</source>
+        <translation>Lieu de lâcher</translation>
+    </message>
+    <message>
+        <source>Overnight Start</source>
+        <translation>Début de la neutralisation</translation>
+    </message>
+    <message>
+        <source>Overnight End </source>
+        <translation>Fin de la neutralisation </translation>
+    </message>
+    <message>
+        <source>Club ID</source>
+        <translation>ID société</translation>
+    </message>
+    <message>
+        <source>Execute</source>
+        <translation>Exécuter</translation>
+    </message>
+</context>
+<context>
+    <name>zephra::gui::PigeonCountDialog</name>
+    <message>
+        <source>Counting Pigeons</source>
+        <translation>Comptage des pigeons</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Concours</translation>
+    </message>
+    <message>
+        <source>Club</source>
+        <translation>Société</translation>
+    </message>
+    <message>
+        <source>Province</source>
+        <translation>Province</translation>
+    </message>
+    <message>
+        <source>Count Pigeons</source>
+        <translation>Compter les pigeons</translation>
+    </message>
+    <message>
+        <source>Add Pigeons to List</source>
+        <translation>Ajouter les pigeons à la liste</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
     </message>
 </context>
 <context>
@@ -2829,6 +3808,42 @@ Qt %3, SQLite %4</translation>
         <source>none</source>
         <translation>aucune</translation>
     </message>
+    <message>
+        <source>New / Edit Race</source>
+        <translation>Nouveau concours / modifier le concours</translation>
+    </message>
+    <message>
+        <source>Race Point </source>
+        <translation>Lieu de lâcher </translation>
+    </message>
+    <message>
+        <source>Basket. Date </source>
+        <translation>Date d&apos;enlog. </translation>
+    </message>
+    <message>
+        <source>Race Date </source>
+        <translation>Date du concours </translation>
+    </message>
+    <message>
+        <source>Race Time </source>
+        <translation>Heure du lâcher </translation>
+    </message>
+    <message>
+        <source>Over Night Start</source>
+        <translation>Début neutralisation de nuit</translation>
+    </message>
+    <message>
+        <source>Over Night End</source>
+        <translation>Fin neutralisation de nuit</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Races</source>
+        <translation>Concours</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::RaceListScreen</name>
@@ -2836,12 +3851,189 @@ Qt %3, SQLite %4</translation>
         <source>Search racepoint or date</source>
         <translation>Rechercher un lieu de lâcher ou une date</translation>
     </message>
+    <message>
+        <source>Races</source>
+        <translation>Concours</translation>
+    </message>
+    <message>
+        <source>Cancel Races</source>
+        <translation>Fermer l&apos;écran des concours</translation>
+    </message>
+    <message>
+        <source>New Race</source>
+        <translation>Nouveau concours</translation>
+    </message>
+    <message>
+        <source>Edit Race</source>
+        <translation>Modifier le concours</translation>
+    </message>
+    <message>
+        <source>Delete Race</source>
+        <translation>Supprimer le concours</translation>
+    </message>
+</context>
+<context>
+    <name>zephra::gui::RacepointDialog</name>
+    <message>
+        <source>Racepoint</source>
+        <translation>Lieu de lâcher</translation>
+    </message>
+    <message>
+        <source>Name of the racepoint; Enter saves, Escape cancels</source>
+        <translation>Nom du lieu de lâcher&#xa0;; Entrée enregistre, Échap annule</translation>
+    </message>
+    <message>
+        <source>Name of the racepoint:</source>
+        <translation>Nom du lieu de lâcher&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Racepoints</source>
+        <translation>Lieux de lâcher</translation>
+    </message>
+    <message>
+        <source>Decimal degrees, or degrees, minutes and seconds with the hemisphere letter; empty when unknown. Enter saves, Escape cancels</source>
+        <translation>Degrés décimaux, ou degrés, minutes et secondes avec la lettre de l&apos;hémisphère&#xa0;; vide si inconnue. Entrée enregistre, Échap annule</translation>
+    </message>
+</context>
+<context>
+    <name>zephra::gui::RacepointScreen</name>
+    <message>
+        <source>Racepoints</source>
+        <translation>Lieux de lâcher</translation>
+    </message>
+    <message>
+        <source>Cancel Racepoints</source>
+        <translation>Fermer l&apos;écran des lieux de lâcher</translation>
+    </message>
+    <message>
+        <source>New Racepoint</source>
+        <translation>Nouveau lieu de lâcher</translation>
+    </message>
+    <message>
+        <source>Edit Racepoint</source>
+        <translation>Modifier le lieu de lâcher</translation>
+    </message>
+    <message>
+        <source>Delete Racepoint</source>
+        <translation>Supprimer le lieu de lâcher</translation>
+    </message>
+</context>
+<context>
+    <name>zephra::gui::ResultListModel</name>
+    <message>
+        <source>Pos</source>
+        <translation>Pl.</translation>
+    </message>
+    <message>
+        <source>Cat</source>
+        <translation>Cat.</translation>
+    </message>
+    <message>
+        <source>Competitor</source>
+        <translation>Amateur</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Club</source>
+        <translation>Soc.</translation>
+    </message>
+    <message>
+        <source>Bird</source>
+        <translation>Pigeon</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Vitesse</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::ResultPageDialog</name>
     <message>
         <source>Web pages (*.htm)</source>
         <translation>Pages web (*.htm)</translation>
+    </message>
+    <message>
+        <source>Females</source>
+        <translation>Femelles</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save Record</source>
+        <translation>Enregistrer la fiche</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Cancel Update</source>
+        <translation>Annuler la modification</translation>
+    </message>
+    <message>
+        <source>Internet File Generator</source>
+        <translation>Générateur de fichier Internet</translation>
+    </message>
+    <message>
+        <source>Young</source>
+        <translation>Jeunes</translation>
+    </message>
+    <message>
+        <source>Yearling</source>
+        <translation>Yearlings</translation>
+    </message>
+    <message>
+        <source>Old</source>
+        <translation>Vieux</translation>
+    </message>
+    <message>
+        <source>All birds</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>File name :</source>
+        <translation>Nom du fichier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Concours</translation>
+    </message>
+    <message>
+        <source>No Filename entered !</source>
+        <translation>Aucun nom de fichier introduit&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Internet Generator</source>
+        <translation>Générateur Internet</translation>
+    </message>
+    <message>
+        <source>No Race selected</source>
+        <translation>Aucun concours sélectionné</translation>
     </message>
 </context>
 <context>
@@ -2857,6 +4049,123 @@ Qt %3, SQLite %4</translation>
     <message>
         <source>The new language applies when Zephra is started again.</source>
         <translation>La nouvelle langue s&apos;appliquera au prochain démarrage de Zephra.</translation>
+    </message>
+    <message>
+        <source>Line 1</source>
+        <translation>Ligne 1</translation>
+    </message>
+    <message>
+        <source>Line 2</source>
+        <translation>Ligne 2</translation>
+    </message>
+    <message>
+        <source>Validation</source>
+        <translation>Validation</translation>
+    </message>
+    <message>
+        <source>Club - ID</source>
+        <translation>Société - ID</translation>
+    </message>
+    <message>
+        <source>Province</source>
+        <translation>Province</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Communication Port</source>
+        <translation>Port de communication</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>No Settings in the database !</source>
+        <translation>Aucun paramètre dans la base de données&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>zephra::gui::SnapshotDialog</name>
+    <message>
+        <source>Restore Snapshot</source>
+        <translation>Restaurer un instantané</translation>
+    </message>
+    <message>
+        <source>Snapshots</source>
+        <translation>Instantanés</translation>
+    </message>
+    <message>
+        <source>Taken before every action that removes data, in %1</source>
+        <translation>Pris avant chaque action qui supprime des données, dans %1</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Put the database back to the chosen snapshot</source>
+        <translation>Remettre la base de données dans l&apos;état de l&apos;instantané choisi</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Close the snapshots</source>
+        <translation>Fermer les instantanés</translation>
+    </message>
+    <message>
+        <source>Do you want to put the database back to the snapshot of %1 (%2) ?
+
+(The data as they are now are kept as a snapshot first.)</source>
+        <translation>Voulez-vous remettre la base de données dans l&apos;état de l&apos;instantané du %1 (%2)&#xa0;?
+
+(Les données actuelles sont d&apos;abord conservées dans un instantané.)</translation>
+    </message>
+    <message>
+        <source>The database has been put back to the snapshot of %1.</source>
+        <translation>La base de données a été remise dans l&apos;état de l&apos;instantané du %1.</translation>
+    </message>
+</context>
+<context>
+    <name>zephra::gui::StartScreen</name>
+    <message>
+        <source>Database: %1</source>
+        <translation>Base de données&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Race calculator for clubs and federations</source>
+        <translation>Calcul des concours pour sociétés et fédérations</translation>
+    </message>
+    <message>
+        <source>Made by the Zephra team</source>
+        <translation>Réalisé par l&apos;équipe Zephra</translation>
+    </message>
+    <message>
+        <source>Exact to the second, from basket to result</source>
+        <translation>À la seconde près, de l&apos;enlogement au résultat</translation>
+    </message>
+</context>
+<context>
+    <name>zephra::gui::TextInputDialog</name>
+    <message>
+        <source>Search Fancier</source>
+        <translation>Rechercher un amateur</translation>
+    </message>
+    <message>
+        <source>First letters of the name; Enter searches, Escape cancels</source>
+        <translation>Premières lettres du nom&#xa0;; Entrée recherche, Échap annule</translation>
+    </message>
+    <message>
+        <source>Name of the fancier (its first letters will do):</source>
+        <translation>Nom de l&apos;amateur (les premières lettres suffisent)&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -2876,6 +4185,246 @@ Qt %3, SQLite %4</translation>
     <message>
         <source>Snapshot restored</source>
         <translation>Instantané restauré</translation>
+    </message>
+    <message>
+        <source>Delete Race Result</source>
+        <translation>Supprimer le résultat du concours</translation>
+    </message>
+    <message>
+        <source>Make a Backup</source>
+        <translation>Faire une sauvegarde</translation>
+    </message>
+    <message>
+        <source>Database (*.mdb);;All files (*)</source>
+        <translation>Base de données (*.mdb);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Delete Race</source>
+        <translation>Supprimer le concours</translation>
+    </message>
+    <message>
+        <source>Delete the race from the database</source>
+        <translation>Supprimer le concours de la base de données</translation>
+    </message>
+    <message>
+        <source>Process Result</source>
+        <translation>Traiter le résultat</translation>
+    </message>
+    <message>
+        <source>Process the selected file in to the results database</source>
+        <translation>Traiter le concours sélectionné dans la base des résultats</translation>
+    </message>
+    <message>
+        <source>Archive Race</source>
+        <translation>Archiver le concours</translation>
+    </message>
+    <message>
+        <source>Archive the selected race</source>
+        <translation>Archiver le concours sélectionné</translation>
+    </message>
+    <message>
+        <source>Count Pigeons</source>
+        <translation>Compter les pigeons</translation>
+    </message>
+    <message>
+        <source>Write the pigeons in the pigeon table</source>
+        <translation>Inscrire les pigeons dans la table des pigeons</translation>
+    </message>
+    <message>
+        <source>Undo Result Processing</source>
+        <translation>Annuler le traitement du résultat</translation>
+    </message>
+    <message>
+        <source>Remove the data of the selected race</source>
+        <translation>Supprimer les données du concours sélectionné</translation>
+    </message>
+    <message>
+        <source>Restore Race</source>
+        <translation>Restaurer le concours</translation>
+    </message>
+    <message>
+        <source>Restore the race</source>
+        <translation>Restaurer le concours</translation>
+    </message>
+    <message>
+        <source>Delete Pigeon Table</source>
+        <translation>Supprimer la table des pigeons</translation>
+    </message>
+    <message>
+        <source>Delete the entire Pigeon table</source>
+        <translation>Supprimer toute la table des pigeons</translation>
+    </message>
+    <message>
+        <source>Undo all Result Processing</source>
+        <translation>Annuler tout le traitement des résultats</translation>
+    </message>
+    <message>
+        <source>Print Ace Pigeons</source>
+        <translation>Imprimer les as-pigeons</translation>
+    </message>
+    <message>
+        <source>Print the Ace Pigeons list</source>
+        <translation>Imprimer la liste des as-pigeons</translation>
+    </message>
+    <message>
+        <source>Remove all race files</source>
+        <translation>Supprimer toutes les données des concours</translation>
+    </message>
+    <message>
+        <source>Deleting all race files from the database</source>
+        <translation>Supprime toutes les données des concours de la base de données</translation>
+    </message>
+    <message>
+        <source>Calculate points</source>
+        <translation>Calculer les points</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Start Corvex Driver</source>
+        <translation>Démarrer le pilote Corvex</translation>
+    </message>
+    <message>
+        <source>Export Race Data</source>
+        <translation>Exporter les données du concours</translation>
+    </message>
+    <message>
+        <source>Import Race Data</source>
+        <translation>Importer des données de concours</translation>
+    </message>
+    <message>
+        <source>Recalculate</source>
+        <translation>Recalculer</translation>
+    </message>
+    <message>
+        <source>Create Internet File</source>
+        <translation>Créer le fichier Internet</translation>
+    </message>
+    <message>
+        <source>Overnight Corrections</source>
+        <translation>Corrections de nuit</translation>
+    </message>
+    <message>
+        <source>Vuzovurivadora - Tools</source>
+        <translation>Vuzovurivadora - Outils</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Concours</translation>
+    </message>
+    <message>
+        <source>Snapshots…</source>
+        <translation>Instantanés…</translation>
+    </message>
+    <message>
+        <source>The snapshots taken before destructive actions; restore one</source>
+        <translation>Les instantanés pris avant les actions destructrices&#xa0;; en restaurer un</translation>
+    </message>
+    <message>
+        <source>Live results on the network…</source>
+        <translation>Résultats en direct sur le réseau…</translation>
+    </message>
+    <message>
+        <source>Publish the results on the club&apos;s network while the clocks come in</source>
+        <translation>Publier les résultats sur le réseau de la société pendant l&apos;arrivée des constateurs</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Cancel Tools</source>
+        <translation>Fermer les outils</translation>
+    </message>
+    <message>
+        <source>Ace pigeon - Calculation</source>
+        <translation>Calcul as-pigeon</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Old</source>
+        <translation>Vieux</translation>
+    </message>
+    <message>
+        <source>Yearling</source>
+        <translation>Yearlings</translation>
+    </message>
+    <message>
+        <source>Young</source>
+        <translation>Jeunes</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Femelles</translation>
+    </message>
+    <message>
+        <source>Ace Pigeon</source>
+        <translation>As-pigeon</translation>
+    </message>
+    <message>
+        <source>Championship</source>
+        <translation>Championnat</translation>
+    </message>
+    <message>
+        <source>Best out of</source>
+        <translation>Meilleurs parmi</translation>
+    </message>
+    <message>
+        <source>Number of Pigeons</source>
+        <translation>Nombre de pigeons</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>No Races in the database</source>
+        <translation>Aucun concours dans la base de données</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the selected race ?</source>
+        <translation>Voulez-vous supprimer le concours sélectionné&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Do you want to Unprocess the selected race result?</source>
+        <translation>Voulez-vous annuler le traitement du résultat du concours sélectionné&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Do you want to Restore the race?</source>
+        <translation>Voulez-vous restaurer le concours&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Do you want to remove all pigeons from the Pigeon Table and resultslist ?</source>
+        <translation>Voulez-vous supprimer tous les pigeons de la table des pigeons et de la liste des résultats&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Do you want to delete all results?</source>
+        <translation>Voulez-vous supprimer tous les résultats&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Do you want to remove all race files?</source>
+        <translation>Voulez-vous supprimer toutes les données des concours&#xa0;?</translation>
+    </message>
+    <message>
+        <source>RS 485</source>
+        <translation>RS 485</translation>
+    </message>
+    <message>
+        <source>Driver not found !</source>
+        <translation>Pilote introuvable&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The backup has been written to %1</source>
+        <translation>La sauvegarde a été écrite dans %1</translation>
+    </message>
+    <message>
+        <source>Number of pigeons not entered !</source>
+        <translation>Nombre de pigeons non introduit&#xa0;!</translation>
     </message>
 </context>
 </TS>
