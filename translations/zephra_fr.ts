@@ -1954,6 +1954,11 @@ Convertir %2 malgré tout&#xa0;?</translation>
         <source>Cannot serve on %1:%2: the address is in use or not one of this machine&apos;s.</source>
         <translation>Impossible de publier sur %1:%2&#xa0;: l&apos;adresse est occupée ou n&apos;appartient pas à cette machine.</translation>
     </message>
+    <message>
+        <source>en</source>
+        <extracomment>The two-letter code of this translation&apos;s language (nl, fr, de), as a web page names it.</extracomment>
+        <translation>fr</translation>
+    </message>
 </context>
 <context>
     <name>Masterdata</name>
