@@ -4,7 +4,7 @@
 <context>
     <name>Command line</name>
     <message>
-        <source>Store a race's release and bird count, then compute every clocking of it</source>
+        <source>Store a race&apos;s release and bird count, then compute every clocking of it</source>
         <translation>Auflass und Taubenzahl eines Preisflugs speichern, dann alle seine Konstatierungen berechnen</translation>
     </message>
     <message>
@@ -32,11 +32,11 @@
         <translation>Alle Konstatierungen eines Preisflugs aus den gespeicherten Auflassdaten neu berechnen</translation>
     </message>
     <message>
-        <source>List a race's clockings fastest first, as on screen</source>
+        <source>List a race&apos;s clockings fastest first, as on screen</source>
         <translation>Die Konstatierungen eines Preisflugs auflisten, die schnellste zuerst, wie am Bildschirm</translation>
     </message>
     <message>
-        <source>Only this fancier's clockings (the category does not narrow them)</source>
+        <source>Only this fancier&apos;s clockings (the category does not narrow them)</source>
         <translation>Nur die Konstatierungen dieses Züchters (die Kategorie schränkt sie nicht ein)</translation>
     </message>
     <message>
@@ -160,7 +160,7 @@
         <translation>Warnung: %1</translation>
     </message>
     <message>
-        <source>Print a race's result, fastest first, as a PDF or as text lines</source>
+        <source>Print a race&apos;s result, fastest first, as a PDF or as text lines</source>
         <translation>Die Preisliste eines Preisflugs ausgeben, die schnellste Taube zuerst, als PDF oder als Textzeilen</translation>
     </message>
     <message>
@@ -168,7 +168,7 @@
         <translation>ID des Preisflugs</translation>
     </message>
     <message>
-        <source>Only this fancier's birds (without it: the whole race)</source>
+        <source>Only this fancier&apos;s birds (without it: the whole race)</source>
         <translation>Nur die Tauben dieses Züchters (ohne: der ganze Preisflug)</translation>
     </message>
     <message>
@@ -200,8 +200,8 @@
         <translation>Konstatierungen eines Preisflugs</translation>
     </message>
     <message>
-        <source>Add a clocking and recompute the race, as "Add Pigeon" does; prints its id</source>
-        <translation>Eine Konstatierung hinzufügen und den Preisflug neu berechnen, wie "Add Pigeon"; gibt ihre ID aus</translation>
+        <source>Add a clocking and recompute the race, as &quot;Add Pigeon&quot; does; prints its id</source>
+        <translation>Eine Konstatierung hinzufügen und den Preisflug neu berechnen, wie &quot;Add Pigeon&quot;; gibt ihre ID aus</translation>
     </message>
     <message>
         <source>Id of the fancier</source>
@@ -432,7 +432,7 @@
         <translation>Schlagentfernungen in Metern</translation>
     </message>
     <message>
-        <source>Stored distances; with --fancier every racepoint with that fancier's distance</source>
+        <source>Stored distances; with --fancier every racepoint with that fancier&apos;s distance</source>
         <translation>Gespeicherte Entfernungen; mit --fancier jeder Auflassort mit der Entfernung dieses Züchters</translation>
     </message>
     <message>
@@ -552,8 +552,8 @@
         <translation>Zusätzlich die letzte Momentaufnahme jedes der letzten N Tage, an denen es welche gab (Standard 7)</translation>
     </message>
     <message>
-        <source>How many megabytes the snapshots may take together, the newest always kept; 'auto' for twice the database's size (the default)</source>
-        <translation>Wie viele Megabyte die Momentaufnahmen zusammen belegen dürfen, die neueste bleibt immer erhalten; 'auto' für die doppelte Größe der Datenbank (Standard)</translation>
+        <source>How many megabytes the snapshots may take together, the newest always kept; &apos;auto&apos; for twice the database&apos;s size (the default)</source>
+        <translation>Wie viele Megabyte die Momentaufnahmen zusammen belegen dürfen, die neueste bleibt immer erhalten; &apos;auto&apos; für die doppelte Größe der Datenbank (Standard)</translation>
     </message>
     <message>
         <source>old, yearling, young or female</source>
@@ -600,7 +600,7 @@
         <translation>Die Uhrdatei</translation>
     </message>
     <message>
-        <source>The race's ID</source>
+        <source>The race&apos;s ID</source>
         <translation>Die ID des Preisflugs</translation>
     </message>
     <message>
@@ -608,11 +608,11 @@
         <translation>Die Tauben dieses Uhrflugs hinzufügen (1 für die erste Zeile der Liste)</translation>
     </message>
     <message>
-        <source>clocking: enter and clock the pigeons; basketting: enter them and count the race's birds</source>
+        <source>clocking: enter and clock the pigeons; basketting: enter them and count the race&apos;s birds</source>
         <translation>clocking: die Tauben einsetzen und konstatieren; basketting: sie einsetzen und die Tauben des Preisflugs zählen</translation>
     </message>
     <message>
-        <source>The owner's loft distance in metres, stored when none is known</source>
+        <source>The owner&apos;s loft distance in metres, stored when none is known</source>
         <translation>Die Schlagentfernung des Besitzers in Metern, gespeichert, wenn keine bekannt ist</translation>
     </message>
     <message>
@@ -624,8 +624,8 @@
         <translation>Die Datenbank auf eine Momentaufnahme zurücksetzen; der aktuelle Stand wird vorher als Momentaufnahme gesichert</translation>
     </message>
     <message>
-        <source>The snapshot's name as listed by 'snapshots'</source>
-        <translation>Der Name der Momentaufnahme, wie 'snapshots' ihn auflistet</translation>
+        <source>The snapshot&apos;s name as listed by &apos;snapshots&apos;</source>
+        <translation>Der Name der Momentaufnahme, wie &apos;snapshots&apos; ihn auflistet</translation>
     </message>
     <message>
         <source>No Race selected</source>
@@ -648,8 +648,8 @@
         <translation>Es gibt keinen Preisflug mit der ID %1.</translation>
     </message>
     <message>
-        <source>No distance is stored for this fancier from the race's racepoint: store it with 'distance set' first.</source>
-        <translation>Für diesen Züchter ist keine Entfernung vom Auflassort des Preisflugs gespeichert: speichern Sie sie zuerst mit 'distance set'.</translation>
+        <source>No distance is stored for this fancier from the race&apos;s racepoint: store it with &apos;distance set&apos; first.</source>
+        <translation>Für diesen Züchter ist keine Entfernung vom Auflassort des Preisflugs gespeichert: speichern Sie sie zuerst mit &apos;distance set&apos;.</translation>
     </message>
     <message>
         <source>The clocking is not complete: dates are DDMMYY, times HHMMSS, and a ring is needed.</source>
@@ -808,11 +808,11 @@
         <translation>Punkte</translation>
     </message>
     <message>
-        <source>Count only each pigeon's N best results</source>
+        <source>Count only each pigeon&apos;s N best results</source>
         <translation>Nur die N besten Ergebnisse jeder Taube zählen</translation>
     </message>
     <message>
-        <source>Count only each fancier's N best birds</source>
+        <source>Count only each fancier&apos;s N best birds</source>
         <translation>Nur die N besten Tauben jedes Züchters zählen</translation>
     </message>
     <message>
@@ -824,7 +824,7 @@
         <translation>Punkte für %1 Konstatierungen des Preisflugs %2 berechnet.</translation>
     </message>
     <message>
-        <source>Register a race's scoring pigeons and their results in the season</source>
+        <source>Register a race&apos;s scoring pigeons and their results in the season</source>
         <translation>Die Preistauben eines Preisflugs und ihre Ergebnisse in der Saison erfassen</translation>
     </message>
     <message>
@@ -832,7 +832,7 @@
         <translation>Preisflug %1 ausgewertet: %2 Ergebnisse.</translation>
     </message>
     <message>
-        <source>Move a race's clockings and entered pigeons into the archive</source>
+        <source>Move a race&apos;s clockings and entered pigeons into the archive</source>
         <translation>Die Konstatierungen und eingesetzten Tauben eines Preisflugs ins Archiv verschieben</translation>
     </message>
     <message>
@@ -840,7 +840,7 @@
         <translation>Preisflug %1 archiviert: %2 Konstatierungen, %3 eingesetzte Tauben.</translation>
     </message>
     <message>
-        <source>Move a race's archived clockings back</source>
+        <source>Move a race&apos;s archived clockings back</source>
         <translation>Die archivierten Konstatierungen eines Preisflugs zurückholen</translation>
     </message>
     <message>
@@ -852,7 +852,7 @@
         <translation>Preisflug %1 wiederhergestellt: %2 Konstatierungen.</translation>
     </message>
     <message>
-        <source>Remove a race's results and mark it unprocessed</source>
+        <source>Remove a race&apos;s results and mark it unprocessed</source>
         <translation>Die Ergebnisse eines Preisflugs entfernen und ihn als nicht ausgewertet markieren</translation>
     </message>
     <message>
@@ -888,7 +888,7 @@
         <translation>Alle Ergebnisse gelöscht.</translation>
     </message>
     <message>
-        <source>Delete the season's pigeon register and every result</source>
+        <source>Delete the season&apos;s pigeon register and every result</source>
         <translation>Das Taubenverzeichnis der Saison und alle Ergebnisse löschen</translation>
     </message>
     <message>
@@ -916,11 +916,11 @@
         <translation>Die As-Tauben-Wertung einer Kategorie ausgeben</translation>
     </message>
     <message>
-        <source>Print the fanciers' championship of a category</source>
+        <source>Print the fanciers&apos; championship of a category</source>
         <translation>Die Züchtermeisterschaft einer Kategorie ausgeben</translation>
     </message>
     <message>
-        <source>Set the overnight neutralisation of one club's clockings in a race</source>
+        <source>Set the overnight neutralisation of one club&apos;s clockings in a race</source>
         <translation>Die Nachtneutralisation der Konstatierungen eines Vereins in einem Preisflug setzen</translation>
     </message>
     <message>
@@ -928,7 +928,7 @@
         <translation>Nachtneutralisation für %1 Konstatierungen des Vereins %2 im Preisflug %3 gesetzt.</translation>
     </message>
     <message>
-        <source>Count a race's entered pigeons into its participant numbers</source>
+        <source>Count a race&apos;s entered pigeons into its participant numbers</source>
         <translation>Die eingesetzten Tauben eines Preisflugs in seine Teilnehmerzahlen übernehmen</translation>
     </message>
     <message>
@@ -964,15 +964,15 @@
         <translation>Tauben des Uhrflugs %1: %2; eingesetzte Tauben hinzugefügt: %3; Konstatierungen hinzugefügt: %4</translation>
     </message>
     <message>
-        <source>Warning: no distance is known from the race's racepoint to the loft of %1 (licence %2): the clockings get distance 0 and velocity 0. Store one with --distance or "distance set".</source>
-        <translation>Warnung: Vom Auflassort des Preisflugs zum Schlag von %1 (Mitgliedsnummer %2) ist keine Entfernung bekannt: die Konstatierungen erhalten Entfernung 0 und Geschwindigkeit 0. Speichern Sie eine mit --distance oder "distance set".</translation>
+        <source>Warning: no distance is known from the race&apos;s racepoint to the loft of %1 (licence %2): the clockings get distance 0 and velocity 0. Store one with --distance or &quot;distance set&quot;.</source>
+        <translation>Warnung: Vom Auflassort des Preisflugs zum Schlag von %1 (Mitgliedsnummer %2) ist keine Entfernung bekannt: die Konstatierungen erhalten Entfernung 0 und Geschwindigkeit 0. Speichern Sie eine mit --distance oder &quot;distance set&quot;.</translation>
     </message>
     <message>
-        <source>Do you want to put the database back to the snapshot "%1"? Confirm with --yes.</source>
+        <source>Do you want to put the database back to the snapshot &quot;%1&quot;? Confirm with --yes.</source>
         <translation>Möchten Sie die Datenbank auf die Momentaufnahme „%1“ zurücksetzen? Bestätigen Sie mit --yes.</translation>
     </message>
     <message>
-        <source>Database restored to the snapshot "%1"; the state before is kept as "%2".</source>
+        <source>Database restored to the snapshot &quot;%1&quot;; the state before is kept as &quot;%2&quot;.</source>
         <translation>Datenbank auf die Momentaufnahme „%1“ zurückgesetzt; der vorherige Stand ist als „%2“ gesichert.</translation>
     </message>
 </context>
