@@ -977,6 +977,341 @@
     </message>
 </context>
 <context>
+    <name>Core</name>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a named pipe (fifo)</source>
+        <translation>eine benannte Pipe (FIFO)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>no regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>The file %1 does not exist.</source>
+        <translation>Die Datei %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: permission denied.</source>
+        <translation>Die Datei %1 kann nicht gelesen werden: Zugriff verweigert.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: %2.</source>
+        <translation>Die Datei %1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: it is %2, not a file.</source>
+        <translation>Die Datei %1 kann nicht gelesen werden: es ist %2, keine Datei.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: at %2 bytes it is longer than the %3 bytes such a file can hold.</source>
+        <translation>Die Datei %1 kann nicht gelesen werden: mit %2 Bytes ist sie länger als die %3 Bytes, die eine solche Datei haben kann.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Der Ordner %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be used: %2.</source>
+        <translation>Der Ordner %1 kann nicht verwendet werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder: it is %2.</source>
+        <translation>%1 ist kein Ordner: es ist %2.</translation>
+    </message>
+    <message>
+        <source>a file</source>
+        <translation>eine Datei</translation>
+    </message>
+    <message>
+        <source>The folder %1 is on a read-only disk: nothing can be written there.</source>
+        <translation>Der Ordner %1 liegt auf einem schreibgeschützten Datenträger: dort kann nichts geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is read-only: permission to write there is denied.</source>
+        <translation>Der Ordner %1 ist schreibgeschützt: die Schreibberechtigung fehlt.</translation>
+    </message>
+    <message>
+        <source>Nothing can be written in the folder %1: %2.</source>
+        <translation>Im Ordner %1 kann nichts geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: the folder is on a read-only disk.</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden: der Ordner liegt auf einem schreibgeschützten Datenträger.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: the folder cannot be written to (permission denied).</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden: in den Ordner kann nicht geschrieben werden (Zugriff verweigert).</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: the folder cannot be written to (%2).</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden: in den Ordner kann nicht geschrieben werden (%2).</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: no temporary file could be made beside it.</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden: daneben konnte keine temporäre Datei angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: its symbolic links lead round in a circle.</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden: ihre symbolischen Links führen im Kreis.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: its symbolic link cannot be read.</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden: ihr symbolischer Link kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: it is a folder.</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden: es ist ein Ordner.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: it is %2, not a regular file.</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden: es ist %2, keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: it is the open database.</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden: es ist die geöffnete Datenbank.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2 is not a folder.</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden: %2 ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: the folder %2 does not exist.</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden: der Ordner %2 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2.</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: the folder cannot be written to.</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden: in den Ordner kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: the disk refused the data.</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden: der Datenträger hat die Daten nicht angenommen.</translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>The database %1 cannot be opened: it is %2, not a file.</source>
+        <translation>Die Datenbank %1 kann nicht geöffnet werden: es ist %2, keine Datei.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be opened: it lies on a read-only disk.</source>
+        <translation>Die Datenbank %1 kann nicht geöffnet werden: sie liegt auf einem schreibgeschützten Datenträger.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be opened: permission to read and write it is denied.</source>
+        <translation>Die Datenbank %1 kann nicht geöffnet werden: die Berechtigung zum Lesen und Schreiben fehlt.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be opened: %2.</source>
+        <translation>Die Datenbank %1 kann nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be created: %2</source>
+        <translation>Die Datenbank %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 is a Jet database; this program keeps its data in SQLite and cannot open it. Convert it first with: zephra-cli convert-jet %1 --out NEWFILE</source>
+        <translation>Die Datei %1 ist eine Jet-Datenbank; dieses Programm speichert seine Daten in SQLite und kann sie nicht öffnen. Wandeln Sie sie zuerst um mit: zephra-cli convert-jet %1 --out NEWFILE</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be used: it has no table &apos;%2&apos;.</source>
+        <translation>Die Datenbank %1 kann nicht verwendet werden: ihr fehlt die Tabelle &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be opened: %2</source>
+        <translation>Die Datenbank %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>--database: %1</source>
+        <translation>--database: %1</translation>
+    </message>
+    <message>
+        <source>No database at %1; create one with zephra-cli init</source>
+        <translation>Keine Datenbank unter %1; legen Sie eine mit zephra-cli init an</translation>
+    </message>
+    <message>
+        <source>The folder %1 for the database cannot be made: %2</source>
+        <translation>Der Ordner %1 für die Datenbank kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>an empty path names no database file</source>
+        <translation>ein leerer Pfad bezeichnet keine Datenbankdatei</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be changed: the file or its folder is read-only. Allow writing to it and try again.</source>
+        <translation>Die Datenbank %1 kann nicht geändert werden: die Datei oder ihr Ordner ist schreibgeschützt. Erlauben Sie das Schreiben und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The database %1 is in use by another program and cannot be changed now. Try again when that program has finished.</source>
+        <translation>Die Datenbank %1 wird von einem anderen Programm verwendet und kann jetzt nicht geändert werden. Versuchen Sie es erneut, wenn dieses Programm fertig ist.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot grow: the disk is full.</source>
+        <translation>Die Datenbank %1 kann nicht wachsen: der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be read or written: the system reported an error (%2).</source>
+        <translation>Die Datenbank %1 kann nicht gelesen oder geschrieben werden: das System meldete einen Fehler (%2).</translation>
+    </message>
+    <message>
+        <source>The database %1 is damaged (%2). Restore a backup of it.</source>
+        <translation>Die Datenbank %1 ist beschädigt (%2). Stellen Sie eine Sicherung davon wieder her.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be opened.</source>
+        <translation>Die Datenbank %1 kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The database %1 reported an error: %2</source>
+        <translation>Die Datenbank %1 meldete einen Fehler: %2</translation>
+    </message>
+    <message>
+        <source>The table &apos;%1&apos; does not exist.</source>
+        <translation>Die Tabelle &apos;%1&apos; existiert nicht.</translation>
+    </message>
+</context>
+<context>
+    <name>Exchange</name>
+    <message>
+        <source>No Settings available !</source>
+        <translation>Keine Einstellungen vorhanden!</translation>
+    </message>
+    <message>
+        <source>Club - Province</source>
+        <translation>Verein - Provinz</translation>
+    </message>
+    <message>
+        <source>The password has %1 characters, and a race data file keeps only %2: the import asks for exactly those. Type a password of %2 characters.</source>
+        <translation>Das Passwort hat %1 Zeichen, eine Flugdatei speichert aber nur %2: der Import verlangt genau diese. Geben Sie ein Passwort mit %2 Zeichen ein.</translation>
+    </message>
+    <message>
+        <source>No Race selected</source>
+        <translation>Kein Preisflug ausgewählt</translation>
+    </message>
+    <message>
+        <source>No password or not enough caracters entered</source>
+        <translation>Kein Passwort oder zu wenige Zeichen eingegeben</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Preisflug</translation>
+    </message>
+    <message>
+        <source>Club</source>
+        <translation>Verein</translation>
+    </message>
+    <message>
+        <source>Province</source>
+        <translation>Provinz</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Mitgliedsnummer</translation>
+    </message>
+    <message>
+        <source>Ring</source>
+        <translation>Ring</translation>
+    </message>
+    <message>
+        <source>%1 text cannot be written as typed: a race data file holds only the characters of Western European languages, and each other character becomes &quot;?&quot;.
+</source>
+        <translation>%1 Text kann nicht wie eingegeben geschrieben werden: eine Flugdatei enthält nur die Zeichen westeuropäischer Sprachen, jedes andere Zeichen wird zu &quot;?&quot;.
+</translation>
+    </message>
+    <message>
+        <source>%1 texts cannot be written as typed: a race data file holds only the characters of Western European languages, and each other character becomes &quot;?&quot;.
+</source>
+        <translation>%1 Texte können nicht wie eingegeben geschrieben werden: eine Flugdatei enthält nur die Zeichen westeuropäischer Sprachen, jedes andere Zeichen wird zu &quot;?&quot;.
+</translation>
+    </message>
+    <message>
+        <source>%1: %2 -&gt; %3
+</source>
+        <translation>%1: %2 -&gt; %3
+</translation>
+    </message>
+    <message>
+        <source>The password cannot be stored as typed: a race data file holds only the letters, digits and signs of Western European languages. Choose a password made of those.</source>
+        <translation>Das Passwort kann nicht wie eingegeben gespeichert werden: eine Flugdatei enthält nur die Buchstaben, Ziffern und Zeichen westeuropäischer Sprachen. Wählen Sie ein Passwort aus diesen Zeichen.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: clocking %2 (ring %3) gives the distance %4 m. Nothing was imported.</source>
+        <translation>%1 ist beschädigt: Konstatierung %2 (Ring %3) nennt die Entfernung %4 m. Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: clocking %2 (ring %3) gives the velocity %4. Nothing was imported.</source>
+        <translation>%1 ist beschädigt: Konstatierung %2 (Ring %3) nennt die Geschwindigkeit %4. Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>No valid paswoord in the file from %1</source>
+        <translation>Kein gültiges Passwort in der Datei von %1</translation>
+    </message>
+    <message>
+        <source>The file %1</source>
+        <translation>Die Datei %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a race data file: it holds %2 bytes, fewer than the %3 of its header.</source>
+        <translation>%1 ist keine Flugdatei: sie enthält %2 Bytes, weniger als die %3 ihres Kopfes.</translation>
+    </message>
+    <message>
+        <source>%1 is incomplete: it holds %2 bytes where its counts of entered pigeons and clockings call for at least %3. Nothing was read from it.</source>
+        <translation>%1 ist unvollständig: sie enthält %2 Bytes, ihre Zahlen der eingesetzten Tauben und Konstatierungen verlangen aber mindestens %3. Es wurde nichts daraus gelesen.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: it gives %2 as its number of entered pigeons.</source>
+        <translation>%1 ist beschädigt: sie nennt %2 als Zahl der eingesetzten Tauben.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: it gives %2 as its number of clockings.</source>
+        <translation>%1 ist beschädigt: sie nennt %2 als Zahl der Konstatierungen.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be opened.</source>
+        <translation>Die Datei %1 kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: the system reported an error reading it.</source>
+        <translation>Die Datei %1 kann nicht gelesen werden: das System meldete einen Lesefehler.</translation>
+    </message>
+    <message>
+        <source>No Settings in the database !</source>
+        <translation>Keine Einstellungen in der Datenbank!</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>No pigeons in the result !</source>
+        <translation>Keine Tauben in der Preisliste!</translation>
+    </message>
+    <message>
+        <source>The number of participants isn&apos;t entered !</source>
+        <translation>Die Teilnehmerzahl ist nicht eingegeben!</translation>
+    </message>
+</context>
+<context>
     <name>ExchangeDialogs</name>
     <message>
         <source>&amp;Choose…</source>
@@ -994,6 +1329,1280 @@
 Do you want to replace it?</source>
         <translation>Die Datei %1 existiert bereits.
 Möchten Sie sie ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>Jet</name>
+    <message>
+        <source>a data page cannot be read</source>
+        <translation>eine Datenseite kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>a data page claims more rows than it can hold</source>
+        <translation>eine Datenseite gibt mehr Zeilen an, als sie fassen kann</translation>
+    </message>
+    <message>
+        <source>a moved row has no place it points to</source>
+        <translation>eine verschobene Zeile hat kein Ziel</translation>
+    </message>
+    <message>
+        <source>a moved row points outside its table</source>
+        <translation>eine verschobene Zeile zeigt außerhalb ihrer Tabelle</translation>
+    </message>
+    <message>
+        <source>a moved row cannot be found where it points</source>
+        <translation>eine verschobene Zeile ist nicht dort, wohin sie zeigt</translation>
+    </message>
+    <message>
+        <source>a moved row points round in a circle</source>
+        <translation>eine verschobene Zeile zeigt im Kreis</translation>
+    </message>
+    <message>
+        <source>a row cannot be split into its fields</source>
+        <translation>eine Zeile lässt sich nicht in ihre Felder zerlegen</translation>
+    </message>
+    <message>
+        <source>a row lacks one of its fields</source>
+        <translation>einer Zeile fehlt eines ihrer Felder</translation>
+    </message>
+    <message>
+        <source>a value lies outside its page</source>
+        <translation>ein Wert liegt außerhalb seiner Seite</translation>
+    </message>
+    <message>
+        <source>a long value lies on a page that cannot be read</source>
+        <translation>ein langer Wert liegt auf einer Seite, die nicht gelesen werden kann</translation>
+    </message>
+    <message>
+        <source>a long value points to a row that is not there</source>
+        <translation>ein langer Wert zeigt auf eine Zeile, die es nicht gibt</translation>
+    </message>
+    <message>
+        <source>a long value has an empty part</source>
+        <translation>ein langer Wert hat einen leeren Teil</translation>
+    </message>
+    <message>
+        <source>a long value is shorter than its head says</source>
+        <translation>ein langer Wert ist kürzer, als sein Kopf angibt</translation>
+    </message>
+    <message>
+        <source>a long binary value cannot be read whole</source>
+        <translation>ein langer Binärwert kann nicht vollständig gelesen werden</translation>
+    </message>
+    <message>
+        <source>a memo value claims to be longer than the whole file</source>
+        <translation>ein Memo-Wert gibt an, länger als die ganze Datei zu sein</translation>
+    </message>
+    <message>
+        <source>(empty)</source>
+        <translation>(leer)</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>its definition claims %1 fields</source>
+        <translation>die Definition nennt %1 Felder</translation>
+    </message>
+    <message>
+        <source>its fields cannot be read</source>
+        <translation>die Felder können nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>a field has no name</source>
+        <translation>ein Feld hat keinen Namen</translation>
+    </message>
+    <message>
+        <source>two fields are named %1</source>
+        <translation>zwei Felder heißen %1</translation>
+    </message>
+    <message>
+        <source>its list of pages cannot be read</source>
+        <translation>die Seitenliste kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>its list of pages is of no known kind</source>
+        <translation>die Seitenliste ist von unbekannter Art</translation>
+    </message>
+    <message>
+        <source>its list of pages names a page that holds none</source>
+        <translation>die Seitenliste nennt eine Seite, die keine Seitenliste ist</translation>
+    </message>
+    <message>
+        <source>its definition cannot be read</source>
+        <translation>die Definition kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>it has no field %1</source>
+        <translation>das Feld %1 fehlt</translation>
+    </message>
+    <message>
+        <source>its fields are not of the kinds a catalogue has</source>
+        <translation>die Felder sind nicht von der Art, die ein Katalog hat</translation>
+    </message>
+    <message>
+        <source>an entry is of no known kind</source>
+        <translation>ein Eintrag ist von unbekannter Art</translation>
+    </message>
+    <message>
+        <source>an entry has no valid name or place</source>
+        <translation>ein Eintrag hat keinen gültigen Namen oder Ort</translation>
+    </message>
+    <message>
+        <source>its definition counts %1 but %2 could be read</source>
+        <translation>die Definition zählt %1, aber %2 konnten gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1 entry</source>
+        <translation>%1 Eintrag</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 Einträge</translation>
+    </message>
+    <message>
+        <source>the table %1 shares its definition with another</source>
+        <translation>die Tabelle %1 teilt ihre Definition mit einer anderen</translation>
+    </message>
+    <message>
+        <source>%1: racepoint %2, fancier %3: a second distance %4 was left out; the first, %5, is kept.</source>
+        <translation>%1: Auflassort %2, Züchter %3: eine zweite Entfernung %4 wurde ausgelassen; die erste, %5, bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>its definition counts %1 but only %2 could be read</source>
+        <translation>die Definition zählt %1, aber nur %2 konnten gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1 row</source>
+        <translation>%1 Zeile</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 Zeilen</translation>
+    </message>
+    <message>
+        <source>its definition counts %1 but its pages show %2</source>
+        <translation>die Definition zählt %1, aber die Seiten zeigen %2</translation>
+    </message>
+    <message>
+        <source>%1 ID %2</source>
+        <translation>%1 ID %2</translation>
+    </message>
+    <message>
+        <source>%1: the latitude %2 is not a coordinate; it was left empty.</source>
+        <translation>%1: der Breitengrad %2 ist keine Koordinate; er wurde leer gelassen.</translation>
+    </message>
+    <message>
+        <source>%1: the longitude %2 is not a coordinate; it was left empty.</source>
+        <translation>%1: der Längengrad %2 ist keine Koordinate; er wurde leer gelassen.</translation>
+    </message>
+    <message>
+        <source>%1: the field %2 is not one of this program&apos;s; it is kept with its values.</source>
+        <translation>%1: das Feld %2 gehört nicht zu diesem Programm; es bleibt mit seinen Werten erhalten.</translation>
+    </message>
+    <message>
+        <source>%1: the fields %2 are not this program&apos;s; they are kept with their values.</source>
+        <translation>%1: die Felder %2 gehören nicht zu diesem Programm; sie bleiben mit ihren Werten erhalten.</translation>
+    </message>
+    <message>
+        <source>%1: the file has no field %2; it was added empty.</source>
+        <translation>%1: der Datei fehlt das Feld %2; es wurde leer hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>%1: the file has no fields %2; they were added empty.</source>
+        <translation>%1: der Datei fehlen die Felder %2; sie wurden leer hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>The table %1 is not one of this program&apos;s; it is kept as it is.</source>
+        <translation>Die Tabelle %1 gehört nicht zu diesem Programm; sie bleibt unverändert erhalten.</translation>
+    </message>
+    <message>
+        <source>its list of tables: %1</source>
+        <translation>die Tabellenliste: %1</translation>
+    </message>
+    <message>
+        <source>The table %1 is linked to another file, which holds its rows; it was not converted.</source>
+        <translation>Die Tabelle %1 ist mit einer anderen Datei verknüpft, die ihre Zeilen enthält; sie wurde nicht umgewandelt.</translation>
+    </message>
+    <message>
+        <source>the catalogue lists a table of that name twice</source>
+        <translation>der Katalog führt eine Tabelle dieses Namens doppelt</translation>
+    </message>
+    <message>
+        <source>the table %1: %2</source>
+        <translation>die Tabelle %1: %2</translation>
+    </message>
+    <message>
+        <source>The file has no table %1; it was created empty.</source>
+        <translation>Der Datei fehlt die Tabelle %1; sie wurde leer angelegt.</translation>
+    </message>
+    <message>
+        <source>The Jet file %1 cannot be converted: %2. Nothing was written and the file is unchanged.</source>
+        <translation>Die Jet-Datei %1 kann nicht umgewandelt werden: %2. Es wurde nichts geschrieben, und die Datei ist unverändert.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a Jet database.</source>
+        <translation>Die Datei %1 ist keine Jet-Datenbank.</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists; the converted database is only written to a new file.</source>
+        <translation>Die Datei %1 existiert bereits; die umgewandelte Datenbank wird nur in eine neue Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>The converted database cannot be written as %1: %2</source>
+        <translation>Die umgewandelte Datenbank kann nicht als %1 geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>it is not whole (its length is not a number of pages; the file was cut off)</source>
+        <translation>sie ist unvollständig (ihre Länge ist kein Vielfaches der Seitengröße; die Datei wurde abgeschnitten)</translation>
+    </message>
+    <message>
+        <source>it is in the later ACE format and the Jet reader cannot open it; save it from Access as an .mdb file and convert that</source>
+        <translation>sie liegt im neueren ACE-Format vor, das der Jet-Leser nicht öffnen kann; speichern Sie sie in Access als .mdb-Datei und wandeln Sie diese um</translation>
+    </message>
+    <message>
+        <source>the Jet reader cannot open it</source>
+        <translation>der Jet-Leser kann sie nicht öffnen</translation>
+    </message>
+    <message>
+        <source>%1 (the file is damaged, or it is in a later ACE format the Jet reader does not know; saved from Access as an .mdb file it can be converted)</source>
+        <translation>%1 (die Datei ist beschädigt oder liegt in einem neueren ACE-Format vor, das der Jet-Leser nicht kennt; in Access als .mdb-Datei gespeichert, kann sie umgewandelt werden)</translation>
+    </message>
+    <message>
+        <source>%1 (the file is damaged)</source>
+        <translation>%1 (die Datei ist beschädigt)</translation>
+    </message>
+    <message>
+        <source>reading it took longer than %1 seconds, which a sound file of its size never does</source>
+        <translation>das Lesen dauerte länger als %1 Sekunden, was bei einer intakten Datei dieser Größe nie vorkommt</translation>
+    </message>
+    <message>
+        <source>the Jet reader broke down on it (%1), or it needed more than %2 of memory</source>
+        <translation>der Jet-Leser ist an ihr gescheitert (%1), oder er brauchte mehr als %2 Speicher</translation>
+    </message>
+    <message>
+        <source>the Jet reader broke down on it, or it needed more than %1 of memory</source>
+        <translation>der Jet-Leser ist an ihr gescheitert, oder er brauchte mehr als %1 Speicher</translation>
+    </message>
+    <message>
+        <source>reading it needed more than %1 of memory</source>
+        <translation>das Lesen brauchte mehr als %1 Speicher</translation>
+    </message>
+    <message>
+        <source>the conversion gave no account of what it did</source>
+        <translation>die Umwandlung gab keine Auskunft darüber, was sie getan hat</translation>
+    </message>
+    <message>
+        <source>The Jet file %1 cannot be converted: it would be kept as %2, and that file already exists. Nothing was changed.</source>
+        <translation>Die Jet-Datei %1 kann nicht umgewandelt werden: sie würde als %2 aufbewahrt, und diese Datei existiert bereits. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The Jet file %1 cannot be renamed to %2: %3. Nothing was changed.</source>
+        <translation>Die Jet-Datei %1 kann nicht in %2 umbenannt werden: %3. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The converted database cannot take the name %1: %2. Nothing was changed.</source>
+        <translation>Die umgewandelte Datenbank kann den Namen %1 nicht erhalten: %2. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>%1: %2
+</source>
+        <translation>%1: %2
+</translation>
+    </message>
+    <message>
+        <source>Nothing was changed on the way.
+</source>
+        <translation>Beim Umwandeln wurde nichts verändert.
+</translation>
+    </message>
+    <message>
+        <source>This file holds none of the club tables (Fancier, Racepoints, Races, Clocks)</source>
+        <translation>Diese Datei enthält keine der Vereinstabellen (Fancier, Racepoints, Races, Clocks)</translation>
+    </message>
+</context>
+<context>
+    <name>Live</name>
+    <message>
+        <source>No races yet.</source>
+        <translation>Noch keine Preisflüge.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Preisflug</translation>
+    </message>
+    <message>
+        <source>Racepoint</source>
+        <translation>Auflassort</translation>
+    </message>
+    <message>
+        <source>Entered</source>
+        <translation>Eingesetzt</translation>
+    </message>
+    <message>
+        <source>Clocked</source>
+        <translation>Konstatiert</translation>
+    </message>
+    <message>
+        <source>Processed</source>
+        <translation>Ausgewertet</translation>
+    </message>
+    <message>
+        <source>Race %1</source>
+        <translation>Preisflug %1</translation>
+    </message>
+    <message>
+        <source>Live results</source>
+        <translation>Live-Ergebnisse</translation>
+    </message>
+    <message>
+        <source>The season&apos;s races, the latest first.</source>
+        <translation>Die Preisflüge der Saison, der neueste zuerst.</translation>
+    </message>
+    <message>
+        <source>%1 entered</source>
+        <translation>%1 eingesetzt</translation>
+    </message>
+    <message>
+        <source>%1 clocked</source>
+        <translation>%1 konstatiert</translation>
+    </message>
+    <message>
+        <source>Fancier or ring</source>
+        <translation>Züchter oder Ring</translation>
+    </message>
+    <message>
+        <source>processed</source>
+        <translation>ausgewertet</translation>
+    </message>
+    <message>
+        <source>All races</source>
+        <translation>Alle Preisflüge</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Cat</source>
+        <translation>Kat.</translation>
+    </message>
+    <message>
+        <source>Fancier</source>
+        <translation>Züchter</translation>
+    </message>
+    <message>
+        <source>Club</source>
+        <translation>Verein</translation>
+    </message>
+    <message>
+        <source>Ring</source>
+        <translation>Ring</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Entfernung</translation>
+    </message>
+    <message>
+        <source>Flying time</source>
+        <translation>Flugzeit</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Geschw.</translation>
+    </message>
+    <message>
+        <source>No clockings yet.</source>
+        <translation>Noch keine Konstatierungen.</translation>
+    </message>
+    <message>
+        <source>%1 - Live results</source>
+        <translation>%1 - Live-Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>There is nothing at this address.</source>
+        <translation>Unter dieser Adresse gibt es nichts.</translation>
+    </message>
+    <message>
+        <source>All birds</source>
+        <translation>Alle Tauben</translation>
+    </message>
+    <message>
+        <source>Old</source>
+        <translation>Alttiere</translation>
+    </message>
+    <message>
+        <source>Yearlings</source>
+        <translation>Jährige</translation>
+    </message>
+    <message>
+        <source>Young</source>
+        <translation>Jungtiere</translation>
+    </message>
+    <message>
+        <source>Females</source>
+        <translation>Weibchen</translation>
+    </message>
+    <message>
+        <source>Cannot serve on %1:%2: the address is in use or not one of this machine&apos;s.</source>
+        <translation>Bereitstellung auf %1:%2 nicht möglich: die Adresse ist belegt oder gehört nicht zu diesem Rechner.</translation>
+    </message>
+</context>
+<context>
+    <name>Masterdata</name>
+    <message>
+        <source>Invalid Race Date entered (6 digits required) !</source>
+        <translation>Ungültiges Flugdatum eingegeben (6 Ziffern erforderlich)!</translation>
+    </message>
+    <message>
+        <source>Race Date</source>
+        <translation>Flugdatum</translation>
+    </message>
+    <message>
+        <source>Invalid racetime entered (4 digits required) !</source>
+        <translation>Ungültige Auflasszeit eingegeben (4 Ziffern erforderlich)!</translation>
+    </message>
+    <message>
+        <source>Race Time</source>
+        <translation>Auflasszeit</translation>
+    </message>
+    <message>
+        <source>Invalid Over Night entered (6 digits required or &apos;000000&apos;) !</source>
+        <translation>Ungültige Nachtneutralisation eingegeben (6 Ziffern oder &apos;000000&apos; erforderlich)!</translation>
+    </message>
+    <message>
+        <source> (Old Birds)</source>
+        <translation> (Alttiere)</translation>
+    </message>
+    <message>
+        <source>Old Birds</source>
+        <translation>Alttiere</translation>
+    </message>
+    <message>
+        <source> (Yearlings)</source>
+        <translation> (Jährige)</translation>
+    </message>
+    <message>
+        <source> (Females)</source>
+        <translation> (Weibchen)</translation>
+    </message>
+    <message>
+        <source>Yearling birds</source>
+        <translation>Jährige</translation>
+    </message>
+    <message>
+        <source> (Young Birds)</source>
+        <translation> (Jungtiere)</translation>
+    </message>
+    <message>
+        <source>Youngsters</source>
+        <translation>Jungtiere</translation>
+    </message>
+    <message>
+        <source>Female Birds</source>
+        <translation>Weibchen</translation>
+    </message>
+    <message>
+        <source> (All Birds)</source>
+        <translation> (Alle Tauben)</translation>
+    </message>
+    <message>
+        <source>%1: the stored latitude %2 is not a coordinate; it counts as unknown.</source>
+        <translation>%1: der gespeicherte Breitengrad %2 ist keine Koordinate; er gilt als unbekannt.</translation>
+    </message>
+    <message>
+        <source>%1: the stored longitude %2 is not a coordinate; it counts as unknown.</source>
+        <translation>%1: der gespeicherte Längengrad %2 ist keine Koordinate; er gilt als unbekannt.</translation>
+    </message>
+    <message>
+        <source>%1 %2 (ID %3)</source>
+        <translation>%1 %2 (ID %3)</translation>
+    </message>
+    <message>
+        <source>%1 %2 [%3]</source>
+        <translation>%1 %2 [%3]</translation>
+    </message>
+    <message>
+        <source>Fancier</source>
+        <translation>Züchter</translation>
+    </message>
+    <message>
+        <source>Racepoint</source>
+        <translation>Auflassort</translation>
+    </message>
+    <message>
+        <source>%1 typed distance differs from the computed one by more than 1 m:
+</source>
+        <translation>%1 eingegebene Entfernung weicht um mehr als 1 m von der berechneten ab:
+</translation>
+    </message>
+    <message>
+        <source>%1 typed distances differ from the computed ones by more than 1 m:
+</source>
+        <translation>%1 eingegebene Entfernungen weichen um mehr als 1 m von den berechneten ab:
+</translation>
+    </message>
+    <message>
+        <source>... and %1 more
+</source>
+        <translation>... und %1 weitere
+</translation>
+    </message>
+    <message>
+        <source>
+Replace it with the computed distance?</source>
+        <translation>
+Möchten Sie sie durch die berechnete Entfernung ersetzen?</translation>
+    </message>
+    <message>
+        <source>
+Replace them with the computed distances?</source>
+        <translation>
+Möchten Sie sie durch die berechneten Entfernungen ersetzen?</translation>
+    </message>
+    <message>
+        <source>Distances computed from coordinates
+Added: %1
+Kept: %2
+Replaced: %3
+Unchanged: %4
+Skipped (no coordinates): %5
+</source>
+        <translation>Entfernungen aus Koordinaten berechnet
+Hinzugefügt: %1
+Behalten: %2
+Ersetzt: %3
+Unverändert: %4
+Übersprungen (keine Koordinaten): %5
+</translation>
+    </message>
+    <message>
+        <source>Replaced, the stored distance differed by more than 1 m:
+</source>
+        <translation>Ersetzt, die gespeicherte Entfernung wich um mehr als 1 m ab:
+</translation>
+    </message>
+    <message>
+        <source>Kept, the stored distance differs by more than 1 m:
+</source>
+        <translation>Behalten, die gespeicherte Entfernung weicht um mehr als 1 m ab:
+</translation>
+    </message>
+    <message>
+        <source>%1 [%2] - %3: stored %4 m, computed %5 m</source>
+        <translation>%1 [%2] - %3: gespeichert %4 m, berechnet %5 m</translation>
+    </message>
+    <message>
+        <source>Line %1 of the coordinate file: %2</source>
+        <translation>Zeile %1 der Koordinatendatei: %2</translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed.</source>
+        <translation>ein Feld in Anführungszeichen ist nicht geschlossen.</translation>
+    </message>
+    <message>
+        <source>text follows the closing quote of a field.</source>
+        <translation>nach dem schließenden Anführungszeichen eines Feldes folgt Text.</translation>
+    </message>
+    <message>
+        <source>a quote stands inside an unquoted field; quote the whole field and double the quote inside it.</source>
+        <translation>ein Anführungszeichen steht in einem Feld ohne Anführungszeichen; setzen Sie das ganze Feld in Anführungszeichen und verdoppeln Sie das Anführungszeichen darin.</translation>
+    </message>
+    <message>
+        <source>The coordinate file is empty: its first line must be %1.</source>
+        <translation>Die Koordinatendatei ist leer: ihre erste Zeile muss %1 lauten.</translation>
+    </message>
+    <message>
+        <source>the first line must be %1.</source>
+        <translation>die erste Zeile muss %1 lauten.</translation>
+    </message>
+    <message>
+        <source>three fields are needed (Licence, Latitude, Longitude), the line has %1.</source>
+        <translation>drei Felder sind nötig (Licence, Latitude, Longitude), die Zeile hat %1.</translation>
+    </message>
+    <message>
+        <source>no licence.</source>
+        <translation>keine Mitgliedsnummer.</translation>
+    </message>
+    <message>
+        <source>the licence %1 is given on line %2 already.</source>
+        <translation>die Mitgliedsnummer %1 steht bereits in Zeile %2.</translation>
+    </message>
+    <message>
+        <source>Coordinates</source>
+        <translation>Koordinaten</translation>
+    </message>
+    <message>
+        <source>The latitude [%1] is not a coordinate: write decimal degrees (50.856512) or degrees, minutes and seconds with N or S (50°51&apos;23.4&quot;N) !</source>
+        <translation>Der Breitengrad [%1] ist keine Koordinate: schreiben Sie Dezimalgrad (50.856512) oder Grad, Minuten und Sekunden mit N oder S (50°51&apos;23.4&quot;N)!</translation>
+    </message>
+    <message>
+        <source>The latitude [%1] has both a sign and a hemisphere letter: give one of them !</source>
+        <translation>Der Breitengrad [%1] hat sowohl ein Vorzeichen als auch einen Halbkugel-Buchstaben: geben Sie nur eines davon an!</translation>
+    </message>
+    <message>
+        <source>The latitude [%1] carries a hemisphere letter of the other axis; a latitude takes N or S !</source>
+        <translation>Der Breitengrad [%1] trägt den Halbkugel-Buchstaben der anderen Achse; für den Breitengrad gilt N oder S!</translation>
+    </message>
+    <message>
+        <source>The latitude [%1] lies outside -90 to 90 degrees !</source>
+        <translation>Der Breitengrad [%1] liegt außerhalb von -90 bis 90 Grad!</translation>
+    </message>
+    <message>
+        <source>The longitude [%1] is not a coordinate: write decimal degrees (4.352000) or degrees, minutes and seconds with E or W (4°21&apos;7.2&quot;E) !</source>
+        <translation>Der Längengrad [%1] ist keine Koordinate: schreiben Sie Dezimalgrad (4.352000) oder Grad, Minuten und Sekunden mit E (Ost) oder W (4°21&apos;7.2&quot;E)!</translation>
+    </message>
+    <message>
+        <source>The longitude [%1] has both a sign and a hemisphere letter: give one of them !</source>
+        <translation>Der Längengrad [%1] hat sowohl ein Vorzeichen als auch einen Halbkugel-Buchstaben: geben Sie nur eines davon an!</translation>
+    </message>
+    <message>
+        <source>The longitude [%1] carries a hemisphere letter of the other axis; a longitude takes E or W !</source>
+        <translation>Der Längengrad [%1] trägt den Halbkugel-Buchstaben der anderen Achse; für den Längengrad gilt E (Ost) oder W!</translation>
+    </message>
+    <message>
+        <source>The longitude [%1] lies outside -180 to 180 degrees !</source>
+        <translation>Der Längengrad [%1] liegt außerhalb von -180 bis 180 Grad!</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Breitengrad</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Längengrad</translation>
+    </message>
+    <message>
+        <source>Fancier: %1 (%2)</source>
+        <translation>Züchter: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Fancier: %1</source>
+        <translation>Züchter: %1</translation>
+    </message>
+    <message>
+        <source>Racepoint: %1</source>
+        <translation>Auflassort: %1</translation>
+    </message>
+    <message>
+        <source>%1, racepoint: %2</source>
+        <translation>%1, Auflassort: %2</translation>
+    </message>
+    <message>
+        <source>No distace entered !</source>
+        <translation>Keine Entfernung eingegeben!</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Entfernung</translation>
+    </message>
+    <message>
+        <source>No Licence number entered !</source>
+        <translation>Keine Mitgliedsnummer eingegeben!</translation>
+    </message>
+    <message>
+        <source>The licence already exists in the database !</source>
+        <translation>Die Mitgliedsnummer ist bereits in der Datenbank vorhanden!</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Mitgliedsnummer</translation>
+    </message>
+    <message>
+        <source>Settings: club, province and the report titles</source>
+        <translation>Einstellungen: Verein, Provinz und die Berichtstitel</translation>
+    </message>
+    <message>
+        <source>Settings are under Tools</source>
+        <translation>Die Einstellungen finden Sie unter Extras</translation>
+    </message>
+    <message>
+        <source>Fanciers</source>
+        <translation>Züchter</translation>
+    </message>
+    <message>
+        <source>Racepoints</source>
+        <translation>Auflassorte</translation>
+    </message>
+    <message>
+        <source>Distances from the lofts to the racepoints</source>
+        <translation>Entfernungen von den Schlägen zu den Auflassorten</translation>
+    </message>
+    <message>
+        <source>Distances</source>
+        <translation>Entfernungen</translation>
+    </message>
+    <message>
+        <source>Races</source>
+        <translation>Preisflüge</translation>
+    </message>
+    <message>
+        <source>There is no racepoint with the id %1 !</source>
+        <translation>Es gibt keinen Auflassort mit der ID %1!</translation>
+    </message>
+    <message>
+        <source>The racepoint [%1] cannot be removed !</source>
+        <translation>Der Auflassort [%1] kann nicht entfernt werden!</translation>
+    </message>
+    <message>
+        <source>Remove the racepoint [%1] from the database ?
+No loft distances go with it.</source>
+        <translation>Den Auflassort [%1] aus der Datenbank entfernen?
+Es werden keine Schlagentfernungen mit entfernt.</translation>
+    </message>
+    <message>
+        <source>Remove the racepoint [%1] from the database ?
+%2 loft distance goes with it.</source>
+        <translation>Den Auflassort [%1] aus der Datenbank entfernen?
+%2 Schlagentfernung wird mit entfernt.</translation>
+    </message>
+    <message>
+        <source>Remove the racepoint [%1] from the database ?
+%2 loft distances go with it.</source>
+        <translation>Den Auflassort [%1] aus der Datenbank entfernen?
+%2 Schlagentfernungen werden mit entfernt.</translation>
+    </message>
+    <message>
+        <source>The racepoint [%1] cannot be removed: %2 race is released from it, and its clockings would lose their distances.%3</source>
+        <translation>Der Auflassort [%1] kann nicht entfernt werden: %2 Preisflug wird dort aufgelassen, und seine Konstatierungen würden ihre Entfernungen verlieren.%3</translation>
+    </message>
+    <message>
+        <source>The racepoint [%1] cannot be removed: %2 races are released from it, and their clockings would lose their distances.%3</source>
+        <translation>Der Auflassort [%1] kann nicht entfernt werden: %2 Preisflüge werden dort aufgelassen, und ihre Konstatierungen würden ihre Entfernungen verlieren.%3</translation>
+    </message>
+    <message>
+        <source>No racepoint name entered !</source>
+        <translation>Kein Name des Auflassorts eingegeben!</translation>
+    </message>
+    <message>
+        <source>Basketing Date</source>
+        <translation>Einsetzdatum</translation>
+    </message>
+    <message>
+        <source>Invalid basketing date entered (6 digits required) !</source>
+        <translation>Ungültiges Einsetzdatum eingegeben (6 Ziffern erforderlich)!</translation>
+    </message>
+    <message>
+        <source>The racepoint %1 does not exist in the database !</source>
+        <translation>Der Auflassort %1 existiert nicht in der Datenbank!</translation>
+    </message>
+    <message>
+        <source>Race Point</source>
+        <translation>Auflassort</translation>
+    </message>
+    <message>
+        <source>Delete race</source>
+        <translation>Preisflug löschen</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the selected race from the database ?
+
+(All pigeons entered will be removed as well !)</source>
+        <translation>Möchten Sie den ausgewählten Preisflug aus der Datenbank löschen?
+
+(Alle eingesetzten Tauben werden ebenfalls entfernt!)</translation>
+    </message>
+</context>
+<context>
+    <name>Processing</name>
+    <message>
+        <source>Check Arrival Date or Date of Departure</source>
+        <translation>Ankunftsdatum oder Auflassdatum prüfen</translation>
+    </message>
+    <message>
+        <source>No Race selected</source>
+        <translation>Kein Preisflug ausgewählt</translation>
+    </message>
+    <message>
+        <source>%1 birds cannot be stored as the number basketed: it must lie between 0 and %2.</source>
+        <translation>%1 Tauben können nicht als Zahl der eingesetzten Tauben gespeichert werden: sie muss zwischen 0 und %2 liegen.</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> und %1 weitere</translation>
+    </message>
+    <message>
+        <source>%1 clocking could not be computed (ID %2): a date or time is not valid or lies before the release. Its velocity is set to 0.</source>
+        <translation>%1 Konstatierung konnte nicht berechnet werden (ID %2): ein Datum oder eine Uhrzeit ist ungültig oder liegt vor dem Auflass. Die Geschwindigkeit wird auf 0 gesetzt.</translation>
+    </message>
+    <message>
+        <source>%1 clockings could not be computed (IDs %2): a date or time is not valid or lies before the release. Their velocity is set to 0.</source>
+        <translation>%1 Konstatierungen konnten nicht berechnet werden (IDs %2): ein Datum oder eine Uhrzeit ist ungültig oder liegt vor dem Auflass. Die Geschwindigkeit wird auf 0 gesetzt.</translation>
+    </message>
+    <message>
+        <source>%1, ring %2</source>
+        <translation>%1, Ring %2</translation>
+    </message>
+    <message>
+        <source>%1 clocking has no distance: its fancier has no distance from the race&apos;s racepoint (%2). Its distance and velocity are 0 until the distance is entered and the race recalculated.</source>
+        <translation>%1 Konstatierung hat keine Entfernung: für ihren Züchter ist keine Entfernung vom Auflassort des Preisflugs gespeichert (%2). Entfernung und Geschwindigkeit bleiben 0, bis die Entfernung eingegeben und der Preisflug neu berechnet ist.</translation>
+    </message>
+    <message>
+        <source>%1 clockings have no distance: their fanciers have no distance from the race&apos;s racepoint (%2). Their distance and velocity are 0 until the distance is entered and the race recalculated.</source>
+        <translation>%1 Konstatierungen haben keine Entfernung: für ihre Züchter ist keine Entfernung vom Auflassort des Preisflugs gespeichert (%2). Entfernung und Geschwindigkeit bleiben 0, bis die Entfernung eingegeben und der Preisflug neu berechnet ist.</translation>
+    </message>
+    <message>
+        <source>%1 failed and nothing was changed.
+%2</source>
+        <translation>„%1“ ist fehlgeschlagen, es wurde nichts geändert.
+%2</translation>
+    </message>
+    <message>
+        <source>Delete Race</source>
+        <translation>Preisflug löschen</translation>
+    </message>
+    <message>
+        <source>Undo Result Processing</source>
+        <translation>Auswertung zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Restore Race</source>
+        <translation>Preisflug wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Delete Pigeon Table</source>
+        <translation>Taubentabelle löschen</translation>
+    </message>
+    <message>
+        <source>Undo all Result Processing</source>
+        <translation>Alle Auswertungen zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Remove all race files</source>
+        <translation>Alle Flugdaten entfernen</translation>
+    </message>
+    <message>
+        <source>the copy did not complete (%1)</source>
+        <translation>die Kopie wurde nicht fertiggestellt (%1)</translation>
+    </message>
+    <message>
+        <source>The backup could not be written to %1.
+%2</source>
+        <translation>Die Sicherung konnte nicht nach %1 geschrieben werden.
+%2</translation>
+    </message>
+    <message>
+        <source>No Settings available !</source>
+        <translation>Keine Einstellungen vorhanden!</translation>
+    </message>
+    <message>
+        <source>RS 485</source>
+        <translation>RS 485</translation>
+    </message>
+    <message>
+        <source>No communication port chosen in the settings (COM 1 to COM 4) !</source>
+        <translation>Keine Schnittstelle in den Einstellungen gewählt (COM 1 bis COM 4)!</translation>
+    </message>
+    <message>
+        <source>No Driver Found !</source>
+        <translation>Kein Treiber gefunden!</translation>
+    </message>
+    <message>
+        <source>Overnight Corrections</source>
+        <translation>Nachtneutralisation</translation>
+    </message>
+    <message>
+        <source>No Settings in the database !</source>
+        <translation>Keine Einstellungen in der Datenbank!</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>No points can be calculated: the prize percentage (the first two characters of &quot;Validation&quot; in the settings, now &quot;%1&quot;) must be a number above 0.</source>
+        <translation>Es können keine Punkte berechnet werden: das Preisverhältnis (die ersten zwei Zeichen von „Validierung“ in den Einstellungen, jetzt „%1“) muss eine Zahl über 0 sein.</translation>
+    </message>
+    <message>
+        <source>There is no race %1 in the database.</source>
+        <translation>Es gibt keinen Preisflug %1 in der Datenbank.</translation>
+    </message>
+    <message>
+        <source>Calculate points</source>
+        <translation>Punkte berechnen</translation>
+    </message>
+    <message>
+        <source>Race already processed</source>
+        <translation>Preisflug bereits ausgewertet</translation>
+    </message>
+    <message>
+        <source>Process Result</source>
+        <translation>Ergebnis auswerten</translation>
+    </message>
+    <message>
+        <source>Archive Race</source>
+        <translation>Preisflug archivieren</translation>
+    </message>
+    <message>
+        <source>The race could not be archived: not every row was copied. Nothing was changed.</source>
+        <translation>Der Preisflug konnte nicht archiviert werden: nicht alle Zeilen wurden kopiert. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>No Pigeons for this category !</source>
+        <translation>Keine Tauben für diese Kategorie!</translation>
+    </message>
+    <message>
+        <source>General error in the Pigeon-Table !!</source>
+        <translation>Allgemeiner Fehler in der Taubentabelle!!</translation>
+    </message>
+</context>
+<context>
+    <name>Readout</name>
+    <message>
+        <source>No Race entered</source>
+        <translation>Kein Preisflug eingegeben</translation>
+    </message>
+    <message>
+        <source>No race selected</source>
+        <translation>Kein Preisflug ausgewählt</translation>
+    </message>
+    <message>
+        <source>No valid set date in this clock race: &quot;%1&quot;</source>
+        <translation>Kein gültiges Stelldatum in diesem Uhrflug: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>No valid set time in this clock race: &quot;%1&quot;</source>
+        <translation>Keine gültige Stellzeit in diesem Uhrflug: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>No valid READOUT date in this clock race: &quot;%1&quot;</source>
+        <translation>Kein gültiges Datum der Uhrauswertung in diesem Uhrflug: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>No valid READOUT time in this clock race: &quot;%1&quot;</source>
+        <translation>Keine gültige Zeit der Uhrauswertung in diesem Uhrflug: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>No valid clock time at the READOUT in this clock race: &quot;%1&quot;</source>
+        <translation>Keine gültige Uhrzeit bei der Uhrauswertung in diesem Uhrflug: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>No READOUT for this clock !</source>
+        <translation>Keine Uhrauswertung für diese Uhr!</translation>
+    </message>
+    <message>
+        <source>READOUT before Departure time</source>
+        <translation>Uhrauswertung vor der Auflasszeit</translation>
+    </message>
+    <message>
+        <source>No READOUT for this race found, make one first</source>
+        <translation>Keine Uhrauswertung für diesen Preisflug gefunden, führen Sie zuerst eine durch</translation>
+    </message>
+    <message>
+        <source>Clocking time before Departure time for pigeon %1</source>
+        <translation>Konstatierzeit vor der Auflasszeit bei Taube %1</translation>
+    </message>
+    <message>
+        <source>No valid (clock) data in this clock !</source>
+        <translation>Keine gültigen (Uhr-)Daten in dieser Uhr!</translation>
+    </message>
+    <message>
+        <source>No valid (fancier) data in this clock !</source>
+        <translation>Keine gültigen (Züchter-)Daten in dieser Uhr!</translation>
+    </message>
+    <message>
+        <source>No valid (timer)data in this clock !</source>
+        <translation>Keine gültigen (Zeit-)Daten in dieser Uhr!</translation>
+    </message>
+    <message>
+        <source>No valid (pigeon)data in this clock !</source>
+        <translation>Keine gültigen (Tauben-)Daten in dieser Uhr!</translation>
+    </message>
+    <message>
+        <source>Clock already loaded</source>
+        <translation>Uhr bereits eingelesen</translation>
+    </message>
+</context>
+<context>
+    <name>Reports</name>
+    <message>
+        <source>Result</source>
+        <translation>Preisliste</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 pigeons entered in the race, last update : %4</source>
+        <translation>%1 %2 %3 Tauben im Preisflug eingesetzt, letzte Aktualisierung: %4</translation>
+    </message>
+    <message>
+        <source>Freed at : %1:%2</source>
+        <translation>Aufgelassen um: %1:%2</translation>
+    </message>
+    <message>
+        <source>Pl. Fancier              Fan.ID   Club Prov Ring            Distance Brd Coef.Day A. F. T.    Speed</source>
+        <extracomment>The captions over the page&apos;s fixed-width columns: each keeps its column&apos;s width.</extracomment>
+        <translation>Pl. Züchter              Mitgl.Nr Ver. Prov Ring              Entf. Ein. Koef.Tag Ankunft   Geschw.</translation>
+    </message>
+    <message>
+        <source>Ace - Pigeon Calculation : %1</source>
+        <translation>As-Tauben-Berechnung: %1</translation>
+    </message>
+    <message>
+        <source>Total Birds : %1</source>
+        <translation>Tauben gesamt: %1</translation>
+    </message>
+    <message>
+        <source>Pos</source>
+        <translation>Pl.</translation>
+    </message>
+    <message>
+        <source>Breeder</source>
+        <translation>Züchter</translation>
+    </message>
+    <message>
+        <source>ID-Fancier</source>
+        <translation>Mitgl.-Nr.</translation>
+    </message>
+    <message>
+        <source>Bird</source>
+        <translation>Taube</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Preise</translation>
+    </message>
+    <message>
+        <source>Coëfficient</source>
+        <translation>Koeffizient</translation>
+    </message>
+    <message>
+        <source>Ace Pigeons</source>
+        <translation>As-Tauben</translation>
+    </message>
+    <message>
+        <source>Championship - Calculation : %1</source>
+        <translation>Meisterschaftsberechnung: %1</translation>
+    </message>
+    <message>
+        <source>Total Fanciers : %1</source>
+        <translation>Züchter gesamt: %1</translation>
+    </message>
+    <message>
+        <source>Birds</source>
+        <translation>Tauben</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Championship</source>
+        <translation>Meisterschaft</translation>
+    </message>
+    <message>
+        <source>Page : %1</source>
+        <translation>Seite: %1</translation>
+    </message>
+    <message>
+        <source>No Settings in the database !</source>
+        <translation>Keine Einstellungen in der Datenbank!</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Prov</source>
+        <translation>Prov</translation>
+    </message>
+    <message>
+        <source>Club</source>
+        <translation>Ver.</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Entf.</translation>
+    </message>
+    <message>
+        <source>Bas</source>
+        <translation>Ein.</translation>
+    </message>
+    <message>
+        <source>Coef.</source>
+        <translation>Koef.</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>A.F.T.</source>
+        <translation>Ankunft</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Geschw.</translation>
+    </message>
+    <message>
+        <source>No Race selected</source>
+        <translation>Kein Preisflug ausgewählt</translation>
+    </message>
+    <message>
+        <source>The number of participants isn&apos;t entered !</source>
+        <translation>Die Teilnehmerzahl ist nicht eingegeben!</translation>
+    </message>
+    <message>
+        <source>Race result</source>
+        <translation>Preisliste</translation>
+    </message>
+    <message>
+        <source>No category chosen: the number of participants is kept per category. Choose Old Birds, Yearlings, Young Birds or All Birds !</source>
+        <translation>Keine Kategorie gewählt: die Teilnehmerzahl wird je Kategorie geführt. Wählen Sie Alttiere, Jährige, Jungtiere oder alle Tauben!</translation>
+    </message>
+</context>
+<context>
+    <name>Snapshots</name>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>read error: %1</source>
+        <translation>Lesefehler: %1</translation>
+    </message>
+    <message>
+        <source>write error: %1</source>
+        <translation>Schreibfehler: %1</translation>
+    </message>
+    <message>
+        <source>compression failed: %1</source>
+        <translation>Komprimierung fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>compression failed: out of memory</source>
+        <translation>Komprimierung fehlgeschlagen: zu wenig Speicher</translation>
+    </message>
+    <message>
+        <source>the copy changed while it was compressed</source>
+        <translation>die Kopie hat sich während der Komprimierung geändert</translation>
+    </message>
+    <message>
+        <source>it does not start as a snapshot of this program does.</source>
+        <translation>sie beginnt nicht so, wie eine Momentaufnahme dieses Programms beginnt.</translation>
+    </message>
+    <message>
+        <source>it unpacks to %1 bytes, and there is room for %2.</source>
+        <translation>entpackt ergibt sie %1 Bytes, Platz ist für %2.</translation>
+    </message>
+    <message>
+        <source>unpacking failed: out of memory</source>
+        <translation>Entpacken fehlgeschlagen: zu wenig Speicher</translation>
+    </message>
+    <message>
+        <source>it carries data after its end.</source>
+        <translation>sie enthält Daten nach ihrem Ende.</translation>
+    </message>
+    <message>
+        <source>its compressed data are damaged (%1).</source>
+        <translation>ihre komprimierten Daten sind beschädigt (%1).</translation>
+    </message>
+    <message>
+        <source>it unpacks to more than it recorded.</source>
+        <translation>entpackt ergibt sie mehr, als sie verzeichnet.</translation>
+    </message>
+    <message>
+        <source>the file ends early: it was cut short.</source>
+        <translation>die Datei endet zu früh: sie wurde abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the snapshot that keeps a way back could not be written to %1, and without it the action does not run.
+%2</source>
+        <translation>Es wurde nichts geändert: die Momentaufnahme, die den Weg zurück sichert, konnte nicht nach %1 geschrieben werden, und ohne sie wird die Aktion nicht ausgeführt.
+%2</translation>
+    </message>
+    <message>
+        <source>the copy did not complete (%1)</source>
+        <translation>die Kopie wurde nicht fertiggestellt (%1)</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder.</source>
+        <translation>%1 ist eine Datei, kein Ordner.</translation>
+    </message>
+    <message>
+        <source>The snapshot of %1 (%2, %3) was dropped to keep the snapshots within their budget of %4.</source>
+        <translation>Die Momentaufnahme von %1 (%2, %3) wurde verworfen, um die Momentaufnahmen innerhalb ihres Budgets von %4 zu halten.</translation>
+    </message>
+    <message>
+        <source>The snapshot &quot;%1&quot; is damaged and cannot be restored; the database was left as it is.
+%2</source>
+        <translation>Die Momentaufnahme „%1“ ist beschädigt und kann nicht wiederhergestellt werden; die Datenbank bleibt unverändert.
+%2</translation>
+    </message>
+    <message>
+        <source>The snapshot &quot;%1&quot; cannot be restored: it has no table &apos;%2&apos;.</source>
+        <translation>Die Momentaufnahme „%1“ kann nicht wiederhergestellt werden: ihr fehlt die Tabelle &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>The number of snapshots kept must be 1 to %1 !</source>
+        <translation>Die Zahl der behaltenen Momentaufnahmen muss zwischen 1 und %1 liegen!</translation>
+    </message>
+    <message>
+        <source>The number of days with snapshots kept must be 0 to %1 !</source>
+        <translation>Die Zahl der Tage mit behaltenen Momentaufnahmen muss zwischen 0 und %1 liegen!</translation>
+    </message>
+    <message>
+        <source>The size budget of the snapshots must be 1 to %1 MB, or automatic !</source>
+        <translation>Das Größenbudget der Momentaufnahmen muss zwischen 1 und %1 MB liegen oder automatisch sein!</translation>
+    </message>
+    <message>
+        <source>%1 snapshot, %2 of the %3 budget</source>
+        <translation>%1 Momentaufnahme, %2 des Budgets von %3</translation>
+    </message>
+    <message>
+        <source>%1 snapshots, %2 of the %3 budget</source>
+        <translation>%1 Momentaufnahmen, %2 des Budgets von %3</translation>
+    </message>
+    <message>
+        <source>%1 snapshot, %2 of the %3 budget (twice the database&apos;s size)</source>
+        <translation>%1 Momentaufnahme, %2 des Budgets von %3 (doppelte Datenbankgröße)</translation>
+    </message>
+    <message>
+        <source>%1 snapshots, %2 of the %3 budget (twice the database&apos;s size)</source>
+        <translation>%1 Momentaufnahmen, %2 des Budgets von %3 (doppelte Datenbankgröße)</translation>
+    </message>
+    <message>
+        <source>The snapshot &quot;%1&quot; was taken of the database %2, not of %3: it is not restored.</source>
+        <translation>Die Momentaufnahme „%1“ stammt von der Datenbank %2, nicht von %3: sie wird nicht wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>The snapshot &quot;%1&quot; cannot be told to be of this database (%2): it is not restored.</source>
+        <translation>Es lässt sich nicht feststellen, ob die Momentaufnahme „%1“ von dieser Datenbank (%2) stammt: sie wird nicht wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>There is no snapshot named &quot;%1&quot;.</source>
+        <translation>Es gibt keine Momentaufnahme namens „%1“.</translation>
+    </message>
+    <message>
+        <source>The snapshot &quot;%1&quot; is damaged and cannot be restored: %2 The database was left as it is.</source>
+        <translation>Die Momentaufnahme „%1“ ist beschädigt und kann nicht wiederhergestellt werden: %2 Die Datenbank bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>The snapshot &quot;%1&quot; cannot be restored: it could not be unpacked to be checked. The database was left as it is.
+%2</source>
+        <translation>Die Momentaufnahme „%1“ kann nicht wiederhergestellt werden: sie ließ sich zur Prüfung nicht entpacken. Die Datenbank bleibt unverändert.
+%2</translation>
+    </message>
+    <message>
+        <source>The snapshot &quot;%1&quot; could not be restored; the database was kept as it was.
+%2</source>
+        <translation>Die Momentaufnahme „%1“ konnte nicht wiederhergestellt werden; die Datenbank blieb unverändert.
+%2</translation>
     </message>
 </context>
 <context>
@@ -1015,16 +2624,16 @@ Möchten Sie sie ersetzen?</translation>
         <translation>FILE</translation>
     </message>
     <message>
-        <source>A database file to open (the same as --database).</source>
-        <translation>Eine zu öffnende Datenbankdatei (wie --database).</translation>
-    </message>
-    <message>
         <source>[FILE]</source>
         <translation>[FILE]</translation>
     </message>
     <message>
         <source>zephra: give one database file, either as FILE or with --database</source>
         <translation>zephra: Geben Sie eine Datenbankdatei an, entweder als FILE oder mit --database</translation>
+    </message>
+    <message>
+        <source>A database file to open (the same as --database), or a race data file (.rdt) to import into the database in use.</source>
+        <translation>Eine zu öffnende Datenbankdatei (wie --database) oder eine Flugdatei (.rdt), die in die verwendete Datenbank importiert wird.</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +2704,187 @@ Möchten Sie sie ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>zephra::gui::MainWindow</name>
+    <message>
+        <source>Open Database</source>
+        <translation>Datenbank öffnen</translation>
+    </message>
+    <message>
+        <source>Databases (*.mdb *.db);;All files (*)</source>
+        <translation>Datenbanken (*.mdb *.db);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>New Database</source>
+        <translation>Neue Datenbank</translation>
+    </message>
+    <message>
+        <source>Convert Jet Database</source>
+        <translation>Jet-Datenbank umwandeln</translation>
+    </message>
+    <message>
+        <source>Jet databases (*.mdb);;All files (*)</source>
+        <translation>Jet-Datenbanken (*.mdb);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New database…</source>
+        <translation>&amp;Neue Datenbank…</translation>
+    </message>
+    <message>
+        <source>&amp;Open database…</source>
+        <translation>Datenbank ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>&amp;Recent databases</source>
+        <translation>&amp;Zuletzt verwendete Datenbanken</translation>
+    </message>
+    <message>
+        <source>&amp;Convert Jet database…</source>
+        <translation>Jet-Datenbank &amp;umwandeln…</translation>
+    </message>
+    <message>
+        <source>Make a &amp;backup…</source>
+        <translation>&amp;Sicherung erstellen…</translation>
+    </message>
+    <message>
+        <source>&amp;Snapshots…</source>
+        <translation>&amp;Momentaufnahmen…</translation>
+    </message>
+    <message>
+        <source>&amp;Print result…</source>
+        <translation>Preisliste &amp;drucken…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Race</source>
+        <translation>&amp;Preisflug</translation>
+    </message>
+    <message>
+        <source>&amp;Clocking</source>
+        <translation>&amp;Konstatierung</translation>
+    </message>
+    <message>
+        <source>Clock &amp;read-out</source>
+        <translation>&amp;Uhrauswertung</translation>
+    </message>
+    <message>
+        <source>&amp;Export race data…</source>
+        <translation>Flugdaten &amp;exportieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Import race data…</source>
+        <translation>Flugdaten &amp;importieren…</translation>
+    </message>
+    <message>
+        <source>&amp;HTML page…</source>
+        <translation>&amp;HTML-Seite…</translation>
+    </message>
+    <message>
+        <source>&amp;Live results on the network…</source>
+        <translation>&amp;Live-Ergebnisse im Netzwerk…</translation>
+    </message>
+    <message>
+        <source>&amp;Data</source>
+        <translation>&amp;Stammdaten</translation>
+    </message>
+    <message>
+        <source>&amp;Fanciers</source>
+        <translation>&amp;Züchter</translation>
+    </message>
+    <message>
+        <source>Race&amp;points</source>
+        <translation>&amp;Auflassorte</translation>
+    </message>
+    <message>
+        <source>&amp;Distances</source>
+        <translation>&amp;Entfernungen</translation>
+    </message>
+    <message>
+        <source>&amp;Races</source>
+        <translation>&amp;Preisflüge</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>Ein&amp;stellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message>
+        <source>&amp;Tools screen</source>
+        <translation>&amp;Extras-Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About Zephra</source>
+        <translation>Ü&amp;ber Zephra</translation>
+    </message>
+    <message>
+        <source>Race: %1</source>
+        <translation>Preisflug: %1</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Database: %1</source>
+        <translation>Datenbank: %1</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>%1 geöffnet</translation>
+    </message>
+    <message>
+        <source>There is no database at %1.</source>
+        <translation>Unter %1 gibt es keine Datenbank.</translation>
+    </message>
+    <message>
+        <source>%1 is no Jet database; it needs no conversion.</source>
+        <translation>%1 ist keine Jet-Datenbank; sie muss nicht umgewandelt werden.</translation>
+    </message>
+    <message>
+        <source>Snapshot restored</source>
+        <translation>Momentaufnahme wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Zephra %1
+
+Race calculator for pigeon-racing clubs and federations.
+
+Licence: GPL-3.0-or-later
+Database: %2
+
+Qt %3, SQLite %4</source>
+        <translation>Zephra %1
+
+Preisflugberechnung für Brieftaubenvereine und -verbände.
+
+Lizenz: GPL-3.0-or-later
+Datenbank: %2
+
+Qt %3, SQLite %4</translation>
+    </message>
+    <message>
+        <source>About Zephra</source>
+        <translation>Über Zephra</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2</source>
+        <translation>&amp;%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>zephra::gui::OvernightDialog</name>
     <message>
         <source>none</source>
@@ -1147,6 +2937,25 @@ Möchten Sie sie ersetzen?</translation>
     <message>
         <source>The new language applies when Zephra is started again.</source>
         <translation>Die neue Sprache gilt nach einem Neustart von Zephra.</translation>
+    </message>
+</context>
+<context>
+    <name>zephra::gui::ToolsScreen</name>
+    <message>
+        <source>%1: done for %2</source>
+        <translation>%1: erledigt für %2</translation>
+    </message>
+    <message>
+        <source>%1: done</source>
+        <translation>%1: erledigt</translation>
+    </message>
+    <message>
+        <source>Backup written to %1</source>
+        <translation>Sicherung nach %1 geschrieben</translation>
+    </message>
+    <message>
+        <source>Snapshot restored</source>
+        <translation>Momentaufnahme wiederhergestellt</translation>
     </message>
 </context>
 </TS>
