@@ -2,6 +2,100 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>ClockingWidgets</name>
+    <message>
+        <source>Club - Province</source>
+        <translation>Verein - Provinz</translation>
+    </message>
+    <message>
+        <source>No Settings available !</source>
+        <translation>Keine Einstellungen vorhanden!</translation>
+    </message>
+    <message>
+        <source>Females</source>
+        <translation>Weibchen</translation>
+    </message>
+    <message>
+        <source>Init </source>
+        <translation>Stellen </translation>
+    </message>
+    <message>
+        <source>Control </source>
+        <translation>Kontrolle </translation>
+    </message>
+    <message>
+        <source>Clock </source>
+        <translation>Uhr </translation>
+    </message>
+    <message>
+        <source>ID Clock </source>
+        <translation>Uhr-ID </translation>
+    </message>
+    <message>
+        <source>Bird</source>
+        <translation>Taube</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+</context>
+<context>
+    <name>ColumnHeader</name>
+    <message>
+        <source>Licence</source>
+        <translation>Mitgl.-Nr.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Club</source>
+        <translation>Verein</translation>
+    </message>
+    <message>
+        <source>Fancier</source>
+        <translation>Züchter</translation>
+    </message>
+    <message>
+        <source>Racepoint</source>
+        <translation>Auflassort</translation>
+    </message>
+    <message>
+        <source>Bask Date</source>
+        <translation>Einsetzdatum</translation>
+    </message>
+    <message>
+        <source>Race Date</source>
+        <translation>Flugdatum</translation>
+    </message>
+    <message>
+        <source>Race Time</source>
+        <translation>Auflasszeit</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+</context>
+<context>
     <name>Command line</name>
     <message>
         <source>Store a race&apos;s release and bird count, then compute every clocking of it</source>
@@ -1187,6 +1281,32 @@
     </message>
 </context>
 <context>
+    <name>DatabaseStartup</name>
+    <message>
+        <source>There is no database at %1.
+
+Create a new, empty database there?</source>
+        <translation>Unter %1 gibt es keine Datenbank.
+
+Dort eine neue, leere Datenbank anlegen?</translation>
+    </message>
+</context>
+<context>
+    <name>EntryDialog</name>
+    <message>
+        <source>Save Record</source>
+        <translation>Datensatz speichern</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Cancel Update</source>
+        <translation>Änderung verwerfen</translation>
+    </message>
+</context>
+<context>
     <name>Exchange</name>
     <message>
         <source>No Settings available !</source>
@@ -1320,6 +1440,18 @@
     <message>
         <source>Choose the file</source>
         <translation>Datei auswählen</translation>
+    </message>
+    <message>
+        <source>No Settings available !</source>
+        <translation>Keine Einstellungen vorhanden!</translation>
+    </message>
+    <message>
+        <source>Club - Province</source>
+        <translation>Verein - Provinz</translation>
+    </message>
+    <message>
+        <source>No Races in the database</source>
+        <translation>Keine Preisflüge in der Datenbank</translation>
     </message>
 </context>
 <context>
@@ -1623,6 +1755,64 @@ Möchten Sie sie ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>JetConversion</name>
+    <message>
+        <source>Convert Jet Database</source>
+        <translation>Jet-Datenbank umwandeln</translation>
+    </message>
+    <message>
+        <source>The database was converted from %1. The Jet file is kept as %2.
+
+%3</source>
+        <translation>Die Datenbank wurde aus %1 umgewandelt. Die Jet-Datei bleibt als %2 erhalten.
+
+%3</translation>
+    </message>
+    <message>
+        <source>The file %1 is a Jet (Access) database. This program keeps its data in a database of its own.
+
+Convert it now? The Jet file is kept unchanged as %2.</source>
+        <translation>Die Datei %1 ist eine Jet-Datenbank (Access). Dieses Programm speichert seine Daten in einer eigenen Datenbank.
+
+Jetzt umwandeln? Die Jet-Datei bleibt unverändert als %2 erhalten.</translation>
+    </message>
+    <message>
+        <source>%1.
+
+Convert %2 all the same?</source>
+        <translation>%1.
+
+%2 trotzdem umwandeln?</translation>
+    </message>
+    <message>
+        <source>The file %1 was not converted and is unchanged. This program cannot work with a Jet database; it closes now.</source>
+        <translation>Die Datei %1 wurde nicht umgewandelt und ist unverändert. Dieses Programm kann nicht mit einer Jet-Datenbank arbeiten; es wird jetzt beendet.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be converted and is unchanged: %2</source>
+        <translation>Die Datei %1 konnte nicht umgewandelt werden und ist unverändert: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ListScreen</name>
+    <message>
+        <source>Exit</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
     <name>Live</name>
     <message>
         <source>No races yet.</source>
@@ -1763,6 +1953,11 @@ Möchten Sie sie ersetzen?</translation>
     <message>
         <source>Cannot serve on %1:%2: the address is in use or not one of this machine&apos;s.</source>
         <translation>Bereitstellung auf %1:%2 nicht möglich: die Adresse ist belegt oder gehört nicht zu diesem Rechner.</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The two-letter code of this translation&apos;s language (nl, fr, de), as a web page names it.</extracomment>
+        <translation>de</translation>
     </message>
 </context>
 <context>
@@ -2264,6 +2459,13 @@ Es werden keine Schlagentfernungen mit entfernt.</translation>
     </message>
 </context>
 <context>
+    <name>ProcessingDialogs</name>
+    <message>
+        <source>No Races in the database</source>
+        <translation>Keine Preisflüge in der Datenbank</translation>
+    </message>
+</context>
+<context>
     <name>Readout</name>
     <message>
         <source>No Race entered</source>
@@ -2347,7 +2549,7 @@ Es werden keine Schlagentfernungen mit entfernt.</translation>
     <message>
         <source>Pl. Fancier              Fan.ID   Club Prov Ring            Distance Brd Coef.Day A. F. T.    Speed</source>
         <extracomment>The captions over the page&apos;s fixed-width columns: each keeps its column&apos;s width.</extracomment>
-        <translation>Pl. Züchter              Mitgl.Nr Ver. Prov Ring              Entf. Ein. Koef.Tag Ankunft   Geschw.</translation>
+        <translation>Pl. Züchter              Mitgl.Nr Ver. Prov Ring              Entf. Ein. Koef.Tag Flugzeit  Geschw.</translation>
     </message>
     <message>
         <source>Ace - Pigeon Calculation : %1</source>
@@ -2443,7 +2645,7 @@ Es werden keine Schlagentfernungen mit entfernt.</translation>
     </message>
     <message>
         <source>A.F.T.</source>
-        <translation>Ankunft</translation>
+        <translation>Flugzeit</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -2662,6 +2864,118 @@ Es werden keine Schlagentfernungen mit entfernt.</translation>
         <source>%1 is not a clock file that can be read.</source>
         <translation>%1 ist keine lesbare Uhrdatei.</translation>
     </message>
+    <message>
+        <source> Selectie : %1</source>
+        <translation> Auswahl: %1</translation>
+    </message>
+    <message>
+        <source>Double-click or press Enter to open a folder</source>
+        <translation>Doppelklick oder Eingabetaste öffnet einen Ordner</translation>
+    </message>
+    <message>
+        <source>Race </source>
+        <translation>Preisflug </translation>
+    </message>
+    <message>
+        <source>Date/Time </source>
+        <translation>Datum/Zeit </translation>
+    </message>
+    <message>
+        <source>Particpants </source>
+        <translation>Teilnehmer </translation>
+    </message>
+    <message>
+        <source>Distance </source>
+        <translation>Entfernung </translation>
+    </message>
+    <message>
+        <source>Young</source>
+        <translation>Jungtiere</translation>
+    </message>
+    <message>
+        <source>Yearling</source>
+        <translation>Jährige</translation>
+    </message>
+    <message>
+        <source>Old</source>
+        <translation>Alttiere</translation>
+    </message>
+    <message>
+        <source>Females</source>
+        <translation>Weibchen</translation>
+    </message>
+    <message>
+        <source>Clocking or Basketting</source>
+        <translation>Konstatieren oder Einsetzen</translation>
+    </message>
+    <message>
+        <source>Clocking or</source>
+        <translation>Konstatieren oder</translation>
+    </message>
+    <message>
+        <source>Basketting</source>
+        <translation>Einsetzen</translation>
+    </message>
+    <message>
+        <source>View Clock</source>
+        <translation>Uhr anzeigen</translation>
+    </message>
+    <message>
+        <source>View Races in Clock</source>
+        <translation>Flüge in der Uhr anzeigen</translation>
+    </message>
+    <message>
+        <source>Add Pigeons</source>
+        <translation>Tauben hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Pigeons to List</source>
+        <translation>Tauben zur Liste hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete Clocking from current clock</source>
+        <translation>Konstatierung aus der aktuellen Uhr löschen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source> Fileselection: %1</source>
+        <translation> Dateiauswahl: %1</translation>
+    </message>
+    <message>
+        <source> Selection: %1</source>
+        <translation> Auswahl: %1</translation>
+    </message>
+    <message>
+        <source>No Race entered</source>
+        <translation>Kein Preisflug eingegeben</translation>
+    </message>
+    <message>
+        <source>No Clocking - File selected</source>
+        <translation>Keine Konstatierungsdatei ausgewählt</translation>
+    </message>
+    <message>
+        <source>No race selected</source>
+        <translation>Kein Preisflug ausgewählt</translation>
+    </message>
+    <message>
+        <source>Delete Race Result</source>
+        <translation>Ergebnis löschen</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the current clockings ?</source>
+        <translation>Möchten Sie die aktuellen Konstatierungen löschen?</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::ClockingScreen</name>
@@ -2673,12 +2987,284 @@ Es werden keine Schlagentfernungen mit entfernt.</translation>
         <source>Search ring, name, licence or club</source>
         <translation>Ring, Name, Mitgliedsnr. oder Verein suchen</translation>
     </message>
+    <message>
+        <source>Clocking</source>
+        <translation>Konstatierung</translation>
+    </message>
+    <message>
+        <source>Race </source>
+        <translation>Preisflug </translation>
+    </message>
+    <message>
+        <source>Date/Time </source>
+        <translation>Datum/Zeit </translation>
+    </message>
+    <message>
+        <source>Particpants </source>
+        <translation>Teilnehmer </translation>
+    </message>
+    <message>
+        <source>Competitor</source>
+        <translation>Züchter</translation>
+    </message>
+    <message>
+        <source>Distance </source>
+        <translation>Entfernung </translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source> Clock Date/Time </source>
+        <translation> Datum/Zeit der Uhr </translation>
+    </message>
+    <message>
+        <source>Young</source>
+        <translation>Jungtiere</translation>
+    </message>
+    <message>
+        <source>Females</source>
+        <translation>Weibchen</translation>
+    </message>
+    <message>
+        <source>Old</source>
+        <translation>Alttiere</translation>
+    </message>
+    <message>
+        <source>All birds</source>
+        <translation>Alle Tauben</translation>
+    </message>
+    <message>
+        <source>+/- Sec</source>
+        <translation>+/- Sek.</translation>
+    </message>
+    <message>
+        <source>Speed m/min</source>
+        <translation>Geschw. m/min</translation>
+    </message>
+    <message>
+        <source>Add Pigeon</source>
+        <translation>Taube hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Pigeon to List</source>
+        <translation>Taube zur Liste hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit Result</source>
+        <translation>Ergebnis bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit Selected Pigeon data</source>
+        <translation>Daten der ausgewählten Taube bearbeiten</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Delete Result</source>
+        <translation>Ergebnis löschen</translation>
+    </message>
+    <message>
+        <source>Delete Selected Pigeon</source>
+        <translation>Ausgewählte Taube löschen</translation>
+    </message>
+    <message>
+        <source>Fancier Birds</source>
+        <translation>Züchtertauben</translation>
+    </message>
+    <message>
+        <source>Switch between fancier birds and complete race result</source>
+        <translation>Zwischen den Tauben des Züchters und der ganzen Preisliste wechseln</translation>
+    </message>
+    <message>
+        <source>Print Fancier</source>
+        <translation>Züchter drucken</translation>
+    </message>
+    <message>
+        <source>Print the race result</source>
+        <translation>Die Preisliste drucken</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Exit Clocking</source>
+        <translation>Konstatierung schließen</translation>
+    </message>
+    <message>
+        <source>Club-ID</source>
+        <translation>Vereinsnr.</translation>
+    </message>
+    <message>
+        <source>Province</source>
+        <translation>Provinz</translation>
+    </message>
+    <message>
+        <source>Race Result</source>
+        <translation>Preisliste</translation>
+    </message>
+    <message>
+        <source>Print Result</source>
+        <translation>Preisliste drucken</translation>
+    </message>
+    <message>
+        <source>No valid clocking Date/Time, check it !</source>
+        <translation>Datum/Zeit der Konstatierung ungültig, bitte prüfen!</translation>
+    </message>
+    <message>
+        <source>Delete Race Result</source>
+        <translation>Ergebnis löschen</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the selected result ?</source>
+        <translation>Möchten Sie das ausgewählte Ergebnis löschen?</translation>
+    </message>
+    <message>
+        <source>You have to fill in the number of participants first</source>
+        <translation>Sie müssen zuerst die Teilnehmerzahl eingeben</translation>
+    </message>
+</context>
+<context>
+    <name>zephra::gui::DistanceScreen</name>
+    <message>
+        <source>Distances</source>
+        <translation>Entfernungen</translation>
+    </message>
+    <message>
+        <source>Type the distance in metres; Enter moves to the next racepoint</source>
+        <translation>Geben Sie die Entfernung in Metern ein; Eingabe springt zum nächsten Auflassort</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Cancel Distances</source>
+        <translation>Entfernungen schließen</translation>
+    </message>
+    <message>
+        <source>Compute from coordinates</source>
+        <translation>Aus Koordinaten berechnen</translation>
+    </message>
+    <message>
+        <source>Compute the distances of the selected fancier, or of all, from the coordinates of the lofts and racepoints</source>
+        <translation>Die Entfernungen des ausgewählten Züchters oder aller Züchter aus den Koordinaten der Schläge und Auflassorte berechnen</translation>
+    </message>
+    <message>
+        <source>Compute the distances of %1 only?
+
+Yes: this fancier. No: every fancier.</source>
+        <translation>Nur die Entfernungen von %1 berechnen?
+
+Ja: dieser Züchter. Nein: alle Züchter.</translation>
+    </message>
+</context>
+<context>
+    <name>zephra::gui::EditClockingDialog</name>
+    <message>
+        <source>Edit Clocking Data</source>
+        <translation>Konstatierung bearbeiten</translation>
+    </message>
+    <message>
+        <source>Young</source>
+        <translation>Jungtiere</translation>
+    </message>
+    <message>
+        <source>Yearling</source>
+        <translation>Jährige</translation>
+    </message>
+    <message>
+        <source>Old</source>
+        <translation>Alttiere</translation>
+    </message>
+    <message>
+        <source>All Birds</source>
+        <translation>Alle Tauben</translation>
+    </message>
+    <message>
+        <source> Clock Date/Time </source>
+        <translation> Datum/Zeit der Uhr </translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save Record</source>
+        <translation>Datensatz speichern</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Cancel Update</source>
+        <translation>Änderung verwerfen</translation>
+    </message>
+    <message>
+        <source>No valid clocking Date/Time, check it !</source>
+        <translation>Datum/Zeit der Konstatierung ungültig, bitte prüfen!</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::ExportDialog</name>
     <message>
         <source>Race data files (*.rdt)</source>
         <translation>Flugdateien (*.rdt)</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save Record</source>
+        <translation>Datensatz speichern</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Cancel Update</source>
+        <translation>Änderung verwerfen</translation>
+    </message>
+    <message>
+        <source>Export Race Data</source>
+        <translation>Flugdaten exportieren</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Preisflug</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>No Race selected</source>
+        <translation>Kein Preisflug ausgewählt</translation>
+    </message>
+    <message>
+        <source>%1
+Write the file all the same?</source>
+        <translation>%1
+Die Datei trotzdem schreiben?</translation>
+    </message>
+    <message>
+        <source>%1 entered pigeons and %2 clockings written to %3</source>
+        <translation>%1 eingesetzte Tauben und %2 Konstatierungen nach %3 geschrieben</translation>
     </message>
 </context>
 <context>
@@ -2691,6 +3277,94 @@ Es werden keine Schlagentfernungen mit entfernt.</translation>
         <source>Double-click or press Enter to show the fancier</source>
         <translation>Doppelklick oder Eingabetaste zeigt den Züchter an</translation>
     </message>
+    <message>
+        <source>Registration</source>
+        <translation>Registriernummer</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Mitgliedsnummer</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Club</source>
+        <translation>Verein</translation>
+    </message>
+    <message>
+        <source>Province</source>
+        <translation>Provinz</translation>
+    </message>
+    <message>
+        <source>Federation</source>
+        <translation>Verband</translation>
+    </message>
+    <message>
+        <source>National Code</source>
+        <translation>Nationalitätscode</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Fanciers</source>
+        <translation>Züchter</translation>
+    </message>
+    <message>
+        <source>Decimal degrees, or degrees, minutes and seconds with the hemisphere letter; empty when unknown</source>
+        <translation>Dezimalgrad oder Grad, Minuten und Sekunden mit dem Halbkugel-Buchstaben; leer, wenn unbekannt</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Cancel Fanciers</source>
+        <translation>Züchter schließen</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>New Record</source>
+        <translation>Neuer Datensatz</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Save Record</source>
+        <translation>Datensatz speichern</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Search Fancier</source>
+        <translation>Züchter suchen</translation>
+    </message>
+    <message>
+        <source>Previous Record</source>
+        <translation>Vorheriger Datensatz</translation>
+    </message>
+    <message>
+        <source>Next Record</source>
+        <translation>Nächster Datensatz</translation>
+    </message>
+    <message>
+        <source>Fancier</source>
+        <translation>Züchter</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::ImportDialog</name>
@@ -2701,6 +3375,85 @@ Es werden keine Schlagentfernungen mit entfernt.</translation>
     <message>
         <source>(none chosen)</source>
         <translation>(keine gewählt)</translation>
+    </message>
+    <message>
+        <source>Add Pigeons</source>
+        <translation>Tauben hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Pigeons to List</source>
+        <translation>Tauben zur Liste hinzufügen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Import Race Data</source>
+        <translation>Flugdaten importieren</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Preisflug</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Added from %1: %2 fanciers, %3 distances, %4 entered pigeons and %5 clockings</source>
+        <translation>Aus %1 hinzugefügt: %2 Züchter, %3 Entfernungen, %4 eingesetzte Tauben und %5 Konstatierungen</translation>
+    </message>
+</context>
+<context>
+    <name>zephra::gui::LiveResultsDialog</name>
+    <message>
+        <source>Live results on the network</source>
+        <translation>Live-Ergebnisse im Netzwerk</translation>
+    </message>
+    <message>
+        <source>The club&apos;s network (every phone on it)</source>
+        <translation>Das Vereinsnetzwerk (jedes Telefon darin)</translation>
+    </message>
+    <message>
+        <source>This computer only</source>
+        <translation>Nur dieser Computer</translation>
+    </message>
+    <message>
+        <source>Publish on</source>
+        <translation>Veröffentlichen in</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>The live results are off.</source>
+        <translation>Die Live-Ergebnisse sind ausgeschaltet.</translation>
+    </message>
+    <message>
+        <source>Serving live results on:</source>
+        <translation>Live-Ergebnisse werden bereitgestellt unter:</translation>
     </message>
 </context>
 <context>
@@ -2883,12 +3636,163 @@ Qt %3, SQLite %4</translation>
         <source>&amp;%1 %2</source>
         <translation>&amp;%1 %2</translation>
     </message>
+    <message>
+        <source>Fancier</source>
+        <translation>Züchter</translation>
+    </message>
+    <message>
+        <source>Racepoints</source>
+        <translation>Auflassorte</translation>
+    </message>
+    <message>
+        <source>Distances</source>
+        <translation>Entfernungen</translation>
+    </message>
+    <message>
+        <source>Distance to the racepoint</source>
+        <translation>Entfernung zum Auflassort</translation>
+    </message>
+    <message>
+        <source>Races</source>
+        <translation>Preisflüge</translation>
+    </message>
+    <message>
+        <source>Clocking</source>
+        <translation>Konstatierung</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Exit Program</source>
+        <translation>Programm beenden</translation>
+    </message>
+    <message>
+        <source>First steps on a new database:
+%1</source>
+        <translation>Erste Schritte mit einer neuen Datenbank:
+%1</translation>
+    </message>
+    <message>
+        <source>No Racepoints entered</source>
+        <translation>Keine Auflassorte eingegeben</translation>
+    </message>
+    <message>
+        <source>No Races entered</source>
+        <translation>Keine Preisflüge eingegeben</translation>
+    </message>
+    <message>
+        <source>No proper settings entered</source>
+        <translation>Keine gültigen Einstellungen eingegeben</translation>
+    </message>
+    <message>
+        <source>Zephran Fedration Race Calculator</source>
+        <translation>Zephra Preisflugberechnung für Verbände</translation>
+    </message>
+    <message>
+        <source>Settings are under Tools</source>
+        <translation>Die Einstellungen finden Sie unter Extras</translation>
+    </message>
+</context>
+<context>
+    <name>zephra::gui::MessageDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>zephra::gui::MissingDistanceDialog</name>
+    <message>
+        <source>Distance</source>
+        <translation>Entfernung</translation>
+    </message>
+    <message>
+        <source>Unknown distance for this fancier enter now</source>
+        <translation>Unbekannte Entfernung für diesen Züchter, bitte jetzt eingeben</translation>
+    </message>
+    <message>
+        <source>Distance :</source>
+        <translation>Entfernung:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save Record</source>
+        <translation>Datensatz speichern</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Cancel Update</source>
+        <translation>Änderung verwerfen</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::OvernightDialog</name>
     <message>
         <source>none</source>
         <translation>keine</translation>
+    </message>
+    <message>
+        <source>Overnight Corrections</source>
+        <translation>Nachtneutralisation</translation>
+    </message>
+    <message>
+        <source>Race Point</source>
+        <translation>Auflassort</translation>
+    </message>
+    <message>
+        <source>Overnight Start</source>
+        <translation>Neutralisation ab</translation>
+    </message>
+    <message>
+        <source>Overnight End </source>
+        <translation>Neutralisation bis </translation>
+    </message>
+    <message>
+        <source>Club ID</source>
+        <translation>Vereinsnr.</translation>
+    </message>
+    <message>
+        <source>Execute</source>
+        <translation>Ausführen</translation>
+    </message>
+</context>
+<context>
+    <name>zephra::gui::PigeonCountDialog</name>
+    <message>
+        <source>Counting Pigeons</source>
+        <translation>Tauben zählen</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Preisflug</translation>
+    </message>
+    <message>
+        <source>Club</source>
+        <translation>Verein</translation>
+    </message>
+    <message>
+        <source>Province</source>
+        <translation>Provinz</translation>
+    </message>
+    <message>
+        <source>Count Pigeons</source>
+        <translation>Tauben zählen</translation>
+    </message>
+    <message>
+        <source>Add Pigeons to List</source>
+        <translation>Tauben zur Liste hinzufügen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -2909,6 +3813,42 @@ Qt %3, SQLite %4</translation>
         <source>none</source>
         <translation>keine</translation>
     </message>
+    <message>
+        <source>New / Edit Race</source>
+        <translation>Preisflug neu / bearbeiten</translation>
+    </message>
+    <message>
+        <source>Race Point </source>
+        <translation>Auflassort </translation>
+    </message>
+    <message>
+        <source>Basket. Date </source>
+        <translation>Einsetzdatum </translation>
+    </message>
+    <message>
+        <source>Race Date </source>
+        <translation>Flugdatum </translation>
+    </message>
+    <message>
+        <source>Race Time </source>
+        <translation>Auflasszeit </translation>
+    </message>
+    <message>
+        <source>Over Night Start</source>
+        <translation>Neutralisation ab</translation>
+    </message>
+    <message>
+        <source>Over Night End</source>
+        <translation>Neutralisation bis</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Races</source>
+        <translation>Preisflüge</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::RaceListScreen</name>
@@ -2916,12 +3856,189 @@ Qt %3, SQLite %4</translation>
         <source>Search racepoint or date</source>
         <translation>Auflassort oder Datum suchen</translation>
     </message>
+    <message>
+        <source>Races</source>
+        <translation>Preisflüge</translation>
+    </message>
+    <message>
+        <source>Cancel Races</source>
+        <translation>Preisflüge schließen</translation>
+    </message>
+    <message>
+        <source>New Race</source>
+        <translation>Neuer Preisflug</translation>
+    </message>
+    <message>
+        <source>Edit Race</source>
+        <translation>Preisflug bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete Race</source>
+        <translation>Preisflug löschen</translation>
+    </message>
+</context>
+<context>
+    <name>zephra::gui::RacepointDialog</name>
+    <message>
+        <source>Racepoint</source>
+        <translation>Auflassort</translation>
+    </message>
+    <message>
+        <source>Name of the racepoint; Enter saves, Escape cancels</source>
+        <translation>Name des Auflassorts; Eingabe speichert, Esc bricht ab</translation>
+    </message>
+    <message>
+        <source>Name of the racepoint:</source>
+        <translation>Name des Auflassorts:</translation>
+    </message>
+    <message>
+        <source>Racepoints</source>
+        <translation>Auflassorte</translation>
+    </message>
+    <message>
+        <source>Decimal degrees, or degrees, minutes and seconds with the hemisphere letter; empty when unknown. Enter saves, Escape cancels</source>
+        <translation>Dezimalgrad oder Grad, Minuten und Sekunden mit dem Halbkugel-Buchstaben; leer, wenn unbekannt. Eingabe speichert, Esc bricht ab</translation>
+    </message>
+</context>
+<context>
+    <name>zephra::gui::RacepointScreen</name>
+    <message>
+        <source>Racepoints</source>
+        <translation>Auflassorte</translation>
+    </message>
+    <message>
+        <source>Cancel Racepoints</source>
+        <translation>Auflassorte schließen</translation>
+    </message>
+    <message>
+        <source>New Racepoint</source>
+        <translation>Neuer Auflassort</translation>
+    </message>
+    <message>
+        <source>Edit Racepoint</source>
+        <translation>Auflassort bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete Racepoint</source>
+        <translation>Auflassort löschen</translation>
+    </message>
+</context>
+<context>
+    <name>zephra::gui::ResultListModel</name>
+    <message>
+        <source>Pos</source>
+        <translation>Pl.</translation>
+    </message>
+    <message>
+        <source>Cat</source>
+        <translation>Kat.</translation>
+    </message>
+    <message>
+        <source>Competitor</source>
+        <translation>Züchter</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>Mitgl.-Nr.</translation>
+    </message>
+    <message>
+        <source>Club</source>
+        <translation>Verein</translation>
+    </message>
+    <message>
+        <source>Bird</source>
+        <translation>Taube</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Entf.</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Geschw.</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::ResultPageDialog</name>
     <message>
         <source>Web pages (*.htm)</source>
         <translation>Webseiten (*.htm)</translation>
+    </message>
+    <message>
+        <source>Females</source>
+        <translation>Weibchen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save Record</source>
+        <translation>Datensatz speichern</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Cancel Update</source>
+        <translation>Änderung verwerfen</translation>
+    </message>
+    <message>
+        <source>Internet File Generator</source>
+        <translation>Internet-Dateigenerator</translation>
+    </message>
+    <message>
+        <source>Young</source>
+        <translation>Jungtiere</translation>
+    </message>
+    <message>
+        <source>Yearling</source>
+        <translation>Jährige</translation>
+    </message>
+    <message>
+        <source>Old</source>
+        <translation>Alttiere</translation>
+    </message>
+    <message>
+        <source>All birds</source>
+        <translation>Alle Tauben</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>File name :</source>
+        <translation>Dateiname:</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Preisflug</translation>
+    </message>
+    <message>
+        <source>No Filename entered !</source>
+        <translation>Kein Dateiname eingegeben!</translation>
+    </message>
+    <message>
+        <source>Internet Generator</source>
+        <translation>Internet-Generator</translation>
+    </message>
+    <message>
+        <source>No Race selected</source>
+        <translation>Kein Preisflug ausgewählt</translation>
     </message>
 </context>
 <context>
@@ -2937,6 +4054,123 @@ Qt %3, SQLite %4</translation>
     <message>
         <source>The new language applies when Zephra is started again.</source>
         <translation>Die neue Sprache gilt nach einem Neustart von Zephra.</translation>
+    </message>
+    <message>
+        <source>Line 1</source>
+        <translation>Zeile 1</translation>
+    </message>
+    <message>
+        <source>Line 2</source>
+        <translation>Zeile 2</translation>
+    </message>
+    <message>
+        <source>Validation</source>
+        <translation>Validierung</translation>
+    </message>
+    <message>
+        <source>Club - ID</source>
+        <translation>Verein - Nr.</translation>
+    </message>
+    <message>
+        <source>Province</source>
+        <translation>Provinz</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Communication Port</source>
+        <translation>Schnittstelle</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Entfernung</translation>
+    </message>
+    <message>
+        <source>No Settings in the database !</source>
+        <translation>Keine Einstellungen in der Datenbank!</translation>
+    </message>
+</context>
+<context>
+    <name>zephra::gui::SnapshotDialog</name>
+    <message>
+        <source>Restore Snapshot</source>
+        <translation>Momentaufnahme wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Snapshots</source>
+        <translation>Momentaufnahmen</translation>
+    </message>
+    <message>
+        <source>Taken before every action that removes data, in %1</source>
+        <translation>Vor jeder Aktion angelegt, die Daten entfernt, in %1</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Put the database back to the chosen snapshot</source>
+        <translation>Die Datenbank auf die gewählte Momentaufnahme zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close the snapshots</source>
+        <translation>Momentaufnahmen schließen</translation>
+    </message>
+    <message>
+        <source>Do you want to put the database back to the snapshot of %1 (%2) ?
+
+(The data as they are now are kept as a snapshot first.)</source>
+        <translation>Möchten Sie die Datenbank auf die Momentaufnahme von %1 (%2) zurücksetzen?
+
+(Die Daten, wie sie jetzt sind, werden vorher als Momentaufnahme gesichert.)</translation>
+    </message>
+    <message>
+        <source>The database has been put back to the snapshot of %1.</source>
+        <translation>Die Datenbank wurde auf die Momentaufnahme von %1 zurückgesetzt.</translation>
+    </message>
+</context>
+<context>
+    <name>zephra::gui::StartScreen</name>
+    <message>
+        <source>Database: %1</source>
+        <translation>Datenbank: %1</translation>
+    </message>
+    <message>
+        <source>Race calculator for clubs and federations</source>
+        <translation>Preisflugberechnung für Vereine und Verbände</translation>
+    </message>
+    <message>
+        <source>Made by the Zephra team</source>
+        <translation>Erstellt vom Zephra-Team</translation>
+    </message>
+    <message>
+        <source>Exact to the second, from basket to result</source>
+        <translation>Sekundengenau, vom Einsetzen bis zur Preisliste</translation>
+    </message>
+</context>
+<context>
+    <name>zephra::gui::TextInputDialog</name>
+    <message>
+        <source>Search Fancier</source>
+        <translation>Züchter suchen</translation>
+    </message>
+    <message>
+        <source>First letters of the name; Enter searches, Escape cancels</source>
+        <translation>Anfangsbuchstaben des Namens; Eingabe sucht, Esc bricht ab</translation>
+    </message>
+    <message>
+        <source>Name of the fancier (its first letters will do):</source>
+        <translation>Name des Züchters (die Anfangsbuchstaben genügen):</translation>
     </message>
 </context>
 <context>
@@ -2956,6 +4190,246 @@ Qt %3, SQLite %4</translation>
     <message>
         <source>Snapshot restored</source>
         <translation>Momentaufnahme wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Delete Race Result</source>
+        <translation>Ergebnis löschen</translation>
+    </message>
+    <message>
+        <source>Make a Backup</source>
+        <translation>Sicherung erstellen</translation>
+    </message>
+    <message>
+        <source>Database (*.mdb);;All files (*)</source>
+        <translation>Datenbank (*.mdb);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Delete Race</source>
+        <translation>Preisflug löschen</translation>
+    </message>
+    <message>
+        <source>Delete the race from the database</source>
+        <translation>Den Preisflug aus der Datenbank löschen</translation>
+    </message>
+    <message>
+        <source>Process Result</source>
+        <translation>Ergebnis auswerten</translation>
+    </message>
+    <message>
+        <source>Process the selected file in to the results database</source>
+        <translation>Die ausgewählte Datei in die Ergebnisdatenbank übernehmen</translation>
+    </message>
+    <message>
+        <source>Archive Race</source>
+        <translation>Preisflug archivieren</translation>
+    </message>
+    <message>
+        <source>Archive the selected race</source>
+        <translation>Den ausgewählten Preisflug archivieren</translation>
+    </message>
+    <message>
+        <source>Count Pigeons</source>
+        <translation>Tauben zählen</translation>
+    </message>
+    <message>
+        <source>Write the pigeons in the pigeon table</source>
+        <translation>Die Tauben in die Taubentabelle schreiben</translation>
+    </message>
+    <message>
+        <source>Undo Result Processing</source>
+        <translation>Auswertung zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Remove the data of the selected race</source>
+        <translation>Die Daten des ausgewählten Preisflugs entfernen</translation>
+    </message>
+    <message>
+        <source>Restore Race</source>
+        <translation>Preisflug wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Restore the race</source>
+        <translation>Den Preisflug wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Delete Pigeon Table</source>
+        <translation>Taubentabelle löschen</translation>
+    </message>
+    <message>
+        <source>Delete the entire Pigeon table</source>
+        <translation>Die ganze Taubentabelle löschen</translation>
+    </message>
+    <message>
+        <source>Undo all Result Processing</source>
+        <translation>Alle Auswertungen zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Print Ace Pigeons</source>
+        <translation>As-Tauben drucken</translation>
+    </message>
+    <message>
+        <source>Print the Ace Pigeons list</source>
+        <translation>Die As-Tauben-Liste drucken</translation>
+    </message>
+    <message>
+        <source>Remove all race files</source>
+        <translation>Alle Flugdaten entfernen</translation>
+    </message>
+    <message>
+        <source>Deleting all race files from the database</source>
+        <translation>Alle Flugdaten aus der Datenbank löschen</translation>
+    </message>
+    <message>
+        <source>Calculate points</source>
+        <translation>Punkte berechnen</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Start Corvex Driver</source>
+        <translation>Corvex-Treiber starten</translation>
+    </message>
+    <message>
+        <source>Export Race Data</source>
+        <translation>Flugdaten exportieren</translation>
+    </message>
+    <message>
+        <source>Import Race Data</source>
+        <translation>Flugdaten importieren</translation>
+    </message>
+    <message>
+        <source>Recalculate</source>
+        <translation>Neu berechnen</translation>
+    </message>
+    <message>
+        <source>Create Internet File</source>
+        <translation>Internetdatei erstellen</translation>
+    </message>
+    <message>
+        <source>Overnight Corrections</source>
+        <translation>Nachtneutralisation</translation>
+    </message>
+    <message>
+        <source>Vuzovurivadora - Tools</source>
+        <translation>Vuzovurivadora - Extras</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Preisflug</translation>
+    </message>
+    <message>
+        <source>Snapshots…</source>
+        <translation>Momentaufnahmen…</translation>
+    </message>
+    <message>
+        <source>The snapshots taken before destructive actions; restore one</source>
+        <translation>Die vor löschenden Aktionen angelegten Momentaufnahmen; eine davon wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Live results on the network…</source>
+        <translation>Live-Ergebnisse im Netzwerk…</translation>
+    </message>
+    <message>
+        <source>Publish the results on the club&apos;s network while the clocks come in</source>
+        <translation>Die Ergebnisse im Vereinsnetzwerk veröffentlichen, während die Uhren eintreffen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Cancel Tools</source>
+        <translation>Extras schließen</translation>
+    </message>
+    <message>
+        <source>Ace pigeon - Calculation</source>
+        <translation>As-Tauben-Berechnung</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Old</source>
+        <translation>Alttiere</translation>
+    </message>
+    <message>
+        <source>Yearling</source>
+        <translation>Jährige</translation>
+    </message>
+    <message>
+        <source>Young</source>
+        <translation>Jungtiere</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Weibchen</translation>
+    </message>
+    <message>
+        <source>Ace Pigeon</source>
+        <translation>As-Taube</translation>
+    </message>
+    <message>
+        <source>Championship</source>
+        <translation>Meisterschaft</translation>
+    </message>
+    <message>
+        <source>Best out of</source>
+        <translation>Beste aus</translation>
+    </message>
+    <message>
+        <source>Number of Pigeons</source>
+        <translation>Anzahl Tauben</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>No Races in the database</source>
+        <translation>Keine Preisflüge in der Datenbank</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the selected race ?</source>
+        <translation>Möchten Sie den ausgewählten Preisflug löschen?</translation>
+    </message>
+    <message>
+        <source>Do you want to Unprocess the selected race result?</source>
+        <translation>Möchten Sie die Auswertung des ausgewählten Preisflugs zurücknehmen?</translation>
+    </message>
+    <message>
+        <source>Do you want to Restore the race?</source>
+        <translation>Möchten Sie den Preisflug wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Do you want to remove all pigeons from the Pigeon Table and resultslist ?</source>
+        <translation>Möchten Sie alle Tauben aus der Taubentabelle und der Ergebnisliste entfernen?</translation>
+    </message>
+    <message>
+        <source>Do you want to delete all results?</source>
+        <translation>Möchten Sie alle Ergebnisse löschen?</translation>
+    </message>
+    <message>
+        <source>Do you want to remove all race files?</source>
+        <translation>Möchten Sie alle Flugdaten entfernen?</translation>
+    </message>
+    <message>
+        <source>RS 485</source>
+        <translation>RS 485</translation>
+    </message>
+    <message>
+        <source>Driver not found !</source>
+        <translation>Treiber nicht gefunden!</translation>
+    </message>
+    <message>
+        <source>The backup has been written to %1</source>
+        <translation>Die Sicherung wurde nach %1 geschrieben</translation>
+    </message>
+    <message>
+        <source>Number of pigeons not entered !</source>
+        <translation>Anzahl der Tauben nicht eingegeben!</translation>
     </message>
 </context>
 </TS>
