@@ -58,10 +58,21 @@ bool isTerminal(const std::ostream& stream) {
 }
 
 // The columns of the list, in order, as plain texts; numbers without grouping and
-// with a point.
-constexpr std::array<const char*, 12> columns = {"ID",      "Pos",  "Cat",  "Competitor",
-                                                 "Licence", "Club", "Bird", "Distance",
-                                                 "A",       "F",    "T",    "Velocity"};
+// with a point. CSV and JSON name them in English always; the text table in the
+// operator's language.
+constexpr std::array<const char*, 12> columns = {
+    ZEPHRA_TRANSLATE_NOOP("Command line", "ID"),
+    ZEPHRA_TRANSLATE_NOOP("Command line", "Pos"),
+    ZEPHRA_TRANSLATE_NOOP("Command line", "Cat"),
+    ZEPHRA_TRANSLATE_NOOP("Command line", "Competitor"),
+    ZEPHRA_TRANSLATE_NOOP("Command line", "Licence"),
+    ZEPHRA_TRANSLATE_NOOP("Command line", "Club"),
+    ZEPHRA_TRANSLATE_NOOP("Command line", "Bird"),
+    ZEPHRA_TRANSLATE_NOOP("Command line", "Distance"),
+    ZEPHRA_TRANSLATE_NOOP("Command line", "A"),
+    ZEPHRA_TRANSLATE_NOOP("Command line", "F"),
+    ZEPHRA_TRANSLATE_NOOP("Command line", "T"),
+    ZEPHRA_TRANSLATE_NOOP("Command line", "Velocity")};
 
 std::array<std::string, 12> plainFields(const clocking::ResultListRow& row) {
     const auto plain = plainNumbers();
@@ -170,7 +181,10 @@ void writeText(std::ostream& out, const std::vector<clocking::ResultListRow>& ro
     constexpr auto R = ColumnAlign::Right;
     std::vector<std::vector<std::string>> table;
     table.reserve(rows.size() + 1);
-    table.emplace_back(columns.begin(), columns.end());
+    auto& headings = table.emplace_back();
+    for (const char* column : columns) {
+        headings.push_back(translate("Command line", column).str());
+    }
     for (const auto& row : rows) {
         auto fields = plainFields(row);
         fields[7] = row.distanceText;
