@@ -6,7 +6,7 @@
 #include "lib/core/text.h"
 #include "lib/core/translation.h"
 #include "lib/db/database.h"
-#include "lib/db/keyed_values.h"
+#include "lib/db/row_computation.h"
 #include "lib/db/savepoint.h"
 #include "lib/masterdata/categories.h"
 
@@ -15,7 +15,6 @@
 #include <cmath>
 #include <fmt/format.h>
 #include <optional>
-#include <sqlite3.h>
 #include <unordered_map>
 #include <vector>
 
@@ -326,7 +325,8 @@ std::unordered_map<int64_t, long long> loadDistances(Database& db, int64_t racep
     return distances;
 }
 
-// One stored value of the current row, read without copying: valid until the next step.
+// One stored value of the current row, read without copying: valid while the row is
+// computed.
 struct Cell {
     bool null = true;
     std::string_view text;
@@ -338,46 +338,131 @@ struct Cell {
     }
 };
 
-// A prepared statement of the engine, finalised with the object.
-class RawStatement {
-public:
-    RawStatement(Database& db, const char* sql) : db_(db.sql().getHandle()) {
-        if (sqlite3_prepare_v2(db_, sql, -1, &st_, nullptr) != SQLITE_OK) {
-            throw SQLite::Exception(db_, sqlite3_errcode(db_));
-        }
-    }
-    ~RawStatement() { sqlite3_finalize(st_); }
-    RawStatement(const RawStatement&) = delete;
-    RawStatement& operator=(const RawStatement&) = delete;
+Cell cellAt(const StoredValues& row, int index) {
+    const auto text = row.text(index);
+    return text ? Cell{false, *text} : Cell{};
+}
 
-    sqlite3_stmt* get() const { return st_; }
-    // True while there is a row; throws on an error of the engine.
-    bool step() {
-        const int rc = sqlite3_step(st_);
-        if (rc == SQLITE_ROW) {
-            return true;
+// The clockings of a race computed inside the UPDATE that writes them, in ID order: each
+// row is computed from its stored values and written when they change. With
+// ownNeutralisation a clocking's own neutralisation, when set, stands in for the race's.
+// A clocking that cannot be computed is not written here; its ID is kept, and so is every
+// clocking whose fancier has no distance. The first clocking that fails the date check
+// stops the run: it and those after it are left as they are.
+class RaceRows : public RowComputation {
+public:
+    // The stored values each row hands over, in this order.
+    static constexpr const char* storedFields =
+        "rdatum, regeling, adatum, aftrek, klok, cdatum, \"const\", neutral, neutre, "
+        "Liefhebber, ldatum, Lossing, afstand, snelheid, wuur, ring";
+
+    RaceRows(const RaceRelease& race, std::unordered_map<int64_t, long long> distances,
+             bool ownNeutralisation, const std::function<void(int)>& progress, long long count)
+        : RowComputation(8), race_(race), release_(race.release), distances_(std::move(distances)),
+          ownNeutralisation_(ownNeutralisation), progress_(progress), count_(count) {}
+
+    ClockingWarnings warnings;
+    // Clockings without a distance: their fancier's id (none when not set) and where
+    // they stand in the warning.
+    std::vector<std::pair<std::optional<int64_t>, std::size_t>> withoutDistance;
+    std::vector<int64_t> toClear; // not computed, and still holding a velocity or flying time
+    bool stopped = false;
+
+protected:
+    bool compute(int64_t id, const StoredValues& row) override {
+        if (stopped) {
+            return false;
         }
-        if (rc != SQLITE_DONE) {
-            throw SQLite::Exception(db_, rc);
+        if (progress_) {
+            const int percent = static_cast<int>(position_ * 100 / count_);
+            if (percent != shown_) {
+                shown_ = percent;
+                progress_(percent);
+            }
         }
-        return false;
+        ++position_;
+        const Cell clockAtControl = cellAt(row, 4);
+        const Cell arrivalDate = cellAt(row, 5);
+        const Cell arrival = cellAt(row, 6);
+        const Cell neutralStart = cellAt(row, 7);
+        const Cell neutralEnd = cellAt(row, 8);
+        input_.setDate = cellAt(row, 0).textOr("");
+        input_.setTime = cellAt(row, 1).textOr("");
+        input_.controlDate = cellAt(row, 2).textOr("");
+        input_.controlTime = cellAt(row, 3).textOr("");
+        input_.clockTime = clockAtControl.textOr("");
+        input_.arrivalDate = arrivalDate.textOr("");
+        input_.arrivalTime = arrival.textOr("");
+        if (ownNeutralisation_) {
+            const auto own = [](const Cell& value, const std::string& raceValue) {
+                const auto text = value.textOr(noNeutralisation);
+                return text != noNeutralisation ? std::string(text) : raceValue;
+            };
+            release_.neutralisationStart = own(neutralStart, race_.release.neutralisationStart);
+            release_.neutralisationEnd = own(neutralEnd, race_.release.neutralisationEnd);
+        }
+        long long distance = 0;
+        std::optional<int64_t> fancier;
+        if (!row.isNull(9)) {
+            fancier = row.integer(9);
+            const auto found = distances_.find(*fancier);
+            distance = found == distances_.end() ? 0 : found->second;
+        }
+        if (distance <= 0) {
+            withoutDistance.emplace_back(fancier, warnings.noDistance.size());
+            warnings.noDistance.push_back({id, "", std::string(trim(cellAt(row, 15).textOr("")))});
+        }
+
+        ClockingResult result = computeClocking(input_, release_, distance);
+        if (result.status == ClockingStatus::ArrivalBeforeRelease) {
+            stopped = true;
+            return false;
+        }
+        if (result.status != ClockingStatus::Computed) {
+            // Nothing computed: the clocking keeps its clock data, but a velocity or
+            // flying time from an earlier run goes, so it never ranks.
+            warnings.notComputed.push_back(id);
+            const bool cleared = row.isNull(14) && (row.isNull(13) || row.real(13) == 0.0);
+            if (!cleared) {
+                toClear.push_back(id);
+            }
+            return false;
+        }
+
+        const bool same =
+            cellAt(row, 10).holds(release_.releaseDate) &&
+            cellAt(row, 11).holds(release_.releaseTime) &&
+            neutralStart.holds(result.neutralisationStart) &&
+            neutralEnd.holds(result.neutralisationEnd) && arrivalDate.holds(result.arrivalDate) &&
+            arrival.holds(result.arrivalTime) && clockAtControl.holds(result.clockTime) &&
+            row.isInteger(12) && row.integer(12) == result.distance && row.isReal(13) &&
+            row.real(13) == static_cast<double>(result.velocity) &&
+            cellAt(row, 14).holds(result.flyingTime);
+        if (same) {
+            return false;
+        }
+        set(0, std::move(result.neutralisationStart));
+        set(1, std::move(result.neutralisationEnd));
+        set(2, std::move(result.arrivalDate));
+        set(3, std::move(result.arrivalTime));
+        set(4, std::move(result.clockTime));
+        set(5, static_cast<int64_t>(result.distance));
+        set(6, static_cast<double>(result.velocity));
+        set(7, std::move(result.flyingTime));
+        return true;
     }
-    void reset() { sqlite3_reset(st_); }
 
 private:
-    sqlite3* db_;
-    sqlite3_stmt* st_ = nullptr;
+    const RaceRelease& race_;
+    ReleaseData release_;
+    std::unordered_map<int64_t, long long> distances_;
+    bool ownNeutralisation_;
+    const std::function<void(int)>& progress_;
+    long long count_;
+    long long position_ = 0;
+    int shown_ = -1;
+    ClockingInput input_;
 };
-
-Cell cellAt(sqlite3_stmt* st, int index) {
-    const auto* text = sqlite3_column_text(st, index);
-    if (text == nullptr) {
-        return {};
-    }
-    return {false,
-            {reinterpret_cast<const char*>(text),
-             static_cast<size_t>(sqlite3_column_bytes(st, index))}};
-}
 
 // Computes every clocking of a race in ID order and writes the ones whose stored
 // values change. With ownNeutralisation a clocking's own neutralisation, when set,
@@ -387,145 +472,39 @@ Cell cellAt(sqlite3_stmt* st, int index) {
 // computed before it.
 ClockingWarnings computeRace(Database& db, int64_t raceId, const RaceRelease& race,
                              bool ownNeutralisation, const std::function<void(int)>& progress) {
-    const auto distances = loadDistances(db, race.racepoint);
     const long long count =
         progress ? db.queryInt("SELECT count(*) FROM Clocks WHERE vlucht = ?", raceId).value_or(0)
                  : 0;
+    RaceRows rows(race, loadDistances(db, race.racepoint), ownNeutralisation, progress, count);
 
-    // The rows are read through the engine's own interface: no copy of a text is made
-    // before it is needed.
-    RawStatement select(db,
-                        "SELECT ID, rdatum, regeling, adatum, aftrek, klok, cdatum, \"const\", "
-                        "neutral, neutre, Liefhebber, ldatum, Lossing, afstand, snelheid, wuur, "
-                        "ring FROM Clocks WHERE vlucht = ? ORDER BY ID");
-    sqlite3_bind_int64(select.get(), 1, raceId);
-    sqlite3_stmt* const st = select.get();
-
-    // The computed fields of the clockings whose stored values change, by ID.
-    KeyedValues update(8);
-    ClockingWarnings warnings;
-    std::vector<int64_t>& notComputed = warnings.notComputed;
-    // Clockings without a distance: their fancier's id (none when not set) and where
-    // they stand in the warning.
-    std::vector<std::pair<std::optional<int64_t>, std::size_t>> withoutDistance;
-    std::vector<int64_t> toClear; // not computed, and still holding a velocity or flying time
-    bool stopped = false;
-    long long position = 0;
-    int shown = -1;
-    ClockingInput input;
-    ReleaseData release = race.release;
-    while (select.step()) {
-        if (progress) {
-            const int percent = static_cast<int>(position * 100 / count);
-            if (percent != shown) {
-                shown = percent;
-                progress(percent);
-            }
-        }
-        ++position;
-        const int64_t id = sqlite3_column_int64(st, 0);
-        const Cell clockAtControl = cellAt(st, 5);
-        const Cell arrivalDate = cellAt(st, 6);
-        const Cell arrival = cellAt(st, 7);
-        const Cell neutralStart = cellAt(st, 8);
-        const Cell neutralEnd = cellAt(st, 9);
-        input.setDate = cellAt(st, 1).textOr("");
-        input.setTime = cellAt(st, 2).textOr("");
-        input.controlDate = cellAt(st, 3).textOr("");
-        input.controlTime = cellAt(st, 4).textOr("");
-        input.clockTime = clockAtControl.textOr("");
-        input.arrivalDate = arrivalDate.textOr("");
-        input.arrivalTime = arrival.textOr("");
-        if (ownNeutralisation) {
-            const auto own = [](const Cell& value, const std::string& raceValue) {
-                const auto text = value.textOr(noNeutralisation);
-                return text != noNeutralisation ? std::string(text) : raceValue;
-            };
-            release.neutralisationStart = own(neutralStart, race.release.neutralisationStart);
-            release.neutralisationEnd = own(neutralEnd, race.release.neutralisationEnd);
-        }
-        long long distance = 0;
-        std::optional<int64_t> fancier;
-        if (sqlite3_column_type(st, 10) != SQLITE_NULL) {
-            fancier = sqlite3_column_int64(st, 10);
-            const auto found = distances.find(*fancier);
-            distance = found == distances.end() ? 0 : found->second;
-        }
-        if (distance <= 0) {
-            withoutDistance.emplace_back(fancier, warnings.noDistance.size());
-            warnings.noDistance.push_back({id, "", std::string(trim(cellAt(st, 16).textOr("")))});
-        }
-
-        ClockingResult result = computeClocking(input, release, distance);
-        if (result.status == ClockingStatus::ArrivalBeforeRelease) {
-            stopped = true;
-            break;
-        }
-        if (result.status != ClockingStatus::Computed) {
-            // Nothing computed: the clocking keeps its clock data, but a velocity or
-            // flying time from an earlier run goes, so it never ranks.
-            notComputed.push_back(id);
-            const bool cleared = sqlite3_column_type(st, 15) == SQLITE_NULL &&
-                                 (sqlite3_column_type(st, 14) == SQLITE_NULL ||
-                                  sqlite3_column_double(st, 14) == 0.0);
-            if (!cleared) {
-                toClear.push_back(id);
-            }
-            continue;
-        }
-
-        const bool same =
-            cellAt(st, 11).holds(release.releaseDate) &&
-            cellAt(st, 12).holds(release.releaseTime) &&
-            neutralStart.holds(result.neutralisationStart) &&
-            neutralEnd.holds(result.neutralisationEnd) && arrivalDate.holds(result.arrivalDate) &&
-            arrival.holds(result.arrivalTime) && clockAtControl.holds(result.clockTime) &&
-            sqlite3_column_type(st, 13) == SQLITE_INTEGER &&
-            sqlite3_column_int64(st, 13) == result.distance &&
-            sqlite3_column_type(st, 14) == SQLITE_FLOAT &&
-            sqlite3_column_double(st, 14) == static_cast<double>(result.velocity) &&
-            cellAt(st, 15).holds(result.flyingTime);
-        if (!same) {
-            update.addRow(id);
-            update.set(0, std::move(result.neutralisationStart));
-            update.set(1, std::move(result.neutralisationEnd));
-            update.set(2, std::move(result.arrivalDate));
-            update.set(3, std::move(result.arrivalTime));
-            update.set(4, std::move(result.clockTime));
-            update.set(5, static_cast<int64_t>(result.distance));
-            update.set(6, static_cast<double>(result.velocity));
-            update.set(7, std::move(result.flyingTime));
-        }
-    }
-    select.reset();
-
-    // One statement writes every changed clocking: it walks the race's rows and takes
-    // each one's values from what was computed.
-    if (update.rows() > 0) {
-        update.run(db,
-                   "UPDATE Clocks SET ldatum = ?1, Lossing = ?2, neutral = keyed_value(ID, 0), "
-                   "neutre = keyed_value(ID, 1), cdatum = keyed_value(ID, 2), \"const\" = "
-                   "keyed_value(ID, 3), klok = keyed_value(ID, 4), afstand = keyed_value(ID, 5), "
-                   "snelheid = keyed_value(ID, 6), wuur = keyed_value(ID, 7) WHERE vlucht = ?3 "
-                   "AND keyed_row(ID)",
-                   {race.release.releaseDate, race.release.releaseTime, raceId});
-    }
-    if (!toClear.empty()) {
-        RawStatement clear(db, "UPDATE Clocks SET snelheid = 0, wuur = NULL WHERE ID = ?");
-        for (const int64_t id : toClear) {
-            sqlite3_bind_int64(clear.get(), 1, id);
-            clear.step();
+    // One statement reads, computes and writes every clocking of the race: it walks the
+    // race's rows in ID order, and each one is written right after it is computed.
+    rows.run(db,
+             fmt::format("UPDATE Clocks SET ldatum = ?1, Lossing = ?2, neutral = "
+                         "computed_value(ID, 0), neutre = computed_value(ID, 1), cdatum = "
+                         "computed_value(ID, 2), \"const\" = computed_value(ID, 3), klok = "
+                         "computed_value(ID, 4), afstand = computed_value(ID, 5), snelheid = "
+                         "computed_value(ID, 6), wuur = computed_value(ID, 7) WHERE vlucht = ?3 "
+                         "AND computed_row(ID, {})",
+                         RaceRows::storedFields),
+             {race.release.releaseDate, race.release.releaseTime, raceId});
+    if (!rows.toClear.empty()) {
+        auto clear = db.prepare("UPDATE Clocks SET snelheid = 0, wuur = NULL WHERE ID = ?");
+        for (const int64_t id : rows.toClear) {
             clear.reset();
+            bindAll(clear, id);
+            clear.exec();
         }
     }
-    if (stopped) {
+    if (rows.stopped) {
         throw UserError(translate("Processing", dateCheckMessage));
     }
+    ClockingWarnings warnings = std::move(rows.warnings);
     // The fanciers of the clockings without a distance, by name (or licence).
-    if (!withoutDistance.empty()) {
+    if (!rows.withoutDistance.empty()) {
         auto name = db.prepare("SELECT coalesce(nullif(trim(name), ''), trim(Licence), '') "
                                "FROM Fancier WHERE ID = ?");
-        for (const auto& [fancier, index] : withoutDistance) {
+        for (const auto& [fancier, index] : rows.withoutDistance) {
             if (!fancier) {
                 continue;
             }

@@ -5,6 +5,7 @@
 #include "lib/core/translation.h"
 #include "lib/db/database_error.h"
 #include "lib/db/keyed_values.h"
+#include "lib/db/row_computation.h"
 #include "lib/db/schema.h"
 #include "lib/db/upgrade.h"
 #include "lib/jet/jet_conversion.h"
@@ -86,6 +87,7 @@ Database::Database(const std::filesystem::path& path) : path_(path) {
             SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX | (exists ? 0 : SQLite::OPEN_CREATE);
         db_ = std::make_unique<SQLite::Database>(path.string(), flags, 2000);
         addKeyedFunctions(*db_);
+        addRowComputationFunctions(*db_);
         // Reading the catalogue fails at once on a file that is not a database.
         const int tables =
             db_->execAndGet("SELECT count(*) FROM sqlite_master WHERE type = 'table'").getInt();

@@ -97,6 +97,11 @@ int KeyedValues::run(Database& db, std::string_view sql, const std::vector<Value
     const Running values(this);
     last_ = 0;
     auto st = db.prepare(sql);
+    bindValues(st, parameters);
+    return st.exec();
+}
+
+void bindValues(SQLite::Statement& st, const std::vector<KeyedValues::Value>& parameters) {
     for (std::size_t i = 0; i < parameters.size(); ++i) {
         const int index = static_cast<int>(i) + 1;
         const auto& value = parameters[i];
@@ -110,7 +115,6 @@ int KeyedValues::run(Database& db, std::string_view sql, const std::vector<Value
             st.bind(index);
         }
     }
-    return st.exec();
 }
 
 int KeyedValues::insert(Database& db, std::string_view insert) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -62,5 +63,8 @@ private:
     std::vector<Value> values_;
     std::size_t last_ = 0;
 };
+
+// Binds `parameters` to the parameters of `st` in order.
+void bindValues(SQLite::Statement& st, const std::vector<KeyedValues::Value>& parameters);
 
 } // namespace zephra
