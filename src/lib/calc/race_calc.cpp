@@ -354,7 +354,7 @@ public:
     // The stored values each row hands over, in this order.
     static constexpr const char* storedFields =
         "rdatum, regeling, adatum, aftrek, klok, cdatum, \"const\", neutral, neutre, "
-        "Liefhebber, ldatum, Lossing, afstand, snelheid, wuur, ring";
+        "Liefhebber, ldatum, Lossing, afstand, snelheid, wuur";
 
     RaceRows(const RaceRelease& race, std::unordered_map<int64_t, long long> distances,
              bool ownNeutralisation, const std::function<void(int)>& progress, long long count)
@@ -394,12 +394,13 @@ protected:
         input_.arrivalDate = arrivalDate.textOr("");
         input_.arrivalTime = arrival.textOr("");
         if (ownNeutralisation_) {
-            const auto own = [](const Cell& value, const std::string& raceValue) {
+            const auto own = [](const Cell& value, const std::string& raceValue,
+                                std::string& held) {
                 const auto text = value.textOr(noNeutralisation);
-                return text != noNeutralisation ? std::string(text) : raceValue;
+                held.assign(text != noNeutralisation ? text : std::string_view(raceValue));
             };
-            release_.neutralisationStart = own(neutralStart, race_.release.neutralisationStart);
-            release_.neutralisationEnd = own(neutralEnd, race_.release.neutralisationEnd);
+            own(neutralStart, race_.release.neutralisationStart, release_.neutralisationStart);
+            own(neutralEnd, race_.release.neutralisationEnd, release_.neutralisationEnd);
         }
         long long distance = 0;
         std::optional<int64_t> fancier;
@@ -410,7 +411,7 @@ protected:
         }
         if (distance <= 0) {
             withoutDistance.emplace_back(fancier, warnings.noDistance.size());
-            warnings.noDistance.push_back({id, "", std::string(trim(cellAt(row, 15).textOr("")))});
+            warnings.noDistance.push_back({id, "", ""});
         }
 
         ClockingResult result = computeClocking(input_, release_, distance);
@@ -500,11 +501,19 @@ ClockingWarnings computeRace(Database& db, int64_t raceId, const RaceRelease& ra
         throw UserError(translate("Processing", dateCheckMessage));
     }
     ClockingWarnings warnings = std::move(rows.warnings);
-    // The fanciers of the clockings without a distance, by name (or licence).
+    // The rings of the clockings without a distance, and their fanciers by name (or
+    // licence).
     if (!rows.withoutDistance.empty()) {
+        auto ring = db.prepare("SELECT ring FROM Clocks WHERE ID = ?");
         auto name = db.prepare("SELECT coalesce(nullif(trim(name), ''), trim(Licence), '') "
                                "FROM Fancier WHERE ID = ?");
         for (const auto& [fancier, index] : rows.withoutDistance) {
+            auto& warning = warnings.noDistance[index];
+            ring.reset();
+            bindAll(ring, warning.clockingId);
+            if (ring.executeStep()) {
+                warning.ring = std::string(trim(optText(ring.getColumn(0)).value_or("")));
+            }
             if (!fancier) {
                 continue;
             }
