@@ -237,6 +237,53 @@ void recalculationFloor(benchmark::State& state) {
     }
 }
 
+// The floors above write back the values a row holds, and the engine leaves a row whose
+// bytes do not change as it is: they dirty no page, journal nothing and write nothing at
+// the commit. These floors change what a recalculation or the points change, so every
+// page of the race is written as the real step writes it: the release time of each
+// clocking (which changes each one's flying time and velocity) and the coefficient of
+// each. Each change is undone afterwards, untimed.
+void recalculationFloorWritten(benchmark::State& state) {
+    auto& db = theSeason->db();
+    int64_t turn = 0;
+    const auto toggle = [&db](int64_t race) {
+        Transaction tx(db.sql());
+        db.execute("UPDATE Clocks SET ldatum = ldatum || '', Lossing = CASE Lossing WHEN '0800' "
+                   "THEN '0801' ELSE '0800' END, neutral = neutral || '', neutre = neutre || '', "
+                   "cdatum = cdatum || '', \"const\" = \"const\" || '', klok = klok || '', "
+                   "afstand = afstand + 0, snelheid = snelheid + 0, wuur = wuur || '' WHERE "
+                   "vlucht = ?",
+                   race);
+        tx.commit();
+    };
+    for (auto _ : state) {
+        const int64_t race = nextRace(turn);
+        measure(state, "recalculation floor, rows changed", [&] { toggle(race); });
+        state.PauseTiming();
+        toggle(race);
+        state.ResumeTiming();
+    }
+}
+
+void pointsFloorWritten(benchmark::State& state) {
+    auto& db = theSeason->db();
+    int64_t turn = 0;
+    const auto negate = [&db](int64_t race) {
+        Transaction tx(db.sql());
+        db.execute("UPDATE Clocks SET points = points + 0, pointsduivin = pointsduivin + 0, "
+                   "coef = -coef, plaats = plaats + 0 WHERE vlucht = ?",
+                   race);
+        tx.commit();
+    };
+    for (auto _ : state) {
+        const int64_t race = nextRace(turn);
+        measure(state, "points floor, rows changed", [&] { negate(race); });
+        state.PauseTiming();
+        negate(race);
+        state.ResumeTiming();
+    }
+}
+
 void points(benchmark::State& state) {
     auto& db = theSeason->db();
     int64_t turn = 0;
@@ -370,6 +417,7 @@ void restore(benchmark::State& state) {
 struct Row {
     std::string step;
     std::string floor;
+    std::string label; // the step's name when empty
 };
 
 void printTable() {
@@ -379,17 +427,20 @@ void printTable() {
                "{:.0f} MB\n",
                size.races, size.clockings, size.fanciers, results,
                static_cast<double>(std::filesystem::file_size(theSeason->db().path())) / 1e6);
-    std::vector<Row> rows = {{"recalculation", "recalculation floor"},
-                             {"points", "points floor"},
-                             {"processing", "processing floor"}};
+    std::vector<Row> rows = {
+        {"recalculation", "recalculation floor", ""},
+        {"recalculation", "recalculation floor, rows changed", "recalculation, rows changed"},
+        {"points", "points floor", ""},
+        {"points", "points floor, rows changed", "points, rows changed"},
+        {"processing", "processing floor", ""}};
     for (auto category : categories) {
-        rows.push_back(
-            {"ace pigeon, " + categoryName(category), "standing floor, " + categoryName(category)});
+        rows.push_back({"ace pigeon, " + categoryName(category),
+                        "standing floor, " + categoryName(category), ""});
         rows.push_back({"championship, " + categoryName(category),
-                        "standing floor, " + categoryName(category)});
+                        "standing floor, " + categoryName(category), ""});
     }
-    rows.push_back({"snapshot", "file copy"});
-    rows.push_back({"restore", "file copy"});
+    rows.push_back({"snapshot", "file copy", ""});
+    rows.push_back({"restore", "file copy", ""});
     const auto mean = [](const std::vector<double>& v) {
         double sum = 0;
         for (double s : v) {
@@ -418,9 +469,10 @@ void printTable() {
             continue;
         }
         fmt::print("{:<30} {:>5} {:>9.1f} {:>9.1f} {:>9.1f} {:>7} {:>9.1f} {:>9.1f} {:>7}\n",
-                   row.step, times.wall.size(), mean(times.wall) * 1000, worst(times.wall) * 1000,
-                   mean(floor.wall) * 1000, ratio(mean(times.wall), mean(floor.wall)),
-                   mean(times.processor) * 1000, mean(floor.processor) * 1000,
+                   row.label.empty() ? row.step : row.label, times.wall.size(),
+                   mean(times.wall) * 1000, worst(times.wall) * 1000, mean(floor.wall) * 1000,
+                   ratio(mean(times.wall), mean(floor.wall)), mean(times.processor) * 1000,
+                   mean(floor.processor) * 1000,
                    ratio(mean(times.processor), mean(floor.processor)));
     }
 }
@@ -443,8 +495,10 @@ int main(int argc, char** argv) {
     // processed, which fills the season's results for the standings.
     each("recalculation", recalculation, size.races);
     each("recalculationFloor", recalculationFloor, size.races);
+    each("recalculationFloorWritten", recalculationFloorWritten, size.races);
     each("points", points, size.races);
     each("pointsFloor", pointsFloor, size.races);
+    each("pointsFloorWritten", pointsFloorWritten, size.races);
     each("processing", processingOfRace, size.races);
     each("processingFloor", processingFloor, size.races);
     for (auto category : categories) {
