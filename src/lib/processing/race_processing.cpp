@@ -6,6 +6,7 @@
 #include "lib/core/translation.h"
 #include "lib/db/database.h"
 #include "lib/db/keyed_values.h"
+#include "lib/db/row_computation.h"
 #include "lib/db/schema.h"
 #include "lib/masterdata/categories.h"
 #include "lib/masterdata/races.h"
@@ -17,7 +18,6 @@
 #include <algorithm>
 #include <array>
 #include <map>
-#include <numeric>
 #include <optional>
 #include <string>
 #include <vector>
@@ -141,6 +141,40 @@ void rankList(std::vector<PointsRow*>& list, ResultList which, float factor, int
     }
 }
 
+// Hands the ranked clockings, in ID order, to the UPDATE that writes them as it visits
+// the race's rows.
+class PointsWriter : public RowComputation {
+public:
+    PointsWriter(const std::vector<PointsRow>& rows, const Progress& progress)
+        : RowComputation(4), rows_(rows), progress_(progress) {}
+
+protected:
+    bool compute(int64_t id, const StoredValues&) override {
+        while (next_ < rows_.size() && rows_[next_].id < id) {
+            ++next_;
+        }
+        if (next_ == rows_.size() || rows_[next_].id != id) {
+            return false;
+        }
+        const PointsRow& row = rows_[next_];
+        if (progress_) {
+            progress_(static_cast<int>(next_ * 100 / rows_.size()));
+        }
+        set(0, static_cast<double>(row.points));
+        set(1, row.femalePoints ? KeyedValues::Value(static_cast<double>(*row.femalePoints))
+                                : KeyedValues::Value());
+        set(2, row.coef);
+        set(3, row.place);
+        ++next_;
+        return true;
+    }
+
+private:
+    const std::vector<PointsRow>& rows_;
+    const Progress& progress_;
+    size_t next_ = 0;
+};
+
 } // namespace
 
 float prizePercentage(std::string_view validatie) {
@@ -181,7 +215,15 @@ bool calculatePoints(Database& db, int64_t raceId, const Progress& progress) {
     // The clockings in ID order, as the race's index gives them without sorting; then
     // fastest first, in the order "ORDER BY snelheid DESC, ID" gives.
     std::vector<PointsRow> rows;
-    std::vector<VelocityOrder> velocities;
+    // Each clocking's velocity as the engine orders it and its place in rows; the texts
+    // of velocities stored as text, by place.
+    struct SortKey {
+        int kind;
+        double number;
+        size_t at;
+    };
+    std::vector<SortKey> fastestFirst;
+    std::map<size_t, std::string> velocityTexts;
     {
         auto st = db.prepare("SELECT ID, kategorie, duivin, snelheid FROM Clocks WHERE vlucht = ? "
                              "ORDER BY ID");
@@ -191,20 +233,37 @@ bool calculatePoints(Database& db, int64_t raceId, const Progress& progress) {
             row.id = st.getColumn(0).getInt64();
             row.kategorie = std::string(trim(optText(st.getColumn(1)).value_or("")));
             row.female = isFemale(optText(st.getColumn(2)));
-            row.velocity = st.getColumn(3).getDouble();
-            velocities.push_back(VelocityOrder::of(st.getColumn(3)));
+            const auto velocity = st.getColumn(3);
+            row.velocity = velocity.getDouble();
+            auto order = VelocityOrder::of(velocity);
+            if (!order.text.empty()) {
+                velocityTexts.emplace(rows.size(), std::move(order.text));
+            }
+            fastestFirst.push_back({order.kind, order.number, rows.size()});
             rows.push_back(std::move(row));
         }
     }
-    std::vector<size_t> fastestFirst(rows.size());
-    std::iota(fastestFirst.begin(), fastestFirst.end(), size_t{0});
+    const auto textOf = [&velocityTexts](size_t at) -> const std::string& {
+        static const std::string none;
+        const auto found = velocityTexts.find(at);
+        return found == velocityTexts.end() ? none : found->second;
+    };
     std::stable_sort(fastestFirst.begin(), fastestFirst.end(),
-                     [&velocities](size_t a, size_t b) { return velocities[b] < velocities[a]; });
+                     [&textOf](const SortKey& a, const SortKey& b) {
+                         // b before a in the engine's order: a comes first.
+                         if (a.kind != b.kind) {
+                             return b.kind < a.kind;
+                         }
+                         if (a.kind == 1) {
+                             return b.number < a.number;
+                         }
+                         return a.kind != 0 && textOf(b.at) < textOf(a.at);
+                     });
 
     for (ResultList which : resultLists) {
         std::vector<PointsRow*> list;
-        for (const size_t at : fastestFirst) {
-            auto& row = rows[at];
+        for (const SortKey& key : fastestFirst) {
+            auto& row = rows[key.at];
             if (inList(which, row.kategorie, row.female)) {
                 list.push_back(&row);
             }
@@ -216,28 +275,15 @@ bool calculatePoints(Database& db, int64_t raceId, const Progress& progress) {
         rankList(list, which, factor, entries);
     }
 
-    // One statement writes every clocking of the race, taking each one's values by its
-    // ID; it visits the rows in key order. Female points are written for females only.
-    KeyedValues update(4);
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const auto& row = rows[i];
-        if (progress) {
-            progress(static_cast<int>(i * 100 / rows.size()));
-        }
-        update.addRow(row.id);
-        update.set(0, static_cast<double>(row.points));
-        if (row.femalePoints) {
-            update.set(1, static_cast<double>(*row.femalePoints));
-        }
-        update.set(2, row.coef);
-        update.set(3, row.place);
-    }
+    // One statement writes every clocking of the race, taking each one's values as it
+    // visits the rows in ID order. Female points are written for females only.
+    PointsWriter write(rows, progress);
     allOrNothing(db, ZEPHRA_TRANSLATE_NOOP("Processing", "Calculate points"), [&] {
-        update.run(db,
-                   "UPDATE Clocks SET points = keyed_value(ID, 0), pointsduivin = "
-                   "ifnull(keyed_value(ID, 1), pointsduivin), coef = keyed_value(ID, 2), "
-                   "plaats = keyed_value(ID, 3) WHERE vlucht = ? AND keyed_row(ID)",
-                   {raceId});
+        write.run(db,
+                  "UPDATE Clocks SET points = computed_value(ID, 0), pointsduivin = "
+                  "ifnull(computed_value(ID, 1), pointsduivin), coef = computed_value(ID, 2), "
+                  "plaats = computed_value(ID, 3) WHERE vlucht = ? AND computed_row(ID)",
+                  {raceId});
     });
     return true;
 }
