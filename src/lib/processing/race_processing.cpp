@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <vector>
@@ -215,15 +216,7 @@ bool calculatePoints(Database& db, int64_t raceId, const Progress& progress) {
     // The clockings in ID order, as the race's index gives them without sorting; then
     // fastest first, in the order "ORDER BY snelheid DESC, ID" gives.
     std::vector<PointsRow> rows;
-    // Each clocking's velocity as the engine orders it and its place in rows; the texts
-    // of velocities stored as text, by place.
-    struct SortKey {
-        int kind;
-        double number;
-        size_t at;
-    };
-    std::vector<SortKey> fastestFirst;
-    std::map<size_t, std::string> velocityTexts;
+    std::vector<VelocityOrder> velocities;
     {
         auto st = db.prepare("SELECT ID, kategorie, duivin, snelheid FROM Clocks WHERE vlucht = ? "
                              "ORDER BY ID");
@@ -233,37 +226,20 @@ bool calculatePoints(Database& db, int64_t raceId, const Progress& progress) {
             row.id = st.getColumn(0).getInt64();
             row.kategorie = std::string(trim(optText(st.getColumn(1)).value_or("")));
             row.female = isFemale(optText(st.getColumn(2)));
-            const auto velocity = st.getColumn(3);
-            row.velocity = velocity.getDouble();
-            auto order = VelocityOrder::of(velocity);
-            if (!order.text.empty()) {
-                velocityTexts.emplace(rows.size(), std::move(order.text));
-            }
-            fastestFirst.push_back({order.kind, order.number, rows.size()});
+            row.velocity = st.getColumn(3).getDouble();
+            velocities.push_back(VelocityOrder::of(st.getColumn(3)));
             rows.push_back(std::move(row));
         }
     }
-    const auto textOf = [&velocityTexts](size_t at) -> const std::string& {
-        static const std::string none;
-        const auto found = velocityTexts.find(at);
-        return found == velocityTexts.end() ? none : found->second;
-    };
+    std::vector<size_t> fastestFirst(rows.size());
+    std::iota(fastestFirst.begin(), fastestFirst.end(), size_t{0});
     std::stable_sort(fastestFirst.begin(), fastestFirst.end(),
-                     [&textOf](const SortKey& a, const SortKey& b) {
-                         // b before a in the engine's order: a comes first.
-                         if (a.kind != b.kind) {
-                             return b.kind < a.kind;
-                         }
-                         if (a.kind == 1) {
-                             return b.number < a.number;
-                         }
-                         return a.kind != 0 && textOf(b.at) < textOf(a.at);
-                     });
+                     [&velocities](size_t a, size_t b) { return velocities[b] < velocities[a]; });
 
     for (ResultList which : resultLists) {
         std::vector<PointsRow*> list;
-        for (const SortKey& key : fastestFirst) {
-            auto& row = rows[key.at];
+        for (const size_t at : fastestFirst) {
+            auto& row = rows[at];
             if (inList(which, row.kategorie, row.female)) {
                 list.push_back(&row);
             }
