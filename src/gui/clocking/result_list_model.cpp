@@ -1,6 +1,7 @@
 #include "gui/clocking/result_list_model.h"
 
 #include "gui/shell/screen_support.h"
+#include "gui/widgets/grid_size.h"
 #include "gui/widgets/list_search.h"
 
 #include <QAbstractProxyModel>
@@ -165,6 +166,7 @@ void layOutColumns(QTableView& grid, int rowPadding) {
         grid.setColumnWidth(column, ResultListModel::widthInTwips(column) / 15);
     }
     grid.setColumnHidden(ResultListModel::Id, true);
+    widenColumnsToTitles(&grid);
 }
 
 // The model a grid shows the list through: a sorting proxy over it that the grid has

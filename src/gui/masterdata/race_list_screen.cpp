@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace zephra::gui {
 
@@ -65,7 +66,9 @@ RaceListScreen::RaceListScreen(Database& db, QWidget* parent) : Screen(parent), 
     raceGrid_->setColumnWidth(RaceListModel::BasketingDate, twips(1200));
     raceGrid_->setColumnWidth(RaceListModel::RaceDate, twips(1200));
     raceGrid_->horizontalHeader()->setStretchLastSection(true);
-    raceGrid_->setMinimumWidth(twips(7200));
+    // Wider than its columns were laid out for when their titles run longer.
+    const int columns = widenColumnsToTitles(raceGrid_);
+    raceGrid_->setMinimumWidth(std::max(twips(7200), columns + 2 * raceGrid_->frameWidth()));
     compactRows(raceGrid_);
     sizeGridToRows(raceGrid_, 17);
 

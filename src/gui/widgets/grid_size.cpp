@@ -1,8 +1,10 @@
 #include "gui/widgets/grid_size.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <algorithm>
 #include <numeric>
@@ -46,6 +48,39 @@ std::vector<int> fitColumnWidths(const std::vector<int>& wanted, int available, 
         widths[static_cast<size_t>(stretchColumn)] += available - total;
     }
     return widths;
+}
+
+namespace {
+
+// The room a column's title needs: its text in the header's font (bold where a selected
+// row highlights the sections) between the header's margins.
+int titleWidth(const QHeaderView* header, int column) {
+    const QAbstractItemModel* model = header->model();
+    const QString title = model->headerData(column, header->orientation()).toString();
+    const QVariant fontData = model->headerData(column, header->orientation(), Qt::FontRole);
+    QFont font = fontData.canConvert<QFont>() ? fontData.value<QFont>() : header->font();
+    if (header->highlightSections()) {
+        font.setBold(true);
+    }
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    // One pixel of the section's frame on each side.
+    return QFontMetrics(font).horizontalAdvance(title) + 2 * margin + 2;
+}
+
+} // namespace
+
+int widenColumnsToTitles(QTableView* grid) {
+    const QHeaderView* header = grid->horizontalHeader();
+    int total = 0;
+    for (int c = 0; c < header->count(); ++c) {
+        if (grid->isColumnHidden(c)) {
+            continue;
+        }
+        const int width = std::max(grid->columnWidth(c), titleWidth(header, c));
+        grid->setColumnWidth(c, width);
+        total += width;
+    }
+    return total;
 }
 
 namespace {

@@ -16,6 +16,11 @@ void sizeGridToRows(QTableView* grid, int rows);
 std::vector<int> fitColumnWidths(const std::vector<int>& wanted, int available,
                                  int stretchColumn = -1);
 
+// Widens every visible column narrower than its title so that no caption is cut, in
+// whichever language it reads; a column at least as wide keeps its width. Returns the
+// width of the visible columns together.
+int widenColumnsToTitles(QTableView* grid);
+
 // Keeps a grid's columns sized to their content within the grid's width, as the rows
 // change and as the grid is resized (see fitColumnWidths).
 void sizeColumnsToContent(QTableView* grid, int stretchColumn = -1);

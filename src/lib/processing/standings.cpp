@@ -224,7 +224,7 @@ struct StandingColumn {
 };
 
 report::Cell titleCell(const StandingColumn& c, std::string title) {
-    return {c.x, std::move(title), c.align, c.bold, c.width, report::Fit::Whole};
+    return {c.x, std::move(title), c.align, c.bold, c.width, report::Fit::Title};
 }
 
 report::Cell valueCell(const StandingColumn& c, std::string value) {

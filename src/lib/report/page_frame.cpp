@@ -29,7 +29,7 @@ TextItem cellText(const Cell& cell, double y, double points) {
     TextItem item = text(cell.x, y, cell.text, points, cell.align, cell.bold);
     if (cell.width > 0) {
         item.width = cell.width;
-        if (cell.fit == Fit::Shrink) {
+        if (cell.fit == Fit::Shrink || cell.fit == Fit::Title) {
             const double needed = textWidth(cell.text, item.font);
             if (needed > cell.width) {
                 const double fitting = std::floor(points * cell.width / needed * 10) / 10;

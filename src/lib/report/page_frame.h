@@ -17,7 +17,9 @@ enum class Fit {
     Elide,  // a text such as a name: cut with "…" (its start tells enough)
     Shrink, // an identifier such as a ring: set smaller to fit, down to frame::smallestCellPoints,
             // and only then cut
-    Whole,  // a number or a column title: never cut; the whole table is set smaller instead
+    Whole,  // a number: never cut; the whole table is set smaller instead
+    Title,  // a column title: in the table's size, set smaller to fit its column down to
+            // frame::smallestCellPoints, and only then cut; it never makes the table smaller
 };
 
 // A column title or a body cell: a text placed at x (millimetres) with an alignment.

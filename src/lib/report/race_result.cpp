@@ -70,6 +70,11 @@ Cell whole(double x, std::string text, Align align, double width, bool bold = fa
     return {x, std::move(text), align, bold, width, Fit::Whole};
 }
 
+// A column title: a translation longer than its column is set smaller, not the table.
+Cell title(double x, std::string text, Align align, double width, bool bold = false) {
+    return {x, std::move(text), align, bold, width, Fit::Title};
+}
+
 Cell elided(double x, std::string text, Align align, double width, bool bold = false) {
     return {x, std::move(text), align, bold, width, Fit::Elide};
 }
@@ -84,19 +89,19 @@ double speedWidth(double width) {
 
 std::vector<Cell> columnTitles(bool wholeRace, double width) {
     std::vector<Cell> titles = {
-        whole(posX, translate("Reports", "Pos"), Align::Right, posWidth),
-        whole(breederX, translate("Reports", "Breeder"), Align::Left, breederWidth),
-        whole(licenceX, translate("Reports", "ID-Fancier"), Align::Left, licenceWidth),
-        whole(provinceX, translate("Reports", "Prov"), Align::Left, provinceWidth),
-        whole(clubX, translate("Reports", "Club"), Align::Right, clubWidth),
-        whole(birdX, translate("Reports", "Bird"), Align::Left, birdWidth, true),
-        whole(distanceX, translate("Reports", "Distance"), Align::Right, distanceWidth),
-        whole(basX, translate("Reports", "Bas"), Align::Right, basWidth),
-        whole(coefX, wholeRace ? translate("Reports", "Coef.").str() : std::string(), Align::Right,
+        title(posX, translate("Reports", "Pos"), Align::Right, posWidth),
+        title(breederX, translate("Reports", "Breeder"), Align::Left, breederWidth),
+        title(licenceX, translate("Reports", "ID-Fancier"), Align::Left, licenceWidth),
+        title(provinceX, translate("Reports", "Prov"), Align::Left, provinceWidth),
+        title(clubX, translate("Reports", "Club"), Align::Right, clubWidth),
+        title(birdX, translate("Reports", "Bird"), Align::Left, birdWidth, true),
+        title(distanceX, translate("Reports", "Distance"), Align::Right, distanceWidth),
+        title(basX, translate("Reports", "Bas"), Align::Right, basWidth),
+        title(coefX, wholeRace ? translate("Reports", "Coef.").str() : std::string(), Align::Right,
               coefWidth, true),
-        whole(dayX, translate("Reports", "Day"), Align::Right, dayWidth),
-        whole(flyingTitleX, translate("Reports", "A.F.T."), Align::Left, flyingX - flyingTitleX),
-        whole(width - 10, translate("Reports", "Speed"), Align::Right, speedWidth(width), true),
+        title(dayX, translate("Reports", "Day"), Align::Right, dayWidth),
+        title(flyingTitleX, translate("Reports", "A.F.T."), Align::Left, flyingX - flyingTitleX),
+        title(width - 10, translate("Reports", "Speed"), Align::Right, speedWidth(width), true),
     };
     return titles;
 }

@@ -155,3 +155,39 @@ TEST(PageFrame, AnIdentifierIsSetSmallerBeforeItIsCut) {
                     1e-9);
     }
 }
+
+TEST(PageFrame, AColumnTitleTooLongIsFittedWithoutShrinkingTheTable) {
+    const double room = 14;
+    struct Case {
+        std::string title;
+        bool smaller;
+        bool cut;
+    } cases[] = {
+        {"Licence", false, false},       // fits as it is
+        {"Mitgl.-Nummer", true, false},  // fits set smaller
+        {"Mitgliedsnummer", true, true}, // not even at the smallest size
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        FrameHeader h = header();
+        h.columns = {{58, c.title, Align::Left, false, room, Fit::Title},
+                     {180, "Velocity", Align::Right, true, 20, Fit::Title}};
+        const auto report = framedReport(
+            "Result", h, {{{58, "1021", Align::Left, false, room, Fit::Whole}}}, 190, 100);
+        const auto& page = report.pages[0];
+        const auto item = std::find_if(page.texts.begin(), page.texts.end(), [](const TextItem& t) {
+            return t.x == 58 && t.y < frame::firstBodyLine;
+        });
+        ASSERT_NE(item, page.texts.end());
+        EXPECT_EQ(item->font.points < frame::bodyPoints, c.smaller);
+        EXPECT_GE(item->font.points, frame::smallestCellPoints);
+        EXPECT_EQ(item->text != c.title, c.cut);
+        EXPECT_LE(textWidth(item->text, item->font), room);
+        // The body and the other titles keep the table's size.
+        ASSERT_NE(find(page, "1021"), nullptr);
+        EXPECT_DOUBLE_EQ(find(page, "1021")->font.points, frame::bodyPoints);
+        ASSERT_NE(find(page, "Velocity"), nullptr);
+        EXPECT_DOUBLE_EQ(find(page, "Velocity")->font.points, frame::bodyPoints);
+        EXPECT_TRUE(test::tableCollisions(report).empty());
+    }
+}
