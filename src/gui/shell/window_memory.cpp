@@ -1,5 +1,6 @@
 #include "gui/shell/window_memory.h"
 
+#include "gui/widgets/grid_size.h"
 #include "gui/widgets/window_fit.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QProgressDialog>
 #include <QSettings>
 #include <QSplitter>
+#include <QTableView>
 #include <QWidget>
 #include <algorithm>
 
@@ -184,6 +186,12 @@ void WindowMemory::restoreParts(QWidget* root) {
         if (!name.isEmpty() && header->count() > 0 &&
             settings.value(name + "/sections").toInt() == header->count()) {
             header->restoreState(settings.value(name + "/state").toByteArray());
+            // Widths kept from a session in another language may be too narrow for the
+            // titles of this one.
+            auto* grid = qobject_cast<QTableView*>(header->parentWidget());
+            if (grid != nullptr && header->orientation() == Qt::Horizontal) {
+                widenColumnsToTitles(grid);
+            }
         }
     }
     for (auto* splitter : root->findChildren<QSplitter*>()) {

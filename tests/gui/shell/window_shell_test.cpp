@@ -418,6 +418,35 @@ TEST(WindowMemory, GeometryColumnsAndSplittersComeBack) {
     EXPECT_EQ(changed.grid->horizontalHeader()->sectionSize(2), before);
 }
 
+TEST(WindowMemory, ARememberedColumnTooNarrowForItsTitleIsWidened) {
+    SettingsFolder settings;
+    struct Dialog {
+        QDialog window;
+        QTableView* grid;
+        QStandardItemModel model{3, 3};
+        explicit Dialog(const QString& title) {
+            window.setObjectName("sampleDialog");
+            grid = new QTableView(&window);
+            grid->setObjectName("sampleGrid");
+            model.setHorizontalHeaderLabels({"Pos", title, "Club"});
+            grid->setModel(&model);
+        }
+    };
+    {
+        // Narrow columns left by a session whose titles were short.
+        Dialog first("Bask");
+        first.grid->horizontalHeader()->resizeSection(1, 30);
+        first.grid->horizontalHeader()->resizeSection(2, 177);
+        WindowMemory::save(&first.window);
+    }
+    const QString longer = "Basketing date of the race";
+    Dialog second(longer);
+    WindowMemory::restore(&second.window);
+    const auto* header = second.grid->horizontalHeader();
+    EXPECT_GT(header->sectionSize(1), header->fontMetrics().horizontalAdvance(longer));
+    EXPECT_EQ(header->sectionSize(2), 177);
+}
+
 TEST(WindowMemory, OnlyWindowsThatSizeThemselvesAreLeftAlone) {
     QDialog named;
     named.setObjectName("exportDialog");
