@@ -13,6 +13,7 @@
 #include "gui/widgets/grid_size.h"
 #include "gui/widgets/list_search.h"
 #include "gui/widgets/masked_line_edit.h"
+#include "gui/widgets/wrapping_row.h"
 #include "lib/calc/race_calc.h"
 #include "lib/calc/velocity.h"
 #include "lib/core/format.h"
@@ -37,6 +38,7 @@
 #include <QSettings>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace zephra::gui {
@@ -223,14 +225,26 @@ void ClockingScreen::buildControls() {
                                     ResultListModel::Club, ResultListModel::Bird},
                                    this, "resultSearch", tr("Search ring or name"));
     resultSearch_->searchBox()->setToolTip(tr("Search ring, name, licence or club"));
-    resultSearch_->searchBox()->setMinimumWidth(twips(2400));
-    resultSearch_->searchBox()->setMaximumWidth(twips(4200));
+    // Room for the whole hint, however long its language writes it, within bounds.
+    auto* searchBox = resultSearch_->searchBox();
+    const int hintWidth = searchBox->fontMetrics().horizontalAdvance(searchBox->placeholderText()) +
+                          searchBox->fontMetrics().averageCharWidth() * 2 + 8;
+    searchBox->setMinimumWidth(std::clamp(hintWidth, twips(2400), twips(4200)));
+    searchBox->setMaximumWidth(twips(4200));
 
-    auto* buttons = new QHBoxLayout;
+    // The actions, then the search and Exit: on one line, or on two where the captions
+    // run too long for the window.
+    auto* actions = new QWidget(this);
+    auto* actionLine = new QHBoxLayout(actions);
+    actionLine->setContentsMargins(0, 0, 0, 0);
     for (auto* b : {addPigeonButton_, updateButton_, editButton_, deleteButton_, raceViewButton_,
                     printButton_}) {
-        buttons->addWidget(b);
+        actionLine->addWidget(b);
     }
+    actionLine->addStretch(1);
+    auto* searchAndExit = new QWidget(this);
+    auto* buttons = new QHBoxLayout(searchAndExit);
+    buttons->setContentsMargins(0, 0, 0, 0);
     buttons->addSpacing(12);
     buttons->addWidget(resultSearch_->searchBox(), 1);
     buttons->addStretch(1);
@@ -244,7 +258,9 @@ void ClockingScreen::buildControls() {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(entry);
-    layout->addLayout(buttons);
+    auto* actionRow = new WrappingRow(actions, searchAndExit, this);
+    actionRow->setObjectName("actionRow");
+    layout->addWidget(actionRow);
     layout->addWidget(resultGrid_, 1);
 
     // The order the operator types in: race, competitor, then pigeon after pigeon; the

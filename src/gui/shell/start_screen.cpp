@@ -1,6 +1,7 @@
 #include "gui/shell/start_screen.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -32,6 +33,21 @@ void StartScreen::showDatabaseFile(const QString& path) {
 QSize StartScreen::sizeHint() const {
     return {389, 333};
 }
+
+namespace {
+
+// Draws a line centred in its box; where a translation runs wider than the box, the font
+// is made smaller (down to 7 points) instead of cutting the line at the edges.
+void drawFittedLine(QPainter& p, QFont font, const QRectF& box, const QString& text) {
+    const qreal room = box.width() - 12;
+    while (font.pointSizeF() > 7 && QFontMetricsF(font).horizontalAdvance(text) > room) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+    p.setFont(font);
+    p.drawText(box, Qt::AlignCenter, text);
+}
+
+} // namespace
 
 void StartScreen::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -70,15 +86,12 @@ void StartScreen::paintEvent(QPaintEvent*) {
     QFont title("Arial", 30, QFont::Bold);
     p.setFont(title);
     p.drawText(QRectF(0, 170, r.width(), 50), Qt::AlignCenter, "Zephra");
-    QFont sub("Arial", 11);
-    p.setFont(sub);
-    p.drawText(QRectF(0, 220, r.width(), 24), Qt::AlignCenter,
-               tr("Race calculator for clubs and federations"));
-    QFont credit("Arial", 9);
-    p.setFont(credit);
-    p.drawText(QRectF(0, 270, r.width(), 20), Qt::AlignCenter, tr("Made by the Zephra team"));
-    p.drawText(QRectF(0, 290, r.width(), 20), Qt::AlignCenter,
-               tr("Exact to the second, from basket to result"));
+    drawFittedLine(p, QFont("Arial", 11), QRectF(0, 220, r.width(), 24),
+                   tr("Race calculator for clubs and federations"));
+    const QFont credit("Arial", 9);
+    drawFittedLine(p, credit, QRectF(0, 270, r.width(), 20), tr("Made by the Zephra team"));
+    drawFittedLine(p, credit, QRectF(0, 290, r.width(), 20),
+                   tr("Exact to the second, from basket to result"));
 }
 
 } // namespace zephra::gui
