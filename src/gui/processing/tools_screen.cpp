@@ -13,6 +13,7 @@
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
 #include "gui/shell/status.h"
+#include "gui/widgets/button_grid.h"
 #include "gui/widgets/masked_line_edit.h"
 #include "gui/widgets/window_fit.h"
 #include "lib/calc/race_calc.h"
@@ -186,14 +187,16 @@ ToolsScreen::ToolsScreen(Database& db, QWidget* parent)
     raceRow->addWidget(raceChooser_);
     raceRow->addStretch(1);
 
-    auto* grid = new QGridLayout;
+    // Four columns, fewer where the captions run too long for the window.
+    auto* grid = new ButtonGrid(4, this);
+    grid->setObjectName("actionGrid");
     for (int i = 0; i < ActionCount; ++i) {
         const auto& row = actionTable[i];
         auto* button = new QPushButton(tr(row.caption), this);
         button->setObjectName(row.name);
         button->setToolTip(tr(row.toolTip));
         button->setMinimumHeight(32);
-        grid->addWidget(button, i / 4, i % 4);
+        grid->addButton(button);
         connect(button, &QPushButton::clicked, this, [this, i] { run(static_cast<Action>(i)); });
         actionButtons_[i] = button;
     }
@@ -202,14 +205,14 @@ ToolsScreen::ToolsScreen(Database& db, QWidget* parent)
     snapshots->setObjectName("snapshotsButton");
     snapshots->setToolTip(tr("The snapshots taken before destructive actions; restore one"));
     snapshots->setMinimumHeight(32);
-    grid->addWidget(snapshots, ActionCount / 4, ActionCount % 4);
+    grid->addButton(snapshots);
     connect(snapshots, &QPushButton::clicked, this, &ToolsScreen::openSnapshots);
     auto* liveResults = new QPushButton(tr("Live results on the network…"), this);
     liveResults->setObjectName("liveResultsButton");
     liveResults->setToolTip(
         tr("Publish the results on the club's network while the clocks come in"));
     liveResults->setMinimumHeight(32);
-    grid->addWidget(liveResults, (ActionCount + 1) / 4, (ActionCount + 1) % 4);
+    grid->addButton(liveResults);
     connect(liveResults, &QPushButton::clicked, this, [this] {
         LiveResultsDialog dialog(db_.path(), this);
         hooks_.runDialog(dialog);
@@ -229,7 +232,7 @@ ToolsScreen::ToolsScreen(Database& db, QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(raceRow);
-    layout->addLayout(grid);
+    layout->addWidget(grid);
     layout->addWidget(progressBar_);
     layout->addLayout(exitRow);
     layout->addStretch(1);
