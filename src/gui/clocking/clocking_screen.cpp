@@ -227,8 +227,8 @@ void ClockingScreen::buildControls() {
     resultSearch_->searchBox()->setToolTip(tr("Search ring, name, licence or club"));
     // Room for the whole hint, however long its language writes it, within bounds.
     auto* searchBox = resultSearch_->searchBox();
-    const int hintWidth = searchBox->fontMetrics().horizontalAdvance(searchBox->placeholderText()) +
-                          searchBox->fontMetrics().averageCharWidth() * 2 + 8;
+    const int hintWidth =
+        searchBox->fontMetrics().horizontalAdvance(searchBox->placeholderText()) + 12;
     searchBox->setMinimumWidth(std::clamp(hintWidth, twips(2400), twips(4200)));
     searchBox->setMaximumWidth(twips(4200));
 
@@ -241,7 +241,6 @@ void ClockingScreen::buildControls() {
                     printButton_}) {
         actionLine->addWidget(b);
     }
-    actionLine->addStretch(1);
     auto* searchAndExit = new QWidget(this);
     auto* buttons = new QHBoxLayout(searchAndExit);
     buttons->setContentsMargins(0, 0, 0, 0);

@@ -38,12 +38,12 @@ void WrappingRow::arrange(bool wrapped) {
     grid_->removeWidget(head_);
     grid_->removeWidget(tail_);
     if (wrapped) {
-        grid_->addWidget(head_, 0, 0);
+        grid_->addWidget(head_, 0, 0, Qt::AlignLeft);
         grid_->addWidget(tail_, 1, 0);
         grid_->setColumnStretch(0, 1);
         grid_->setColumnStretch(1, 0);
     } else {
-        grid_->addWidget(head_, 0, 0);
+        grid_->addWidget(head_, 0, 0, Qt::AlignLeft);
         grid_->addWidget(tail_, 0, 1);
         grid_->setColumnStretch(0, 0);
         grid_->setColumnStretch(1, 1);
