@@ -3,6 +3,7 @@
 #include "lib/calc/velocity.h"
 #include "lib/clocking/result_list.h"
 #include "lib/core/errors.h"
+#include "lib/core/escape.h"
 #include "lib/core/format.h"
 #include "lib/core/text.h"
 #include "lib/core/text_table.h"
@@ -104,38 +105,6 @@ std::string csvField(const std::string& text) {
     return out + '"';
 }
 
-// A JSON string: bytes that are not UTF-8 (a name stored from some other code page)
-// become U+FFFD, so the output always parses.
-std::string jsonText(const std::string& text) {
-    std::string out = "\"";
-    for (char c : validUtf8(text)) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                out += fmt::format("\\u{:04x}", static_cast<unsigned>(c));
-            } else {
-                out += c;
-            }
-        }
-    }
-    return out + '"';
-}
-
 void writeCsv(std::ostream& out, const std::vector<clocking::ResultListRow>& rows) {
     for (size_t i = 0; i < columns.size(); ++i) {
         out << (i ? "," : "") << columns[i];
@@ -163,9 +132,9 @@ void writeJson(std::ostream& out, const std::vector<clocking::ResultListRow>& ro
         }
         out << (r ? ",\n " : "\n ") << '{';
         for (size_t i = 0; i < fields.size(); ++i) {
-            out << (i ? ", " : "") << jsonText(columns[i]) << ": ";
+            out << (i ? ", " : "") << jsonString(columns[i], JsonPlace::Document) << ": ";
             if (!numeric[i]) {
-                out << jsonText(fields[i]);
+                out << jsonString(fields[i], JsonPlace::Document);
             } else {
                 out << (fields[i].empty() ? "null" : fields[i]);
             }

@@ -2,6 +2,7 @@
 
 #include "lib/calc/velocity.h"
 #include "lib/core/errors.h"
+#include "lib/core/escape.h"
 #include "lib/core/format.h"
 #include "lib/core/output_file.h"
 #include "lib/core/text.h"
@@ -40,24 +41,7 @@ const masterdata::RaceCategory* categoryOf(PageCategory category) {
 // Text for the page with &, < and > escaped, so nothing a fancier's name or a title
 // holds can become markup.
 std::string escaped(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
+    return htmlText(text, HtmlQuotes::Kept);
 }
 
 // A stored text, null or blank as " ". The page is built in UTF-8 and written in its

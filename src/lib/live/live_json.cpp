@@ -1,7 +1,7 @@
 #include "lib/live/live_json.h"
 
+#include "lib/core/escape.h"
 #include "lib/core/text.h"
-#include "lib/live/web_text.h"
 
 #include <fmt/format.h>
 

@@ -1,8 +1,8 @@
 #include "lib/live/live_pages.h"
 
+#include "lib/core/escape.h"
 #include "lib/core/text.h"
 #include "lib/core/translation.h"
-#include "lib/live/web_text.h"
 
 #include <algorithm>
 #include <fmt/format.h>

@@ -1,75 +1,8 @@
 #include "lib/live/web_text.h"
 
-#include "lib/core/text.h"
-
 #include <fmt/format.h>
 
 namespace zephra::live {
-
-std::string htmlText(std::string_view text) {
-    std::string out;
-    out.reserve(text.size() + 16);
-    for (char c : validUtf8(text)) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '\'':
-            out += "&#39;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
-
-std::string jsonString(std::string_view text) {
-    std::string out = "\"";
-    out.reserve(text.size() + 2);
-    for (char c : validUtf8(text)) {
-        const auto u = static_cast<unsigned char>(c);
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        case '<':
-        case '>':
-        case '&':
-            out += fmt::format("\\u{:04x}", u);
-            break;
-        default:
-            if (u < 0x20 || u == 0x7F) {
-                out += fmt::format("\\u{:04x}", u);
-            } else {
-                out += c;
-            }
-        }
-    }
-    out += '"';
-    return out;
-}
 
 std::string streamEvent(std::string_view name, std::string_view data) {
     std::string out = "event: ";

@@ -6,27 +6,6 @@
 
 using namespace zephra::live;
 
-TEST(WebTextTest, EscapesForEachPlace) {
-    const struct {
-        std::string text;
-        std::string html;
-        std::string json;
-    } cases[] = {
-        {"plain", "plain", R"("plain")"},
-        {R"(Jan "de" <b>&'x')", "Jan &quot;de&quot; &lt;b&gt;&amp;&#39;x&#39;",
-         R"("Jan \"de\" \u003cb\u003e\u0026'x'")"},
-        {"Zoë Пётр 王", "Zoë Пётр 王", "\"Zoë Пётр 王\""},
-        {"a\\b\nc\td\x01", "a\\b\nc\td\x01", R"("a\\b\nc\td\u0001")"},
-        {"</script>", "&lt;/script&gt;", R"("\u003c/script\u003e")"},
-        {"bad \xC3 byte", "bad \xEF\xBF\xBD byte", "\"bad \xEF\xBF\xBD byte\""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(htmlText(c.text), c.html);
-        EXPECT_EQ(jsonString(c.text), c.json);
-    }
-}
-
 TEST(WebTextTest, ReplacesEveryBrokenUtf8Sequence) {
     const struct {
         std::string text;

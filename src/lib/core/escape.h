@@ -1,0 +1,31 @@
+#pragma once
+
+// Texts made safe for the place they are written to: an HTML page or a JSON string.
+// Bytes that are not valid UTF-8 become U+FFFD, so a damaged name can never break the
+// output's encoding.
+
+#include <string>
+#include <string_view>
+
+namespace zephra {
+
+// Which characters an HTML text escapes besides & < and >.
+enum class HtmlQuotes {
+    Escaped, // " and ' too: for an element's content and for a quoted attribute value
+    Kept,    // for an element's content only
+};
+
+std::string htmlText(std::string_view text, HtmlQuotes quotes = HtmlQuotes::Escaped);
+
+// Where a JSON string literal is written.
+enum class JsonPlace {
+    // Anywhere, a page too: < > & and DEL are escaped as well (as \u003c ...).
+    Page,
+    // A JSON document of its own: only control characters, quotes and backslashes.
+    Document,
+};
+
+// A JSON string literal, quotes included.
+std::string jsonString(std::string_view text, JsonPlace place = JsonPlace::Page);
+
+} // namespace zephra
