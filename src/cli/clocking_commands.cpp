@@ -1,4 +1,5 @@
 #include "cli/cli_context.h"
+#include "cli/command_options.h"
 #include "cli/pdf_output.h"
 #include "lib/calc/race_calc.h"
 #include "lib/calc/velocity.h"
@@ -134,17 +135,11 @@ void addClockingCommands(CLI::App& app, Context& context) {
         "print-result",
         translate("Command line",
                   "Print a race's result, fastest first, as a PDF or as text lines"));
-    print->add_option("RACE", options->race, translate("Command line", "Id of the race"))
-        ->required();
+    addRaceArgument(*print, options->race);
     print->add_option(
         "--fancier", options->fancier,
         translate("Command line", "Only this fancier's birds (without it: the whole race)"));
-    print
-        ->add_option("--category", options->category,
-                     translate("Command line",
-                               "Category code: 3 young, 2 females, 1 old, 5 all birds, 8 none"))
-        ->check(CLI::IsMember({1, 2, 3, 5, 8}))
-        ->capture_default_str();
+    addCategoryOption(*print, options->category);
     print->add_flag(
         "--females", options->females,
         translate("Command line", "Female list: titled (Females), every entered pigeon counted"));
@@ -177,8 +172,7 @@ void addClockingCommands(CLI::App& app, Context& context) {
         "add",
         translate("Command line",
                   "Add a clocking and recompute the race, as \"Add Pigeon\" does; prints its id"));
-    addCommand->add_option("RACE", add->race, translate("Command line", "Id of the race"))
-        ->required();
+    addRaceArgument(*addCommand, add->race);
     addCommand
         ->add_option("--fancier", add->fancier, translate("Command line", "Id of the fancier"))
         ->required();
@@ -191,12 +185,7 @@ void addClockingCommands(CLI::App& app, Context& context) {
     addCommand->add_option(
         "--date", add->arrivalDate,
         translate("Command line", "Arrival date DDMMYY (default: the release date)"));
-    addCommand
-        ->add_option("--category", add->category,
-                     translate("Command line",
-                               "Category code: 3 young, 2 females, 1 old, 5 all birds, 8 none"))
-        ->check(CLI::IsMember({1, 2, 3, 5, 8}))
-        ->capture_default_str();
+    addCategoryOption(*addCommand, add->category);
     addCommand->add_flag("--female", add->female,
                          translate("Command line", "Mark the pigeon as a female"));
     addCommand->add_option("--set-date", add->setDate,

@@ -1,4 +1,5 @@
 #include "cli/cli_context.h"
+#include "cli/command_options.h"
 #include "cli/pdf_output.h"
 #include "lib/core/errors.h"
 #include "lib/core/format.h"
@@ -164,7 +165,7 @@ void addStandingCommand(CLI::App& app, Context& context, const char* name, const
 CLI::App* raceCommand(CLI::App& app, const char* name, const char* description,
                       std::shared_ptr<int64_t> race) {
     auto* command = app.add_subcommand(name, translate("Command line", description));
-    command->add_option("RACE", *race, translate("Command line", "Id of the race"))->required();
+    addRaceArgument(*command, *race);
     return command;
 }
 
