@@ -9,10 +9,15 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace zephra::gui {
 
@@ -69,6 +74,39 @@ QPushButton* makeChooseButton(QWidget* parent) {
     return makeButton(parent, "chooseFileButton",
                       QCoreApplication::translate("ExchangeDialogs", "&Choose…"),
                       QCoreApplication::translate("ExchangeDialogs", "Choose the file"));
+}
+
+void layOutRaceFileDialog(QDialog* dialog, const RaceFileWidgets& widgets,
+                          const RaceFileCaptions& captions) {
+    auto* form = new QFormLayout;
+    form->addRow(captions.race, widgets.race);
+    form->addRow(captions.folder, widgets.folder);
+    auto* file = new QHBoxLayout;
+    file->addWidget(widgets.file, 1);
+    file->addWidget(widgets.chooseFile);
+    form->addRow(captions.file, file);
+    if (widgets.header) {
+        form->addRow("", widgets.header);
+    }
+    form->addRow(captions.password, widgets.password);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(widgets.run);
+    buttons->addWidget(widgets.cancel);
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addLayout(form);
+    layout->addWidget(widgets.progress);
+    layout->addLayout(buttons);
+    chainTabOrder(
+        {widgets.race, widgets.chooseFile, widgets.password, widgets.run, widgets.cancel});
+}
+
+bool loadRaceFileDialog(Database& db, QComboBox* race, QLineEdit* password, QWidget* parent) {
+    if (!settingsPresent(db, parent)) {
+        return false;
+    }
+    password->clear();
+    return fillRaces(db, race, parent);
 }
 
 QString folderWithSeparator(const QString& folder) {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QString>
+
 class QComboBox;
+class QDialog;
+class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
-class QString;
 class QWidget;
 
 namespace zephra {
@@ -32,6 +35,36 @@ QProgressBar* makeProgress(QWidget* parent, const char* name);
 // The button beside a file or folder that opens the platform's file dialog
 // ("chooseFileButton").
 QPushButton* makeChooseButton(QWidget* parent);
+
+// The widgets of a dialog that reads or writes a race data file, top to bottom.
+struct RaceFileWidgets {
+    QComboBox* race;
+    QLabel* folder;
+    QLabel* file;
+    QPushButton* chooseFile;
+    QLabel* header; // under the file; null where the dialog shows none
+    QLineEdit* password;
+    QPushButton* run; // the dialog's own action
+    QPushButton* cancel;
+    QProgressBar* progress;
+};
+
+// The captions of its rows, translated by the dialog.
+struct RaceFileCaptions {
+    QString race;
+    QString folder;
+    QString file;
+    QString password;
+};
+
+// Lays the widgets out in the dialog, a form over the progress bar and the buttons, and
+// chains the tab order from top to bottom.
+void layOutRaceFileDialog(QDialog* dialog, const RaceFileWidgets& widgets,
+                          const RaceFileCaptions& captions);
+
+// Before the dialog shows: the settings and the races read, the password cleared; false,
+// after telling the operator why, when the dialog has nothing to work with and must close.
+bool loadRaceFileDialog(Database& db, QComboBox* race, QLineEdit* password, QWidget* parent);
 
 // A folder as the screens show it: always ending in the separator.
 QString folderWithSeparator(const QString& folder);

@@ -14,13 +14,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace zephra::gui {
 
@@ -48,39 +45,21 @@ ExportDialog::ExportDialog(Database& db, QWidget* parent)
     folderLabel_->setTextFormat(Qt::PlainText);
     fileLabel_->setTextFormat(Qt::PlainText);
 
-    auto* form = new QFormLayout;
-    form->addRow(tr("Race"), raceChooser_);
-    form->addRow(tr("Folder"), folderLabel_);
-    auto* file = new QHBoxLayout;
-    file->addWidget(fileLabel_, 1);
-    file->addWidget(chooseButton_);
-    form->addRow(tr("File"), file);
-    form->addRow(tr("Password"), passwordBox_);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(saveButton_);
-    buttons->addWidget(cancelButton_);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(progress_);
-    layout->addLayout(buttons);
+    layOutRaceFileDialog(this,
+                         {raceChooser_, folderLabel_, fileLabel_, chooseButton_, nullptr,
+                          passwordBox_, saveButton_, cancelButton_, progress_},
+                         {tr("Race"), tr("Folder"), tr("File"), tr("Password")});
 
     connect(raceChooser_, &QComboBox::currentIndexChanged, this, [this] { raceChosen(); });
     connect(chooseButton_, &QPushButton::clicked, this, &ExportDialog::chooseFile);
     connect(saveButton_, &QPushButton::clicked, this, &ExportDialog::save);
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
     connect(passwordBox_, &QLineEdit::returnPressed, this, &ExportDialog::save);
-    // Tab follows the screen from top to bottom.
-    chainTabOrder({raceChooser_, chooseButton_, passwordBox_, saveButton_, cancelButton_});
     showTarget();
 }
 
 bool ExportDialog::load() {
-    if (!settingsPresent(db_, this)) {
-        return false;
-    }
-    passwordBox_->clear();
-    if (!fillRaces(db_, raceChooser_, this)) {
+    if (!loadRaceFileDialog(db_, raceChooser_, passwordBox_, this)) {
         return false;
     }
     raceChosen();

@@ -14,13 +14,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace zephra::gui {
 
@@ -48,39 +45,20 @@ ImportDialog::ImportDialog(Database& db, QWidget* parent)
     headerLabel_->setObjectName("headerLabel");
     headerLabel_->setTextFormat(Qt::PlainText);
 
-    auto* form = new QFormLayout;
-    form->addRow(tr("Race"), raceChooser_);
-    form->addRow(tr("Folder"), folderLabel_);
-    auto* file = new QHBoxLayout;
-    file->addWidget(fileLabel_, 1);
-    file->addWidget(chooseButton_);
-    form->addRow(tr("File"), file);
-    form->addRow("", headerLabel_);
-    form->addRow(tr("Password"), passwordBox_);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(addPigeonsButton_);
-    buttons->addWidget(cancelButton_);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(progress_);
-    layout->addLayout(buttons);
+    layOutRaceFileDialog(this,
+                         {raceChooser_, folderLabel_, fileLabel_, chooseButton_, headerLabel_,
+                          passwordBox_, addPigeonsButton_, cancelButton_, progress_},
+                         {tr("Race"), tr("Folder"), tr("File"), tr("Password")});
 
     connect(chooseButton_, &QPushButton::clicked, this, &ImportDialog::chooseFile);
     connect(addPigeonsButton_, &QPushButton::clicked, this, &ImportDialog::addPigeons);
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
     connect(passwordBox_, &QLineEdit::returnPressed, this, &ImportDialog::addPigeons);
     setFile({});
-    // Tab follows the screen from top to bottom.
-    chainTabOrder({raceChooser_, chooseButton_, passwordBox_, addPigeonsButton_, cancelButton_});
 }
 
 bool ImportDialog::load() {
-    if (!settingsPresent(db_, this)) {
-        return false;
-    }
-    passwordBox_->clear();
-    if (!fillRaces(db_, raceChooser_, this)) {
+    if (!loadRaceFileDialog(db_, raceChooser_, passwordBox_, this)) {
         return false;
     }
     setFile(file_); // the header of a file chosen before, none otherwise
