@@ -26,18 +26,16 @@ OvernightDialog::OvernightDialog(Database& db, QWidget* parent) : QDialog(parent
 
     raceChooser_ = makeRaceChooser(this, db_);
 
-    auto* form = new QFormLayout;
-    form->addRow(boxLabel(this, "raceLabel", tr("Race Point"), raceChooser_), raceChooser_);
+    auto* form = makeRaceForm(raceChooser_, tr("Race Point"));
     const auto box = [this, form](const QString& name, const QString& caption, int maxLength,
                                   const char* mask) {
         auto* edit = new MaskedLineEdit(this, mask);
         edit->setObjectName(name + "Box");
         edit->setMaxLength(maxLength);
-        edit->setMaximumWidth(90);
         // Enter executes (the default button), Escape leaves.
         edit->setEnterMovesOn(false);
         selectAllOnEntry(edit);
-        form->addRow(boxLabel(this, name + "Label", caption, edit), edit);
+        addFormBox(form, edit, name, caption);
         return edit;
     };
     startBox_ = box("overnightStart", tr("Overnight Start"), 6, "/N ");

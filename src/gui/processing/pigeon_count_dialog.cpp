@@ -19,23 +19,28 @@
 
 namespace zephra::gui {
 
+namespace {
+
+// A filter box ("<name>Filter") of the dialog's form.
+QLineEdit* addFilter(QFormLayout* form, QWidget* dialog, const QString& name,
+                     const QString& caption) {
+    auto* edit = new QLineEdit(dialog);
+    edit->setObjectName(name + "Filter");
+    addFormBox(form, edit, name, caption);
+    return edit;
+}
+
+} // namespace
+
 PigeonCountDialog::PigeonCountDialog(Database& db, QWidget* parent) : QDialog(parent), db_(db) {
     setObjectName("pigeonCountDialog");
     setWindowTitle(tr("Counting Pigeons"));
 
     raceChooser_ = makeRaceChooser(this, db_);
 
-    auto* form = new QFormLayout;
-    form->addRow(boxLabel(this, "raceLabel", tr("Race"), raceChooser_), raceChooser_);
-    const auto filter = [this, form](const QString& name, const QString& caption) {
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(name + "Filter");
-        edit->setMaximumWidth(90);
-        form->addRow(boxLabel(this, name + "Label", caption, edit), edit);
-        return edit;
-    };
-    clubFilter_ = filter("club", tr("Club"));
-    provinceFilter_ = filter("province", tr("Province"));
+    auto* form = makeRaceForm(raceChooser_, tr("Race"));
+    clubFilter_ = addFilter(form, this, "club", tr("Club"));
+    provinceFilter_ = addFilter(form, this, "province", tr("Province"));
 
     auto* count =
         dialogButton(this, "countPigeonsButton", tr("Count Pigeons"), tr("Add Pigeons to List"));

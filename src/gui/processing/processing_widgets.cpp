@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -48,12 +49,27 @@ QPushButton* dialogButton(QWidget* parent, const char* name, const QString& capt
     return b;
 }
 
-QLabel* boxLabel(QWidget* parent, const QString& name, const QString& caption, QWidget* buddy) {
-    auto* l = new QLabel(caption, parent);
+namespace {
+
+QLabel* boxLabel(const QString& name, const QString& caption, QWidget* buddy) {
+    auto* l = new QLabel(caption, buddy->parentWidget());
     l->setTextFormat(Qt::PlainText);
     l->setObjectName(name);
     l->setBuddy(buddy);
     return l;
+}
+
+} // namespace
+
+QFormLayout* makeRaceForm(QComboBox* raceChooser, const QString& caption) {
+    auto* form = new QFormLayout;
+    form->addRow(boxLabel("raceLabel", caption, raceChooser), raceChooser);
+    return form;
+}
+
+void addFormBox(QFormLayout* form, QWidget* box, const QString& name, const QString& caption) {
+    box->setMaximumWidth(90);
+    form->addRow(boxLabel(name + "Label", caption, box), box);
 }
 
 } // namespace zephra::gui

@@ -5,7 +5,7 @@
 #include <memory>
 
 class QComboBox;
-class QLabel;
+class QFormLayout;
 class QPushButton;
 class QWidget;
 
@@ -40,7 +40,12 @@ int64_t chosenRace(const QComboBox* chooser);
 QPushButton* dialogButton(QWidget* parent, const char* name, const QString& caption,
                           const QString& toolTip = {});
 
-// The caption of a box, shown as it is, with the box as its buddy.
-QLabel* boxLabel(QWidget* parent, const QString& name, const QString& caption, QWidget* buddy);
+// The form of a race dialog, its first row the race chooser beside its caption
+// ("raceLabel").
+QFormLayout* makeRaceForm(QComboBox* raceChooser, const QString& caption);
+
+// Adds a box of a race dialog's form, at most 90 pixels wide, beside its caption
+// ("<name>Label"). Captions are shown as they are, with the box as their buddy.
+void addFormBox(QFormLayout* form, QWidget* box, const QString& name, const QString& caption);
 
 } // namespace zephra::gui
