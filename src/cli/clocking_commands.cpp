@@ -188,16 +188,27 @@ void addClockingCommands(CLI::App& app, Context& context) {
     addCategoryOption(*addCommand, add->category);
     addCommand->add_flag("--female", add->female,
                          translate("Command line", "Mark the pigeon as a female"));
-    addCommand->add_option("--set-date", add->setDate,
-                           translate("Command line", "Date the clock was set, DDMMYY"));
-    addCommand->add_option("--set-time", add->setTime,
-                           translate("Command line", "Time the clock was set, HHMMSS"));
-    addCommand->add_option("--control-date", add->controlDate,
-                           translate("Command line", "Date of the control, DDMMYY"));
-    addCommand->add_option("--control-time", add->controlTime,
-                           translate("Command line", "True time at the control, HHMMSS"));
-    addCommand->add_option("--clock-time", add->clockTime,
-                           translate("Command line", "Time the clock showed at the control"));
+    // The clock's fields: each left out takes its value from the release or the arrival.
+    const struct {
+        const char* name;
+        std::optional<std::string> AddClockingOptions::*field;
+        const char* help;
+    } clockFields[] = {
+        {"--set-date", &AddClockingOptions::setDate,
+         ZEPHRA_TRANSLATE_NOOP("Command line", "Date the clock was set, DDMMYY")},
+        {"--set-time", &AddClockingOptions::setTime,
+         ZEPHRA_TRANSLATE_NOOP("Command line", "Time the clock was set, HHMMSS")},
+        {"--control-date", &AddClockingOptions::controlDate,
+         ZEPHRA_TRANSLATE_NOOP("Command line", "Date of the control, DDMMYY")},
+        {"--control-time", &AddClockingOptions::controlTime,
+         ZEPHRA_TRANSLATE_NOOP("Command line", "True time at the control, HHMMSS")},
+        {"--clock-time", &AddClockingOptions::clockTime,
+         ZEPHRA_TRANSLATE_NOOP("Command line", "Time the clock showed at the control")},
+    };
+    for (const auto& clockField : clockFields) {
+        addCommand->add_option(clockField.name, (*add).*clockField.field,
+                               translate("Command line", clockField.help));
+    }
     addCommand->add_option("--clock-id", add->clockId,
                            translate("Command line", "Identification of the clock"));
     addCommand->callback(
