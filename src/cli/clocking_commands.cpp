@@ -165,8 +165,7 @@ void addClockingCommands(CLI::App& app, Context& context) {
     });
 
     auto* clockingCommand =
-        app.add_subcommand("clocking", translate("Command line", "Clockings of a race"));
-    clockingCommand->require_subcommand(1);
+        addCommandGroup(app, "clocking", translate("Command line", "Clockings of a race"));
     auto add = std::make_shared<AddClockingOptions>();
     auto* addCommand = clockingCommand->add_subcommand(
         "add",

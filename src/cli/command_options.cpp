@@ -4,6 +4,12 @@
 
 namespace zephra::cli {
 
+CLI::App* addCommandGroup(CLI::App& app, const std::string& name, const std::string& description) {
+    auto* group = app.add_subcommand(name, description);
+    group->require_subcommand(1);
+    return group;
+}
+
 CLI::Option* addRaceArgument(CLI::App& command, int64_t& race) {
     return command.add_option("RACE", race, translate("Command line", "Id of the race"))
         ->required();

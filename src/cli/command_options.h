@@ -4,8 +4,12 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdint>
+#include <string>
 
 namespace zephra::cli {
+
+// A command that only groups subcommands: one of them must be given.
+CLI::App* addCommandGroup(CLI::App& app, const std::string& name, const std::string& description);
 
 // The RACE argument of a command on one race: the race's id, required.
 CLI::Option* addRaceArgument(CLI::App& command, int64_t& race);

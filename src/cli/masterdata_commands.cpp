@@ -1,4 +1,5 @@
 #include "cli/cli_context.h"
+#include "cli/command_options.h"
 #include "lib/core/errors.h"
 #include "lib/core/format.h"
 #include "lib/core/input_file.h"
@@ -145,8 +146,7 @@ constexpr std::size_t mostCoordinateFileBytes = 64 * 1024 * 1024;
 
 void addFancierCommands(CLI::App& app, Context& context) {
     auto* fancier =
-        app.add_subcommand("fancier", translate("Command line", "The register of fanciers"));
-    fancier->require_subcommand(1);
+        addCommandGroup(app, "fancier", translate("Command line", "The register of fanciers"));
 
     fancier
         ->add_subcommand("list",
@@ -238,9 +238,8 @@ struct RacepointOptions {
 };
 
 void addRacepointCommands(CLI::App& app, Context& context) {
-    auto* racepoint = app.add_subcommand(
-        "racepoint", translate("Command line", "The racepoints (release sites)"));
-    racepoint->require_subcommand(1);
+    auto* racepoint = addCommandGroup(app, "racepoint",
+                                      translate("Command line", "The racepoints (release sites)"));
 
     racepoint
         ->add_subcommand("list",
@@ -348,8 +347,7 @@ struct DistanceOptions {
 
 void addDistanceCommands(CLI::App& app, Context& context) {
     auto* distance =
-        app.add_subcommand("distance", translate("Command line", "Loft distances in metres"));
-    distance->require_subcommand(1);
+        addCommandGroup(app, "distance", translate("Command line", "Loft distances in metres"));
 
     auto o = std::make_shared<DistanceOptions>();
     auto* list = distance->add_subcommand(
@@ -480,8 +478,7 @@ void applyRaceFields(Database& db, const RaceOptions& o, masterdata::Race& race)
 }
 
 void addRaceCommands(CLI::App& app, Context& context) {
-    auto* race = app.add_subcommand("race", translate("Command line", "The races"));
-    race->require_subcommand(1);
+    auto* race = addCommandGroup(app, "race", translate("Command line", "The races"));
 
     race->add_subcommand("list",
                          translate("Command line", "Every race, the latest first, tab-separated"))
@@ -568,9 +565,8 @@ void checkLength(const std::optional<std::string>& value, const char* label, std
 }
 
 void addSettingsCommands(CLI::App& app, Context& context) {
-    auto* settings = app.add_subcommand(
-        "settings", translate("Command line", "The settings row of the installation"));
-    settings->require_subcommand(1);
+    auto* settings = addCommandGroup(
+        app, "settings", translate("Command line", "The settings row of the installation"));
 
     settings
         ->add_subcommand("show",
