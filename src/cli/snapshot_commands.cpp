@@ -9,15 +9,6 @@
 
 namespace zephra::cli {
 
-namespace {
-
-// "delete-race 12": the action with the race it was taken for.
-std::string actionText(const SnapshotInfo& snapshot) {
-    return snapshot.subject.empty() ? snapshot.action : snapshot.action + " " + snapshot.subject;
-}
-
-} // namespace
-
 void addSnapshotCommands(CLI::App& app, Context& context) {
     app.add_subcommand(
            "snapshots",
@@ -31,7 +22,7 @@ void addSnapshotCommands(CLI::App& app, Context& context) {
                 context.out << "Time\tAction\tSize\tName\n";
                 std::uintmax_t total = 0;
                 for (const auto& s : snapshots) {
-                    context.out << fmt::format("{}\t{}\t{}\t{}\n", s.shownTime(), actionText(s),
+                    context.out << fmt::format("{}\t{}\t{}\t{}\n", s.shownTime(), s.shownAction(),
                                                s.size, s.name);
                     total += s.size;
                 }

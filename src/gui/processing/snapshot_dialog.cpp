@@ -1,9 +1,11 @@
 #include "gui/processing/snapshot_dialog.h"
 
+#include "gui/processing/snapshot_list_model.h"
 #include "gui/shell/actions.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
 #include "lib/db/database.h"
+#include "lib/snapshots/snapshots.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -16,37 +18,10 @@ namespace zephra::gui {
 
 namespace {
 
-// "delete-race 12": the action with the race it was taken for.
-QString actionText(const SnapshotInfo& snapshot) {
-    return QString::fromStdString(
-        snapshot.subject.empty() ? snapshot.action : snapshot.action + " " + snapshot.subject);
-}
-
 constexpr const char* restoreTitle =
     QT_TRANSLATE_NOOP("zephra::gui::SnapshotDialog", "Restore Snapshot");
 
 } // namespace
-
-SnapshotListModel::SnapshotListModel(QObject* parent)
-    : RowTableModel({{QT_TRANSLATE_NOOP("ColumnHeader", "Time"),
-                      [](const auto& s) { return QString::fromStdString(s.shownTime()); }},
-                     {QT_TRANSLATE_NOOP("ColumnHeader", "Action"), actionText},
-                     {QT_TRANSLATE_NOOP("ColumnHeader", "Size"),
-                      [](const auto& s) { return QString::fromStdString(sizeText(s.size)); },
-                      Qt::AlignRight | Qt::AlignVCenter}},
-                    parent) {}
-
-void SnapshotListModel::load(std::vector<SnapshotInfo> snapshots) {
-    setRows(std::vector<SnapshotInfo>(std::make_move_iterator(snapshots.rbegin()),
-                                      std::make_move_iterator(snapshots.rend())));
-}
-
-QVariant SnapshotListModel::data(const QModelIndex& index, int role) const {
-    if (role == Qt::ToolTipRole && contains(index)) {
-        return QString::fromStdString(row(index.row()).name);
-    }
-    return RowTableModel::data(index, role);
-}
 
 SnapshotDialog::SnapshotDialog(Database& db, QWidget* parent) : QDialog(parent), db_(db) {
     setObjectName("snapshotDialog");
@@ -120,7 +95,7 @@ void SnapshotDialog::restore() {
     if (!askYesNo(this, tr(restoreTitle),
                   tr("Do you want to put the database back to the snapshot of %1 (%2) ?\n\n"
                      "(The data as they are now are kept as a snapshot first.)")
-                      .arg(when, actionText(chosen)))) {
+                      .arg(when, QString::fromStdString(chosen.shownAction())))) {
         return;
     }
     if (runAction(this, tr(restoreTitle), [&] { restoreSnapshot(db_, chosen.name); })) {

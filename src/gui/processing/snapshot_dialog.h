@@ -1,10 +1,6 @@
 #pragma once
 
-#include "gui/widgets/row_table_model.h"
-#include "lib/snapshots/snapshots.h"
-
 #include <QDialog>
-#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -16,19 +12,7 @@ class Database;
 
 namespace zephra::gui {
 
-// The snapshots of the open database, the newest first.
-class SnapshotListModel : public RowTableModel<SnapshotInfo> {
-public:
-    enum Column { Time, Action, Size, ColumnCount };
-
-    explicit SnapshotListModel(QObject* parent = nullptr);
-
-    // Shows these snapshots (oldest first, as listSnapshots gives them) newest first.
-    void load(std::vector<SnapshotInfo> snapshots);
-
-    // The cells also give the snapshot's file name as their tool tip.
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-};
+class SnapshotListModel;
 
 // "Snapshots…" of the Tools screen: the automatic snapshots taken before destructive
 // actions, and "Restore" to put the database back to the chosen one.

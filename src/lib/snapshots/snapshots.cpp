@@ -93,11 +93,6 @@ std::string snapshotName(const std::string& stamp, int sequence, std::string_vie
     return name + std::string(compressedExtension);
 }
 
-// "delete-race 12": the action with the race it was taken for.
-std::string actionText(const SnapshotInfo& snapshot) {
-    return snapshot.subject.empty() ? snapshot.action : snapshot.action + " " + snapshot.subject;
-}
-
 // The folder where older releases kept the snapshots of every database beside it.
 fs::path sharedSnapshotFolder(const fs::path& database) {
     return database.parent_path() / "snapshots";
@@ -316,7 +311,7 @@ void tell(const PrunedSnapshots& pruned) {
         noticeListener(
             translate("Snapshots", "The snapshot of %1 (%2, %3) was dropped to keep the "
                                    "snapshots within their budget of %4.")
-                .arg(s.shownTime(), actionText(s), sizeText(s.size), sizeText(pruned.budget)));
+                .arg(s.shownTime(), s.shownAction(), sizeText(s.size), sizeText(pruned.budget)));
     }
 }
 
@@ -443,6 +438,10 @@ std::string SnapshotInfo::shownTime() const {
     // "2026-06-15T21-04-33" -> "2026-06-15 21:04:33"
     return fmt::format("{} {}:{}:{}", stamp.substr(0, 10), stamp.substr(11, 2), stamp.substr(14, 2),
                        stamp.substr(17, 2));
+}
+
+std::string SnapshotInfo::shownAction() const {
+    return subject.empty() ? action : action + " " + subject;
 }
 
 std::optional<SnapshotInfo> parseSnapshotName(std::string_view name) {

@@ -70,6 +70,8 @@ struct SnapshotInfo {
 
     // "2026-06-15 21:04:33", as shown to the operator.
     std::string shownTime() const;
+    // "delete-race 12": the action with the race it was taken for.
+    std::string shownAction() const;
     // The day of the snapshot, "2026-06-15".
     std::string day() const { return stamp.substr(0, 10); }
 };

@@ -1,4 +1,5 @@
 #include "gui/processing/snapshot_dialog.h"
+#include "gui/processing/snapshot_list_model.h"
 #include "gui/processing/tools_screen.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/scripted_messenger.h"
