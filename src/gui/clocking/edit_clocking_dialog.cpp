@@ -61,10 +61,7 @@ EditClockingDialog::EditClockingDialog(Database& db, int64_t editId, QWidget* pa
     auto* middle = new QHBoxLayout;
     middle->addWidget(clockFrame);
     middle->addWidget(categoryFrame);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(saveButton_);
-    buttons->addWidget(cancelButton_);
+    auto* buttons = buttonRow({saveButton_, cancelButton_});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(entry);
     layout->addLayout(middle);

@@ -89,10 +89,7 @@ void layOutRaceFileDialog(QDialog* dialog, const RaceFileWidgets& widgets,
         form->addRow("", widgets.header);
     }
     form->addRow(captions.password, widgets.password);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(widgets.run);
-    buttons->addWidget(widgets.cancel);
+    auto* buttons = buttonRow({widgets.run, widgets.cancel});
     auto* layout = new QVBoxLayout(dialog);
     layout->addLayout(form);
     layout->addWidget(widgets.progress);

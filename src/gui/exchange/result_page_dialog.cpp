@@ -76,10 +76,7 @@ ResultPageDialog::ResultPageDialog(Database& db, QWidget* parent)
     grid->addWidget(fileNameBox_, 2, 1);
     grid->addWidget(targetLabel_, 3, 1);
     grid->addWidget(frame, 4, 0, 1, 2);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(saveButton_);
-    buttons->addWidget(cancelButton_);
+    auto* buttons = buttonRow({saveButton_, cancelButton_});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(progress_);

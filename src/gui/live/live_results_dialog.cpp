@@ -1,6 +1,7 @@
 #include "gui/live/live_results_dialog.h"
 
 #include "gui/shell/messages.h"
+#include "gui/shell/screen_support.h"
 #include "lib/live/live_server.h"
 #include "lib/live/network_addresses.h"
 #include "lib/live/qr_code.h"
@@ -130,10 +131,7 @@ LiveResultsDialog::LiveResultsDialog(const std::filesystem::path& database, QWid
     close->setObjectName("closeButton");
     connect(startStopButton_, &QPushButton::clicked, this, &LiveResultsDialog::startOrStop);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(startStopButton_);
-    buttons->addWidget(close);
+    auto* buttons = buttonRow({startStopButton_, close});
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);

@@ -51,10 +51,7 @@ MissingDistanceDialog::MissingDistanceDialog(Database& db, int64_t fancierId, in
     auto* entry = new QHBoxLayout;
     entry->addWidget(label);
     entry->addWidget(distanceBox_, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(save);
-    buttons->addWidget(cancel);
+    auto* buttons = buttonRow({save, cancel});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(line);
     layout->addWidget(whose);

@@ -49,10 +49,7 @@ PigeonCountDialog::PigeonCountDialog(Database& db, QWidget* parent) : QDialog(pa
     count->setDefault(true);
     connect(count, &QPushButton::clicked, this, &PigeonCountDialog::countPigeons);
     connect(exit, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(count);
-    buttons->addWidget(exit);
+    auto* buttons = buttonRow({count, exit});
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);

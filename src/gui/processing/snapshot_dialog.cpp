@@ -55,10 +55,7 @@ SnapshotDialog::SnapshotDialog(Database& db, QWidget* parent) : QDialog(parent),
     connect(exit, &QPushButton::clicked, this, &QDialog::reject);
     connect(snapshotGrid_, &QTableView::activated, this, &SnapshotDialog::restore);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(restoreButton_);
-    buttons->addWidget(exit);
+    auto* buttons = buttonRow({restoreButton_, exit});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(where);
     layout->addWidget(snapshotGrid_, 1);

@@ -226,9 +226,7 @@ ToolsScreen::ToolsScreen(Database& db, QWidget* parent)
     exit->setObjectName("cancelButton");
     exit->setToolTip(tr("Cancel Tools"));
     connect(exit, &QPushButton::clicked, this, &Screen::leaveRequested);
-    auto* exitRow = new QHBoxLayout;
-    exitRow->addStretch(1);
-    exitRow->addWidget(exit);
+    auto* exitRow = buttonRow({exit});
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(raceRow);

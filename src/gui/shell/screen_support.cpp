@@ -141,6 +141,15 @@ bool enterOrEscape(QDialog* dialog, QKeyEvent* event, const std::function<void()
     }
 }
 
+QHBoxLayout* buttonRow(std::initializer_list<QWidget*> buttons) {
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    for (auto* button : buttons) {
+        row->addWidget(button);
+    }
+    return row;
+}
+
 QHBoxLayout* saveExitButtons(QDialog* dialog, const QString& saveCaption,
                              const std::function<void()>& save) {
     auto* saveButton = new QPushButton(saveCaption, dialog);
@@ -153,11 +162,7 @@ QHBoxLayout* saveExitButtons(QDialog* dialog, const QString& saveCaption,
     cancelButton->setToolTip(QCoreApplication::translate("EntryDialog", "Cancel Update"));
     QObject::connect(saveButton, &QPushButton::clicked, dialog, save);
     QObject::connect(cancelButton, &QPushButton::clicked, dialog, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(saveButton);
-    buttons->addWidget(cancelButton);
-    return buttons;
+    return buttonRow({saveButton, cancelButton});
 }
 
 ListButtons layOutListScreen(Screen* screen, QTableView* grid, const ListToolTips& toolTips) {

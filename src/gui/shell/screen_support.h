@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 class QAbstractItemModel;
@@ -78,6 +79,9 @@ QDialogButtonBox* layOutTextDialog(QDialog* dialog, const QString& prompt, QLine
 // Enter and Escape in a one-line entry dialog: Escape closes it unaccepted, Enter runs
 // `enter`. False for any other key, which the dialog handles as usual.
 bool enterOrEscape(QDialog* dialog, QKeyEvent* event, const std::function<void()>& enter);
+
+// A row of buttons at the right of a dialog or screen, in the order given.
+QHBoxLayout* buttonRow(std::initializer_list<QWidget*> buttons);
 
 // The Save and Exit buttons of an entry dialog, at the right: Save ("Save Record") runs
 // `save` and is the default button, so Enter in a box saves; Exit ("Cancel Update") closes
