@@ -2,17 +2,9 @@
 
 namespace zephra::gui {
 
-namespace {
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-} // namespace
-
 FancierNameModel::FancierNameModel(QObject* parent)
-    : RowTableModel({{QT_TRANSLATE_NOOP("ColumnHeader", "Fancier"),
-                      [](const auto& fancier) { return qs(fancier.name); }}},
+    : RowTableModel({fieldColumn(QT_TRANSLATE_NOOP("ColumnHeader", "Fancier"),
+                                 &masterdata::FancierName::name)},
                     parent) {}
 
 } // namespace zephra::gui

@@ -4,24 +4,15 @@
 
 namespace zephra::gui {
 
-namespace {
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-} // namespace
-
 RaceListModel::RaceListModel(QObject* parent)
-    : RowTableModel({{QT_TRANSLATE_NOOP("ColumnHeader", "Racepoint"),
-                      [](const auto& race) { return qs(race.flight); }},
-                     {QT_TRANSLATE_NOOP("ColumnHeader", "Bask Date"),
-                      [](const auto& race) { return qs(race.basketingDate); }},
-                     {QT_TRANSLATE_NOOP("ColumnHeader", "Race Date"),
-                      [](const auto& race) { return qs(race.raceDate); }},
-                     {QT_TRANSLATE_NOOP("ColumnHeader", "Race Time"),
-                      [](const auto& race) { return qs(race.raceTime); }}},
-                    parent) {}
+    : RowTableModel(
+          {fieldColumn(QT_TRANSLATE_NOOP("ColumnHeader", "Racepoint"), &masterdata::Race::flight),
+           fieldColumn(QT_TRANSLATE_NOOP("ColumnHeader", "Bask Date"),
+                       &masterdata::Race::basketingDate),
+           fieldColumn(QT_TRANSLATE_NOOP("ColumnHeader", "Race Date"), &masterdata::Race::raceDate),
+           fieldColumn(QT_TRANSLATE_NOOP("ColumnHeader", "Race Time"),
+                       &masterdata::Race::raceTime)},
+          parent) {}
 
 QVariant RaceListModel::data(const QModelIndex& index, int role) const {
     if (role != sortRole || !contains(index)) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,11 @@ public:
         std::function<QString(const Row&)> text;
         std::optional<Qt::Alignment> alignment = std::nullopt;
     };
+
+    // A column that shows a text field of the row as it stands.
+    static Column fieldColumn(const char* header, std::string Row::*field) {
+        return {header, [field](const Row& row) { return QString::fromStdString(row.*field); }};
+    }
 
     RowTableModel(std::vector<Column> columns, QObject* parent)
         : QAbstractTableModel(parent), columns_(std::move(columns)) {}
