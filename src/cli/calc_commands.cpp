@@ -91,20 +91,6 @@ std::array<std::string, 12> plainFields(const clocking::ResultListRow& row) {
             row.velocity ? showVelocity(*row.velocity, plain) : std::string()};
 }
 
-std::string csvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) {
-        return text;
-    }
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"') {
-            out += '"';
-        }
-        out += c;
-    }
-    return out + '"';
-}
-
 void writeCsv(std::ostream& out, const std::vector<clocking::ResultListRow>& rows) {
     for (size_t i = 0; i < columns.size(); ++i) {
         out << (i ? "," : "") << columns[i];

@@ -2,6 +2,7 @@
 #include "cli/command_options.h"
 #include "cli/pdf_output.h"
 #include "lib/core/errors.h"
+#include "lib/core/escape.h"
 #include "lib/core/format.h"
 #include "lib/core/text_table.h"
 #include "lib/core/translation.h"
@@ -33,20 +34,6 @@ void confirm(bool yes, const char* question) {
         throw UserError(translate("Command line", "%1 Confirm with --yes.")
                             .arg(translate("Command line", question).str()));
     }
-}
-
-std::string csvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) {
-        return text;
-    }
-    std::string out = "\"";
-    for (char c : text) {
-        out += c;
-        if (c == '"') {
-            out += '"';
-        }
-    }
-    return out + "\"";
 }
 
 struct StandingOptions {

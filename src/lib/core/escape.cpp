@@ -69,4 +69,22 @@ std::string jsonString(std::string_view text, JsonPlace place) {
     return out;
 }
 
+std::string doubleQuoted(std::string_view text) {
+    std::string out = "\"";
+    for (char c : text) {
+        out += c;
+        if (c == '"') {
+            out += '"';
+        }
+    }
+    return out + "\"";
+}
+
+std::string csvField(std::string_view text) {
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+        return std::string(text);
+    }
+    return doubleQuoted(text);
+}
+
 } // namespace zephra

@@ -1,6 +1,7 @@
 #pragma once
 
-// Texts made safe for the place they are written to: an HTML page or a JSON string.
+// Texts made safe for the place they are written to: an HTML page, a JSON string, a CSV
+// field or an SQL identifier.
 // Bytes that are not valid UTF-8 become U+FFFD, so a damaged name can never break the
 // output's encoding.
 
@@ -27,5 +28,12 @@ enum class JsonPlace {
 
 // A JSON string literal, quotes included.
 std::string jsonString(std::string_view text, JsonPlace place = JsonPlace::Page);
+
+// The text in double quotes, each quote inside doubled: an SQL identifier, a CSV field.
+std::string doubleQuoted(std::string_view text);
+
+// A field of a CSV line: the text as it stands, or double-quoted when it holds a comma, a
+// quote or a line break.
+std::string csvField(std::string_view text);
 
 } // namespace zephra

@@ -1,5 +1,6 @@
 #include "lib/db/schema.h"
 
+#include "lib/core/escape.h"
 #include "lib/core/text.h"
 #include "lib/core/translation.h"
 #include "lib/db/upgrade.h"
@@ -413,14 +414,7 @@ std::string storedTableName(SQLite::Database& db, std::string_view table) {
 }
 
 std::string quoteIdentifier(std::string_view identifier) {
-    std::string out = "\"";
-    for (char c : identifier) {
-        out += c;
-        if (c == '"') {
-            out += '"';
-        }
-    }
-    return out + "\"";
+    return doubleQuoted(identifier);
 }
 
 const std::vector<std::string>& schemaTables() {

@@ -34,3 +34,24 @@ TEST(EscapeTest, EscapesForEachPlace) {
         EXPECT_EQ(jsonString(c.text, JsonPlace::Document), c.jsonDocument);
     }
 }
+
+TEST(EscapeTest, QuotesCsvFieldsOnlyWhenNeeded) {
+    const struct {
+        std::string text;
+        std::string field;
+    } cases[] = {
+        {"", ""},
+        {"plain text", "plain text"},
+        {"a,b", R"("a,b")"},
+        {R"(say "hi")", R"("say ""hi""")"},
+        {"two\nlines", "\"two\nlines\""},
+        {"cr\r", "\"cr\r\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(csvField(c.text), c.field);
+    }
+    EXPECT_EQ(doubleQuoted("Clocks"), R"("Clocks")");
+    EXPECT_EQ(doubleQuoted(R"(a"b)"), R"("a""b")");
+    EXPECT_EQ(doubleQuoted(""), R"("")");
+}
