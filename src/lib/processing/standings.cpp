@@ -231,66 +231,85 @@ report::Cell valueCell(const StandingColumn& c, std::string value) {
     return {c.x, std::move(value), c.align, c.bold, c.width, c.fit};
 }
 
+// A column of a standing with its title.
+struct TitledColumn {
+    StandingColumn column;
+    std::string title;
+};
+
+// The frame header of a standing: the settings row's title lines, the subtitles and the
+// column titles.
+report::FrameHeader standingHeader(Database& db, std::string subtitleLeft,
+                                   std::string subtitleRight,
+                                   const std::vector<TitledColumn>& columns) {
+    report::FrameHeader header;
+    std::tie(header.line1, header.line2) = report::reportTitleLines(db);
+    header.subtitleLeft = std::move(subtitleLeft);
+    header.subtitleRight = std::move(subtitleRight);
+    for (const auto& c : columns) {
+        header.columns.push_back(titleCell(c.column, c.title));
+    }
+    return header;
+}
+
+// The body lines of a standing: each line's values in the order of the columns.
+std::vector<report::BodyLine> standingBody(const std::vector<TitledColumn>& columns,
+                                           const std::vector<std::vector<std::string>>& lines) {
+    std::vector<report::BodyLine> body;
+    body.reserve(lines.size());
+    for (const auto& values : lines) {
+        report::BodyLine cells;
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            cells.push_back(valueCell(columns[i].column, values.at(i)));
+        }
+        body.push_back(std::move(cells));
+    }
+    return body;
+}
+
 } // namespace
 
 report::Report printAcePigeons(Database& db, Category category, const StandingTable& table,
                                double width, double height) {
     using report::Align;
-    const StandingColumn pos{20, 10, Align::Right, false, report::Fit::Whole};
-    const StandingColumn breeder{22, 45, Align::Left, false, report::Fit::Elide};
-    const StandingColumn licence{68, 31, Align::Left, false, report::Fit::Shrink};
-    const StandingColumn bird{100, 27, Align::Left, true, report::Fit::Shrink};
-    const StandingColumn price{140, 12, Align::Right, false, report::Fit::Whole};
-    const StandingColumn coefficient{170, 29.5, Align::Right, true, report::Fit::Whole};
-    report::FrameHeader header;
-    std::tie(header.line1, header.line2) = report::reportTitleLines(db);
-    header.subtitleLeft =
-        translate("Reports", "Ace - Pigeon Calculation : %1").arg(categoryTitle(category));
-    header.subtitleRight =
-        translate("Reports", "Total Birds : %1").arg(std::to_string(table.size()));
-    header.columns = {titleCell(pos, translate("Reports", "Pos")),
-                      titleCell(breeder, translate("Reports", "Breeder")),
-                      titleCell(licence, translate("Reports", "ID-Fancier")),
-                      titleCell(bird, translate("Reports", "Bird")),
-                      titleCell(price, translate("Reports", "Price")),
-                      titleCell(coefficient, translate("Reports", "Coëfficient"))};
-    std::vector<report::BodyLine> body;
+    const std::vector<TitledColumn> columns = {
+        {{20, 10, Align::Right, false, report::Fit::Whole}, translate("Reports", "Pos")},
+        {{22, 45, Align::Left, false, report::Fit::Elide}, translate("Reports", "Breeder")},
+        {{68, 31, Align::Left, false, report::Fit::Shrink}, translate("Reports", "ID-Fancier")},
+        {{100, 27, Align::Left, true, report::Fit::Shrink}, translate("Reports", "Bird")},
+        {{140, 12, Align::Right, false, report::Fit::Whole}, translate("Reports", "Price")},
+        {{170, 29.5, Align::Right, true, report::Fit::Whole}, translate("Reports", "Coëfficient")}};
+    const auto header = standingHeader(
+        db, translate("Reports", "Ace - Pigeon Calculation : %1").arg(categoryTitle(category)),
+        translate("Reports", "Total Birds : %1").arg(std::to_string(table.size())), columns);
+    std::vector<std::vector<std::string>> lines;
     for (const auto& line : acePigeonLines(db, table)) {
-        body.push_back({valueCell(pos, std::to_string(line.position)),
-                        valueCell(breeder, line.name), valueCell(licence, line.licence),
-                        valueCell(bird, line.bird), valueCell(price, std::to_string(line.count)),
-                        valueCell(coefficient, formatSingle(line.total, "0.00"))});
+        lines.push_back({std::to_string(line.position), line.name, line.licence, line.bird,
+                         std::to_string(line.count), formatSingle(line.total, "0.00")});
     }
-    return report::framedReport(translate("Reports", "Ace Pigeons"), header, body, width, height);
+    return report::framedReport(translate("Reports", "Ace Pigeons"), header,
+                                standingBody(columns, lines), width, height);
 }
 
 report::Report printChampionship(Database& db, Category category, const StandingTable& table,
                                  double width, double height) {
     using report::Align;
-    const StandingColumn pos{20, 10, Align::Right, false, report::Fit::Whole};
-    const StandingColumn breeder{22, 45, Align::Left, false, report::Fit::Elide};
-    const StandingColumn licence{68, 29, Align::Left, false, report::Fit::Shrink};
-    const StandingColumn birds{110, 12, Align::Right, false, report::Fit::Whole};
-    const StandingColumn points{140, 29.5, Align::Right, true, report::Fit::Whole};
-    report::FrameHeader header;
-    std::tie(header.line1, header.line2) = report::reportTitleLines(db);
-    header.subtitleLeft =
-        translate("Reports", "Championship - Calculation : %1").arg(categoryTitle(category));
-    header.subtitleRight =
-        translate("Reports", "Total Fanciers : %1").arg(std::to_string(table.size()));
-    header.columns = {titleCell(pos, translate("Reports", "Pos")),
-                      titleCell(breeder, translate("Reports", "Breeder")),
-                      titleCell(licence, translate("Reports", "ID-Fancier")),
-                      titleCell(birds, translate("Reports", "Birds")),
-                      titleCell(points, translate("Reports", "Points"))};
-    std::vector<report::BodyLine> body;
+    const std::vector<TitledColumn> columns = {
+        {{20, 10, Align::Right, false, report::Fit::Whole}, translate("Reports", "Pos")},
+        {{22, 45, Align::Left, false, report::Fit::Elide}, translate("Reports", "Breeder")},
+        {{68, 29, Align::Left, false, report::Fit::Shrink}, translate("Reports", "ID-Fancier")},
+        {{110, 12, Align::Right, false, report::Fit::Whole}, translate("Reports", "Birds")},
+        {{140, 29.5, Align::Right, true, report::Fit::Whole}, translate("Reports", "Points")}};
+    const auto header = standingHeader(
+        db, translate("Reports", "Championship - Calculation : %1").arg(categoryTitle(category)),
+        translate("Reports", "Total Fanciers : %1").arg(std::to_string(table.size())), columns);
+    std::vector<std::vector<std::string>> lines;
     for (const auto& line : championshipLines(db, table)) {
-        body.push_back({valueCell(pos, std::to_string(line.position)),
-                        valueCell(breeder, line.name), valueCell(licence, line.licence),
-                        valueCell(birds, std::to_string(line.count)),
-                        valueCell(points, formatSingle(line.total, "0.00"))});
+        lines.push_back({std::to_string(line.position), line.name, line.licence,
+                         std::to_string(line.count), formatSingle(line.total, "0.00")});
     }
-    return report::framedReport(translate("Reports", "Championship"), header, body, width, height);
+    return report::framedReport(translate("Reports", "Championship"), header,
+                                standingBody(columns, lines), width, height);
 }
 
 } // namespace zephra::processing
