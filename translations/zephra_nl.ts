@@ -2976,6 +2976,14 @@ Er worden geen hokafstanden mee verwijderd.</translation>
         <source>Do you want to delete the current clockings ?</source>
         <translation>Wilt u de huidige constataties verwijderen?</translation>
     </message>
+    <message>
+        <source>Added from the clock: %1 entered pigeons and %2 clockings</source>
+        <translation>Toegevoegd uit de klok: %1 ingekorfde duiven en %2 constataties</translation>
+    </message>
+    <message>
+        <source>%1 clockings of clock %2 deleted</source>
+        <translation>%1 constataties van klok %2 verwijderd</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::ClockingScreen</name>
@@ -3127,6 +3135,22 @@ Er worden geen hokafstanden mee verwijderd.</translation>
         <source>You have to fill in the number of participants first</source>
         <translation>U moet eerst het aantal deelnemers invullen</translation>
     </message>
+    <message>
+        <source>Clocking added: %1, %2</source>
+        <translation>Constatatie toegevoegd: %1, %2</translation>
+    </message>
+    <message>
+        <source>Race %1 updated</source>
+        <translation>Wedvlucht %1 bijgewerkt</translation>
+    </message>
+    <message>
+        <source>Result saved: %1</source>
+        <translation>Resultaat opgeslagen: %1</translation>
+    </message>
+    <message>
+        <source>Result deleted: %1</source>
+        <translation>Resultaat verwijderd: %1</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::DistanceScreen</name>
@@ -3161,6 +3185,14 @@ Yes: this fancier. No: every fancier.</source>
         <translation>Alleen de afstanden van %1 berekenen?
 
 Ja: deze liefhebber. Nee: alle liefhebbers.</translation>
+    </message>
+    <message>
+        <source>Distance saved: %1 m from %2</source>
+        <translation>Afstand opgeslagen: %1 m vanaf %2</translation>
+    </message>
+    <message>
+        <source>Distance from %1 removed</source>
+        <translation>Afstand vanaf %1 verwijderd</translation>
     </message>
 </context>
 <context>
@@ -3266,6 +3298,10 @@ Wilt u het bestand toch schrijven?</translation>
         <source>%1 entered pigeons and %2 clockings written to %3</source>
         <translation>%1 ingekorfde duiven en %2 constataties geschreven naar %3</translation>
     </message>
+    <message>
+        <source>Race data written to %1</source>
+        <translation>Vluchtgegevens geschreven naar %1</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::FancierScreen</name>
@@ -3365,6 +3401,10 @@ Wilt u het bestand toch schrijven?</translation>
         <source>Fancier</source>
         <translation>Liefhebber</translation>
     </message>
+    <message>
+        <source>Fancier %1 saved</source>
+        <translation>Liefhebber %1 opgeslagen</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::ImportDialog</name>
@@ -3411,6 +3451,10 @@ Wilt u het bestand toch schrijven?</translation>
     <message>
         <source>Added from %1: %2 fanciers, %3 distances, %4 entered pigeons and %5 clockings</source>
         <translation>Toegevoegd uit %1: %2 liefhebbers, %3 afstanden, %4 ingekorfde duiven en %5 constataties</translation>
+    </message>
+    <message>
+        <source>Race data added from %1</source>
+        <translation>Vluchtgegevens toegevoegd uit %1</translation>
     </message>
 </context>
 <context>
@@ -3763,6 +3807,10 @@ Qt %3, SQLite %4</translation>
         <source>Execute</source>
         <translation>Uitvoeren</translation>
     </message>
+    <message>
+        <source>Overnight correction applied to %1</source>
+        <translation>Nachtneutralisatie toegepast op %1</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::PigeonCountDialog</name>
@@ -3793,6 +3841,10 @@ Qt %3, SQLite %4</translation>
     <message>
         <source>Exit</source>
         <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Pigeons counted for %1</source>
+        <translation>Duiven geteld voor %1</translation>
     </message>
 </context>
 <context>
@@ -3849,6 +3901,10 @@ Qt %3, SQLite %4</translation>
         <source>Races</source>
         <translation>Wedvluchten</translation>
     </message>
+    <message>
+        <source>Race %1 (%2) saved</source>
+        <translation>Wedvlucht %1 (%2) opgeslagen</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::RaceListScreen</name>
@@ -3876,6 +3932,10 @@ Qt %3, SQLite %4</translation>
         <source>Delete Race</source>
         <translation>Wedvlucht verwijderen</translation>
     </message>
+    <message>
+        <source>Race %1 (%2) deleted</source>
+        <translation>Wedvlucht %1 (%2) verwijderd</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::RacepointDialog</name>
@@ -3899,6 +3959,10 @@ Qt %3, SQLite %4</translation>
         <source>Decimal degrees, or degrees, minutes and seconds with the hemisphere letter; empty when unknown. Enter saves, Escape cancels</source>
         <translation>Decimale graden, of graden, minuten en seconden met de letter van het halfrond; leeg indien onbekend. Enter slaat op, Escape annuleert</translation>
     </message>
+    <message>
+        <source>Racepoint %1 saved</source>
+        <translation>Lossingsplaats %1 opgeslagen</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::RacepointScreen</name>
@@ -3921,6 +3985,10 @@ Qt %3, SQLite %4</translation>
     <message>
         <source>Delete Racepoint</source>
         <translation>Lossingsplaats verwijderen</translation>
+    </message>
+    <message>
+        <source>Racepoint %1 deleted</source>
+        <translation>Lossingsplaats %1 verwijderd</translation>
     </message>
 </context>
 <context>
@@ -4040,6 +4108,10 @@ Qt %3, SQLite %4</translation>
         <source>No Race selected</source>
         <translation>Geen wedvlucht gekozen</translation>
     </message>
+    <message>
+        <source>HTML page written to %1</source>
+        <translation>HTML-pagina geschreven naar %1</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::SettingsDialog</name>
@@ -4094,6 +4166,10 @@ Qt %3, SQLite %4</translation>
     <message>
         <source>No Settings in the database !</source>
         <translation>Geen instellingen in de databank!</translation>
+    </message>
+    <message>
+        <source>Settings saved</source>
+        <translation>Instellingen opgeslagen</translation>
     </message>
 </context>
 <context>
