@@ -2365,7 +2365,7 @@ Er worden geen hokafstanden mee verwijderd.</translation>
     </message>
     <message>
         <source>Undo Result Processing</source>
-        <translation>Verwerking van de uitslag ongedaan maken</translation>
+        <translation>Verwerking ongedaan maken</translation>
     </message>
     <message>
         <source>Restore Race</source>
@@ -2377,7 +2377,7 @@ Er worden geen hokafstanden mee verwijderd.</translation>
     </message>
     <message>
         <source>Undo all Result Processing</source>
-        <translation>Alle verwerkingen van uitslagen ongedaan maken</translation>
+        <translation>Alle verwerkingen ongedaan maken</translation>
     </message>
     <message>
         <source>Remove all race files</source>
