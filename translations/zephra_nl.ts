@@ -1069,6 +1069,42 @@
         <source>Database restored to the snapshot "%1"; the state before is kept as "%2".</source>
         <translation>Databank teruggezet naar de momentopname "%1"; de toestand ervoor is bewaard als "%2".</translation>
     </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Cat</source>
+        <translation>Cat.</translation>
+    </message>
+    <message>
+        <source>Competitor</source>
+        <translation>Liefhebber</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Lidnummer</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Afstand</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Snelheid</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>
