@@ -1069,6 +1069,42 @@
         <source>Database restored to the snapshot &quot;%1&quot;; the state before is kept as &quot;%2&quot;.</source>
         <translation>Base de données restaurée à l&apos;instantané «&#xa0;%1&#xa0;»&#xa0;; l&apos;état précédent est conservé sous «&#xa0;%2&#xa0;».</translation>
     </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Cat</source>
+        <translation>Cat.</translation>
+    </message>
+    <message>
+        <source>Competitor</source>
+        <translation>Amateur</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Licence</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Vitesse</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>
