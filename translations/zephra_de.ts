@@ -1069,6 +1069,42 @@
         <source>Database restored to the snapshot &quot;%1&quot;; the state before is kept as &quot;%2&quot;.</source>
         <translation>Datenbank auf die Momentaufnahme „%1“ zurückgesetzt; der vorherige Stand ist als „%2“ gesichert.</translation>
     </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Cat</source>
+        <translation>Kat.</translation>
+    </message>
+    <message>
+        <source>Competitor</source>
+        <translation>Züchter</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Mitgl.-Nr.</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Entfernung</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Geschw.</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>
@@ -2976,6 +3012,14 @@ Es werden keine Schlagentfernungen mit entfernt.</translation>
         <source>Do you want to delete the current clockings ?</source>
         <translation>Möchten Sie die aktuellen Konstatierungen löschen?</translation>
     </message>
+    <message>
+        <source>Added from the clock: %1 entered pigeons and %2 clockings</source>
+        <translation>Aus der Uhr hinzugefügt: %1 eingesetzte Tauben und %2 Konstatierungen</translation>
+    </message>
+    <message>
+        <source>%1 clockings of clock %2 deleted</source>
+        <translation>%1 Konstatierungen der Uhr %2 gelöscht</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::ClockingScreen</name>
@@ -3127,6 +3171,22 @@ Es werden keine Schlagentfernungen mit entfernt.</translation>
         <source>You have to fill in the number of participants first</source>
         <translation>Sie müssen zuerst die Teilnehmerzahl eingeben</translation>
     </message>
+    <message>
+        <source>Clocking added: %1, %2</source>
+        <translation>Konstatierung hinzugefügt: %1, %2</translation>
+    </message>
+    <message>
+        <source>Race %1 updated</source>
+        <translation>Preisflug %1 aktualisiert</translation>
+    </message>
+    <message>
+        <source>Result saved: %1</source>
+        <translation>Ergebnis gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Result deleted: %1</source>
+        <translation>Ergebnis gelöscht: %1</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::DistanceScreen</name>
@@ -3161,6 +3221,14 @@ Yes: this fancier. No: every fancier.</source>
         <translation>Nur die Entfernungen von %1 berechnen?
 
 Ja: dieser Züchter. Nein: alle Züchter.</translation>
+    </message>
+    <message>
+        <source>Distance saved: %1 m from %2</source>
+        <translation>Entfernung gespeichert: %1 m ab %2</translation>
+    </message>
+    <message>
+        <source>Distance from %1 removed</source>
+        <translation>Entfernung ab %1 gelöscht</translation>
     </message>
 </context>
 <context>
@@ -3266,6 +3334,10 @@ Die Datei trotzdem schreiben?</translation>
         <source>%1 entered pigeons and %2 clockings written to %3</source>
         <translation>%1 eingesetzte Tauben und %2 Konstatierungen nach %3 geschrieben</translation>
     </message>
+    <message>
+        <source>Race data written to %1</source>
+        <translation>Flugdaten nach %1 geschrieben</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::FancierScreen</name>
@@ -3365,6 +3437,10 @@ Die Datei trotzdem schreiben?</translation>
         <source>Fancier</source>
         <translation>Züchter</translation>
     </message>
+    <message>
+        <source>Fancier %1 saved</source>
+        <translation>Züchter %1 gespeichert</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::ImportDialog</name>
@@ -3411,6 +3487,10 @@ Die Datei trotzdem schreiben?</translation>
     <message>
         <source>Added from %1: %2 fanciers, %3 distances, %4 entered pigeons and %5 clockings</source>
         <translation>Aus %1 hinzugefügt: %2 Züchter, %3 Entfernungen, %4 eingesetzte Tauben und %5 Konstatierungen</translation>
+    </message>
+    <message>
+        <source>Race data added from %1</source>
+        <translation>Flugdaten aus %1 hinzugefügt</translation>
     </message>
 </context>
 <context>
@@ -3763,6 +3843,10 @@ Qt %3, SQLite %4</translation>
         <source>Execute</source>
         <translation>Ausführen</translation>
     </message>
+    <message>
+        <source>Overnight correction applied to %1</source>
+        <translation>Nachtneutralisation auf %1 angewendet</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::PigeonCountDialog</name>
@@ -3793,6 +3877,10 @@ Qt %3, SQLite %4</translation>
     <message>
         <source>Exit</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Pigeons counted for %1</source>
+        <translation>Tauben für %1 gezählt</translation>
     </message>
 </context>
 <context>
@@ -3849,6 +3937,10 @@ Qt %3, SQLite %4</translation>
         <source>Races</source>
         <translation>Preisflüge</translation>
     </message>
+    <message>
+        <source>Race %1 (%2) saved</source>
+        <translation>Preisflug %1 (%2) gespeichert</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::RaceListScreen</name>
@@ -3876,6 +3968,10 @@ Qt %3, SQLite %4</translation>
         <source>Delete Race</source>
         <translation>Preisflug löschen</translation>
     </message>
+    <message>
+        <source>Race %1 (%2) deleted</source>
+        <translation>Preisflug %1 (%2) gelöscht</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::RacepointDialog</name>
@@ -3899,6 +3995,10 @@ Qt %3, SQLite %4</translation>
         <source>Decimal degrees, or degrees, minutes and seconds with the hemisphere letter; empty when unknown. Enter saves, Escape cancels</source>
         <translation>Dezimalgrad oder Grad, Minuten und Sekunden mit dem Halbkugel-Buchstaben; leer, wenn unbekannt. Eingabe speichert, Esc bricht ab</translation>
     </message>
+    <message>
+        <source>Racepoint %1 saved</source>
+        <translation>Auflassort %1 gespeichert</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::RacepointScreen</name>
@@ -3921,6 +4021,10 @@ Qt %3, SQLite %4</translation>
     <message>
         <source>Delete Racepoint</source>
         <translation>Auflassort löschen</translation>
+    </message>
+    <message>
+        <source>Racepoint %1 deleted</source>
+        <translation>Auflassort %1 gelöscht</translation>
     </message>
 </context>
 <context>
@@ -4040,6 +4144,10 @@ Qt %3, SQLite %4</translation>
         <source>No Race selected</source>
         <translation>Kein Preisflug ausgewählt</translation>
     </message>
+    <message>
+        <source>HTML page written to %1</source>
+        <translation>HTML-Seite nach %1 geschrieben</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::SettingsDialog</name>
@@ -4094,6 +4202,10 @@ Qt %3, SQLite %4</translation>
     <message>
         <source>No Settings in the database !</source>
         <translation>Keine Einstellungen in der Datenbank!</translation>
+    </message>
+    <message>
+        <source>Settings saved</source>
+        <translation>Einstellungen gespeichert</translation>
     </message>
 </context>
 <context>

@@ -1069,6 +1069,42 @@
         <source>Database restored to the snapshot &quot;%1&quot;; the state before is kept as &quot;%2&quot;.</source>
         <translation>Base de données restaurée à l&apos;instantané «&#xa0;%1&#xa0;»&#xa0;; l&apos;état précédent est conservé sous «&#xa0;%2&#xa0;».</translation>
     </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Cat</source>
+        <translation>Cat.</translation>
+    </message>
+    <message>
+        <source>Competitor</source>
+        <translation>Amateur</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Licence</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Vitesse</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>
@@ -2976,6 +3012,14 @@ Aucune distance de colombier n&apos;est supprimée avec lui.</translation>
         <source>Do you want to delete the current clockings ?</source>
         <translation>Voulez-vous supprimer les constatations actuelles&#xa0;?</translation>
     </message>
+    <message>
+        <source>Added from the clock: %1 entered pigeons and %2 clockings</source>
+        <translation>Ajoutés depuis le constateur&#xa0;: %1 pigeons enlogés et %2 constatations</translation>
+    </message>
+    <message>
+        <source>%1 clockings of clock %2 deleted</source>
+        <translation>%1 constatations du constateur %2 supprimées</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::ClockingScreen</name>
@@ -3127,6 +3171,22 @@ Aucune distance de colombier n&apos;est supprimée avec lui.</translation>
         <source>You have to fill in the number of participants first</source>
         <translation>Vous devez d&apos;abord introduire le nombre de participants</translation>
     </message>
+    <message>
+        <source>Clocking added: %1, %2</source>
+        <translation>Constatation ajoutée&#xa0;: %1, %2</translation>
+    </message>
+    <message>
+        <source>Race %1 updated</source>
+        <translation>Concours %1 mis à jour</translation>
+    </message>
+    <message>
+        <source>Result saved: %1</source>
+        <translation>Résultat enregistré&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Result deleted: %1</source>
+        <translation>Résultat supprimé&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::DistanceScreen</name>
@@ -3161,6 +3221,14 @@ Yes: this fancier. No: every fancier.</source>
         <translation>Calculer les distances de %1 uniquement&#xa0;?
 
 Oui&#xa0;: cet amateur. Non&#xa0;: tous les amateurs.</translation>
+    </message>
+    <message>
+        <source>Distance saved: %1 m from %2</source>
+        <translation>Distance enregistrée&#xa0;: %1 m depuis %2</translation>
+    </message>
+    <message>
+        <source>Distance from %1 removed</source>
+        <translation>Distance depuis %1 supprimée</translation>
     </message>
 </context>
 <context>
@@ -3266,6 +3334,10 @@ Write the file all the same?</source>
         <source>%1 entered pigeons and %2 clockings written to %3</source>
         <translation>%1 pigeons enlogés et %2 constatations écrits dans %3</translation>
     </message>
+    <message>
+        <source>Race data written to %1</source>
+        <translation>Données du concours écrites dans %1</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::FancierScreen</name>
@@ -3365,6 +3437,10 @@ Write the file all the same?</source>
         <source>Fancier</source>
         <translation>Amateur</translation>
     </message>
+    <message>
+        <source>Fancier %1 saved</source>
+        <translation>Amateur %1 enregistré</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::ImportDialog</name>
@@ -3411,6 +3487,10 @@ Write the file all the same?</source>
     <message>
         <source>Added from %1: %2 fanciers, %3 distances, %4 entered pigeons and %5 clockings</source>
         <translation>Ajoutés depuis %1&#xa0;: %2 amateurs, %3 distances, %4 pigeons enlogés et %5 constatations</translation>
+    </message>
+    <message>
+        <source>Race data added from %1</source>
+        <translation>Données du concours ajoutées depuis %1</translation>
     </message>
 </context>
 <context>
@@ -3763,6 +3843,10 @@ Qt %3, SQLite %4</translation>
         <source>Execute</source>
         <translation>Exécuter</translation>
     </message>
+    <message>
+        <source>Overnight correction applied to %1</source>
+        <translation>Correction de nuit appliquée au concours %1</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::PigeonCountDialog</name>
@@ -3793,6 +3877,10 @@ Qt %3, SQLite %4</translation>
     <message>
         <source>Exit</source>
         <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Pigeons counted for %1</source>
+        <translation>Pigeons comptés pour le concours %1</translation>
     </message>
 </context>
 <context>
@@ -3849,6 +3937,10 @@ Qt %3, SQLite %4</translation>
         <source>Races</source>
         <translation>Concours</translation>
     </message>
+    <message>
+        <source>Race %1 (%2) saved</source>
+        <translation>Concours %1 (%2) enregistré</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::RaceListScreen</name>
@@ -3876,6 +3968,10 @@ Qt %3, SQLite %4</translation>
         <source>Delete Race</source>
         <translation>Supprimer le concours</translation>
     </message>
+    <message>
+        <source>Race %1 (%2) deleted</source>
+        <translation>Concours %1 (%2) supprimé</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::RacepointDialog</name>
@@ -3899,6 +3995,10 @@ Qt %3, SQLite %4</translation>
         <source>Decimal degrees, or degrees, minutes and seconds with the hemisphere letter; empty when unknown. Enter saves, Escape cancels</source>
         <translation>Degrés décimaux, ou degrés, minutes et secondes avec la lettre de l&apos;hémisphère&#xa0;; vide si inconnue. Entrée enregistre, Échap annule</translation>
     </message>
+    <message>
+        <source>Racepoint %1 saved</source>
+        <translation>Lieu de lâcher %1 enregistré</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::RacepointScreen</name>
@@ -3921,6 +4021,10 @@ Qt %3, SQLite %4</translation>
     <message>
         <source>Delete Racepoint</source>
         <translation>Supprimer le lieu de lâcher</translation>
+    </message>
+    <message>
+        <source>Racepoint %1 deleted</source>
+        <translation>Lieu de lâcher %1 supprimé</translation>
     </message>
 </context>
 <context>
@@ -4040,6 +4144,10 @@ Qt %3, SQLite %4</translation>
         <source>No Race selected</source>
         <translation>Aucun concours sélectionné</translation>
     </message>
+    <message>
+        <source>HTML page written to %1</source>
+        <translation>Page HTML écrite dans %1</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::SettingsDialog</name>
@@ -4094,6 +4202,10 @@ Qt %3, SQLite %4</translation>
     <message>
         <source>No Settings in the database !</source>
         <translation>Aucun paramètre dans la base de données&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Settings saved</source>
+        <translation>Paramètres enregistrés</translation>
     </message>
 </context>
 <context>
