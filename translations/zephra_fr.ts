@@ -2413,11 +2413,11 @@ Aucune distance de colombier n&apos;est supprimée avec lui.</translation>
     </message>
     <message>
         <source>Undo all Result Processing</source>
-        <translation>Annuler tout le traitement des résultats</translation>
+        <translation>Annuler tous les traitements</translation>
     </message>
     <message>
         <source>Remove all race files</source>
-        <translation>Supprimer toutes les données des concours</translation>
+        <translation>Supprimer tous les concours</translation>
     </message>
     <message>
         <source>the copy did not complete (%1)</source>
@@ -2605,7 +2605,7 @@ Aucune distance de colombier n&apos;est supprimée avec lui.</translation>
     </message>
     <message>
         <source>ID-Fancier</source>
-        <translation>ID-Amateur</translation>
+        <translation>Licence</translation>
     </message>
     <message>
         <source>Bird</source>
@@ -3109,7 +3109,7 @@ Aucune distance de colombier n&apos;est supprimée avec lui.</translation>
     </message>
     <message>
         <source>Delete Result</source>
-        <translation>Supprimer le résultat</translation>
+        <translation>Supprimer résultat</translation>
     </message>
     <message>
         <source>Delete Selected Pigeon</source>
@@ -3117,7 +3117,7 @@ Aucune distance de colombier n&apos;est supprimée avec lui.</translation>
     </message>
     <message>
         <source>Fancier Birds</source>
-        <translation>Pigeons de l&apos;amateur</translation>
+        <translation>Pigeons amateur</translation>
     </message>
     <message>
         <source>Switch between fancier birds and complete race result</source>
@@ -3125,7 +3125,7 @@ Aucune distance de colombier n&apos;est supprimée avec lui.</translation>
     </message>
     <message>
         <source>Print Fancier</source>
-        <translation>Imprimer l&apos;amateur</translation>
+        <translation>Imprimer amateur</translation>
     </message>
     <message>
         <source>Print the race result</source>
@@ -4373,7 +4373,7 @@ Qt %3, SQLite %4</translation>
     </message>
     <message>
         <source>Undo all Result Processing</source>
-        <translation>Annuler tout le traitement des résultats</translation>
+        <translation>Annuler tous les traitements</translation>
     </message>
     <message>
         <source>Print Ace Pigeons</source>
@@ -4385,7 +4385,7 @@ Qt %3, SQLite %4</translation>
     </message>
     <message>
         <source>Remove all race files</source>
-        <translation>Supprimer toutes les données des concours</translation>
+        <translation>Supprimer tous les concours</translation>
     </message>
     <message>
         <source>Deleting all race files from the database</source>

@@ -4259,7 +4259,7 @@ Qt %3, SQLite %4</translation>
     </message>
     <message>
         <source>Race calculator for clubs and federations</source>
-        <translation>Rekenprogramma voor wedvluchten van verenigingen en federaties</translation>
+        <translation>Rekenprogramma voor verenigingen en federaties</translation>
     </message>
     <message>
         <source>Made by the Zephra team</source>
