@@ -40,13 +40,15 @@ RaceDialog::RaceDialog(Database& db, int64_t editId, QWidget* parent)
         const char* name;
         const char* caption;
         const char* toolTip;
-    } boxes[] = {{"basketingDate", QT_TR_NOOP("Basket. Date "), QT_TR_NOOP("DDMMYY")},
-                 {"raceDate", QT_TR_NOOP("Race Date "), QT_TR_NOOP("DDMMYY")},
-                 {"raceTime", QT_TR_NOOP("Race Time "), QT_TR_NOOP("HHMM")},
+        // No overnight neutralisation needs no typing: an empty box stands for none.
+        bool emptyIsNone;
+    } boxes[] = {{"basketingDate", QT_TR_NOOP("Basket. Date "), QT_TR_NOOP("DDMMYY"), false},
+                 {"raceDate", QT_TR_NOOP("Race Date "), QT_TR_NOOP("DDMMYY"), false},
+                 {"raceTime", QT_TR_NOOP("Race Time "), QT_TR_NOOP("HHMM"), false},
                  {"overnightStart", QT_TR_NOOP("Over Night Start"),
-                  QT_TR_NOOP("HHMMSS; empty or 000000 for none")},
+                  QT_TR_NOOP("HHMMSS; empty or 000000 for none"), true},
                  {"overnightEnd", QT_TR_NOOP("Over Night End"),
-                  QT_TR_NOOP("HHMMSS; empty or 000000 for none")}};
+                  QT_TR_NOOP("HHMMSS; empty or 000000 for none"), true}};
     for (int i = 0; i < 5; ++i) {
         auto* edit = new MaskedLineEdit(this);
         edit->setObjectName(QString(boxes[i].name) + "Box");
@@ -59,12 +61,11 @@ RaceDialog::RaceDialog(Database& db, int64_t editId, QWidget* parent)
         label->setObjectName(QString(boxes[i].name) + "Label");
         label->setBuddy(edit);
         form->addRow(label, edit);
+        if (boxes[i].emptyIsNone) {
+            edit->setEmptyValue(QStringLiteral("000000"));
+            edit->setPlaceholderText(tr("none"));
+        }
         fields_[i] = edit;
-    }
-    // No overnight neutralisation needs no typing: an empty box stands for none.
-    for (auto* overnight : {fields_[3], fields_[4]}) {
-        overnight->setEmptyValue(QStringLiteral("000000"));
-        overnight->setPlaceholderText(tr("none"));
     }
 
     auto* buttons = saveExitButtons(this, tr("Save"), [this] { save(); });
