@@ -228,7 +228,8 @@ std::optional<SnapshotRecord> readSnapshotRecord(const std::filesystem::path& fi
 }
 
 void unpackCompressedSnapshot(const std::filesystem::path& file,
-                              const std::filesystem::path& target, std::uintmax_t largest) {
+                              const std::filesystem::path& target, std::uintmax_t largest,
+                              const UnpackedBytes& unpacked) {
     File in(file, O_RDONLY | O_CLOEXEC);
     const auto record = readRecord(in);
     if (!record) {
@@ -274,6 +275,9 @@ void unpackCompressedSnapshot(const std::filesystem::path& file,
             }
             out.write(output.data(), to.pos);
         }
+        if (unpacked) {
+            unpacked(written, record->bytes);
+        }
     }
     // The frame may still hold data the decoder has not handed out.
     while (left != 0) {
@@ -292,6 +296,9 @@ void unpackCompressedSnapshot(const std::filesystem::path& file,
             throw DamagedSnapshot(translate("Snapshots", "it unpacks to more than it recorded."));
         }
         out.write(output.data(), to.pos);
+        if (unpacked) {
+            unpacked(written, record->bytes);
+        }
     }
     if (left != 0 || written != record->bytes) {
         throw DamagedSnapshot(translate("Snapshots", "the file ends early: it was cut short."));

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -38,9 +39,12 @@ std::optional<SnapshotRecord> readSnapshotRecord(const std::filesystem::path& fi
 // DamagedSnapshot when the file has no record, its compressed data are damaged or end
 // early, or it unpacks to another size than recorded; std::runtime_error when the
 // target cannot be written, or the record claims more than `largest` bytes (what the
-// disk has room for), before anything is written.
+// disk has room for), before anything is written. `unpacked`, when given, is told the
+// bytes written so far and the recorded size as the unpacking advances.
+using UnpackedBytes = std::function<void(std::uintmax_t written, std::uintmax_t total)>;
 void unpackCompressedSnapshot(const std::filesystem::path& file,
                               const std::filesystem::path& target,
-                              std::uintmax_t largest = UINTMAX_MAX);
+                              std::uintmax_t largest = UINTMAX_MAX,
+                              const UnpackedBytes& unpacked = {});
 
 } // namespace zephra

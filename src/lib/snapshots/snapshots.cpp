@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <csignal>
 #include <cstring>
 #include <ctime>
@@ -330,6 +331,32 @@ std::uintmax_t databaseSize(const fs::path& database) {
     return ec ? 0 : size;
 }
 
+// Tells a task's progress once per percent and only as it rises; nothing without a
+// listener.
+class RisingProgress {
+public:
+    explicit RisingProgress(const SnapshotProgress& tell) : tell_(tell) {}
+
+    void operator()(int percent) {
+        percent = std::clamp(percent, 0, 100);
+        if (tell_ && percent > last_) {
+            last_ = percent;
+            tell_(percent);
+        }
+    }
+    // A part of the task, 0 to 100 of its own, as `from` to `to` of the whole.
+    SnapshotProgress part(int from, int to) {
+        if (!tell_) {
+            return {};
+        }
+        return [this, from, to](int percent) { (*this)(from + (to - from) * percent / 100); };
+    }
+
+private:
+    const SnapshotProgress& tell_;
+    int last_ = -1;
+};
+
 // Refuses a file that is damaged or not a database of this program.
 void checkSnapshot(const fs::path& file, std::string_view name) {
     const auto damaged = [&](const std::string& why) {
@@ -373,6 +400,22 @@ std::uintmax_t snapshotBudget(const SnapshotLimits& limits, std::uintmax_t datab
         return static_cast<std::uintmax_t>(limits.budgetMegabytes) * 1024 * 1024;
     }
     return 2 * databaseBytes;
+}
+
+int64_t parseSnapshotBudget(std::string_view text) {
+    const auto given = trim(text);
+    if (given.empty() || given == "auto") {
+        return 0;
+    }
+    int64_t megabytes = 0;
+    const auto [end, error] = std::from_chars(given.data(), given.data() + given.size(), megabytes);
+    if (error != std::errc() || end != given.data() + given.size() || given.front() == '-' ||
+        megabytes < 1 || megabytes > mostSnapshotBudgetMegabytes) {
+        throw UserError(translate("Snapshots", "The size budget of the snapshots must be 1 to %1 "
+                                               "MB, or automatic !")
+                            .arg(mostSnapshotBudgetMegabytes));
+    }
+    return megabytes;
 }
 
 SnapshotLimits loadSnapshotLimits(Database& db) {
@@ -645,7 +688,9 @@ UnpackedSnapshot::UnpackedSnapshot(UnpackedSnapshot&& other) noexcept
     other.temporary_ = false;
 }
 
-UnpackedSnapshot unpackSnapshot(const std::filesystem::path& database, std::string_view name) {
+UnpackedSnapshot unpackSnapshot(const std::filesystem::path& database, std::string_view name,
+                                const SnapshotProgress& progress) {
+    RisingProgress told(progress);
     const std::string given(name);
     // The name as listed, or without its extension; ".mdb" as older releases listed it.
     const std::string candidates[] = {given, given + std::string(compressedExtension),
@@ -684,8 +729,10 @@ UnpackedSnapshot unpackSnapshot(const std::filesystem::path& database, std::stri
         }
         throw UserError(translate("Snapshots", "There is no snapshot named \"%1\".").arg(name));
     }
+    told(0);
     if (!found->compressed) {
         checkSnapshot(found->file, name);
+        told(100);
         return UnpackedSnapshot(*found, found->file, false);
     }
     const auto folder = snapshotFolder(database);
@@ -694,7 +741,15 @@ UnpackedSnapshot unpackSnapshot(const std::filesystem::path& database, std::stri
     UnpackedSnapshot unpacked(*found, folder / (partialName() + ".restore"), true);
     try {
         const auto space = fs::space(folder, ec);
-        unpackCompressedSnapshot(found->file, unpacked.file(), ec ? UINTMAX_MAX : space.available);
+        // The unpacking takes most of the time; the check the rest.
+        UnpackedBytes bytes;
+        if (progress) {
+            bytes = [&told](std::uintmax_t written, std::uintmax_t total) {
+                told(total == 0 ? 90 : static_cast<int>(written * 90 / total));
+            };
+        }
+        unpackCompressedSnapshot(found->file, unpacked.file(), ec ? UINTMAX_MAX : space.available,
+                                 bytes);
     } catch (const DamagedSnapshot& e) {
         throw UserError(translate("Snapshots", "The snapshot \"%1\" is damaged and cannot be "
                                                "restored: %2 The database was left as it is.")
@@ -706,19 +761,24 @@ UnpackedSnapshot unpackSnapshot(const std::filesystem::path& database, std::stri
                             .arg(name, e.what()));
     }
     checkSnapshot(unpacked.file(), name);
+    told(100);
     return unpacked;
 }
 
-std::filesystem::path restoreSnapshot(Database& db, std::string_view name) {
+std::filesystem::path restoreSnapshot(Database& db, std::string_view name,
+                                      const SnapshotProgress& progress) {
+    RisingProgress told(progress);
     const SnapshotLimits limits = loadSnapshotLimits(db);
-    const auto unpacked = unpackSnapshot(db.path(), name);
+    const auto unpacked = unpackSnapshot(db.path(), name, told.part(0, 60));
     const auto& info = unpacked.info();
     const std::string restored =
         info.sequence > 1 ? fmt::format("{}.{}", info.stamp, info.sequence) : info.stamp;
     auto before = writeSnapshot(db, "before-restore", restored, std::chrono::system_clock::now());
+    told(80);
     try {
         SQLite::Database source(unpacked.file().string(), SQLite::OPEN_READONLY);
         copyPages(db.sql(), source);
+        told(95);
     } catch (const SQLite::Exception& e) {
         throw UserError(translate("Snapshots", "The snapshot \"%1\" could not be restored; the "
                                                "database was kept as it was.\n%2")
@@ -727,6 +787,7 @@ std::filesystem::path restoreSnapshot(Database& db, std::string_view name) {
     // A snapshot of an older release gains the fields of this one.
     upgradeSchema(db.sql());
     pruneQuietly(db.path(), limits);
+    told(100);
     return before;
 }
 

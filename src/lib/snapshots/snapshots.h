@@ -47,6 +47,11 @@ inline constexpr int64_t mostSnapshotBudgetMegabytes = 100'000'000;
 // The size budget in bytes for a database file of `databaseBytes`.
 std::uintmax_t snapshotBudget(const SnapshotLimits& limits, std::uintmax_t databaseBytes);
 
+// Reads a size budget as the operator types it: a whole number of megabytes, 1 to
+// mostSnapshotBudgetMegabytes, or "auto" or nothing for twice the database's size (0).
+// Throws UserError saying what is allowed otherwise.
+int64_t parseSnapshotBudget(std::string_view text);
+
 // The limits of the settings row; the defaults where the row or a field is empty.
 SnapshotLimits loadSnapshotLimits(Database& db);
 // Writes the limits into the settings row (creating the row when there is none).
@@ -157,11 +162,16 @@ private:
     bool temporary_;
 };
 
+// How far a long snapshot task has come, 0 to 100, told only when it rises.
+using SnapshotProgress = std::function<void(int percent)>;
+
 // Unpacks and checks the snapshot `name` of the database (a name as listed; ".mdb.zst"
 // or ".mdb" may be left out). Throws UserError when there is no such snapshot, it was
 // taken of another database, it is damaged or cut short, or it is not a database of
-// this program.
-UnpackedSnapshot unpackSnapshot(const std::filesystem::path& database, std::string_view name);
+// this program. `progress`, when given, follows the unpacked bytes and reaches 100 once
+// the check has passed.
+UnpackedSnapshot unpackSnapshot(const std::filesystem::path& database, std::string_view name,
+                                const SnapshotProgress& progress = {});
 
 // Puts the database back to the snapshot `name` (as unpackSnapshot takes it). The
 // snapshot is unpacked and checked first, and refused as unpackSnapshot says, the
@@ -169,7 +179,9 @@ UnpackedSnapshot unpackSnapshot(const std::filesystem::path& database, std::stri
 // ("before-restore"), so the restore itself can be undone, and the snapshot's pages are
 // copied into the open database with the online backup, in one transaction. Throws
 // UserError as well when the current state cannot be kept. Returns the path of the
-// "before-restore" snapshot.
-std::filesystem::path restoreSnapshot(Database& db, std::string_view name);
+// "before-restore" snapshot. `progress`, when given, follows the unpacking, the check,
+// the keeping of the current state and the copy, reaching 100 when the restore is done.
+std::filesystem::path restoreSnapshot(Database& db, std::string_view name,
+                                      const SnapshotProgress& progress = {});
 
 } // namespace zephra

@@ -6,6 +6,7 @@
 #include "support/test_database.h"
 
 #include <SQLiteCpp/Backup.h>
+#include <algorithm>
 #include <csignal>
 #include <ctime>
 #include <fmt/format.h>
@@ -339,6 +340,42 @@ TEST(Snapshots, RestoreBringsTheDataBackAndIsItselfUndoable) {
     // The restored data persist: a new run of the program sees them.
     EXPECT_EQ(races(t.reopen()), 1);
     EXPECT_EQ(listSnapshots(t.path()).size(), 3u);
+}
+
+// A restore tells its progress as the snapshot unpacks, only rising, ending at 100; a
+// refused one never reaches 100.
+TEST(Snapshots, RestoreTellsItsProgress) {
+    test::TempDatabase t;
+    auto& db = t.db();
+    // Random text compresses poorly: the snapshot is read in many pieces.
+    db.execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 8000) "
+               "INSERT INTO Races (flight) SELECT hex(randomblob(250)) FROM n");
+    const auto snapshot = takeSnapshot(db, "delete-race", "1");
+    ASSERT_GT(fs::file_size(snapshot), 1'000'000u);
+    db.execute("DELETE FROM Races");
+
+    std::vector<int> told;
+    restoreSnapshot(db, snapshot.filename().string(),
+                    [&](int percent) { told.push_back(percent); });
+    EXPECT_EQ(races(db), 8000);
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.front(), 0);
+    EXPECT_EQ(told.back(), 100);
+    EXPECT_TRUE(std::is_sorted(told.begin(), told.end(), std::less_equal<>()))
+        << fmt::format("{}", fmt::join(told, " "));
+    // The unpacking moves the bar on several times before the rest of the work.
+    EXPECT_GE(std::count_if(told.begin(), told.end(), [](int p) { return p > 0 && p < 60; }), 3);
+
+    const auto cut = snapshotFolder(t.path()) / "2026-01-01T00-00-00 delete-race 1.mdb.zst";
+    const auto bytes = readFile(snapshot);
+    writeFile(cut, bytes.substr(0, bytes.size() / 2));
+    told.clear();
+    EXPECT_THROW(
+        restoreSnapshot(db, cut.filename().string(), [&](int percent) { told.push_back(percent); }),
+        UserError);
+    EXPECT_FALSE(told.empty());
+    EXPECT_LT(told.back(), 100);
+    EXPECT_EQ(races(db), 8000);
 }
 
 TEST(Snapshots, RestoreRefusesWhatIsNotASnapshotAndChangesNothing) {
@@ -739,6 +776,40 @@ TEST(SnapshotChecks, DamagedCompressedFilesAreRefused) {
 }
 
 // The size budget as a table: which of the snapshots (oldest first) go for size.
+TEST(SnapshotBudget, TypedBudgetsReadOrRefused) {
+    const struct {
+        const char* typed;
+        int64_t megabytes; // -1: refused
+    } cases[] = {{"", 0},
+                 {"  ", 0},
+                 {"auto", 0},
+                 {"500", 500},
+                 {" 500 ", 500},
+                 {"1", 1},
+                 {"100000000", 100'000'000},
+                 {"0", -1},
+                 {"-5", -1},
+                 {"abc", -1},
+                 {"12abc", -1},
+                 {"1.5", -1},
+                 {"100000001", -1},
+                 {"99999999999999999999", -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        if (c.megabytes >= 0) {
+            EXPECT_EQ(parseSnapshotBudget(c.typed), c.megabytes);
+        } else {
+            try {
+                parseSnapshotBudget(c.typed);
+                ADD_FAILURE() << "accepted";
+            } catch (const UserError& e) {
+                EXPECT_NE(std::string(e.what()).find("1 to 100000000 MB"), std::string::npos)
+                    << e.what();
+            }
+        }
+    }
+}
+
 TEST(SnapshotBudget, OldestBeyondTheBudgetGoAndTheNewestStays) {
     auto sized = [](std::vector<std::uintmax_t> sizes) {
         std::vector<SnapshotInfo> out;
