@@ -8,6 +8,7 @@
 #include "gui/widgets/masked_line_edit.h"
 #include "lib/core/text.h"
 #include "lib/masterdata/settings_row.h"
+#include "lib/snapshots/snapshots.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -76,6 +77,19 @@ SettingsDialog::SettingsDialog(Database& db, QWidget* parent) : QDialog(parent),
         boxes_.push_back({edit, field.value});
     }
 
+    snapshotBudgetBox_ = new QLineEdit(this);
+    snapshotBudgetBox_->setObjectName("snapshotBudgetBox");
+    snapshotBudgetBox_->setMaximumWidth(120);
+    snapshotBudgetBox_->setPlaceholderText(tr("auto"));
+    snapshotBudgetBox_->setToolTip(
+        tr("How many megabytes the snapshots may take together, the newest always kept; empty "
+           "for twice the database's size"));
+    selectAllOnEntry(snapshotBudgetBox_);
+    auto* budgetLabel = new QLabel(tr("Snapshot budget (MB)"), this);
+    budgetLabel->setObjectName("snapshotBudgetLabel");
+    budgetLabel->setBuddy(snapshotBudgetBox_);
+    form->addRow(budgetLabel, snapshotBudgetBox_);
+
     // Each language named in itself, so that an operator who cannot read the present one
     // still finds their own.
     languageChoice_ = new QComboBox(this);
@@ -126,9 +140,15 @@ void SettingsDialog::load() {
         languageChoice_->setCurrentIndex(0);
     }
     std::optional<masterdata::SettingsRow> row;
-    if (!runAction(this, tr("Settings"), [&] { row = masterdata::loadSettings(db_); })) {
+    SnapshotLimits limits;
+    if (!runAction(this, tr("Settings"), [&] {
+            row = masterdata::loadSettings(db_);
+            limits = loadSnapshotLimits(db_);
+        })) {
         return;
     }
+    snapshotBudgetBox_->setText(limits.budgetMegabytes > 0 ? QString::number(limits.budgetMegabytes)
+                                                           : QString());
     missing_ = !row;
     if (!row) {
         return;
@@ -166,7 +186,23 @@ void SettingsDialog::save() {
             row.com = std::to_string(i + 1);
         }
     }
-    if (!runAction(this, tr("Settings"), [&] { masterdata::saveSettings(db_, row); })) {
+    // The budget is read first: a refused one saves nothing.
+    int64_t budget = 0;
+    if (!runAction(this, tr("Settings"), [&] {
+            budget = parseSnapshotBudget(snapshotBudgetBox_->text().toStdString());
+        })) {
+        snapshotBudgetBox_->setFocus();
+        snapshotBudgetBox_->selectAll();
+        return;
+    }
+    if (!runAction(this, tr("Settings"), [&] {
+            masterdata::saveSettings(db_, row);
+            auto limits = loadSnapshotLimits(db_);
+            if (limits.budgetMegabytes != budget) {
+                limits.budgetMegabytes = budget;
+                saveSnapshotLimits(db_, limits);
+            }
+        })) {
         return;
     }
     const QString code = languageChoice_->currentData().toString();

@@ -20,7 +20,8 @@ class Database;
 namespace zephra::gui {
 
 // The report titles, the prize percentage, the club and province codes and
-// the clock driver's serial port, kept in the one settings row; and the language of
+// the clock driver's serial port and the snapshots' size budget, kept in the one
+// settings row; and the language of
 // the program, kept in the user's settings.
 class SettingsDialog : public QDialog {
     Q_OBJECT
@@ -47,6 +48,8 @@ private:
     std::vector<TextBox> boxes_;
     std::array<QRadioButton*, 4> portOptions_{};
     std::string loadedCom_;
+    // The snapshots' size budget in megabytes; empty for twice the database's size.
+    QLineEdit* snapshotBudgetBox_ = nullptr;
     // "System" (none) or one language; it applies at the next start.
     QComboBox* languageChoice_ = nullptr;
     std::optional<Language> loadedLanguage_;

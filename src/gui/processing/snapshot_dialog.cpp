@@ -2,6 +2,7 @@
 
 #include "gui/processing/snapshot_list_model.h"
 #include "gui/shell/actions.h"
+#include "gui/shell/failure.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
 #include "lib/db/database.h"
@@ -10,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -48,18 +50,28 @@ SnapshotDialog::SnapshotDialog(Database& db, QWidget* parent) : QDialog(parent),
     restoreButton_ = new QPushButton(tr("Restore"), this);
     restoreButton_->setObjectName("restoreButton");
     restoreButton_->setToolTip(tr("Put the database back to the chosen snapshot"));
-    auto* exit = new QPushButton(tr("Exit"), this);
-    exit->setObjectName("cancelButton");
-    exit->setToolTip(tr("Close the snapshots"));
+    exitButton_ = new QPushButton(tr("Exit"), this);
+    exitButton_->setObjectName("cancelButton");
+    exitButton_->setToolTip(tr("Close the snapshots"));
+
+    // Its place is kept while it is hidden, so the dialog does not grow during a restore.
+    progressBar_ = new QProgressBar(this);
+    progressBar_->setObjectName("progressBar");
+    progressBar_->setRange(0, 100);
+    auto policy = progressBar_->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    progressBar_->setSizePolicy(policy);
+    progressBar_->setVisible(false);
     connect(restoreButton_, &QPushButton::clicked, this, &SnapshotDialog::restore);
-    connect(exit, &QPushButton::clicked, this, &QDialog::reject);
+    connect(exitButton_, &QPushButton::clicked, this, &QDialog::reject);
     connect(snapshotGrid_, &QTableView::activated, this, &SnapshotDialog::restore);
 
-    auto* buttons = buttonRow({restoreButton_, exit});
+    auto* buttons = buttonRow({restoreButton_, exitButton_});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(where);
     layout->addWidget(snapshotGrid_, 1);
     layout->addWidget(totalLabel_);
+    layout->addWidget(progressBar_);
     layout->addLayout(buttons);
     resize(560, 380);
 
@@ -95,7 +107,20 @@ void SnapshotDialog::restore() {
                       .arg(when, QString::fromStdString(chosen.shownAction())))) {
         return;
     }
-    if (runAction(this, tr(restoreTitle), [&] { restoreSnapshot(db_, chosen.name); })) {
+    // A refusal is told under the dialog's own title, once the bar is gone.
+    std::exception_ptr failure;
+    runWithProgress(
+        this, progressBar_,
+        [&](const Progress& progress) {
+            try {
+                restoreSnapshot(db_, chosen.name, progress);
+            } catch (const std::exception&) {
+                failure = std::current_exception();
+            }
+        },
+        exitButton_);
+    showFailure(this, tr(restoreTitle), failure);
+    if (!failure) {
         restored_ = true;
         showMessage(this, tr("The database has been put back to the snapshot of %1.").arg(when));
     }

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QLabel;
+class QProgressBar;
 class QPushButton;
 class QTableView;
 
@@ -36,6 +37,8 @@ private:
     QTableView* snapshotGrid_ = nullptr;
     QLabel* totalLabel_ = nullptr; // the total against the budget
     QPushButton* restoreButton_ = nullptr;
+    QPushButton* exitButton_ = nullptr;
+    QProgressBar* progressBar_ = nullptr; // shown while a restore runs
 };
 
 } // namespace zephra::gui

@@ -10,6 +10,7 @@
 #include "gui/shell/scripted_messenger.h"
 #include "lib/masterdata/distances.h"
 #include "lib/masterdata/settings_row.h"
+#include "lib/snapshots/snapshots.h"
 #include "support/test_database.h"
 
 #include <QApplication>
@@ -278,6 +279,48 @@ TEST(SettingsDialog, TheLanguageChoiceIsKeptForTheNextStartAndSaidSo) {
     }
     EXPECT_EQ(i18n::savedLanguage(), std::nullopt);
     EXPECT_EQ(messages.requests().size(), 2u);
+}
+
+// The snapshots' size budget: a number is stored, empty is automatic, and a bad number
+// is refused with its reason and nothing of the dialog stored.
+TEST(SettingsDialog, SnapshotBudgetIsStoredOrRefused) {
+    test::TempDatabase t;
+    masterdata::saveSettings(t.db(), {"Title", "Two", "25", "1234", "5678", "1"});
+    saveSnapshotLimits(t.db(), {20, 7, 300});
+    const struct {
+        const char* typed;
+        bool saved;
+        int64_t stored; // the budget afterwards; 0 for automatic
+    } cases[] = {{"500", true, 500},  {"", true, 0},     {"auto", true, 0}, {"750", true, 750},
+                 {"abc", false, 750}, {"0", false, 750}, {"-3", false, 750}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ScriptedMessenger messages;
+        SettingsDialog dialog(t.db());
+        dialog.show();
+        auto* box = child<QLineEdit>(dialog, "snapshotBudgetBox");
+        EXPECT_EQ(box->placeholderText(), "auto");
+        const auto before = loadSnapshotLimits(t.db()).budgetMegabytes;
+        EXPECT_EQ(box->text(), before > 0 ? QString::number(before) : QString());
+        box->setText(c.typed);
+        child<QLineEdit>(dialog, "line1Box")->setText(c.typed);
+        QTest::mouseClick(child<QPushButton>(dialog, "saveButton"), Qt::LeftButton);
+        const auto limits = loadSnapshotLimits(t.db());
+        EXPECT_EQ(limits.budgetMegabytes, c.stored);
+        EXPECT_EQ(limits.kept, 20);
+        EXPECT_EQ(limits.days, 7);
+        if (c.saved) {
+            EXPECT_EQ(dialog.result(), QDialog::Accepted);
+            EXPECT_TRUE(messages.requests().empty());
+            EXPECT_EQ(masterdata::loadSettings(t.db())->line1, *c.typed ? c.typed : " ");
+        } else {
+            EXPECT_TRUE(dialog.isVisible());
+            ASSERT_EQ(messages.requests().size(), 1u);
+            EXPECT_NE(messages.requests()[0].text.indexOf("1 to 100000000 MB"), -1)
+                << messages.requests()[0].text.toStdString();
+            EXPECT_EQ(masterdata::loadSettings(t.db())->line1, "750");
+        }
+    }
 }
 
 // The two one-line dialogs, the racepoint name and the fancier search, read the same

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -109,6 +110,11 @@ TEST_F(SnapshotScreens, DeletedRaceComesBackThroughTheToolsScreen) {
         EXPECT_EQ(grid->model()->index(0, SnapshotListModel::Action).data().toString(),
                   "delete-race Orleans_01-06-24");
         EXPECT_TRUE(grid->selectionModel()->isRowSelected(0, {}));
+        // The bar keeps its place while hidden, so the dialog does not change size.
+        auto* bar = dialog.findChild<QProgressBar*>("progressBar");
+        ASSERT_NE(bar, nullptr);
+        EXPECT_TRUE(bar->isHidden());
+        EXPECT_TRUE(bar->sizePolicy().retainSizeWhenHidden());
 
         // "No" leaves the data as they are.
         click(dialog, "restoreButton");
@@ -122,6 +128,9 @@ TEST_F(SnapshotScreens, DeletedRaceComesBackThroughTheToolsScreen) {
         EXPECT_TRUE(dialog.restored());
         EXPECT_TRUE(messages.lastText().startsWith("The database has been put back"))
             << messages.lastText().toStdString();
+        // The bar ran to its end and is hidden again.
+        EXPECT_TRUE(bar->isHidden());
+        EXPECT_EQ(bar->value(), 100);
         // The state before the restore is listed too, on top.
         ASSERT_EQ(grid->model()->rowCount(), 2);
         EXPECT_TRUE(grid->model()
@@ -200,6 +209,10 @@ TEST_F(SnapshotScreens, SpoiltSnapshotIsRefused) {
     EXPECT_FALSE(dialog.restored());
     EXPECT_NE(messages.lastText().indexOf("cannot be restored"), -1)
         << messages.lastText().toStdString();
+    // Told under the dialog's title, once the bar is hidden again.
+    EXPECT_EQ(messages.requests().back().title, "Restore Snapshot");
+    EXPECT_TRUE(dialog.findChild<QProgressBar*>("progressBar")->isHidden());
+    EXPECT_TRUE(dialog.findChild<QPushButton*>("cancelButton")->isEnabled());
     EXPECT_EQ(count("SELECT count(*) FROM Clocks"), 0);
     EXPECT_EQ(listSnapshots(t.path()).size(), 1u);
 }
