@@ -4207,6 +4207,18 @@ Qt %3, SQLite %4</translation>
         <source>Settings saved</source>
         <translation>Einstellungen gespeichert</translation>
     </message>
+    <message>
+        <source>auto</source>
+        <translation>auto</translation>
+    </message>
+    <message>
+        <source>How many megabytes the snapshots may take together, the newest always kept; empty for twice the database&apos;s size</source>
+        <translation>Wie viele Megabyte die Momentaufnahmen zusammen belegen dürfen, die neueste bleibt immer erhalten; leer für die doppelte Größe der Datenbank</translation>
+    </message>
+    <message>
+        <source>Snapshot budget (MB)</source>
+        <translation>Budget Momentaufnahmen (MB)</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::SnapshotDialog</name>

@@ -4207,6 +4207,18 @@ Qt %3, SQLite %4</translation>
         <source>Settings saved</source>
         <translation>Paramètres enregistrés</translation>
     </message>
+    <message>
+        <source>auto</source>
+        <translation>auto</translation>
+    </message>
+    <message>
+        <source>How many megabytes the snapshots may take together, the newest always kept; empty for twice the database&apos;s size</source>
+        <translation>Nombre de mégaoctets que les instantanés peuvent occuper ensemble, le plus récent étant toujours conservé ; vide pour deux fois la taille de la base de données</translation>
+    </message>
+    <message>
+        <source>Snapshot budget (MB)</source>
+        <translation>Espace des instantanés (MB)</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::SnapshotDialog</name>

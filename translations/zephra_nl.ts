@@ -4207,6 +4207,18 @@ Qt %3, SQLite %4</translation>
         <source>Settings saved</source>
         <translation>Instellingen opgeslagen</translation>
     </message>
+    <message>
+        <source>auto</source>
+        <translation>auto</translation>
+    </message>
+    <message>
+        <source>How many megabytes the snapshots may take together, the newest always kept; empty for twice the database&apos;s size</source>
+        <translation>Hoeveel megabyte de momentopnamen samen mogen innemen, de nieuwste altijd bewaard; leeg voor tweemaal de grootte van de databank</translation>
+    </message>
+    <message>
+        <source>Snapshot budget (MB)</source>
+        <translation>Budget momentopnamen (MB)</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::SnapshotDialog</name>
