@@ -4213,7 +4213,7 @@ Qt %3, SQLite %4</translation>
     </message>
     <message>
         <source>How many megabytes the snapshots may take together, the newest always kept; empty for twice the database&apos;s size</source>
-        <translation>Nombre de mégaoctets que les instantanés peuvent occuper ensemble, le plus récent étant toujours conservé ; vide pour deux fois la taille de la base de données</translation>
+        <translation>Nombre de mégaoctets que les instantanés peuvent occuper ensemble, le plus récent étant toujours conservé&#xa0;; vide pour deux fois la taille de la base de données</translation>
     </message>
     <message>
         <source>Snapshot budget (MB)</source>
