@@ -86,8 +86,8 @@ FancierScreen::FancierScreen(Database& db, QWidget* parent) : Screen(parent), db
     }
     licenceBox_ = textFields_.front().box;
     // Where the loft lies, shown as stored: decimal degrees with six decimals.
-    latitudeBox_ = addBox("latitude", coordinateCaption(masterdata::latitudeTitle));
-    longitudeBox_ = addBox("longitude", coordinateCaption(masterdata::longitudeTitle));
+    latitudeBox_ = addBox("latitude", libraryText("Masterdata", masterdata::latitudeTitle));
+    longitudeBox_ = addBox("longitude", libraryText("Masterdata", masterdata::longitudeTitle));
     for (auto* box : {latitudeBox_, longitudeBox_}) {
         box->setToolTip(tr("Decimal degrees, or degrees, minutes and seconds with the hemisphere "
                            "letter; empty when unknown"));

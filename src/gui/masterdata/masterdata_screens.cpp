@@ -52,8 +52,4 @@ bool readCoordinate(QWidget* parent, const QString& title, QLineEdit* box, maste
     return true;
 }
 
-QString coordinateCaption(const char* title) {
-    return QString::fromStdString(translate("Masterdata", title).str());
-}
-
 } // namespace zephra::gui

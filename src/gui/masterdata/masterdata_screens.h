@@ -36,8 +36,4 @@ std::optional<int> askMissingDistance(Database& db, QWidget* parent, int64_t fan
 bool readCoordinate(QWidget* parent, const QString& title, QLineEdit* box, masterdata::Axis axis,
                     std::optional<double>& value);
 
-// The caption of a coordinate box (masterdata::latitudeTitle, longitudeTitle) in the
-// operator's language.
-QString coordinateCaption(const char* title);
-
 } // namespace zephra::gui

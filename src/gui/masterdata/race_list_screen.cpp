@@ -136,11 +136,8 @@ void RaceListScreen::deleteRace() {
     if (id < 1) {
         return;
     }
-    if (!askYesNo(
-            this,
-            QString::fromStdString(translate("Masterdata", masterdata::deleteRaceTitle).str()),
-            QString::fromStdString(
-                translate("Masterdata", masterdata::deleteRaceQuestion).str()))) {
+    if (!askYesNo(this, libraryText("Masterdata", masterdata::deleteRaceTitle),
+                  libraryText("Masterdata", masterdata::deleteRaceQuestion))) {
         return;
     }
     // The race shown below takes its place in the selection, or the one above at the end.

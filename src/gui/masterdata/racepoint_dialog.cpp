@@ -52,7 +52,7 @@ RacepointDialog::RacepointDialog(Database& db, int64_t editId, const QString& na
                             "letter; empty when unknown. Enter saves, Escape cancels"));
         edit->setText(QString::fromStdString(masterdata::formatCoordinate(value, axis)));
         selectAllOnEntry(edit);
-        coordinates->addRow(coordinateCaption(caption), edit);
+        coordinates->addRow(libraryText("Masterdata", caption), edit);
         *box = edit;
     }
     if (auto* column = qobject_cast<QVBoxLayout*>(layout())) {

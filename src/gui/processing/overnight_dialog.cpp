@@ -61,11 +61,9 @@ void OvernightDialog::execute() {
                                                      clubBox_->text().toStdString()};
     const auto invalid = processing::invalidOvernightField(correction);
     if (invalid != processing::OvernightField::None) {
-        showMessageBox(
-            this, QString::fromStdString(translate("Processing", processing::overnightTitle).str()),
-            QString::fromStdString(
-                translate("Masterdata", processing::invalidOvernightMessage).str()),
-            MessageIcon::Exclamation);
+        showMessageBox(this, libraryText("Processing", processing::overnightTitle),
+                       libraryText("Masterdata", processing::invalidOvernightMessage),
+                       MessageIcon::Exclamation);
         (invalid == processing::OvernightField::Start ? startBox_ : endBox_)->setFocus();
         return;
     }

@@ -52,7 +52,7 @@ bool offerJetConversion(QWidget* parent, const std::filesystem::path& path) {
         (!jetFileHoldsClubTables(path) &&
          !askYesNo(parent, trText(title),
                    QCoreApplication::translate("JetConversion", "%1.\n\nConvert %2 all the same?")
-                       .arg(QString::fromStdString(translate("Jet", noClubTables).str()), file),
+                       .arg(libraryText("Jet", noClubTables), file),
                    MessageIcon::Exclamation))) {
         showMessageBox(parent, trText(title),
                        QCoreApplication::translate(

@@ -1,12 +1,17 @@
 #include "gui/shell/messages.h"
 
 #include "gui/shell/message_dialog.h"
+#include "lib/core/translation.h"
 #include "lib/db/engine_errors.h"
 
 #include <QLabel>
 #include <QMessageBox>
 
 namespace zephra::gui {
+
+QString libraryText(const char* context, const char* text) {
+    return QString::fromStdString(translate(context, text).str());
+}
 
 namespace {
 

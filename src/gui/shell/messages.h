@@ -16,6 +16,10 @@ enum class MessageAnswer { Ok, Cancel, Yes, No };
 
 // One message box or question, as the operator sees it. `dialog` marks the shared
 // message dialog (a text and "OK") rather than a titled message box.
+// A text the library names for translation in `context` (ZEPHRA_TRANSLATE_NOOP), in the
+// operator's language.
+QString libraryText(const char* context, const char* text);
+
 struct MessageRequest {
     QString title;
     QString text;
