@@ -2,9 +2,15 @@
 // the event stream, 200 fetching the race page in a loop for 10 s, while clockings are
 // added at 10 a second through the library, as the clocking screen adds them.
 //
+// Three programs, each in a session (a scheduling group) of its own, as on race night:
+// the writer (this process), the server (as `zephra-cli serve` started from a terminal),
+// and the visitors, who in the clubhouse are phones with processors of their own. The
+// visitors are driven by two epoll threads, as a load generator drives them, so that
+// what is measured is the server and not the clients' own work.
+//
 // Reported: the page's p50 and p99 latency, the time from a clocking's commit to the
-// event of the last visitor, the server's CPU (the server runs in a process of its own),
-// and the time of an add without and with the load.
+// event of the last visitor, the server's CPU, and the time of an add without and with
+// the load.
 #include "lib/live/live_server.h"
 
 #include "lib/clocking/clocking_entry.h"
@@ -14,6 +20,7 @@
 #include <arpa/inet.h>
 #include <atomic>
 #include <benchmark/benchmark.h>
+#include <cerrno>
 #include <chrono>
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -121,6 +128,8 @@ struct ServerProcess {
         }
         pid = fork();
         if (pid == 0) {
+            // A session of its own, as `zephra-cli serve` started from a terminal has.
+            setsid();
             close(portPipe[0]);
             close(stopPipe[1]);
             live::LiveServerOptions options;
@@ -148,6 +157,18 @@ struct ServerProcess {
     }
 };
 
+int connectLoopback(int port) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        throw std::runtime_error("connect");
+    }
+    return socket;
+}
+
 // The visitors holding the event stream, all read by one thread through epoll. For each
 // visitor it keeps when it first saw each count of clockings.
 class StreamClients {
@@ -159,14 +180,7 @@ public:
         const std::string request =
             fmt::format("GET /api/races/1/events?since={} HTTP/1.1\r\nHost: bench\r\n\r\n", since);
         for (int i = 0; i < streamClients; ++i) {
-            const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-            sockaddr_in address{};
-            address.sin_family = AF_INET;
-            address.sin_port = htons(static_cast<uint16_t>(port));
-            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-            if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-                throw std::runtime_error("connect");
-            }
+            const int socket = connectLoopback(port);
             ::send(socket, request.data(), request.size(), MSG_NOSIGNAL);
             fcntl(socket, F_SETFL, O_NONBLOCK);
             epoll_event event{};
@@ -179,24 +193,22 @@ public:
     }
     ~StreamClients() {
         stop_ = true;
-        reader_.join();
+        if (reader_.joinable()) {
+            reader_.join();
+        }
         for (int socket : sockets_) {
             close(socket);
         }
         close(epoll_);
     }
-    // The time the last visitor saw `count` clockings or more; nothing when one never did.
-    std::optional<Clock::time_point> lastArrival(int count, int* missing) const {
-        Clock::time_point last{};
-        for (const auto& seen : arrivals_) {
-            const auto found = seen.lower_bound(count);
-            if (found == seen.end()) {
-                ++*missing;
-                continue;
-            }
-            last = std::max(last, found->second);
+    // For each visitor, when it first saw each count of clockings. Read after the
+    // reading thread has ended.
+    std::vector<std::map<int, Clock::time_point>> arrivals() {
+        stop_ = true;
+        if (reader_.joinable()) {
+            reader_.join();
         }
-        return last;
+        return arrivals_;
     }
 
 private:
@@ -237,6 +249,267 @@ private:
     std::thread reader_;
 };
 
+// The visitors fetching the race page in a loop, each on a connection kept open, all
+// driven by one thread through epoll as a load generator does: the clients' own work
+// stays small, so the latency measured is the server's. A page is complete when its
+// Content-Length of body has come; the next request goes out at once.
+class PageClients {
+public:
+    explicit PageClients(int port) : port_(port) {
+        epoll_ = epoll_create1(0);
+        visitors_.resize(pageClients);
+        for (size_t i = 0; i < visitors_.size(); ++i) {
+            open(i);
+        }
+        thread_ = std::thread([this] { run(); });
+    }
+    ~PageClients() { stop(); }
+
+    // Ends the loop; what is in flight is not counted.
+    void stop() {
+        stop_ = true;
+        if (thread_.joinable()) {
+            thread_.join();
+        }
+        for (auto& visitor : visitors_) {
+            close(visitor.socket);
+            visitor.socket = -1;
+        }
+        if (epoll_ >= 0) {
+            close(epoll_);
+            epoll_ = -1;
+        }
+    }
+    const std::vector<double>& latencies() const { return latencies_; }
+    int failed() const { return failed_; }
+
+private:
+    struct Visitor {
+        int socket = -1;
+        Clock::time_point sent;
+        std::string received;
+        size_t headerEnd = 0;
+        size_t expected = 0; // header and body; 0 while the header is incomplete
+    };
+
+    void open(size_t i) {
+        auto& visitor = visitors_[i];
+        visitor.socket = connectLoopback(port_);
+        fcntl(visitor.socket, F_SETFL, O_NONBLOCK);
+        epoll_event event{};
+        event.events = EPOLLIN;
+        event.data.u64 = i;
+        epoll_ctl(epoll_, EPOLL_CTL_ADD, visitor.socket, &event);
+        send(i);
+    }
+    void send(size_t i) {
+        static const std::string request =
+            "GET /race/1 HTTP/1.1\r\nHost: bench\r\nAccept-Encoding: gzip\r\n\r\n";
+        auto& visitor = visitors_[i];
+        visitor.received.clear();
+        visitor.headerEnd = 0;
+        visitor.expected = 0;
+        visitor.sent = Clock::now();
+        ::send(visitor.socket, request.data(), request.size(), MSG_NOSIGNAL);
+    }
+    void reopen(size_t i) {
+        ++failed_;
+        close(visitors_[i].socket);
+        open(i);
+    }
+    void run() {
+        epoll_event events[64];
+        char buffer[65536];
+        while (!stop_) {
+            const int n = epoll_wait(epoll_, events, 64, 100);
+            for (int e = 0; e < n; ++e) {
+                const auto i = static_cast<size_t>(events[e].data.u64);
+                auto& visitor = visitors_[i];
+                ssize_t got = 0;
+                while ((got = ::recv(visitor.socket, buffer, sizeof buffer, 0)) > 0) {
+                    visitor.received.append(buffer, static_cast<size_t>(got));
+                }
+                const bool closed = got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+                switch (take(visitor)) {
+                case Answer::Complete:
+                    // The server closes a kept connection after its hundredth request.
+                    if (closed || visitor.received.find("Connection: close") < visitor.headerEnd) {
+                        close(visitor.socket);
+                        open(i);
+                    } else {
+                        send(i);
+                    }
+                    break;
+                case Answer::Partial:
+                    if (closed) {
+                        reopen(i);
+                    }
+                    break;
+                case Answer::Failed:
+                    reopen(i);
+                    break;
+                }
+            }
+        }
+    }
+
+    enum class Answer { Partial, Complete, Failed };
+
+    // Notes the latency of a page that has come whole.
+    Answer take(Visitor& visitor) {
+        if (visitor.expected == 0) {
+            const auto end = visitor.received.find("\r\n\r\n");
+            if (end == std::string::npos) {
+                return Answer::Partial;
+            }
+            const auto length = visitor.received.find("Content-Length: ");
+            if (visitor.received.compare(0, 12, "HTTP/1.1 200") != 0 ||
+                length == std::string::npos || length > end) {
+                return Answer::Failed;
+            }
+            visitor.headerEnd = end;
+            visitor.expected = end + 4 + std::stoul(visitor.received.substr(length + 16));
+        }
+        if (visitor.received.size() < visitor.expected) {
+            return Answer::Partial;
+        }
+        latencies_.push_back(
+            std::chrono::duration<double, std::milli>(Clock::now() - visitor.sent).count());
+        return Answer::Complete;
+    }
+
+    int port_;
+    int epoll_ = -1;
+    std::vector<Visitor> visitors_;
+    std::vector<double> latencies_;
+    int failed_ = 0;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+// What the visitors saw: every page's latency, the failed pages, and for each stream
+// when it first saw each count of clockings.
+struct VisitorFigures {
+    std::vector<double> pageLatencies;
+    int failedPages = 0;
+    std::vector<std::map<int, Clock::time_point>> arrivals;
+
+    // The time the last visitor saw `count` clockings or more; nothing when none did.
+    std::optional<Clock::time_point> lastArrival(int count, int* missing) const {
+        Clock::time_point last{};
+        for (const auto& seen : arrivals) {
+            const auto found = seen.lower_bound(count);
+            if (found == seen.end()) {
+                ++*missing;
+                continue;
+            }
+            last = std::max(last, found->second);
+        }
+        return last;
+    }
+
+    void write(std::ostream& out) const {
+        out << failedPages << ' ' << pageLatencies.size() << '\n';
+        for (double latency : pageLatencies) {
+            out << latency << '\n';
+        }
+        out << arrivals.size() << '\n';
+        for (const auto& seen : arrivals) {
+            out << seen.size();
+            for (const auto& [count, at] : seen) {
+                out << ' ' << count << ' ' << at.time_since_epoch().count();
+            }
+            out << '\n';
+        }
+    }
+    static VisitorFigures read(std::istream& in) {
+        VisitorFigures figures;
+        size_t pages = 0;
+        in >> figures.failedPages >> pages;
+        figures.pageLatencies.resize(pages);
+        for (double& latency : figures.pageLatencies) {
+            in >> latency;
+        }
+        size_t streams = 0;
+        in >> streams;
+        figures.arrivals.resize(streams);
+        for (auto& seen : figures.arrivals) {
+            size_t n = 0;
+            in >> n;
+            for (size_t k = 0; k < n; ++k) {
+                int count = 0;
+                Clock::rep ticks = 0;
+                in >> count >> ticks;
+                seen.emplace(count, Clock::time_point(Clock::duration(ticks)));
+            }
+        }
+        return figures;
+    }
+};
+
+// The visitors in a process of their own and a scheduling group of their own (a session
+// of its own): in the clubhouse they are phones with processors of their own, so on the
+// benchmark's machine their threads together weigh as one program, not as 700 threads
+// that crowd out the server and the writer. Every request still reaches the server.
+struct VisitorProcess {
+    pid_t pid = -1;
+    int goWrite = -1;
+    int readyRead = -1;
+    std::filesystem::path figuresFile;
+
+    VisitorProcess(int port, const std::string& since, std::filesystem::path figures)
+        : figuresFile(std::move(figures)) {
+        int ready[2];
+        int go[2];
+        if (pipe(ready) != 0 || pipe(go) != 0) {
+            throw std::runtime_error("pipe");
+        }
+        pid = fork();
+        if (pid == 0) {
+            close(ready[0]);
+            close(go[1]);
+            setsid();
+            run(port, since, ready[1], go[0]);
+            _exit(0);
+        }
+        close(ready[1]);
+        close(go[0]);
+        goWrite = go[1];
+        readyRead = ready[0];
+        char byte;
+        if (::read(readyRead, &byte, 1) != 1) {
+            throw std::runtime_error("the visitors did not connect");
+        }
+    }
+    // Ends the page loop and collects what the visitors saw.
+    VisitorFigures finish() {
+        close(goWrite);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        close(readyRead);
+        std::ifstream in(figuresFile);
+        return VisitorFigures::read(in);
+    }
+
+private:
+    void run(int port, const std::string& since, int readyWrite, int stopRead) {
+        StreamClients streams(port, since);
+        PageClients pages(port);
+        std::this_thread::sleep_for(std::chrono::seconds(1)); // everyone connected
+        (void)!::write(readyWrite, "r", 1);
+        char byte;
+        (void)!::read(stopRead, &byte, 1); // the writer is done
+        pages.stop();
+        std::this_thread::sleep_for(std::chrono::seconds(2)); // the last events
+        VisitorFigures figures;
+        figures.failedPages = pages.failed();
+        figures.pageLatencies = pages.latencies();
+        figures.arrivals = streams.arrivals();
+        std::ofstream out(figuresFile);
+        figures.write(out);
+    }
+};
+
 void BM_LiveRaceNight(benchmark::State& state) {
     for (auto _ : state) {
         bench::ScratchDatabase scratch("live");
@@ -251,40 +524,15 @@ void BM_LiveRaceNight(benchmark::State& state) {
         }
 
         ServerProcess server(scratch.folder() / "zephra.mdb");
-        httplib::Client probe("127.0.0.1", server.port);
-        const auto page = probe.Get("/race/1");
-        const auto versionAt = page->body.find("data-version=\"") + 14;
-        const auto version =
-            page->body.substr(versionAt, page->body.find('"', versionAt) - versionAt);
-
-        StreamClients streams(server.port, version);
-        std::atomic<bool> loading{true};
-        std::vector<std::vector<double>> latencies(pageClients);
-        std::atomic<int> failedPages{0};
-        std::vector<std::thread> readers;
-        for (int i = 0; i < pageClients; ++i) {
-            readers.emplace_back([&, i] {
-                httplib::Client client("127.0.0.1", server.port);
-                client.set_keep_alive(true);
-                // Phones unpack the page on their own processors: the benchmark's
-                // clients take it compressed and leave it so.
-                client.set_decompress(false);
-                client.set_default_headers({{"Accept-Encoding", "gzip"}});
-                client.set_read_timeout(10, 0);
-                while (loading) {
-                    const auto start = Clock::now();
-                    const auto answer = client.Get("/race/1");
-                    if (!answer || answer->status != 200) {
-                        ++failedPages;
-                        continue;
-                    }
-                    latencies[i].push_back(
-                        std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-                }
-            });
+        std::string version;
+        {
+            httplib::Client probe("127.0.0.1", server.port);
+            const auto page = probe.Get("/race/1");
+            const auto versionAt = page->body.find("data-version=\"") + 14;
+            version = page->body.substr(versionAt, page->body.find('"', versionAt) - versionAt);
         }
-        std::this_thread::sleep_for(std::chrono::seconds(1)); // everyone connected
 
+        VisitorProcess visitors(server.port, version, scratch.folder() / "visitors.txt");
         const double cpuBefore = cpuSeconds(server.pid);
         const auto loadStart = Clock::now();
         std::vector<double> loadedAdds;
@@ -300,31 +548,24 @@ void BM_LiveRaceNight(benchmark::State& state) {
         std::this_thread::sleep_until(loadStart + loadTime);
         const double wall = std::chrono::duration<double>(Clock::now() - loadStart).count();
         const double cpu = cpuSeconds(server.pid) - cpuBefore;
-        loading = false;
-        for (auto& reader : readers) {
-            reader.join();
-        }
-        std::this_thread::sleep_for(std::chrono::seconds(2)); // the last events
+        const auto seen = visitors.finish();
 
         std::vector<double> eventDelays;
         int missing = 0;
         for (const auto& [clocked, committed] : commits) {
-            const auto last = streams.lastArrival(clocked, &missing);
+            const auto last = seen.lastArrival(clocked, &missing);
             if (last) {
                 eventDelays.push_back(
                     std::chrono::duration<double, std::milli>(*last - committed).count());
             }
         }
-        std::vector<double> all;
-        for (const auto& l : latencies) {
-            all.insert(all.end(), l.begin(), l.end());
-        }
+        const auto& all = seen.pageLatencies;
         const double idle = percentile(idleAdds, 0.5);
         const double loaded = percentile(loadedAdds, 0.5);
         state.counters["page_p50_ms"] = percentile(all, 0.5);
         state.counters["page_p99_ms"] = percentile(all, 0.99);
         state.counters["pages_per_s"] = static_cast<double>(all.size()) / wall;
-        state.counters["pages_failed"] = failedPages.load();
+        state.counters["pages_failed"] = seen.failedPages;
         state.counters["event_last_p50_ms"] = percentile(eventDelays, 0.5);
         state.counters["event_last_max_ms"] = percentile(eventDelays, 1.0);
         state.counters["events_missed"] = missing;

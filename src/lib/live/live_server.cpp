@@ -8,6 +8,7 @@
 #include "lib/live/live_pages.h"
 #include "lib/live/race_feed.h"
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <chrono>
@@ -16,6 +17,7 @@
 #include <memory>
 #include <sys/socket.h>
 #include <thread>
+#include <utility>
 
 namespace zephra::live {
 
@@ -106,11 +108,57 @@ void sendKept(const httplib::Request& request, httplib::Response& response,
 }
 
 struct StreamState {
+    int64_t raceId = 0;
+    LiveCategory list = LiveCategory::All;
+    std::chrono::milliseconds keepAlive{};
     std::shared_ptr<const RaceSnapshot> first;
     uint64_t seen = 0;
     bool started = false;
     std::chrono::steady_clock::time_point lastWrite;
 };
+
+// One turn of a visitor's event stream. The first sends the reconnection delay and the
+// race unless the visitor has it already. The others wait for a change until the
+// keep-alive comment is due, so that a stream with nothing to send takes no turn on the
+// processor meanwhile. False ends the stream.
+bool streamTurn(RaceFeed& feed, StreamState& state, httplib::DataSink& sink) {
+    if (feed.stopped()) {
+        return false;
+    }
+    std::string text;
+    std::shared_ptr<const RaceSnapshot> snapshot;
+    if (!state.started) {
+        state.started = true;
+        text = "retry: 3000\n\n";
+        snapshot = std::exchange(state.first, nullptr);
+        if (snapshot->version == state.seen) {
+            snapshot.reset();
+        }
+    } else {
+        const auto untilKeepAlive = std::chrono::duration_cast<std::chrono::milliseconds>(
+            state.keepAlive - (std::chrono::steady_clock::now() - state.lastWrite));
+        snapshot = feed.nextChange(
+            state.raceId, state.list, state.seen,
+            std::clamp(untilKeepAlive, std::chrono::milliseconds(1), state.keepAlive));
+        if (!snapshot && feed.stopped()) {
+            return false;
+        }
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (snapshot) {
+        const bool follows =
+            snapshot->previousVersion != 0 && snapshot->previousVersion == state.seen;
+        text += follows ? snapshot->changeEvent : snapshot->fullEvent();
+        state.seen = snapshot->version;
+    } else if (now - state.lastWrite >= state.keepAlive) {
+        text += ": keep-alive\n\n";
+    }
+    if (text.empty()) {
+        return true;
+    }
+    state.lastWrite = now;
+    return sink.write(text.data(), text.size());
+}
 
 } // namespace
 
@@ -276,64 +324,31 @@ void LiveServer::route() {
                             snapshot->resultsJsonGzip(), jsonType);
                });
 
-    server.Get(R"(/api/races/(\d{1,12})/events)", [feed, keepAlive](const httplib::Request& request,
-                                                                    httplib::Response& response) {
-        const auto id = raceIdOf(request);
-        const auto category = categoryOf(request);
-        if (!category) {
-            notFound(request, response, "No such category");
-            return;
-        }
-        auto state = std::make_shared<StreamState>();
-        state->first = id ? feed->race(*id, *category) : nullptr;
-        if (!state->first) {
-            notFound(request, response, "No such race");
-            return;
-        }
-        const auto since = request.get_param_value("since");
-        std::from_chars(since.data(), since.data() + since.size(), state->seen);
-        response.set_header("Cache-Control", "no-cache");
-        const int64_t raceId = *id;
-        const LiveCategory list = *category;
-        response.set_chunked_content_provider(
-            "text/event-stream",
-            [feed, keepAlive, state, raceId, list](size_t, httplib::DataSink& sink) {
-                if (feed->stopped()) {
-                    return false;
-                }
-                const auto now = std::chrono::steady_clock::now();
-                std::string text;
-                std::shared_ptr<const RaceSnapshot> snapshot;
-                if (!state->started) {
-                    state->started = true;
-                    text = "retry: 3000\n\n";
-                    snapshot = state->first;
-                    state->first.reset();
-                    if (snapshot->version == state->seen) {
-                        snapshot.reset();
-                    }
-                } else {
-                    snapshot =
-                        feed->nextChange(raceId, list, state->seen, std::chrono::milliseconds(500));
-                    if (!snapshot && feed->stopped()) {
-                        return false;
-                    }
-                }
-                if (snapshot) {
-                    const bool follows =
-                        snapshot->previousVersion != 0 && snapshot->previousVersion == state->seen;
-                    text += follows ? snapshot->changeEvent : snapshot->fullEvent();
-                    state->seen = snapshot->version;
-                } else if (now - state->lastWrite >= keepAlive) {
-                    text += ": keep-alive\n\n";
-                }
-                if (text.empty()) {
-                    return true;
-                }
-                state->lastWrite = now;
-                return sink.write(text.data(), text.size());
-            });
-    });
+    server.Get(R"(/api/races/(\d{1,12})/events)",
+               [feed, keepAlive](const httplib::Request& request, httplib::Response& response) {
+                   const auto id = raceIdOf(request);
+                   const auto category = categoryOf(request);
+                   if (!category) {
+                       notFound(request, response, "No such category");
+                       return;
+                   }
+                   auto state = std::make_shared<StreamState>();
+                   state->first = id ? feed->race(*id, *category) : nullptr;
+                   if (!state->first) {
+                       notFound(request, response, "No such race");
+                       return;
+                   }
+                   const auto since = request.get_param_value("since");
+                   std::from_chars(since.data(), since.data() + since.size(), state->seen);
+                   response.set_header("Cache-Control", "no-cache");
+                   state->raceId = *id;
+                   state->list = *category;
+                   state->keepAlive = keepAlive;
+                   response.set_chunked_content_provider(
+                       "text/event-stream", [feed, state](size_t, httplib::DataSink& sink) {
+                           return streamTurn(*feed, *state, sink);
+                       });
+               });
 }
 
 } // namespace zephra::live

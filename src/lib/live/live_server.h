@@ -32,7 +32,9 @@ struct LiveServerOptions {
     // Connections served at once; the ones beyond get 503. Every open page holds one
     // for its event stream.
     size_t maxConnections = 1000;
-    std::chrono::milliseconds pollInterval{500};
+    // How often the database is asked whether anything was committed: a look costs a
+    // few microseconds, and half of it is the average wait of an event.
+    std::chrono::milliseconds pollInterval{250};
     std::chrono::milliseconds keepAliveComment{15000};
 };
 
