@@ -386,11 +386,13 @@ void standingFloor(benchmark::State& state, processing::Category category) {
 }
 
 std::filesystem::path lastSnapshot;
+std::uintmax_t lastSnapshotBytes = 0;
 
 void snapshot(benchmark::State& state) {
     auto& db = theSeason->db();
     for (auto _ : state) {
         measure(state, "snapshot", [&] { lastSnapshot = takeSnapshot(db, "bench"); });
+        lastSnapshotBytes = std::filesystem::file_size(lastSnapshot);
     }
 }
 
@@ -411,6 +413,27 @@ void restore(benchmark::State& state) {
     auto& db = theSeason->db();
     for (auto _ : state) {
         measure(state, "restore", [&] { restoreSnapshot(db, lastSnapshot.filename().string()); });
+    }
+}
+
+// Six destructive actions in a row under the default limits (newest 20, one a day for
+// 7 days, a budget of twice the database): what the snapshots folder then holds.
+std::uintmax_t snapshotFolderBytes = 0;
+
+void sixSnapshotsInARow(benchmark::State& state) {
+    auto& db = theSeason->db();
+    for (auto _ : state) {
+        std::filesystem::remove_all(snapshotFolder(db.path()));
+        saveSnapshotLimits(db, {});
+        measure(state, "six snapshots in a row", [&] {
+            for (int i = 0; i < 6; ++i) {
+                takeSnapshot(db, "bench");
+            }
+        });
+        snapshotFolderBytes = 0;
+        for (const auto& kept : listSnapshots(db.path())) {
+            snapshotFolderBytes += kept.size;
+        }
     }
 }
 
@@ -458,6 +481,19 @@ void printTable() {
     const auto ratio = [](double time, double floor) {
         return floor > 0 ? fmt::format("{:.2f}x", time / floor) : std::string("-");
     };
+    const auto databaseBytes =
+        static_cast<double>(std::filesystem::file_size(theSeason->db().path()));
+    if (lastSnapshotBytes > 0) {
+        fmt::print("Snapshot: {:.0f} MB, {:.1f}% of the database\n",
+                   static_cast<double>(lastSnapshotBytes) / 1e6,
+                   100.0 * static_cast<double>(lastSnapshotBytes) / databaseBytes);
+    }
+    if (snapshotFolderBytes > 0) {
+        fmt::print("Snapshots folder after six destructive actions in a row: {:.0f} MB, {:.2f}x "
+                   "the database\n",
+                   static_cast<double>(snapshotFolderBytes) / 1e6,
+                   static_cast<double>(snapshotFolderBytes) / databaseBytes);
+    }
     fmt::print("Wall-clock time (mean and worst run) and processor time of this thread, each "
                "beside its floor\n");
     fmt::print("{:<30} {:>5} {:>9} {:>9} {:>9} {:>7} {:>9} {:>9} {:>7}\n", "step", "runs",
@@ -519,6 +555,7 @@ int main(int argc, char** argv) {
     each("snapshot", snapshot, 1);
     each("fileCopy", fileCopy, 2);
     each("restore", restore, 1);
+    each("sixSnapshotsInARow", sixSnapshotsInARow, 1);
     benchmark::RunSpecifiedBenchmarks();
     printTable();
     benchmark::Shutdown();
