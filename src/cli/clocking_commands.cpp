@@ -92,15 +92,15 @@ void addClocking(Context& context, const AddClockingOptions& options) {
     screen.fancierId = options.fancier;
     screen.distanceCaption = std::to_string(distance);
     screen.race.hasRace = true;
-    screen.race.releaseDate = race->racedate;
-    screen.race.releaseTime = race->racetime;
+    screen.race.releaseDate = race->releaseDate;
+    screen.race.releaseTime = race->releaseTime;
     screen.race.participants =
         std::to_string(clocking::participantsOf(race->counts, options.category));
     screen.entry.ring = options.ring;
-    screen.entry.arrivalDate = options.arrivalDate.value_or(race->racedate);
+    screen.entry.arrivalDate = options.arrivalDate.value_or(race->releaseDate);
     screen.entry.arrivalTime = options.arrivalTime;
-    screen.clock.setDate = options.setDate.value_or(race->racedate);
-    screen.clock.setTime = options.setTime.value_or(race->racetime + "00");
+    screen.clock.setDate = options.setDate.value_or(race->releaseDate);
+    screen.clock.setTime = options.setTime.value_or(race->releaseTime + "00");
     screen.clock.controlDate = options.controlDate.value_or(screen.entry.arrivalDate);
     screen.clock.controlTime = options.controlTime.value_or(options.arrivalTime);
     screen.clock.clockTime = options.clockTime.value_or(screen.clock.controlTime);

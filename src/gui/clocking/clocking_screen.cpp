@@ -387,8 +387,8 @@ void ClockingScreen::showRace() {
     const auto raceId = chosenRace();
     race_ = raceId ? clocking::loadRace(db_, *raceId) : std::nullopt;
     if (race_) {
-        raceFields_.date->setText(qs(race_->racedate));
-        raceFields_.time->setText(qs(race_->racetime));
+        raceFields_.date->setText(qs(race_->releaseDate));
+        raceFields_.time->setText(qs(race_->releaseTime));
         raceFields_.participants->setText(qs(formatNumber(
             static_cast<double>(clocking::participantsOf(race_->counts, categoryCode())), "0")));
         fillResultList(race_->id, categoryCode());

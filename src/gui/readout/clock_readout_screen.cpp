@@ -266,8 +266,8 @@ void ClockReadoutScreen::showRace() {
         return;
     }
     const auto& race = races_[static_cast<std::size_t>(index)];
-    raceFields_.date->setText(qtext(race.racedate));
-    raceFields_.time->setText(qtext(race.racetime));
+    raceFields_.date->setText(qtext(race.releaseDate));
+    raceFields_.time->setText(qtext(race.releaseTime));
     raceFields_.participants->setText(qtext(readout::participantsText(race, categoryOption())));
 }
 

@@ -80,9 +80,9 @@ std::optional<RaceData> loadRace(Database& db, int64_t raceId) {
     race.id = row->ID;
     race.racepoint = row->racepointId();
     race.flight = row->flight.value_or("");
-    race.racedate = trimmed(row->racedate.value_or(""));
-    race.racetime = trimmed(row->racetime.value_or(""));
-    race.neutral = textOr(row->neutral, "000000");
+    race.releaseDate = trimmed(row->racedate.value_or(""));
+    race.releaseTime = trimmed(row->racetime.value_or(""));
+    race.neutralisationStart = textOr(row->neutral, "000000");
     race.counts.old = row->old.value_or(0);
     race.counts.yearling = row->yearling.value_or(0);
     race.counts.young = row->young.value_or(0);

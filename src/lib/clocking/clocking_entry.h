@@ -41,9 +41,9 @@ struct RaceData {
     int64_t id = 0;
     int64_t racepoint = 0;
     std::string flight;
-    std::string racedate; // DDMMYY, trimmed
-    std::string racetime; // HHMM, trimmed
-    std::string neutral;  // "000000" when none
+    std::string releaseDate;         // DDMMYY, trimmed
+    std::string releaseTime;         // HHMM, trimmed
+    std::string neutralisationStart; // "000000" when none
     RaceCounts counts;
 };
 std::optional<RaceData> loadRace(Database& db, int64_t raceId);

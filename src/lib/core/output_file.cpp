@@ -5,6 +5,7 @@
 #include "lib/core/input_file.h"
 #include "lib/core/translation.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -243,6 +244,46 @@ bool renameWithoutReplacing(const fs::path& from, const fs::path& to) {
     }
     ::unlink(from.c_str());
     return true;
+}
+
+std::string temporaryName(std::string_view prefix, std::string_view suffix) {
+    std::random_device random;
+    return fmt::format("{}{}-{:08x}{}", prefix, ::getpid(), random(), suffix);
+}
+
+ProcessTemporary::ProcessTemporary(const fs::path& folder, std::string_view prefix,
+                                   std::string_view suffix)
+    : path_(folder / temporaryName(prefix, suffix)) {}
+
+ProcessTemporary::~ProcessTemporary() {
+    if (!kept_) {
+        remove();
+    }
+}
+
+void ProcessTemporary::remove() {
+    std::error_code ec;
+    fs::remove(path_, ec);
+    fs::remove(path_.string() + "-journal", ec);
+}
+
+std::optional<std::int64_t> temporaryOwner(std::string_view afterPrefix,
+                                           std::initializer_list<std::string_view> suffixes) {
+    const auto dash = afterPrefix.find('-');
+    // A process id of at most nine digits: every one the system hands out.
+    if (dash == std::string_view::npos || dash == 0 || dash > 9) {
+        return std::nullopt;
+    }
+    const auto digits = afterPrefix.substr(0, dash);
+    const auto token = afterPrefix.substr(dash + 1, 8);
+    const auto suffix = afterPrefix.substr(std::min(afterPrefix.size(), dash + 1 + 8));
+    const auto hex = [](int c) -> int { return std::isdigit(c) || (c >= 'a' && c <= 'f'); };
+    if (!allOf(digits, [](int c) { return std::isdigit(c); }) || token.size() != 8 ||
+        !allOf(token, hex) ||
+        std::find(suffixes.begin(), suffixes.end(), suffix) == suffixes.end()) {
+        return std::nullopt;
+    }
+    return std::stoll(std::string(digits));
 }
 
 void removeOrphanedTemporaries(

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <string_view>
 
 namespace zephra {
@@ -43,6 +45,40 @@ std::filesystem::path followLinks(const std::filesystem::path& path);
 // hard link and the old name removed). False, with errno saying why (EEXIST: the name
 // is taken), when the file kept its old name.
 bool renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// A name for a temporary file of this process: "<prefix><process id>-<8 hex digits>
+// <suffix>", unique in its folder, from which temporaryOwner reads the process.
+std::string temporaryName(std::string_view prefix, std::string_view suffix = {});
+
+// A file this process writes under a temporary name (see temporaryName) in `folder`
+// before it takes its final one, so that temporaryOwner tells the temporary of a running
+// writer from one a killed writer left behind. The file (and
+// the journal the database engine may have left beside it) is removed when the object
+// goes, unless keep() said it has its final name or belongs to someone else now.
+class ProcessTemporary {
+public:
+    explicit ProcessTemporary(const std::filesystem::path& folder, std::string_view prefix,
+                              std::string_view suffix = {});
+    ~ProcessTemporary();
+    ProcessTemporary(const ProcessTemporary&) = delete;
+    ProcessTemporary& operator=(const ProcessTemporary&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    // Removes the file now.
+    void remove();
+    // Leaves the file alone from now on.
+    void keep() { kept_ = true; }
+
+private:
+    std::filesystem::path path_;
+    bool kept_ = false;
+};
+
+// The process that writes a temporary ProcessTemporary named, read from the part of the
+// name after its prefix: "<process id>-<8 hex digits>" followed by one of `suffixes`.
+// Nothing when the text is not of that form.
+std::optional<std::int64_t> temporaryOwner(std::string_view afterPrefix,
+                                           std::initializer_list<std::string_view> suffixes);
 
 // Removes the temporaries that writers killed half way left in `folder`: every file for
 // which `owner` names the process that wrote it, when that process runs no more. Files

@@ -32,7 +32,6 @@
 #include <memory>
 #include <new>
 #include <optional>
-#include <random>
 #include <set>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -972,10 +971,11 @@ std::string formatName(unsigned version) {
     }
 }
 
-std::filesystem::path temporaryBeside(const std::filesystem::path& target) {
-    std::random_device random;
-    return target.parent_path() / fmt::format(".{}.converting-{}-{:08x}",
-                                              target.filename().string(), ::getpid(), random());
+// The conversion's temporary beside `target`: ".<target>.converting-<pid>-<8 hex digits>".
+constexpr std::string_view temporaryMarker = ".converting-";
+ProcessTemporary temporaryBeside(const std::filesystem::path& target) {
+    return ProcessTemporary(target.parent_path(),
+                            "." + target.filename().string() + std::string(temporaryMarker));
 }
 
 void removeDatabaseFiles(const std::filesystem::path& path) {
@@ -1147,13 +1147,13 @@ JetConversionSummary convertToFile(const std::filesystem::path& jetFile,
 }
 
 // Gives the finished database its name.
-void finishConversion(const std::filesystem::path& temporary, const std::filesystem::path& target) {
-    if (!renameWithoutReplacing(temporary, target)) {
+void finishConversion(ProcessTemporary& temporary, const std::filesystem::path& target) {
+    if (!renameWithoutReplacing(temporary.path(), target)) {
         const std::string why = std::strerror(errno);
-        removeDatabaseFiles(temporary);
         throw UserError(translate("Jet", "The converted database cannot be written as %1: %2")
                             .arg(target.string(), why));
     }
+    temporary.keep();
 }
 
 // The summary as one text for the way back from the converting process: each part its
@@ -1245,25 +1245,14 @@ std::optional<JetConversionSummary> decodeSummary(std::string_view in) {
 // The process that writes a temporary of this name, when the name is one of a conversion's
 // temporaries (or its journal): ".<target>.converting-<pid>-<8 hex digits>[-journal]".
 std::optional<int64_t> conversionTemporaryOwner(std::string_view name) {
-    constexpr std::string_view marker = ".converting-";
     if (name.empty() || name.front() != '.') {
         return std::nullopt;
     }
-    if (name.size() > 8 && name.substr(name.size() - 8) == "-journal") {
-        name.remove_suffix(8);
-    }
-    const auto at = name.rfind(marker);
+    const auto at = name.rfind(temporaryMarker);
     if (at == std::string_view::npos || at == 0) {
         return std::nullopt;
     }
-    const auto rest = name.substr(at + marker.size());
-    const auto dash = rest.find('-');
-    if (dash == std::string_view::npos || dash == 0 || dash > 10 || rest.size() - dash - 1 != 8 ||
-        rest.substr(0, dash).find_first_not_of("0123456789") != std::string_view::npos ||
-        rest.substr(dash + 1).find_first_not_of("0123456789abcdef") != std::string_view::npos) {
-        return std::nullopt;
-    }
-    return std::stoll(std::string(rest.substr(0, dash)));
+    return temporaryOwner(name.substr(at + temporaryMarker.size()), {"", "-journal"});
 }
 
 } // namespace
@@ -1297,11 +1286,8 @@ bool jetFileHoldsClubTables(const std::filesystem::path& jetFile) {
     const auto probe =
         temporaryBeside(jetFile.parent_path() / (jetFile.filename().string() + "-probe"));
     try {
-        const bool holds = convertJetDatabase(jetFile, probe).holdsClubTables;
-        removeDatabaseFiles(probe);
-        return holds;
+        return convertJetDatabase(jetFile, probe.path()).holdsClubTables;
     } catch (...) {
-        removeDatabaseFiles(probe);
         return true;
     }
 }
@@ -1310,8 +1296,8 @@ JetConversionSummary convertJetDatabaseInProcess(const std::filesystem::path& je
                                                  const std::filesystem::path& target) {
     const auto file = checkConversion(jetFile, target);
     removeStaleConversionTemporaries(target.parent_path());
-    const auto temporary = temporaryBeside(target);
-    auto summary = convertToFile(jetFile, temporary, file);
+    auto temporary = temporaryBeside(target);
+    auto summary = convertToFile(jetFile, temporary.path(), file);
     finishConversion(temporary, target);
     return summary;
 }
@@ -1322,11 +1308,11 @@ JetConversionSummary convertJetDatabase(const std::filesystem::path& jetFile,
     const auto file = checkConversion(jetFile, target);
     const auto bounds = limits.value_or(jetConversionLimits(file.size));
     removeStaleConversionTemporaries(target.parent_path());
-    const auto temporary = temporaryBeside(target);
+    auto temporary = temporaryBeside(target);
     const auto outcome = runContained(
         [&] {
             try {
-                return 'S' + encodeSummary(convertToFile(jetFile, temporary, file));
+                return 'S' + encodeSummary(convertToFile(jetFile, temporary.path(), file));
             } catch (const UserError& e) {
                 return 'E' + std::string(e.what());
             } catch (const std::bad_alloc&) {
@@ -1335,7 +1321,6 @@ JetConversionSummary convertJetDatabase(const std::filesystem::path& jetFile,
         },
         {bounds.memoryBytes, bounds.time});
     const auto refuse = [&](const std::string& why) {
-        removeDatabaseFiles(temporary);
         return cannotConvert(jetFile, translate("Jet", "%1 (the file is damaged)").arg(why));
     };
     const auto memory = fmt::format("{} MB", bounds.memoryBytes / (1024 * 1024));
@@ -1361,7 +1346,6 @@ JetConversionSummary convertJetDatabase(const std::filesystem::path& jetFile,
         throw refuse(translate("Jet", "reading it needed more than %1 of memory").arg(memory));
     }
     if (output[0] == 'E') {
-        removeDatabaseFiles(temporary);
         throw UserError(output.substr(1));
     }
     std::optional<JetConversionSummary> summary;
@@ -1389,23 +1373,22 @@ JetConversionSummary convertJetInPlace(const std::filesystem::path& path) {
                                          "changed.")
                             .arg(path.string(), kept.string()));
     }
-    const auto temporary = temporaryBeside(path);
-    auto summary = convertJetDatabase(path, temporary);
+    auto temporary = temporaryBeside(path);
+    auto summary = convertJetDatabase(path, temporary.path());
     if (!renameWithoutReplacing(path, kept)) {
         const std::string why = std::strerror(errno);
-        removeDatabaseFiles(temporary);
         throw UserError(
             translate("Jet", "The Jet file %1 cannot be renamed to %2: %3. Nothing was changed.")
                 .arg(path.string(), kept.string(), why));
     }
-    if (!renameWithoutReplacing(temporary, path)) {
+    if (!renameWithoutReplacing(temporary.path(), path)) {
         const std::string why = std::strerror(errno);
         renameWithoutReplacing(kept, path);
-        removeDatabaseFiles(temporary);
         throw UserError(translate("Jet", "The converted database cannot take the name %1: %2. "
                                          "Nothing was changed.")
                             .arg(path.string(), why));
     }
+    temporary.keep();
     summary.keptJetFile = kept;
     return summary;
 }

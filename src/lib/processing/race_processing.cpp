@@ -60,7 +60,7 @@ bool inList(ResultList list, const std::string& category, bool female) {
 // One clocking as the points calculation sees it, with what it will write.
 struct PointsRow {
     int64_t id = 0;
-    std::string kategorie;
+    std::string category;
     bool female = false;
     double velocity = 0;
     float points = 0;
@@ -224,7 +224,7 @@ bool calculatePoints(Database& db, int64_t raceId, const Progress& progress) {
         while (st.executeStep()) {
             PointsRow row;
             row.id = st.getColumn(0).getInt64();
-            row.kategorie = std::string(trim(optText(st.getColumn(1)).value_or("")));
+            row.category = std::string(trim(optText(st.getColumn(1)).value_or("")));
             row.female = isFemale(optText(st.getColumn(2)));
             row.velocity = st.getColumn(3).getDouble();
             velocities.push_back(VelocityOrder::of(st.getColumn(3)));
@@ -240,7 +240,7 @@ bool calculatePoints(Database& db, int64_t raceId, const Progress& progress) {
         std::vector<PointsRow*> list;
         for (const size_t at : fastestFirst) {
             auto& row = rows[at];
-            if (inList(which, row.kategorie, row.female)) {
+            if (inList(which, row.category, row.female)) {
                 list.push_back(&row);
             }
         }
@@ -276,7 +276,7 @@ int processResult(Database& db, int64_t raceId, const Progress& progress) {
         std::string ring;
         int64_t fancier;
         std::optional<std::string> elCode;
-        std::string kategorie;
+        std::string category;
         bool female;
         double velocity;
         std::optional<double> points;
@@ -307,7 +307,7 @@ int processResult(Database& db, int64_t raceId, const Progress& progress) {
         if (which == ResultList::Females) {
             return c.female && c.femalePoints && *c.femalePoints > 0;
         }
-        return inList(which, c.kategorie, c.female) && c.points && *c.points > 0;
+        return inList(which, c.category, c.female) && c.points && *c.points > 0;
     };
 
     // The season's register, each ring and fancier once with the first row holding it.

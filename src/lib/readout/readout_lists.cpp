@@ -37,8 +37,8 @@ std::vector<ReadoutRace> readoutRaces(Database& db) {
         ReadoutRace race;
         race.id = st.getColumn(0).getInt64();
         race.label = st.getColumn(1).getString();
-        race.racedate = std::string(trim(cellText(st.getColumn(2))));
-        race.racetime = std::string(trim(cellText(st.getColumn(3))));
+        race.releaseDate = std::string(trim(cellText(st.getColumn(2))));
+        race.releaseTime = std::string(trim(cellText(st.getColumn(3))));
         race.young = optInt(st.getColumn(4));
         race.yearling = optInt(st.getColumn(5));
         race.old = optInt(st.getColumn(6));

@@ -16,9 +16,9 @@ namespace zephra::readout {
 // One race of the read-out screen's race chooser.
 struct ReadoutRace {
     int64_t id = 0;
-    std::string label;    // flight, then the race date in brackets: "Orleans(120624)"
-    std::string racedate; // DDMMYY, trimmed
-    std::string racetime; // HHMM, trimmed
+    std::string label;       // flight, then the race date in brackets: "Orleans(120624)"
+    std::string releaseDate; // DDMMYY, trimmed
+    std::string releaseTime; // HHMM, trimmed
     std::optional<long long> young, yearling, old, females;
 };
 

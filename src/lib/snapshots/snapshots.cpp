@@ -23,11 +23,9 @@
 #include <fstream>
 #include <memory>
 #include <mutex>
-#include <random>
 #include <set>
 #include <sqlite3.h>
 #include <system_error>
-#include <unistd.h>
 
 namespace zephra {
 
@@ -98,29 +96,6 @@ std::string snapshotName(const std::string& stamp, int sequence, std::string_vie
 fs::path sharedSnapshotFolder(const fs::path& database) {
     return database.parent_path() / "snapshots";
 }
-
-// A name for the temporary files of this process, unique in the folder.
-std::string partialName() {
-    std::random_device random;
-    return fmt::format("{}{}-{:08x}", partialPrefix, ::getpid(), random());
-}
-
-// Removes a temporary file when it goes out of scope.
-class TemporaryFile {
-public:
-    explicit TemporaryFile(fs::path path) : path_(std::move(path)) {}
-    ~TemporaryFile() { remove(); }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-    const fs::path& path() const { return path_; }
-    void remove() {
-        std::error_code ec;
-        fs::remove(path_, ec);
-    }
-
-private:
-    fs::path path_;
-};
 
 [[noreturn]] void refuse(const fs::path& folder, const std::string& reason) {
     throw UserError(translate("Snapshots",
@@ -244,9 +219,8 @@ fs::path writeSnapshot(Database& db, std::string_view action, std::string_view s
         }
         refuse(folder, ec.message());
     }
-    const auto token = partialName();
-    TemporaryFile pages(folder / (token + ".pages"));
-    TemporaryFile partial(folder / token);
+    ProcessTemporary pages(folder, partialPrefix, ".pages");
+    ProcessTemporary partial(folder, partialPrefix);
     try {
         {
             SQLite::Database copy(pages.path().string(),
@@ -274,6 +248,7 @@ fs::path writeSnapshot(Database& db, std::string_view action, std::string_view s
         const fs::path target = folder / snapshotName(stamp, sequence, action, subject);
         // Never replaces a file that another writer put there meanwhile.
         if (renameWithoutReplacing(partial.path(), target)) {
+            partial.keep();
             return target;
         }
         if (errno != EEXIST) {
@@ -287,12 +262,7 @@ std::optional<std::int64_t> partialOwner(std::string_view name) {
     if (!name.starts_with(partialPrefix)) {
         return std::nullopt;
     }
-    name.remove_prefix(partialPrefix.size());
-    const auto digits = name.substr(0, name.find('-'));
-    if (!isDigits(digits) || digits.empty() || digits.size() >= 10) {
-        return std::nullopt;
-    }
-    return std::stoll(std::string(digits));
+    return temporaryOwner(name.substr(partialPrefix.size()), {"", ".pages", ".restore"});
 }
 
 // Removes what writers killed half way left in the folder: their process is gone.
@@ -738,7 +708,7 @@ UnpackedSnapshot unpackSnapshot(const std::filesystem::path& database, std::stri
     const auto folder = snapshotFolder(database);
     std::error_code ec;
     fs::create_directories(folder, ec);
-    UnpackedSnapshot unpacked(*found, folder / (partialName() + ".restore"), true);
+    UnpackedSnapshot unpacked(*found, folder / temporaryName(partialPrefix, ".restore"), true);
     try {
         const auto space = fs::space(folder, ec);
         // The unpacking takes most of the time; the check the rest.

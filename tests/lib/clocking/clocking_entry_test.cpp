@@ -365,8 +365,8 @@ TEST_F(ClockingEntry, RaceDataForTheScreen) {
     const auto race = loadRace(t.db(), 7);
     ASSERT_TRUE(race);
     EXPECT_EQ(race->racepoint, 1);
-    EXPECT_EQ(race->racetime, "0700");
-    EXPECT_EQ(race->neutral, "000000");
+    EXPECT_EQ(race->releaseTime, "0700");
+    EXPECT_EQ(race->neutralisationStart, "000000");
     EXPECT_EQ(participantsOf(race->counts, 2), 20);
     EXPECT_FALSE(loadRace(t.db(), 8));
 }

@@ -170,3 +170,48 @@ TEST_F(OutputFile, WriterThatOpensByNameFillsTheTemporary) {
     });
     EXPECT_EQ(contentOf(folder / "copy.mdb"), "copied");
 }
+
+// A temporary carries its writer's process id: the sweep of orphans reads it back, and
+// nothing else is taken for a temporary. It is removed with its journal unless kept.
+TEST_F(OutputFile, ProcessTemporaryNamesItsWriterAndIsRemovedUnlessKept) {
+    fs::path removed;
+    {
+        ProcessTemporary temporary(folder.path(), ".x-", ".pages");
+        removed = temporary.path();
+        const auto name = removed.filename().string();
+        ASSERT_TRUE(name.starts_with(".x-") && name.ends_with(".pages")) << name;
+        EXPECT_EQ(temporaryOwner(std::string_view(name).substr(3), {"", ".pages"}), ::getpid());
+        put(removed, "half written");
+        put(removed.string() + "-journal", "its journal");
+    }
+    EXPECT_TRUE(namesIn(folder.path()).empty());
+    {
+        ProcessTemporary temporary(folder.path(), ".x-");
+        put(temporary.path(), "finished");
+        temporary.keep();
+        removed = temporary.path();
+    }
+    EXPECT_TRUE(fs::exists(removed));
+
+    struct Case {
+        const char* afterPrefix;
+        std::optional<std::int64_t> owner;
+    };
+    const Case cases[] = {
+        {"4711-0badf00d", 4711},
+        {"4711-0badf00d.pages", 4711},
+        {"4711-0badf00d.other", std::nullopt},
+        {"4711-0badf00", std::nullopt},
+        {"4711-0BADF00D", std::nullopt},
+        {"4711-0badf0gd", std::nullopt},
+        {"-0badf00d", std::nullopt},
+        {"47x1-0badf00d", std::nullopt},
+        {"1234567890-0badf00d", std::nullopt},
+        {"4711", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.afterPrefix);
+        EXPECT_EQ(temporaryOwner(c.afterPrefix, {"", ".pages"}), c.owner);
+    }
+}

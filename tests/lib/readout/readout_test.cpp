@@ -548,7 +548,7 @@ TEST_F(Readout, TheRaceListNewestDateTextFirst) {
     const auto races = readoutRaces(db());
     ASSERT_EQ(races.size(), 2u);
     EXPECT_EQ(races[0].label, "Later(150624)");
-    EXPECT_EQ(races[0].racetime, "0800");
+    EXPECT_EQ(races[0].releaseTime, "0800");
     EXPECT_EQ(participantsText(races[0], 0), "12");
     EXPECT_EQ(participantsText(races[0], 1), "");
     EXPECT_EQ(participantsText(races[0], 3), "0");
