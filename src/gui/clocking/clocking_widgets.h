@@ -2,6 +2,7 @@
 
 #include "gui/clocking/entry_field.h"
 #include "lib/clocking/clocking_entry.h"
+#include "lib/db/database_fwd.h"
 
 #include <QString>
 #include <array>
@@ -17,10 +18,6 @@ class QGridLayout;
 class QGroupBox;
 class QRadioButton;
 class QWidget;
-
-namespace zephra {
-class Database;
-}
 
 namespace zephra::gui {
 

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "lib/db/database_fwd.h"
+
 #include <QString>
 
 class QWidget;
-
-namespace zephra {
-class Database;
-}
 
 namespace zephra::gui {
 

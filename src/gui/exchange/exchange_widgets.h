@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lib/db/database_fwd.h"
+
 #include <QString>
 
 class QComboBox;
@@ -9,10 +11,6 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QWidget;
-
-namespace zephra {
-class Database;
-}
 
 namespace zephra::gui {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lib/db/database_fwd.h"
+
 #include <QDialog>
 #include <cstdint>
 #include <optional>
@@ -9,10 +11,6 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
-
-namespace zephra {
-class Database;
-}
 
 namespace zephra::gui {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lib/db/database_fwd.h"
 #include "lib/exchange/result_page.h"
 
 #include <QDialog>
@@ -15,10 +16,6 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
-
-namespace zephra {
-class Database;
-}
 
 namespace zephra::gui {
 

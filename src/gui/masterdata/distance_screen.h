@@ -5,11 +5,9 @@
 #include <cstdint>
 
 class QTableView;
-#include <functional>
+#include "lib/db/database_fwd.h"
 
-namespace zephra {
-class Database;
-}
+#include <functional>
 
 namespace zephra::gui {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/shell/screen.h"
+#include "lib/db/database_fwd.h"
 #include "lib/masterdata/fanciers.h"
 
 #include <QDialog>
@@ -10,10 +11,6 @@ class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 class QTableView;
-
-namespace zephra {
-class Database;
-}
 
 namespace zephra::gui {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lib/db/database_fwd.h"
 #include "lib/masterdata/coordinates.h"
 
 #include <QString>
@@ -8,10 +9,6 @@
 
 class QLineEdit;
 class QWidget;
-
-namespace zephra {
-class Database;
-}
 
 namespace zephra::gui {
 

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "lib/db/database_fwd.h"
+
 #include <QDialog>
 #include <array>
 #include <cstdint>
 
 class QComboBox;
-
-namespace zephra {
-class Database;
-}
 
 namespace zephra::gui {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/shell/screen.h"
+#include "lib/db/database_fwd.h"
 
 #include <QDialog>
 #include <array>
@@ -9,10 +10,6 @@
 class QComboBox;
 class QPushButton;
 class QTableView;
-
-namespace zephra {
-class Database;
-}
 
 namespace zephra::gui {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lib/db/database_fwd.h"
 #include "lib/masterdata/coordinates.h"
 
 #include <QDialog>
@@ -8,10 +9,6 @@
 
 class QKeyEvent;
 class QLineEdit;
-
-namespace zephra {
-class Database;
-}
 
 namespace zephra::gui {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/shell/screen.h"
+#include "lib/db/database_fwd.h"
 
 #include <QDialog>
 #include <cstdint>
@@ -8,10 +9,6 @@
 class QLineEdit;
 class QPushButton;
 class QTableView;
-
-namespace zephra {
-class Database;
-}
 
 namespace zephra::gui {
 

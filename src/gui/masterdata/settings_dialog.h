@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lib/core/language.h"
+#include "lib/db/database_fwd.h"
 #include "lib/masterdata/settings_row.h"
 
 #include <QDialog>
@@ -12,10 +13,6 @@
 class QComboBox;
 class QLineEdit;
 class QRadioButton;
-
-namespace zephra {
-class Database;
-}
 
 namespace zephra::gui {
 

@@ -1,13 +1,11 @@
 #pragma once
 
+#include "lib/db/database_fwd.h"
+
 #include <QDialog>
 
 class QComboBox;
 class QLineEdit;
-
-namespace zephra {
-class Database;
-}
 
 namespace zephra::gui {
 

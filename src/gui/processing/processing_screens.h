@@ -1,10 +1,8 @@
 #pragma once
 
-class QWidget;
+#include "lib/db/database_fwd.h"
 
-namespace zephra {
-class Database;
-}
+class QWidget;
 
 namespace zephra::gui {
 

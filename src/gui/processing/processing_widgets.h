@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lib/db/database_fwd.h"
+
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -8,10 +10,6 @@ class QComboBox;
 class QFormLayout;
 class QPushButton;
 class QWidget;
-
-namespace zephra {
-class Database;
-}
 
 namespace zephra::gui {
 

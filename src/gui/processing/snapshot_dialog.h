@@ -1,15 +1,13 @@
 #pragma once
 
+#include "lib/db/database_fwd.h"
+
 #include <QDialog>
 
 class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTableView;
-
-namespace zephra {
-class Database;
-}
 
 namespace zephra::gui {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/shell/screen.h"
+#include "lib/db/database_fwd.h"
 #include "lib/report/page.h"
 
 #include <QStringList>
@@ -16,10 +17,6 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
-
-namespace zephra {
-class Database;
-}
 
 namespace zephra::gui {
 

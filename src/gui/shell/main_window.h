@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lib/db/database_fwd.h"
+
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
@@ -12,10 +14,6 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QScrollArea;
-
-namespace zephra {
-class Database;
-}
 
 namespace zephra::gui {
 

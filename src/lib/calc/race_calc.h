@@ -2,6 +2,7 @@
 
 #include "lib/calc/velocity.h"
 #include "lib/core/datetime.h"
+#include "lib/db/database_fwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -9,10 +10,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace zephra {
-class Database;
-}
 
 namespace zephra::calc {
 

@@ -21,14 +21,12 @@
 //   velocityText  the same in metres per minute, "0.000" in the display number style
 // Texts that are null in the database are empty texts; blanks are kept as stored.
 
+#include "lib/db/database_fwd.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace zephra {
-class Database;
-}
 
 namespace zephra::clocking {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lib/db/database_fwd.h"
+
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <cstddef>
@@ -10,8 +12,6 @@
 #include <vector>
 
 namespace zephra {
-
-class Database;
 
 // Adds keyed_value and keyed_row to a connection; every Database has them.
 void addKeyedFunctions(SQLite::Database& db);

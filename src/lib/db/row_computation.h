@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lib/db/database_fwd.h"
 #include "lib/db/keyed_values.h"
 
 #include <SQLiteCpp/Database.h>
@@ -11,8 +12,6 @@
 struct sqlite3_value;
 
 namespace zephra {
-
-class Database;
 
 // Adds computed_row and computed_value to a connection; every Database has them.
 void addRowComputationFunctions(SQLite::Database& db);

@@ -1,15 +1,12 @@
 #pragma once
 
+#include "lib/db/database_fwd.h"
 #include "lib/exchange/exchange_support.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
-
-namespace zephra {
-class Database;
-}
 
 namespace zephra::exchange {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lib/db/database_fwd.h"
 #include "lib/exchange/exchange_support.h"
 
 #include <cstdint>
@@ -7,10 +8,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-
-namespace zephra {
-class Database;
-}
 
 namespace zephra::exchange {
 

@@ -6,16 +6,13 @@
 
 #include "lib/clocking/result_list.h"
 #include "lib/core/translation.h"
+#include "lib/db/database_fwd.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace zephra {
-class Database;
-}
 
 namespace zephra::live {
 

@@ -8,6 +8,7 @@
 // request never reads the database, and the writers of the program see at most one
 // short read at a time.
 
+#include "lib/db/database_fwd.h"
 #include "lib/live/live_results.h"
 
 #include <chrono>
@@ -21,10 +22,6 @@
 #include <thread>
 #include <utility>
 #include <vector>
-
-namespace zephra {
-class Database;
-}
 
 namespace zephra::live {
 

@@ -1,13 +1,11 @@
 #pragma once
 
+#include "lib/db/database_fwd.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace zephra {
-class Database;
-}
 
 namespace zephra::masterdata {
 

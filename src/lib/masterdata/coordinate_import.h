@@ -1,14 +1,11 @@
 #pragma once
 
 #include "lib/core/translation.h"
+#include "lib/db/database_fwd.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace zephra {
-class Database;
-}
 
 namespace zephra::masterdata {
 

@@ -1,16 +1,13 @@
 #pragma once
 
 #include "lib/core/translation.h"
+#include "lib/db/database_fwd.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace zephra {
-class Database;
-}
 
 namespace zephra::masterdata {
 

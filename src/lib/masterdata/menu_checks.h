@@ -1,11 +1,11 @@
 #pragma once
 
+#include "lib/db/database_fwd.h"
+
 #include <string>
 #include <vector>
 
 namespace zephra {
-
-class Database;
 
 // The checks the main menu makes before opening a screen.
 bool settingsAreProper(Database& db); // a settings row whose club and province have 4+ characters

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "lib/db/database_fwd.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-namespace zephra {
-class Database;
-}
 
 namespace zephra::masterdata {
 

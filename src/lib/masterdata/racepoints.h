@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lib/core/translation.h"
+#include "lib/db/database_fwd.h"
 #include "lib/masterdata/coordinates.h"
 
 #include <cstdint>
@@ -8,10 +9,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace zephra {
-class Database;
-}
 
 namespace zephra::masterdata {
 

@@ -1,16 +1,13 @@
 #pragma once
 
 #include "lib/core/translation.h"
+#include "lib/db/database_fwd.h"
 #include "lib/masterdata/race_entry_error.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace zephra {
-class Database;
-}
 
 namespace zephra::masterdata {
 

@@ -1,11 +1,9 @@
 #pragma once
 
+#include "lib/db/database_fwd.h"
+
 #include <optional>
 #include <string>
-
-namespace zephra {
-class Database;
-}
 
 namespace zephra::masterdata {
 

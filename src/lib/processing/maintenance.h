@@ -1,13 +1,11 @@
 #pragma once
 
+#include "lib/db/database_fwd.h"
+
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
-
-namespace zephra {
-class Database;
-}
 
 namespace zephra::processing {
 

@@ -1,13 +1,10 @@
 #pragma once
 
 #include "lib/core/translation.h"
+#include "lib/db/database_fwd.h"
 
 #include <cstdint>
 #include <string>
-
-namespace zephra {
-class Database;
-}
 
 namespace zephra::processing {
 

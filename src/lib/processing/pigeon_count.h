@@ -1,12 +1,10 @@
 #pragma once
 
+#include "lib/db/database_fwd.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
-
-namespace zephra {
-class Database;
-}
 
 namespace zephra::processing {
 

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "lib/db/database_fwd.h"
+
 #include <cstdint>
 #include <functional>
 #include <string_view>
-
-namespace zephra {
-class Database;
-}
 
 namespace zephra::processing {
 

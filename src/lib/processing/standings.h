@@ -1,14 +1,11 @@
 #pragma once
 
+#include "lib/db/database_fwd.h"
 #include "lib/report/page.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-namespace zephra {
-class Database;
-}
 
 namespace zephra::processing {
 

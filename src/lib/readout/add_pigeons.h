@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lib/calc/velocity.h"
+#include "lib/db/database_fwd.h"
 #include "lib/readout/clock_read.h"
 
 #include <cstdint>
@@ -9,10 +10,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace zephra {
-class Database;
-}
 
 namespace zephra::readout {
 

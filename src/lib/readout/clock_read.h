@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lib/db/database_fwd.h"
 #include "lib/readout/clock_file.h"
 
 #include <cstdint>
@@ -8,10 +9,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace zephra {
-class Database;
-}
 
 namespace zephra::readout {
 

@@ -1,15 +1,12 @@
 #pragma once
 
 #include "lib/clocking/result_list.h"
+#include "lib/db/database_fwd.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace zephra {
-class Database;
-}
 
 namespace zephra::readout {
 

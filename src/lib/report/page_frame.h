@@ -1,14 +1,11 @@
 #pragma once
 
+#include "lib/db/database_fwd.h"
 #include "lib/report/page.h"
 
 #include <string>
 #include <utility>
 #include <vector>
-
-namespace zephra {
-class Database;
-}
 
 namespace zephra::report {
 

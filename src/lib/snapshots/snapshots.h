@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lib/db/database_fwd.h"
+
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -10,8 +12,6 @@
 #include <vector>
 
 namespace zephra {
-
-class Database;
 
 // Automatic snapshots: before an action that removes or moves data for good, a
 // consistent copy of the whole database is taken with SQLite's online backup and kept
