@@ -116,13 +116,7 @@ private:
 
     QComboBox* raceChooser_ = nullptr;
     QComboBox* fancierChooser_ = nullptr;
-    // The chosen race's release date and time and its participants, as the operator
-    // may correct them.
-    struct RaceFieldEdits {
-        MaskedLineEdit* date = nullptr;
-        MaskedLineEdit* time = nullptr;
-        MaskedLineEdit* participants = nullptr;
-    } raceFields_;
+    RaceFieldBoxes<MaskedLineEdit> raceFields_;
     ClockFieldEdits clockFields_;
     PigeonFieldEdits pigeonFields_;
     // The preview of the pigeon being typed, written by the screen.

@@ -56,6 +56,15 @@ QCheckBox* makeFemalesBox(QWidget* frame);
 // The number of the checked option; clocking::NoOption when none is.
 int checkedOption(const CategoryOptions& options);
 
+// The chosen race's release date and time and its participants, named
+// "releaseDateField", "releaseTimeField" and "participantsField": fields the operator may
+// correct on the clocking screen, boxes that only show them on the read-out screen.
+template <typename Field> struct RaceFieldBoxes {
+    Field* date = nullptr;
+    Field* time = nullptr;
+    Field* participants = nullptr;
+};
+
 // The clock's six fields: set date and time, control date and time, the clock's time at
 // the control ("Clock") and the clock id.
 struct ClockFieldEdits {

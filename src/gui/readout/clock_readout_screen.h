@@ -104,12 +104,7 @@ private:
     QListWidget* clockFileList_ = nullptr;
     QLabel* selectionLabel_ = nullptr;
     QComboBox* raceChooser_ = nullptr;
-    // The chosen race's release date and time and its participants, shown only.
-    struct RaceFieldBoxes {
-        QLineEdit* date = nullptr;
-        QLineEdit* time = nullptr;
-        QLineEdit* participants = nullptr;
-    } raceFields_;
+    RaceFieldBoxes<QLineEdit> raceFields_;
     CategoryOptions categoryOptions_{};
     QLabel* distanceLabel_ = nullptr;
     QRadioButton* clockingMode_ = nullptr;
