@@ -210,40 +210,36 @@ void addCalcCommands(CLI::App& app, Context& context) {
                       "1 old, 2 yearlings, 3 young, 5 all birds, 8 none (counts as all birds)"))
         ->required()
         ->check(CLI::IsMember(categoryCodes));
-    calcCommand->callback([&context, calc] {
-        context.action = [&context, calc] {
-            const auto run = calc::calculateRaceClockings(context.db(), calc->race, calc->date,
-                                                          calc->time, calc->birds, calc->category);
-            warnAboutClockings(context, run);
-        };
-    });
+    calcCommand->callback(afterParsing(context, [&context, calc] {
+        const auto run = calc::calculateRaceClockings(context.db(), calc->race, calc->date,
+                                                      calc->time, calc->birds, calc->category);
+        warnAboutClockings(context, run);
+    }));
 
     auto recalcRace = std::make_shared<int64_t>(0);
     auto* recalc = app.add_subcommand(
         "recalc", translate("Command line",
                             "Compute every clocking of a race again from its stored release data"));
     recalc->add_option("RACE", *recalcRace, translate("Command line", "Race ID"))->required();
-    recalc->callback([&context, recalcRace] {
-        context.action = [&context, recalcRace] {
-            ProgressBar bar(context.err);
-            const bool terminal = isTerminal(context.err);
-            std::function<void(int)> progress;
+    recalc->callback(afterParsing(context, [&context, recalcRace] {
+        ProgressBar bar(context.err);
+        const bool terminal = isTerminal(context.err);
+        std::function<void(int)> progress;
+        if (terminal) {
+            progress = [&bar](int percent) { bar.show(percent); };
+        }
+        calc::ClockingWarnings warnings;
+        try {
+            warnings = calc::recalculateRace(context.db(), *recalcRace, progress);
+        } catch (...) {
             if (terminal) {
-                progress = [&bar](int percent) { bar.show(percent); };
+                context.err << '\n';
             }
-            calc::ClockingWarnings warnings;
-            try {
-                warnings = calc::recalculateRace(context.db(), *recalcRace, progress);
-            } catch (...) {
-                if (terminal) {
-                    context.err << '\n';
-                }
-                throw;
-            }
-            bar.finish();
-            warnAboutClockings(context, warnings);
-        };
-    });
+            throw;
+        }
+        bar.finish();
+        warnAboutClockings(context, warnings);
+    }));
 
     auto result = std::make_shared<ResultOptions>();
     auto* resultCommand = app.add_subcommand(
@@ -265,25 +261,23 @@ void addCalcCommands(CLI::App& app, Context& context) {
     resultCommand
         ->add_option("--format", result->format, translate("Command line", "Output format"))
         ->check(CLI::IsMember({"text", "csv", "json"}));
-    resultCommand->callback([&context, result] {
-        context.action = [&context, result] {
-            checkRaceExists(context.db(), result->race);
-            clocking::ResultListQuery query;
-            query.raceId = result->race;
-            query.category = result->category;
-            query.wholeRace = !result->fancier;
-            query.fancierId = result->fancier.value_or(0);
-            query.females = result->females;
-            const auto rows = clocking::resultList(context.db(), query);
-            if (result->format == "csv") {
-                writeCsv(context.out, rows);
-            } else if (result->format == "json") {
-                writeJson(context.out, rows);
-            } else {
-                writeText(context.out, rows);
-            }
-        };
-    });
+    resultCommand->callback(afterParsing(context, [&context, result] {
+        checkRaceExists(context.db(), result->race);
+        clocking::ResultListQuery query;
+        query.raceId = result->race;
+        query.category = result->category;
+        query.wholeRace = !result->fancier;
+        query.fancierId = result->fancier.value_or(0);
+        query.females = result->females;
+        const auto rows = clocking::resultList(context.db(), query);
+        if (result->format == "csv") {
+            writeCsv(context.out, rows);
+        } else if (result->format == "json") {
+            writeJson(context.out, rows);
+        } else {
+            writeText(context.out, rows);
+        }
+    }));
 }
 
 } // namespace zephra::cli

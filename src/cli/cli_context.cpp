@@ -253,6 +253,10 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     return Done;
 }
 
+std::function<void()> afterParsing(Context& context, std::function<void()> action) {
+    return [&context, action = std::move(action)] { context.action = action; };
+}
+
 void warnAboutClockings(Context& context, const calc::ClockingWarnings& warnings) {
     if (!warnings.empty()) {
         const auto all = std::max(warnings.notComputed.size(), warnings.noDistance.size());

@@ -44,11 +44,17 @@ private:
 // on the error stream; the command still succeeds.
 void warnAboutClockings(Context& context, const calc::ClockingWarnings& warnings);
 
+// A command's callback that leaves `action` as the work to run: CLI11 calls it once the
+// command's options are read, and the work runs after the whole command line is parsed
+// and checked. `action` owns what it captures, the values the options are bound to too.
+std::function<void()> afterParsing(Context& context, std::function<void()> action);
+
 // Exit codes of every command.
 enum ExitCode { Done = 0, Refused = 1, WrongUsage = 2 };
 
 // Each subsystem adds its commands to the application. A command's callback stores
-// its work in context.action; UserError thrown there becomes exit code 1.
+// its work in context.action (see afterParsing); UserError thrown there becomes exit
+// code 1.
 void addCoreCommands(CLI::App& app, Context& context);
 void addCalcCommands(CLI::App& app, Context& context);
 void addMasterDataCommands(CLI::App& app, Context& context);

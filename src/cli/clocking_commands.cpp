@@ -210,8 +210,7 @@ void addClockingCommands(CLI::App& app, Context& context) {
     }
     addCommand->add_option("--clock-id", add->clockId,
                            translate("Command line", "Identification of the clock"));
-    addCommand->callback(
-        [&context, add] { context.action = [&context, add] { addClocking(context, *add); }; });
+    addCommand->callback(afterParsing(context, [&context, add] { addClocking(context, *add); }));
 }
 
 } // namespace zephra::cli

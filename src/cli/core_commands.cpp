@@ -10,9 +10,8 @@ namespace zephra::cli {
 void addCoreCommands(CLI::App& app, Context& context) {
     auto* init = app.add_subcommand(
         "init", translate("Command line", "Create or upgrade the database and print its path"));
-    init->callback([&context] {
-        context.action = [&context] { context.out << context.db(true).path().string() << '\n'; };
-    });
+    init->callback(afterParsing(
+        context, [&context] { context.out << context.db(true).path().string() << '\n'; }));
 
     auto* convert = app.add_subcommand(
         "convert-jet",
@@ -28,19 +27,17 @@ void addCoreCommands(CLI::App& app, Context& context) {
         ->add_option("--out", *target,
                      translate("Command line", "The new database to write; it must not exist yet"))
         ->required();
-    convert->callback([&context, jetFile, target] {
-        context.action = [&context, jetFile, target] {
-            const auto summary = convertJetDatabase(*jetFile, *target);
-            // Every line of the summary; a file of some other program is said on both.
-            context.out << describeConversion(summary);
-            if (!summary.holdsClubTables) {
-                context.err << translate("Command line", "Warning: %1.")
-                                   .arg(translate("Jet", noClubTables).str())
-                                   .str()
-                            << '\n';
-            }
-        };
-    });
+    convert->callback(afterParsing(context, [&context, jetFile, target] {
+        const auto summary = convertJetDatabase(*jetFile, *target);
+        // Every line of the summary; a file of some other program is said on both.
+        context.out << describeConversion(summary);
+        if (!summary.holdsClubTables) {
+            context.err << translate("Command line", "Warning: %1.")
+                               .arg(translate("Jet", noClubTables).str())
+                               .str()
+                        << '\n';
+        }
+    }));
 }
 
 } // namespace zephra::cli

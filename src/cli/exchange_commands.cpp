@@ -48,21 +48,19 @@ void addExchangeCommands(CLI::App& app, Context& context) {
                                                 "first line of standard input"))
             ->required();
         // The callback keeps every bound value alive as long as the command exists.
-        cmd->callback([&context, raceId, folder, fromStdin] {
-            context.action = [&context, raceId, folder] {
-                const std::string password = readPassword(context.in);
-                exchange::checkExportPassword(password);
-                // Written all the same; what the file cannot hold is listed.
-                const auto losses = exchange::exportTextLosses(context.db(), *raceId);
-                const auto result = exchange::exportRace(context.db(), *raceId, *folder, password);
-                if (!losses.empty()) {
-                    context.err << translate("Command line", "Warning: %1")
-                                       .arg(exchange::textLossesText(losses))
-                                       .str();
-                }
-                context.out << result.file.string() << '\n';
-            };
-        });
+        cmd->callback(afterParsing(context, [&context, raceId, folder, fromStdin] {
+            const std::string password = readPassword(context.in);
+            exchange::checkExportPassword(password);
+            // Written all the same; what the file cannot hold is listed.
+            const auto losses = exchange::exportTextLosses(context.db(), *raceId);
+            const auto result = exchange::exportRace(context.db(), *raceId, *folder, password);
+            if (!losses.empty()) {
+                context.err << translate("Command line", "Warning: %1")
+                                   .arg(exchange::textLossesText(losses))
+                                   .str();
+            }
+            context.out << result.file.string() << '\n';
+        }));
     }
     {
         auto* cmd = app.add_subcommand(
@@ -71,22 +69,17 @@ void addExchangeCommands(CLI::App& app, Context& context) {
                       "Print the header characters and the record counts of a race data file"));
         auto file = std::make_shared<std::string>();
         cmd->add_option("FILE", *file, translate("Command line", "Race data file"))->required();
-        cmd->callback([&context, file] {
-            context.action = [&context, file] {
-                const auto layout = exchange::readRdtLayout(*file);
-                context.out
-                    << translate("Command line", "Header: %1")
-                           .arg(windows1252ToUtf8(blankControlCharacters(layout.header.text())))
-                           .str()
-                    << '\n'
-                    << translate("Command line", "Entered pigeons: %1")
-                           .arg(layout.pigeonCount)
-                           .str()
-                    << '\n'
-                    << translate("Command line", "Clockings: %1").arg(layout.clockCount).str()
-                    << '\n';
-            };
-        });
+        cmd->callback(afterParsing(context, [&context, file] {
+            const auto layout = exchange::readRdtLayout(*file);
+            context.out
+                << translate("Command line", "Header: %1")
+                       .arg(windows1252ToUtf8(blankControlCharacters(layout.header.text())))
+                       .str()
+                << '\n'
+                << translate("Command line", "Entered pigeons: %1").arg(layout.pigeonCount).str()
+                << '\n'
+                << translate("Command line", "Clockings: %1").arg(layout.clockCount).str() << '\n';
+        }));
     }
     {
         auto* cmd = app.add_subcommand(
@@ -105,19 +98,17 @@ void addExchangeCommands(CLI::App& app, Context& context) {
                translate("Command line",
                          "Read the password given at export from the first line of standard input"))
             ->required();
-        cmd->callback([&context, file, raceId, fromStdin] {
-            context.action = [&context, file, raceId] {
-                const std::string password = readPassword(context.in);
-                const auto result = exchange::importRace(context.db(), *file, *raceId, password);
-                context.out << translate("Command line",
-                                         "Imported from %1: %2 fanciers, %3 distances, %4 "
-                                         "entered pigeons and %5 clockings added")
-                                   .arg(result.header, result.fanciers, result.distances,
-                                        result.pigeons, result.clockings)
-                                   .str()
-                            << '\n';
-            };
-        });
+        cmd->callback(afterParsing(context, [&context, file, raceId, fromStdin] {
+            const std::string password = readPassword(context.in);
+            const auto result = exchange::importRace(context.db(), *file, *raceId, password);
+            context.out << translate("Command line",
+                                     "Imported from %1: %2 fanciers, %3 distances, %4 "
+                                     "entered pigeons and %5 clockings added")
+                               .arg(result.header, result.fanciers, result.distances,
+                                    result.pigeons, result.clockings)
+                               .str()
+                        << '\n';
+        }));
     }
     {
         auto* cmd = app.add_subcommand(
@@ -132,15 +123,13 @@ void addExchangeCommands(CLI::App& app, Context& context) {
             ->check(CLI::IsMember({"young", "yearling", "old", "all"}));
         cmd->add_option("--out", *out, translate("Command line", "The page file to write"))
             ->required();
-        cmd->callback([&context, raceId, category, out] {
-            context.action = [&context, raceId, category, out] {
-                const auto page = exchange::buildResultPage(
-                    context.db(), *raceId, *exchange::pageCategoryFromName(*category),
-                    exchange::todayText());
-                exchange::writeResultPage(*out, page, context.db().path());
-                context.out << *out << '\n';
-            };
-        });
+        cmd->callback(afterParsing(context, [&context, raceId, category, out] {
+            const auto page = exchange::buildResultPage(context.db(), *raceId,
+                                                        *exchange::pageCategoryFromName(*category),
+                                                        exchange::todayText());
+            exchange::writeResultPage(*out, page, context.db().path());
+            context.out << *out << '\n';
+        }));
     }
 }
 

@@ -62,9 +62,7 @@ void addLiveCommands(CLI::App& app, Context& context) {
     command->add_option("--port", options->port, translate("Command line", "Port to listen on"))
         ->check(CLI::Range(1, 65535))
         ->capture_default_str();
-    command->callback([&context, options] {
-        context.action = [&context, options] { serve(context, *options); };
-    });
+    command->callback(afterParsing(context, [&context, options] { serve(context, *options); }));
 }
 
 } // namespace zephra::cli

@@ -151,25 +151,23 @@ void addFancierCommands(CLI::App& app, Context& context) {
     fancier
         ->add_subcommand("list",
                          translate("Command line", "Every fancier in name order, tab-separated"))
-        ->callback([&context] {
-            context.action = [&context] {
-                // Read before the header: a refusal leaves nothing on standard output.
-                const auto fanciers = masterdata::openFanciers(context.db());
+        ->callback(afterParsing(context, [&context] {
+            // Read before the header: a refusal leaves nothing on standard output.
+            const auto fanciers = masterdata::openFanciers(context.db());
+            printRow(context.out,
+                     {"ID", "Licence", "Name", "City", "Club", "Province", "Federation",
+                      "National Code", "Country", "Latitude", "Longitude"});
+            for (const auto& f : fanciers) {
                 printRow(context.out,
-                         {"ID", "Licence", "Name", "City", "Club", "Province", "Federation",
-                          "National Code", "Country", "Latitude", "Longitude"});
-                for (const auto& f : fanciers) {
-                    printRow(context.out,
-                             {std::to_string(f.id), shown(f.licence), shown(f.name), shown(f.city),
-                              shown(f.club), shown(f.province), shown(f.federation),
-                              shown(f.nationality), shown(f.country),
-                              masterdata::formatCoordinate(f.latitude, masterdata::Axis::Latitude,
-                                                           plainNumbers()),
-                              masterdata::formatCoordinate(f.longitude, masterdata::Axis::Longitude,
-                                                           plainNumbers())});
-                }
-            };
-        });
+                         {std::to_string(f.id), shown(f.licence), shown(f.name), shown(f.city),
+                          shown(f.club), shown(f.province), shown(f.federation),
+                          shown(f.nationality), shown(f.country),
+                          masterdata::formatCoordinate(f.latitude, masterdata::Axis::Latitude,
+                                                       plainNumbers()),
+                          masterdata::formatCoordinate(f.longitude, masterdata::Axis::Longitude,
+                                                       plainNumbers())});
+            }
+        }));
 
     auto add = std::make_shared<FancierOptions>();
     auto* addCommand = fancier->add_subcommand(
@@ -179,13 +177,11 @@ void addFancierCommands(CLI::App& app, Context& context) {
                      translate("Command line", "Licence number (unique)"))
         ->required();
     addFancierFields(addCommand, *add);
-    addCommand->callback([&context, add] {
-        context.action = [&context, add] {
-            masterdata::Fancier f;
-            applyFancierFields(*add, f);
-            context.out << masterdata::writeFancier(context.db(), f) << '\n';
-        };
-    });
+    addCommand->callback(afterParsing(context, [&context, add] {
+        masterdata::Fancier f;
+        applyFancierFields(*add, f);
+        context.out << masterdata::writeFancier(context.db(), f) << '\n';
+    }));
 
     auto update = std::make_shared<FancierOptions>();
     auto* updateCommand = fancier->add_subcommand(
@@ -196,13 +192,11 @@ void addFancierCommands(CLI::App& app, Context& context) {
     updateCommand->add_option("--licence", update->licence,
                               translate("Command line", "Licence number (unique)"));
     addFancierFields(updateCommand, *update);
-    updateCommand->callback([&context, update] {
-        context.action = [&context, update] {
-            auto f = existingFancier(context.db(), update->id);
-            applyFancierFields(*update, f);
-            context.out << masterdata::writeFancier(context.db(), f) << '\n';
-        };
-    });
+    updateCommand->callback(afterParsing(context, [&context, update] {
+        auto f = existingFancier(context.db(), update->id);
+        applyFancierFields(*update, f);
+        context.out << masterdata::writeFancier(context.db(), f) << '\n';
+    }));
 
     auto file = std::make_shared<std::string>();
     auto* coordinates = fancier->add_subcommand(
@@ -212,20 +206,18 @@ void addFancierCommands(CLI::App& app, Context& context) {
                   "found by licence; lists the licences not found")
             .arg(masterdata::coordinateFileHeader));
     coordinates->add_option("FILE", *file, translate("Command line", "The CSV file"))->required();
-    coordinates->callback([&context, file] {
-        context.action = [&context, file] {
-            const auto result = masterdata::importFancierCoordinates(
-                context.db(), readInputFile(*file, mostCoordinateFileBytes));
-            context.out << translate("Command line", "Coordinates set for %1 fanciers.")
-                               .arg(result.fanciersSet)
-                               .str()
+    coordinates->callback(afterParsing(context, [&context, file] {
+        const auto result = masterdata::importFancierCoordinates(
+            context.db(), readInputFile(*file, mostCoordinateFileBytes));
+        context.out << translate("Command line", "Coordinates set for %1 fanciers.")
+                           .arg(result.fanciersSet)
+                           .str()
+                    << '\n';
+        for (const auto& licence : result.unknownLicences) {
+            context.out << translate("Command line", "Licence not found: %1").arg(licence).str()
                         << '\n';
-            for (const auto& licence : result.unknownLicences) {
-                context.out << translate("Command line", "Licence not found: %1").arg(licence).str()
-                            << '\n';
-            }
-        };
-    });
+        }
+    }));
 }
 
 // --- racepoints
@@ -244,46 +236,40 @@ void addRacepointCommands(CLI::App& app, Context& context) {
     racepoint
         ->add_subcommand("list",
                          translate("Command line", "Every racepoint by name, tab-separated"))
-        ->callback([&context] {
-            context.action = [&context] {
-                const auto racepoints = masterdata::loadRacepoints(context.db());
-                std::vector<masterdata::Location> locations;
-                for (const auto& r : racepoints) {
-                    locations.push_back(masterdata::racepointLocation(context.db(), r.id));
-                }
-                printRow(context.out, {"ID", "Racepoint", "Latitude", "Longitude"});
-                for (std::size_t i = 0; i < racepoints.size(); ++i) {
-                    printRow(
-                        context.out,
-                        {std::to_string(racepoints[i].id), std::string(trim(racepoints[i].name)),
-                         masterdata::formatCoordinate(locations[i].latitude,
-                                                      masterdata::Axis::Latitude, plainNumbers()),
-                         masterdata::formatCoordinate(
-                             locations[i].longitude, masterdata::Axis::Longitude, plainNumbers())});
-                }
-            };
-        });
+        ->callback(afterParsing(context, [&context] {
+            const auto racepoints = masterdata::loadRacepoints(context.db());
+            std::vector<masterdata::Location> locations;
+            for (const auto& r : racepoints) {
+                locations.push_back(masterdata::racepointLocation(context.db(), r.id));
+            }
+            printRow(context.out, {"ID", "Racepoint", "Latitude", "Longitude"});
+            for (std::size_t i = 0; i < racepoints.size(); ++i) {
+                printRow(
+                    context.out,
+                    {std::to_string(racepoints[i].id), std::string(trim(racepoints[i].name)),
+                     masterdata::formatCoordinate(locations[i].latitude, masterdata::Axis::Latitude,
+                                                  plainNumbers()),
+                     masterdata::formatCoordinate(locations[i].longitude,
+                                                  masterdata::Axis::Longitude, plainNumbers())});
+            }
+        }));
 
     auto o = std::make_shared<RacepointOptions>();
     auto* add = racepoint->add_subcommand(
         "add", translate("Command line", "Add a racepoint; prints its id"));
     add->add_option("NAME", o->name, translate("Command line", "Name"))->required();
-    add->callback([&context, o] {
-        context.action = [&context, o] {
-            context.out << masterdata::saveRacepoint(context.db(), 0, o->name) << '\n';
-        };
-    });
+    add->callback(afterParsing(context, [&context, o] {
+        context.out << masterdata::saveRacepoint(context.db(), 0, o->name) << '\n';
+    }));
 
     auto* rename = racepoint->add_subcommand(
         "rename", translate("Command line", "Rename a racepoint, keeping its id"));
     rename->add_option("ID", o->id, translate("Command line", "Racepoint id"))->required();
     rename->add_option("NAME", o->name, translate("Command line", "New name"))->required();
-    rename->callback([&context, o] {
-        context.action = [&context, o] {
-            existingRacepoint(context.db(), o->id);
-            masterdata::saveRacepoint(context.db(), o->id, o->name);
-        };
-    });
+    rename->callback(afterParsing(context, [&context, o] {
+        existingRacepoint(context.db(), o->id);
+        masterdata::saveRacepoint(context.db(), o->id, o->name);
+    }));
 
     auto* locate = racepoint->add_subcommand(
         "locate", translate("Command line", "Set the position of a racepoint"));
@@ -323,15 +309,13 @@ void addRacepointCommands(CLI::App& app, Context& context) {
                                             "distances"));
     remove->add_option("ID", o->id, translate("Command line", "Racepoint id"))->required();
     remove->add_flag("--yes", o->yes, translate("Command line", "Confirm the removal"));
-    remove->callback([&context, o] {
-        context.action = [&context, o] {
-            const auto name = existingRacepoint(context.db(), o->id);
-            masterdata::checkRacepointUnused(context.db(), o->id);
-            requireYes(o->yes, masterdata::deleteRacepointQuestion(
-                                   name, masterdata::racepointDistanceCount(context.db(), o->id)));
-            masterdata::deleteRacepoint(context.db(), o->id);
-        };
-    });
+    remove->callback(afterParsing(context, [&context, o] {
+        const auto name = existingRacepoint(context.db(), o->id);
+        masterdata::checkRacepointUnused(context.db(), o->id);
+        requireYes(o->yes, masterdata::deleteRacepointQuestion(
+                               name, masterdata::racepointDistanceCount(context.db(), o->id)));
+        masterdata::deleteRacepoint(context.db(), o->id);
+    }));
 }
 
 // --- distances
@@ -356,29 +340,27 @@ void addDistanceCommands(CLI::App& app, Context& context) {
                   "Stored distances; with --fancier every racepoint with that fancier's distance"));
     list->add_option("--fancier", o->fancier,
                      translate("Command line", "Registration of the fancier"));
-    list->callback([&context, o] {
-        context.action = [&context, o] {
-            auto& db = context.db();
-            printRow(context.out, {"Fancier", "Racepoint ID", "Racepoint", "Distance"});
-            std::vector<masterdata::FancierName> fanciers;
-            if (o->fancier) {
-                const auto f = existingFancier(db, *o->fancier);
-                fanciers.push_back({f.id, f.name, f.licence});
-            } else {
-                fanciers = masterdata::fanciersByNameAndLicence(db);
-            }
-            for (const auto& f : fanciers) {
-                for (const auto& row : masterdata::showDistances(db, f.id)) {
-                    if (!row.distance && !o->fancier) {
-                        continue;
-                    }
-                    printRow(context.out,
-                             {std::to_string(f.id), std::to_string(row.racepointId), row.racepoint,
-                              row.distance ? std::to_string(*row.distance) : std::string()});
+    list->callback(afterParsing(context, [&context, o] {
+        auto& db = context.db();
+        printRow(context.out, {"Fancier", "Racepoint ID", "Racepoint", "Distance"});
+        std::vector<masterdata::FancierName> fanciers;
+        if (o->fancier) {
+            const auto f = existingFancier(db, *o->fancier);
+            fanciers.push_back({f.id, f.name, f.licence});
+        } else {
+            fanciers = masterdata::fanciersByNameAndLicence(db);
+        }
+        for (const auto& f : fanciers) {
+            for (const auto& row : masterdata::showDistances(db, f.id)) {
+                if (!row.distance && !o->fancier) {
+                    continue;
                 }
+                printRow(context.out,
+                         {std::to_string(f.id), std::to_string(row.racepointId), row.racepoint,
+                          row.distance ? std::to_string(*row.distance) : std::string()});
             }
-        };
-    });
+        }
+    }));
 
     auto* set = distance->add_subcommand(
         "set", translate("Command line", "Store one distance; 0 removes it"));
@@ -390,13 +372,11 @@ void addDistanceCommands(CLI::App& app, Context& context) {
     set->add_option("METRES", o->metres, translate("Command line", "Distance in whole metres"))
         ->required()
         ->check(CLI::Range(int64_t{0}, int64_t{999999999}));
-    set->callback([&context, o] {
-        context.action = [&context, o] {
-            existingFancier(context.db(), o->fancierId);
-            existingRacepoint(context.db(), o->racepoint);
-            masterdata::storeDistance(context.db(), o->racepoint, o->metres, o->fancierId);
-        };
-    });
+    set->callback(afterParsing(context, [&context, o] {
+        existingFancier(context.db(), o->fancierId);
+        existingRacepoint(context.db(), o->racepoint);
+        masterdata::storeDistance(context.db(), o->racepoint, o->metres, o->fancierId);
+    }));
 
     auto* compute = distance->add_subcommand(
         "compute",
@@ -410,23 +390,21 @@ void addDistanceCommands(CLI::App& app, Context& context) {
     compute->add_flag(
         "--replace", o->replace,
         translate("Command line", "Replace stored distances that differ from the computed ones"));
-    compute->callback([&context, o] {
-        context.action = [&context, o] {
-            auto& db = context.db();
-            masterdata::DistanceScope scope;
-            if (o->fancier) {
-                scope.fancierId = existingFancier(db, *o->fancier).id;
-            }
-            if (o->racepointChoice) {
-                scope.racepointId = racepointArgument(db, *o->racepointChoice);
-            }
-            const auto summary = masterdata::computeDistances(
-                db, scope,
-                o->replace ? masterdata::DistanceWrite::ReplaceDiffering
-                           : masterdata::DistanceWrite::KeepDiffering);
-            context.out << masterdata::distanceSummaryText(summary);
-        };
-    });
+    compute->callback(afterParsing(context, [&context, o] {
+        auto& db = context.db();
+        masterdata::DistanceScope scope;
+        if (o->fancier) {
+            scope.fancierId = existingFancier(db, *o->fancier).id;
+        }
+        if (o->racepointChoice) {
+            scope.racepointId = racepointArgument(db, *o->racepointChoice);
+        }
+        const auto summary =
+            masterdata::computeDistances(db, scope,
+                                         o->replace ? masterdata::DistanceWrite::ReplaceDiffering
+                                                    : masterdata::DistanceWrite::KeepDiffering);
+        context.out << masterdata::distanceSummaryText(summary);
+    }));
 }
 
 // --- races
@@ -482,50 +460,43 @@ void addRaceCommands(CLI::App& app, Context& context) {
 
     race->add_subcommand("list",
                          translate("Command line", "Every race, the latest first, tab-separated"))
-        ->callback([&context] {
-            context.action = [&context] {
-                const auto races = masterdata::loadRaces(context.db());
-                printRow(context.out, {"ID", "Racepoint", "Bask Date", "Race Date", "Race Time",
-                                       "Over Night Start", "Over Night End"});
-                for (const auto& r : races) {
-                    printRow(context.out,
-                             {std::to_string(r.id), shown(r.flight), shown(r.basketingDate),
-                              shown(r.raceDate), shown(r.raceTime),
-                              textOr(r.neutralisationStart, "000000"),
-                              textOr(r.neutralisationEnd, "000000")});
-                }
-            };
-        });
+        ->callback(afterParsing(context, [&context] {
+            const auto races = masterdata::loadRaces(context.db());
+            printRow(context.out, {"ID", "Racepoint", "Bask Date", "Race Date", "Race Time",
+                                   "Over Night Start", "Over Night End"});
+            for (const auto& r : races) {
+                printRow(context.out, {std::to_string(r.id), shown(r.flight),
+                                       shown(r.basketingDate), shown(r.raceDate), shown(r.raceTime),
+                                       textOr(r.neutralisationStart, "000000"),
+                                       textOr(r.neutralisationEnd, "000000")});
+            }
+        }));
 
     auto add = std::make_shared<RaceOptions>();
     auto* addCommand =
         race->add_subcommand("add", translate("Command line", "Add a race; prints its id"));
     addRaceFields(addCommand, *add, true);
-    addCommand->callback([&context, add] {
-        context.action = [&context, add] {
-            masterdata::Race r;
-            r.neutralisationStart = r.neutralisationEnd = "000000";
-            applyRaceFields(context.db(), *add, r);
-            context.out << masterdata::saveRace(context.db(), r) << '\n';
-        };
-    });
+    addCommand->callback(afterParsing(context, [&context, add] {
+        masterdata::Race r;
+        r.neutralisationStart = r.neutralisationEnd = "000000";
+        applyRaceFields(context.db(), *add, r);
+        context.out << masterdata::saveRace(context.db(), r) << '\n';
+    }));
 
     auto update = std::make_shared<RaceOptions>();
     auto* updateCommand = race->add_subcommand(
         "update", translate("Command line", "Change the given fields of a race"));
     updateCommand->add_option("ID", update->id, translate("Command line", "Race id"))->required();
     addRaceFields(updateCommand, *update, false);
-    updateCommand->callback([&context, update] {
-        context.action = [&context, update] {
-            auto r = masterdata::loadRace(context.db(), update->id);
-            if (!r) {
-                throw UserError(
-                    translate("Command line", "There is no race with the id %1 !").arg(update->id));
-            }
-            applyRaceFields(context.db(), *update, *r);
-            masterdata::saveRace(context.db(), *r);
-        };
-    });
+    updateCommand->callback(afterParsing(context, [&context, update] {
+        auto r = masterdata::loadRace(context.db(), update->id);
+        if (!r) {
+            throw UserError(
+                translate("Command line", "There is no race with the id %1 !").arg(update->id));
+        }
+        applyRaceFields(context.db(), *update, *r);
+        masterdata::saveRace(context.db(), *r);
+    }));
 
     auto remove = std::make_shared<RaceOptions>();
     auto* removeCommand = race->add_subcommand(
@@ -534,19 +505,17 @@ void addRaceCommands(CLI::App& app, Context& context) {
                   "Remove a race with its entered pigeons, clockings, archive and results"));
     removeCommand->add_option("ID", remove->id, translate("Command line", "Race id"))->required();
     removeCommand->add_flag("--yes", remove->yes, translate("Command line", "Confirm the removal"));
-    removeCommand->callback([&context, remove] {
-        context.action = [&context, remove] {
-            if (!masterdata::loadRace(context.db(), remove->id)) {
-                throw UserError(
-                    translate("Command line", "There is no race with the id %1 !").arg(remove->id));
-            }
-            requireYes(remove->yes,
-                       translate("Command line",
-                                 "Do you want to delete the selected race from the database ? "
-                                 "(All pigeons entered will be removed as well !)"));
-            masterdata::deleteRace(context.db(), remove->id);
-        };
-    });
+    removeCommand->callback(afterParsing(context, [&context, remove] {
+        if (!masterdata::loadRace(context.db(), remove->id)) {
+            throw UserError(
+                translate("Command line", "There is no race with the id %1 !").arg(remove->id));
+        }
+        requireYes(remove->yes,
+                   translate("Command line",
+                             "Do you want to delete the selected race from the database ? "
+                             "(All pigeons entered will be removed as well !)"));
+        masterdata::deleteRace(context.db(), remove->id);
+    }));
 }
 
 // --- settings
@@ -571,27 +540,25 @@ void addSettingsCommands(CLI::App& app, Context& context) {
     settings
         ->add_subcommand("show",
                          translate("Command line", "Print the settings, one name=value a line"))
-        ->callback([&context] {
-            context.action = [&context] {
-                const auto row = masterdata::loadSettings(context.db());
-                if (!row) {
-                    throw UserError(translate("Command line", "No Settings in the database !"));
-                }
-                context.out << "line1=" << row->line1 << '\n'
-                            << "line2=" << row->line2 << '\n'
-                            << "validation=" << row->validatie << '\n'
-                            << "club=" << row->club << '\n'
-                            << "province=" << row->province << '\n'
-                            << "com=" << row->com << '\n';
-                const auto limits = loadSnapshotLimits(context.db());
-                context.out << "snapshots-kept=" << limits.kept << '\n'
-                            << "snapshot-days=" << limits.days << '\n'
-                            << "snapshot-budget-mb="
-                            << (limits.budgetMegabytes > 0 ? std::to_string(limits.budgetMegabytes)
-                                                           : std::string("auto"))
-                            << '\n';
-            };
-        });
+        ->callback(afterParsing(context, [&context] {
+            const auto row = masterdata::loadSettings(context.db());
+            if (!row) {
+                throw UserError(translate("Command line", "No Settings in the database !"));
+            }
+            context.out << "line1=" << row->line1 << '\n'
+                        << "line2=" << row->line2 << '\n'
+                        << "validation=" << row->validatie << '\n'
+                        << "club=" << row->club << '\n'
+                        << "province=" << row->province << '\n'
+                        << "com=" << row->com << '\n';
+            const auto limits = loadSnapshotLimits(context.db());
+            context.out << "snapshots-kept=" << limits.kept << '\n'
+                        << "snapshot-days=" << limits.days << '\n'
+                        << "snapshot-budget-mb="
+                        << (limits.budgetMegabytes > 0 ? std::to_string(limits.budgetMegabytes)
+                                                       : std::string("auto"))
+                        << '\n';
+        }));
 
     auto o = std::make_shared<SettingsOptions>();
     auto* set = settings->add_subcommand(
@@ -625,42 +592,40 @@ void addSettingsCommands(CLI::App& app, Context& context) {
                      "How many megabytes the snapshots may take together, the newest always "
                      "kept; 'auto' for twice the database's size (the default)"))
         ->check(CLI::IsMember({"auto"}) | CLI::Range(int64_t{1}, mostSnapshotBudgetMegabytes));
-    set->callback([&context, o] {
-        context.action = [&context, o] {
-            checkLength(o->line1, ZEPHRA_TRANSLATE_NOOP("Command line", "Line 1"), 30);
-            checkLength(o->line2, ZEPHRA_TRANSLATE_NOOP("Command line", "Line 2"), 30);
-            checkLength(o->validation, ZEPHRA_TRANSLATE_NOOP("Command line", "Validation"), 10);
-            checkLength(o->club, ZEPHRA_TRANSLATE_NOOP("Command line", "Club - ID"), 4);
-            checkLength(o->province, ZEPHRA_TRANSLATE_NOOP("Command line", "Province"), 4);
-            auto row = masterdata::loadSettings(context.db())
-                           .value_or(masterdata::SettingsRow{" ", " ", " ", " ", " ", ""});
-            const std::pair<const std::optional<std::string>*, std::string*> fields[] = {
-                {&o->line1, &row.line1},
-                {&o->line2, &row.line2},
-                {&o->validation, &row.validatie},
-                {&o->club, &row.club},
-                {&o->province, &row.province}};
-            for (const auto& [option, field] : fields) {
-                if (*option) {
-                    *field = textOr(**option, " ");
-                }
+    set->callback(afterParsing(context, [&context, o] {
+        checkLength(o->line1, ZEPHRA_TRANSLATE_NOOP("Command line", "Line 1"), 30);
+        checkLength(o->line2, ZEPHRA_TRANSLATE_NOOP("Command line", "Line 2"), 30);
+        checkLength(o->validation, ZEPHRA_TRANSLATE_NOOP("Command line", "Validation"), 10);
+        checkLength(o->club, ZEPHRA_TRANSLATE_NOOP("Command line", "Club - ID"), 4);
+        checkLength(o->province, ZEPHRA_TRANSLATE_NOOP("Command line", "Province"), 4);
+        auto row = masterdata::loadSettings(context.db())
+                       .value_or(masterdata::SettingsRow{" ", " ", " ", " ", " ", ""});
+        const std::pair<const std::optional<std::string>*, std::string*> fields[] = {
+            {&o->line1, &row.line1},
+            {&o->line2, &row.line2},
+            {&o->validation, &row.validatie},
+            {&o->club, &row.club},
+            {&o->province, &row.province}};
+        for (const auto& [option, field] : fields) {
+            if (*option) {
+                *field = textOr(**option, " ");
             }
-            if (o->com) {
-                row.com = *o->com;
+        }
+        if (o->com) {
+            row.com = *o->com;
+        }
+        masterdata::saveSettings(context.db(), row);
+        if (o->snapshotsKept || o->snapshotDays || o->snapshotBudget) {
+            auto limits = loadSnapshotLimits(context.db());
+            limits.kept = o->snapshotsKept.value_or(limits.kept);
+            limits.days = o->snapshotDays.value_or(limits.days);
+            if (o->snapshotBudget) {
+                limits.budgetMegabytes =
+                    *o->snapshotBudget == "auto" ? 0 : std::stoll(*o->snapshotBudget);
             }
-            masterdata::saveSettings(context.db(), row);
-            if (o->snapshotsKept || o->snapshotDays || o->snapshotBudget) {
-                auto limits = loadSnapshotLimits(context.db());
-                limits.kept = o->snapshotsKept.value_or(limits.kept);
-                limits.days = o->snapshotDays.value_or(limits.days);
-                if (o->snapshotBudget) {
-                    limits.budgetMegabytes =
-                        *o->snapshotBudget == "auto" ? 0 : std::stoll(*o->snapshotBudget);
-                }
-                saveSnapshotLimits(context.db(), limits);
-            }
-        };
-    });
+            saveSnapshotLimits(context.db(), limits);
+        }
+    }));
 }
 
 } // namespace

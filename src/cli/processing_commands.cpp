@@ -143,9 +143,8 @@ void addStandingCommand(CLI::App& app, Context& context, const char* name, const
         ->check(CLI::IsMember({"text", "csv"}))
         ->capture_default_str()
         ->excludes(pdf);
-    command->callback([&context, options, ace] {
-        context.action = [&context, options, ace] { printStanding(context, *options, ace); };
-    });
+    command->callback(
+        afterParsing(context, [&context, options, ace] { printStanding(context, *options, ace); }));
 }
 
 // A command on one race: RACE is the race's id.
@@ -165,22 +164,20 @@ void addProcessingCommands(CLI::App& app, Context& context) {
                     ZEPHRA_TRANSLATE_NOOP("Command line",
                                           "Calculate points, coefficients and places of a race"),
                     race)
-            ->callback([&context, race] {
-                context.action = [&context, race] {
-                    auto& db = context.db();
-                    requireRace(db, *race);
-                    calculatePoints(db, *race);
-                    context.out << translate("Command line",
-                                             "Points calculated for %1 clockings of race %2.")
-                                       .arg(db.queryInt("SELECT count(*) FROM Clocks WHERE "
-                                                        "vlucht = ?",
-                                                        *race)
-                                                .value_or(0),
-                                            *race)
-                                       .str()
-                                << '\n';
-                };
-            });
+            ->callback(afterParsing(context, [&context, race] {
+                auto& db = context.db();
+                requireRace(db, *race);
+                calculatePoints(db, *race);
+                context.out << translate("Command line",
+                                         "Points calculated for %1 clockings of race %2.")
+                                   .arg(db.queryInt("SELECT count(*) FROM Clocks WHERE "
+                                                    "vlucht = ?",
+                                                    *race)
+                                            .value_or(0),
+                                        *race)
+                                   .str()
+                            << '\n';
+            }));
     }
     {
         auto race = std::make_shared<int64_t>();
@@ -189,15 +186,13 @@ void addProcessingCommands(CLI::App& app, Context& context) {
                         "Command line",
                         "Register a race's scoring pigeons and their results in the season"),
                     race)
-            ->callback([&context, race] {
-                context.action = [&context, race] {
-                    const int rows = processResult(context.db(), *race);
-                    context.out << translate("Command line", "Race %1 processed: %2 results.")
-                                       .arg(*race, rows)
-                                       .str()
-                                << '\n';
-                };
-            });
+            ->callback(afterParsing(context, [&context, race] {
+                const int rows = processResult(context.db(), *race);
+                context.out << translate("Command line", "Race %1 processed: %2 results.")
+                                   .arg(*race, rows)
+                                   .str()
+                            << '\n';
+            }));
     }
     {
         auto race = std::make_shared<int64_t>();
@@ -206,17 +201,15 @@ void addProcessingCommands(CLI::App& app, Context& context) {
             ZEPHRA_TRANSLATE_NOOP("Command line",
                                   "Move a race's clockings and entered pigeons into the archive"),
             race)
-            ->callback([&context, race] {
-                context.action = [&context, race] {
-                    requireRace(context.db(), *race);
-                    const auto moved = archiveRace(context.db(), *race);
-                    context.out << translate("Command line",
-                                             "Race %1 archived: %2 clockings, %3 entered pigeons.")
-                                       .arg(*race, moved.clockings, moved.pigeons)
-                                       .str()
-                                << '\n';
-                };
-            });
+            ->callback(afterParsing(context, [&context, race] {
+                requireRace(context.db(), *race);
+                const auto moved = archiveRace(context.db(), *race);
+                context.out << translate("Command line",
+                                         "Race %1 archived: %2 clockings, %3 entered pigeons.")
+                                   .arg(*race, moved.clockings, moved.pigeons)
+                                   .str()
+                            << '\n';
+            }));
     }
 
     // Destructive commands: each asks for --yes.
@@ -257,13 +250,11 @@ void addProcessingCommands(CLI::App& app, Context& context) {
         auto yes = std::make_shared<bool>(false);
         auto* command = raceCommand(app, action.name, action.description, race);
         command->add_flag("--yes", *yes, translate("Command line", "Confirm"));
-        command->callback([&context, race, yes, action] {
-            context.action = [&context, race, yes, action] {
-                confirm(*yes, action.question);
-                requireRace(context.db(), *race);
-                context.out << action.run(context.db(), *race) << '\n';
-            };
-        });
+        command->callback(afterParsing(context, [&context, race, yes, action] {
+            confirm(*yes, action.question);
+            requireRace(context.db(), *race);
+            context.out << action.run(context.db(), *race) << '\n';
+        }));
     }
 
     struct SeasonAction {
@@ -298,13 +289,11 @@ void addProcessingCommands(CLI::App& app, Context& context) {
         auto* command =
             app.add_subcommand(action.name, translate("Command line", action.description));
         command->add_flag("--yes", *yes, translate("Command line", "Confirm"));
-        command->callback([&context, yes, action] {
-            context.action = [&context, yes, action] {
-                confirm(*yes, action.question);
-                action.run(context.db());
-                context.out << translate("Command line", action.done).str() << '\n';
-            };
-        });
+        command->callback(afterParsing(context, [&context, yes, action] {
+            confirm(*yes, action.question);
+            action.run(context.db());
+            context.out << translate("Command line", action.done).str() << '\n';
+        }));
     }
 
     addStandingCommand(
@@ -336,19 +325,16 @@ void addProcessingCommands(CLI::App& app, Context& context) {
             ->add_option("--club", correction->club,
                          translate("Command line", "Club code of the clockings"))
             ->required();
-        command->callback([&context, race, correction] {
-            context.action = [&context, race, correction] {
-                requireRace(context.db(), *race);
-                const int changed = applyOvernightCorrection(context.db(), *race, *correction);
-                context.out << translate(
-                                   "Command line",
-                                   "Overnight neutralisation set on %1 clockings of club %2 in "
-                                   "race %3.")
-                                   .arg(changed, correction->club, *race)
-                                   .str()
-                            << '\n';
-            };
-        });
+        command->callback(afterParsing(context, [&context, race, correction] {
+            requireRace(context.db(), *race);
+            const int changed = applyOvernightCorrection(context.db(), *race, *correction);
+            context.out << translate("Command line",
+                                     "Overnight neutralisation set on %1 clockings of club %2 in "
+                                     "race %3.")
+                               .arg(changed, correction->club, *race)
+                               .str()
+                        << '\n';
+        }));
     }
     {
         auto race = std::make_shared<int64_t>();
@@ -363,31 +349,29 @@ void addProcessingCommands(CLI::App& app, Context& context) {
                             translate("Command line", "Only clubs starting with this text"));
         command->add_option("--province", *province,
                             translate("Command line", "Only provinces starting with this text"));
-        command->callback([&context, race, club, province] {
-            context.action = [&context, race, club, province] {
-                auto& db = context.db();
-                requireRace(db, *race);
-                const auto counts = countPigeons(db, *race, *club, *province);
-                const auto stored = masterdata::readRace(db, *race);
-                using StoredCount = std::optional<int64_t> masterdata::RaceRow::*;
-                const std::tuple<const char*, const std::optional<int>*, StoredCount> fields[] = {
-                    {"old", &counts.old, &masterdata::RaceRow::old},
-                    {"yearling", &counts.yearling, &masterdata::RaceRow::yearling},
-                    {"young", &counts.young, &masterdata::RaceRow::young},
-                    {"females", &counts.females, &masterdata::RaceRow::females}};
-                for (const auto& [field, value, storedCount] : fields) {
-                    if (value->has_value()) {
-                        context.out << field << ": " << **value << '\n';
-                    } else {
-                        std::string kept = "empty";
-                        if (stored && ((*stored).*storedCount).has_value()) {
-                            kept = std::to_string(*((*stored).*storedCount));
-                        }
-                        context.out << field << ": none found, kept " << kept << '\n';
+        command->callback(afterParsing(context, [&context, race, club, province] {
+            auto& db = context.db();
+            requireRace(db, *race);
+            const auto counts = countPigeons(db, *race, *club, *province);
+            const auto stored = masterdata::readRace(db, *race);
+            using StoredCount = std::optional<int64_t> masterdata::RaceRow::*;
+            const std::tuple<const char*, const std::optional<int>*, StoredCount> fields[] = {
+                {"old", &counts.old, &masterdata::RaceRow::old},
+                {"yearling", &counts.yearling, &masterdata::RaceRow::yearling},
+                {"young", &counts.young, &masterdata::RaceRow::young},
+                {"females", &counts.females, &masterdata::RaceRow::females}};
+            for (const auto& [field, value, storedCount] : fields) {
+                if (value->has_value()) {
+                    context.out << field << ": " << **value << '\n';
+                } else {
+                    std::string kept = "empty";
+                    if (stored && ((*stored).*storedCount).has_value()) {
+                        kept = std::to_string(*((*stored).*storedCount));
                     }
+                    context.out << field << ": none found, kept " << kept << '\n';
                 }
-            };
-        });
+            }
+        }));
     }
     {
         auto file = std::make_shared<std::string>();
@@ -396,13 +380,11 @@ void addProcessingCommands(CLI::App& app, Context& context) {
             translate("Command line", "Write a consistent copy of the database to a file"));
         command->add_option("FILE", *file, translate("Command line", "The copy to write"))
             ->required();
-        command->callback([&context, file] {
-            context.action = [&context, file] {
-                makeBackup(context.db(), *file);
-                context.out << translate("Command line", "Backup written to %1").arg(*file).str()
-                            << '\n';
-            };
-        });
+        command->callback(afterParsing(context, [&context, file] {
+            makeBackup(context.db(), *file);
+            context.out << translate("Command line", "Backup written to %1").arg(*file).str()
+                        << '\n';
+        }));
     }
 }
 

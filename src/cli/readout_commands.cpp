@@ -160,9 +160,8 @@ void addReadoutCommands(CLI::App& app, Context& context) {
                      translate("Command line",
                                "The owner's loft distance in metres, stored when none is known"))
         ->check(CLI::Range(int64_t{1}, int64_t{99999999}));
-    readout->callback([&context, options] {
-        context.action = [&context, options] { runReadout(context, *options); };
-    });
+    readout->callback(
+        afterParsing(context, [&context, options] { runReadout(context, *options); }));
 }
 
 } // namespace zephra::cli

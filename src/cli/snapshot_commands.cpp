@@ -15,31 +15,29 @@ void addSnapshotCommands(CLI::App& app, Context& context) {
            translate("Command line",
                      "List the automatic snapshots of the database, oldest first, tab-separated, "
                      "with their size in bytes and the total against their size budget"))
-        ->callback([&context] {
-            context.action = [&context] {
-                const auto path = context.databasePath();
-                const auto snapshots = listSnapshots(path);
-                context.out << "Time\tAction\tSize\tName\n";
-                std::uintmax_t total = 0;
-                for (const auto& s : snapshots) {
-                    context.out << fmt::format("{}\t{}\t{}\t{}\n", s.shownTime(), s.shownAction(),
-                                               s.size, s.name);
-                    total += s.size;
-                }
-                // The budget comes from the settings; snapshots are listed even when the
-                // database itself cannot be opened.
-                std::string budget;
-                try {
-                    std::error_code ec;
-                    budget = snapshotTotalText(snapshots, loadSnapshotLimits(context.db()),
-                                               std::filesystem::file_size(path, ec));
-                } catch (const std::exception& e) {
-                    budget = fmt::format("{} snapshots, {}; the budget cannot be read: {}",
-                                         snapshots.size(), sizeText(total), e.what());
-                }
-                context.out << fmt::format("Total\t\t{}\t{}\n", total, budget);
-            };
-        });
+        ->callback(afterParsing(context, [&context] {
+            const auto path = context.databasePath();
+            const auto snapshots = listSnapshots(path);
+            context.out << "Time\tAction\tSize\tName\n";
+            std::uintmax_t total = 0;
+            for (const auto& s : snapshots) {
+                context.out << fmt::format("{}\t{}\t{}\t{}\n", s.shownTime(), s.shownAction(),
+                                           s.size, s.name);
+                total += s.size;
+            }
+            // The budget comes from the settings; snapshots are listed even when the
+            // database itself cannot be opened.
+            std::string budget;
+            try {
+                std::error_code ec;
+                budget = snapshotTotalText(snapshots, loadSnapshotLimits(context.db()),
+                                           std::filesystem::file_size(path, ec));
+            } catch (const std::exception& e) {
+                budget = fmt::format("{} snapshots, {}; the budget cannot be read: {}",
+                                     snapshots.size(), sizeText(total), e.what());
+            }
+            context.out << fmt::format("Total\t\t{}\t{}\n", total, budget);
+        }));
 
     auto name = std::make_shared<std::string>();
     auto yes = std::make_shared<bool>(false);
@@ -53,23 +51,20 @@ void addSnapshotCommands(CLI::App& app, Context& context) {
                      translate("Command line", "The snapshot's name as listed by 'snapshots'"))
         ->required();
     restore->add_flag("--yes", *yes, translate("Command line", "Confirm"));
-    restore->callback([&context, name, yes] {
-        context.action = [&context, name, yes] {
-            if (!*yes) {
-                throw UserError(translate("Command line",
-                                          "Do you want to put the database back to the "
-                                          "snapshot \"%1\"? Confirm with --yes.")
-                                    .arg(*name));
-            }
-            const auto before = restoreSnapshot(context.db(), *name);
-            context.out << translate("Command line",
-                                     "Database restored to the snapshot \"%1\"; the state "
-                                     "before is kept as \"%2\".")
-                               .arg(*name, before.filename().string())
-                               .str()
-                        << '\n';
-        };
-    });
+    restore->callback(afterParsing(context, [&context, name, yes] {
+        if (!*yes) {
+            throw UserError(translate("Command line", "Do you want to put the database back to the "
+                                                      "snapshot \"%1\"? Confirm with --yes.")
+                                .arg(*name));
+        }
+        const auto before = restoreSnapshot(context.db(), *name);
+        context.out << translate("Command line",
+                                 "Database restored to the snapshot \"%1\"; the state "
+                                 "before is kept as \"%2\".")
+                           .arg(*name, before.filename().string())
+                           .str()
+                    << '\n';
+    }));
 }
 
 } // namespace zephra::cli
