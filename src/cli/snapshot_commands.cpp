@@ -29,9 +29,8 @@ void addSnapshotCommands(CLI::App& app, Context& context) {
             // database itself cannot be opened.
             std::string budget;
             try {
-                std::error_code ec;
                 budget = snapshotTotalText(snapshots, loadSnapshotLimits(context.db()),
-                                           std::filesystem::file_size(path, ec));
+                                           databaseBytes(path));
             } catch (const std::exception& e) {
                 budget = fmt::format("{} snapshots, {}; the budget cannot be read: {}",
                                      snapshots.size(), sizeText(total), e.what());

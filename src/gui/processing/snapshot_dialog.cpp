@@ -80,9 +80,8 @@ SnapshotDialog::SnapshotDialog(Database& db, QWidget* parent) : QDialog(parent),
 
 void SnapshotDialog::reload() {
     auto snapshots = listSnapshots(db_.path());
-    std::error_code ec;
-    totalLabel_->setText(QString::fromStdString(snapshotTotalText(
-        snapshots, loadSnapshotLimits(db_), std::filesystem::file_size(db_.path(), ec))));
+    totalLabel_->setText(QString::fromStdString(
+        snapshotTotalText(snapshots, loadSnapshotLimits(db_), databaseBytes(db_.path()))));
     model_->load(std::move(snapshots));
     snapshotGrid_->resizeColumnToContents(SnapshotListModel::Time);
     snapshotGrid_->resizeColumnToContents(SnapshotListModel::Size);

@@ -264,7 +264,9 @@ ProcessTemporary::~ProcessTemporary() {
 void ProcessTemporary::remove() {
     std::error_code ec;
     fs::remove(path_, ec);
-    fs::remove(path_.string() + "-journal", ec);
+    for (const char* companion : {"-journal", "-wal", "-shm"}) {
+        fs::remove(path_.string() + companion, ec);
+    }
 }
 
 std::optional<std::int64_t> temporaryOwner(std::string_view afterPrefix,

@@ -52,9 +52,9 @@ std::string temporaryName(std::string_view prefix, std::string_view suffix = {})
 
 // A file this process writes under a temporary name (see temporaryName) in `folder`
 // before it takes its final one, so that temporaryOwner tells the temporary of a running
-// writer from one a killed writer left behind. The file, and the journal the database
-// engine may have left beside it, is removed when the object goes, unless keep() said it
-// has its final name.
+// writer from one a killed writer left behind. The file, and the journal or log the
+// database engine may have left beside it, is removed when the object goes, unless keep()
+// said it has its final name.
 class ProcessTemporary {
 public:
     explicit ProcessTemporary(const std::filesystem::path& folder, std::string_view prefix,

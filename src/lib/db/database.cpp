@@ -22,6 +22,24 @@ namespace zephra {
 
 namespace {
 
+// Readers never wait for the writer, nor the writer for them: the live results read a
+// race while the clocking screen writes it. The engine keeps its log beside the file
+// (zephra.mdb-wal) and folds it back into the file as it goes and when the last
+// connection closes. Where the log cannot be used (a file system without shared memory,
+// or another program holding the file), the file keeps its rollback journal.
+void useWriteAheadLog(SQLite::Database& db) {
+    try {
+        // A file this program opened before keeps the log: then no lock is needed.
+        if (db.execAndGet("PRAGMA journal_mode").getString() != "wal") {
+            db.execAndGet("PRAGMA journal_mode = WAL");
+        }
+        // After a large write, such as a restore, the log is cut back to this size
+        // instead of keeping its largest.
+        db.execAndGet("PRAGMA journal_size_limit = 67108864");
+    } catch (const SQLite::Exception&) {
+    }
+}
+
 bool hasTable(SQLite::Database& db, const std::string& table) {
     SQLite::Statement st(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? "
                              "COLLATE NOCASE");
@@ -93,6 +111,7 @@ Database::Database(const std::filesystem::path& path) : path_(path) {
             db_->execAndGet("SELECT count(*) FROM sqlite_master WHERE type = 'table'").getInt();
         if (tables == 0) {
             createSchema(*db_);
+            useWriteAheadLog(*db_);
             return;
         }
         for (const auto& table : schemaTables()) {
@@ -106,6 +125,8 @@ Database::Database(const std::filesystem::path& path) : path_(path) {
         SQLite::Transaction tx(*db_);
         upgradeSchema(*db_);
         tx.commit();
+        // Only a file this program can use takes the log.
+        useWriteAheadLog(*db_);
     } catch (const SQLite::Exception& e) {
         db_.reset();
         throw DatabaseError(translate("Database", "The database %1 cannot be opened: %2")
@@ -115,7 +136,16 @@ Database::Database(const std::filesystem::path& path) : path_(path) {
 
 Database::Database(const std::filesystem::path& path, ReadOnly) : path_(path) {
     try {
-        db_ = std::make_unique<SQLite::Database>(path.string(), SQLite::OPEN_READONLY, 2000);
+        // The engine refuses every change through this connection. Where the file may be
+        // written, it is opened so, all the same: the last connection to close folds the
+        // engine's log back into the file and removes it, which a connection opened
+        // read-only cannot do.
+        try {
+            db_ = std::make_unique<SQLite::Database>(path.string(), SQLite::OPEN_READWRITE, 2000);
+            db_->exec("PRAGMA query_only = ON");
+        } catch (const SQLite::Exception&) {
+            db_ = std::make_unique<SQLite::Database>(path.string(), SQLite::OPEN_READONLY, 2000);
+        }
         for (const auto& table : schemaTables()) {
             if (!hasTable(*db_, table)) {
                 throw DatabaseError(
@@ -131,6 +161,18 @@ Database::Database(const std::filesystem::path& path, ReadOnly) : path_(path) {
 }
 
 Database::~Database() = default;
+
+std::uintmax_t databaseBytes(const std::filesystem::path& path) {
+    try {
+        SQLite::Database db(path.string(), SQLite::OPEN_READONLY);
+        return static_cast<std::uintmax_t>(db.execAndGet("PRAGMA page_count").getInt64()) *
+               static_cast<std::uintmax_t>(db.execAndGet("PRAGMA page_size").getInt64());
+    } catch (const SQLite::Exception&) {
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(path, ec);
+        return ec ? 0 : size;
+    }
+}
 
 std::filesystem::path programDirectory() {
     std::error_code ec;

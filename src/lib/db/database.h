@@ -71,6 +71,10 @@ inline std::optional<double> optReal(const SQLite::Column& column) {
     return column.getDouble();
 }
 
+// The database's size: its pages, with those still in the engine's log beside the file;
+// the file's size where it cannot be read as a database; 0 where there is no file.
+std::uintmax_t databaseBytes(const std::filesystem::path& path);
+
 // The one database of the installation. Opening validates the file before anything
 // is written; a missing file is created with the full schema; an older one is
 // brought up to the current fields. Values are always bound, never spliced into SQL.

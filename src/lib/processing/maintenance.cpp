@@ -93,6 +93,9 @@ void makeBackup(Database& db, const std::filesystem::path& target) {
                                             .arg(sqlite3_errstr(result)),
                                         result);
             }
+            // The copy carries the database's journal mode; a backup is one file that
+            // opens anywhere, even from a read-only disk, so it keeps the rollback journal.
+            copy.execAndGet("PRAGMA journal_mode = DELETE");
         });
     } catch (const SQLite::Exception& e) {
         throw UserError(translate("Processing", "The backup could not be written to %1.\n%2")

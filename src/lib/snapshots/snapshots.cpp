@@ -229,6 +229,9 @@ fs::path writeSnapshot(Database& db, std::string_view action, std::string_view s
             copy.exec("PRAGMA journal_mode = OFF");
             copy.exec("PRAGMA synchronous = OFF");
             copyPages(copy, db.sql());
+            // The copy carries the database's journal mode; a snapshot is one file that
+            // opens anywhere, so it keeps the rollback journal.
+            copy.execAndGet("PRAGMA journal_mode = DELETE");
         }
         writeCompressedSnapshot(pages.path(), partial.path(), db.path().filename().string());
     } catch (const std::exception& e) {
@@ -262,7 +265,10 @@ std::optional<std::int64_t> partialOwner(std::string_view name) {
     if (!name.starts_with(partialPrefix)) {
         return std::nullopt;
     }
-    return temporaryOwner(name.substr(partialPrefix.size()), {"", ".pages", ".restore"});
+    // The scratch copy turns to the rollback journal through the engine's log for a
+    // moment: a writer killed then leaves that log and its index too.
+    return temporaryOwner(name.substr(partialPrefix.size()),
+                          {"", ".pages", ".pages-wal", ".pages-shm", ".restore"});
 }
 
 // Removes what writers killed half way left in the folder: their process is gone.
@@ -293,12 +299,6 @@ void pruneQuietly(const fs::path& database, const SnapshotLimits& limits) {
         tell(pruneSnapshots(database, limits));
     } catch (const std::exception&) {
     }
-}
-
-std::uintmax_t databaseSize(const fs::path& database) {
-    std::error_code ec;
-    const auto size = fs::file_size(database, ec);
-    return ec ? 0 : size;
 }
 
 // Tells a task's progress once per percent and only as it rises; nothing without a
@@ -610,7 +610,7 @@ PrunedSnapshots pruneSnapshots(const std::filesystem::path& database,
     const auto beyondLimits = snapshotsBeyondLimits(snapshots, limits);
     std::vector<std::size_t> beyondBudget;
     // Without the database's size there is no budget to hold to.
-    if (const auto size = databaseSize(database); size > 0 || limits.budgetMegabytes > 0) {
+    if (const auto size = databaseBytes(database); size > 0 || limits.budgetMegabytes > 0) {
         pruned.budget = snapshotBudget(limits, size);
         beyondBudget = snapshotsBeyondBudget(snapshots, beyondLimits, pruned.budget);
     }

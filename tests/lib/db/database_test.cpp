@@ -294,3 +294,54 @@ TEST(MenuChecks, FirstStepsAreTickedOffInTheirOrder) {
         EXPECT_EQ(done(), expected);
     }
 }
+
+// The live results read while the window writes: neither waits for the other. A reader
+// in the middle of its read sees the state it started from, the writer commits past it
+// at once, and the next read sees the commit.
+TEST(Concurrency, ReadersAndTheWriterNeverWaitForEachOther) {
+    test::TempDatabase t;
+    auto& writer = t.db();
+    writer.execute("INSERT INTO Racepoints (ID, Racepoint) VALUES (1, 'A'), (2, 'B')");
+    Database reader(t.path(), Database::ReadOnly{});
+    // No waiting at all: a lock would fail at once instead of being waited for.
+    writer.sql().setBusyTimeout(0);
+    reader.sql().setBusyTimeout(0);
+
+    auto reading = reader.prepare("SELECT Racepoint FROM Racepoints ORDER BY ID");
+    ASSERT_TRUE(reading.executeStep()); // the read has begun and holds its view
+    writer.execute("INSERT INTO Racepoints (ID, Racepoint) VALUES (3, 'C')");
+    int seen = 1;
+    while (reading.executeStep()) {
+        ++seen;
+    }
+    EXPECT_EQ(seen, 2);
+    reading.reset();
+
+    {
+        // A write transaction left open does not keep the reader out.
+        SQLite::Transaction open(writer.sql());
+        writer.execute("DELETE FROM Racepoints");
+        EXPECT_EQ(reader.queryInt("SELECT count(*) FROM Racepoints"), 3);
+    }
+    // The reader writes nothing.
+    EXPECT_THROW(reader.execute("DELETE FROM Racepoints"), SQLite::Exception);
+    EXPECT_EQ(writer.queryInt("SELECT count(*) FROM Racepoints"), 3);
+}
+
+// The engine's log beside the file goes with the last connection, a reader's too, and
+// leaves everything committed in the file itself.
+TEST(Concurrency, TheLogIsFoldedBackWhenTheLastConnectionCloses) {
+    test::TempFolder folder;
+    const auto file = folder / "zephra.mdb";
+    auto writer = std::make_unique<Database>(file);
+    writer->execute("INSERT INTO Racepoints (ID, Racepoint) VALUES (1, 'A')");
+    auto reader = std::make_unique<Database>(file, Database::ReadOnly{});
+    EXPECT_EQ(reader->queryInt("SELECT count(*) FROM Racepoints"), 1);
+    writer.reset();
+    reader.reset();
+    for (const char* beside : {"zephra.mdb-wal", "zephra.mdb-shm"}) {
+        EXPECT_FALSE(std::filesystem::exists(folder / beside)) << beside;
+    }
+    SQLite::Database copy(file.string(), SQLite::OPEN_READONLY);
+    EXPECT_EQ(copy.execAndGet("SELECT count(*) FROM Racepoints").getInt(), 1);
+}

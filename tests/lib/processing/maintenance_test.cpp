@@ -227,6 +227,21 @@ TEST(Backup, CopyOpensAsADatabaseWithTheSameRows) {
     const auto target = folder / "copy.mdb";
     { std::ofstream(target) << "an older file in the way"; }
     makeBackup(s.season.db(), target);
+    // The copy is one file, in the rollback journal's mode whatever the database's: it
+    // opens from a read-only disk too.
+    {
+        std::ifstream header(target, std::ios::binary);
+        char bytes[20] = {};
+        header.read(bytes, sizeof bytes);
+        EXPECT_EQ(bytes[18], 1) << "file format version to write";
+        EXPECT_EQ(bytes[19], 1) << "file format version to read";
+    }
+    // Nothing but the copy is left in the folder.
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        ++files;
+    }
+    EXPECT_EQ(files, 1);
     const auto original = snapshot(s.season);
     Database copy(target);
     for (const char* table : tables) {
@@ -234,12 +249,6 @@ TEST(Backup, CopyOpensAsADatabaseWithTheSameRows) {
             << table;
     }
     EXPECT_EQ(rowsOf(copy, "Clocks", s.first), rowsOf(s.season.db(), "Clocks", s.first));
-    // Nothing but the copy is left in the folder.
-    int files = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path())) {
-        ++files;
-    }
-    EXPECT_EQ(files, 1);
 }
 
 TEST(Backup, RefusedOverTheDatabaseItselfOrIntoAMissingFolder) {
@@ -250,11 +259,28 @@ TEST(Backup, RefusedOverTheDatabaseItselfOrIntoAMissingFolder) {
     EXPECT_EQ(s.season.count("SELECT count(*) FROM Races"), 2);
 }
 
-TEST(Backup, ADatabaseHeldByAnotherWriterGivesNoBackup) {
+TEST(Backup, ADatabaseBeingWrittenGivesWhatWasCommitted) {
     TwoRaces s;
     test::TempFolder folder;
     const auto target = folder / "copy.mdb";
-    // Another program holds the database for writing: the copy cannot read a page.
+    const auto races = s.season.count("SELECT count(*) FROM Races");
+    // Another program is writing: the copy reads on and holds none of its changes.
+    SQLite::Database other(s.season.db().path().string(), SQLite::OPEN_READWRITE);
+    other.exec("BEGIN IMMEDIATE");
+    other.exec("DELETE FROM Races");
+    makeBackup(s.season.db(), target);
+    other.exec("ROLLBACK");
+    Database copy(target);
+    EXPECT_EQ(copy.queryInt("SELECT count(*) FROM Races"), races);
+}
+
+TEST(Backup, ADatabaseLockedByAnotherProgramGivesNoBackup) {
+    TwoRaces s;
+    test::TempFolder folder;
+    const auto target = folder / "copy.mdb";
+    // A file that keeps the rollback journal (its file system has no shared memory for
+    // the log) and another program writing it: the copy cannot read a page.
+    s.season.db().sql().execAndGet("PRAGMA journal_mode = DELETE");
     SQLite::Database other(s.season.db().path().string(), SQLite::OPEN_READWRITE);
     other.exec("BEGIN EXCLUSIVE");
     EXPECT_THROW(makeBackup(s.season.db(), target), UserError);

@@ -858,7 +858,7 @@ TEST(SnapshotBudget, DroppedForSizeAndSaid) {
     std::vector<std::string> notes;
     const auto previous =
         setSnapshotNotice([&](const std::string& note) { notes.push_back(note); });
-    const auto budget = 2 * fs::file_size(t.path());
+    const auto budget = 2 * databaseBytes(t.path());
     std::size_t dropped = 0;
     for (int i = 0; i < 8; ++i) {
         const auto before = listSnapshots(t.path());
