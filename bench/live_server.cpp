@@ -3,9 +3,9 @@
 // added at 10 a second through the library, as the clocking screen adds them.
 //
 // Three programs, each in a session (a scheduling group) of its own, as on race night:
-// the writer (this process), the server (as `zephra-cli serve` started from a terminal),
-// and the visitors, who in the clubhouse are phones with processors of their own. The
-// visitors are driven by two epoll threads, as a load generator drives them, so that
+// the writer (this process), the server in the background as `zephra-cli serve` runs
+// it, and the visitors, who in the clubhouse are phones with processors of their own.
+// The visitors are driven by two epoll threads, as a load generator drives them, so that
 // what is measured is the server and not the clients' own work.
 //
 // Reported: the page's p50 and p99 latency, the time from a clocking's commit to the
@@ -14,6 +14,7 @@
 #include "lib/live/live_server.h"
 
 #include "lib/clocking/clocking_entry.h"
+#include "lib/live/background_program.h"
 #include "scratch_database.h"
 
 #include <algorithm>
@@ -128,8 +129,8 @@ struct ServerProcess {
         }
         pid = fork();
         if (pid == 0) {
-            // A session of its own, as `zephra-cli serve` started from a terminal has.
-            setsid();
+            // In the background, as `zephra-cli serve` runs its server.
+            live::becomeBackgroundProgram();
             close(portPipe[0]);
             close(stopPipe[1]);
             live::LiveServerOptions options;

@@ -2,6 +2,7 @@
 
 #include "lib/core/errors.h"
 #include "lib/core/translation.h"
+#include "lib/live/background_program.h"
 #include "lib/live/connection_pool.h"
 #include "lib/live/live_assets.h"
 #include "lib/live/live_json.h"
@@ -89,6 +90,7 @@ bool acceptsGzip(const httplib::Request& request) {
 void sendKept(const httplib::Request& request, httplib::Response& response,
               std::shared_ptr<const void> keeper, const std::string& plain,
               const std::string& gzipped, const char* type) {
+    servePagesLast();
     const bool compressed = !gzipped.empty() && acceptsGzip(request);
     // The kept text is final: cpp-httplib would otherwise compress it once more for each
     // request, which costs a crowd of phones far more CPU than serving it.
@@ -295,6 +297,7 @@ void LiveServer::route() {
                                 snapshot->pageGzip(tv), htmlType);
                        return;
                    }
+                   servePagesLast();
                    response.set_header("Cache-Control", "no-cache");
                    search.resize(std::min(search.size(), maxSearchLength));
                    RacePageContent content{

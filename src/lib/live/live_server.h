@@ -34,7 +34,7 @@ struct LiveServerOptions {
     size_t maxConnections = 1000;
     // How often the database is asked whether anything was committed: a look costs a
     // few microseconds, and half of it is the average wait of an event.
-    std::chrono::milliseconds pollInterval{250};
+    std::chrono::milliseconds pollInterval{100};
     std::chrono::milliseconds keepAliveComment{15000};
 };
 

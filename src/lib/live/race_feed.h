@@ -1,7 +1,7 @@
 #pragma once
 
 // The live results' view of the database: one read-only connection, watched by one
-// thread. Every quarter second (by default) the thread asks SQLite whether anything was
+// thread. Ten times a second (by default) the thread asks SQLite whether anything was
 // committed since it last looked; only then it reads the race list and the races that
 // visitors watch again, and a race whose result changed gets a new snapshot and wakes
 // the event streams waiting on it. Pages and JSON are served from the snapshots, so a
@@ -70,7 +70,7 @@ class RaceFeed {
 public:
     // Opens the database read-only; throws DatabaseError when it cannot.
     explicit RaceFeed(const std::filesystem::path& database,
-                      std::chrono::milliseconds pollInterval = std::chrono::milliseconds(250));
+                      std::chrono::milliseconds pollInterval = std::chrono::milliseconds(100));
     ~RaceFeed();
     RaceFeed(const RaceFeed&) = delete;
     RaceFeed& operator=(const RaceFeed&) = delete;
