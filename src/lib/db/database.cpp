@@ -164,10 +164,10 @@ Database::~Database() = default;
 
 std::uintmax_t databaseBytes(const std::filesystem::path& path) {
     try {
-        SQLite::Database db(path.string(), SQLite::OPEN_READONLY);
-        return static_cast<std::uintmax_t>(db.execAndGet("PRAGMA page_count").getInt64()) *
-               static_cast<std::uintmax_t>(db.execAndGet("PRAGMA page_size").getInt64());
-    } catch (const SQLite::Exception&) {
+        Database db(path, Database::ReadOnly{});
+        return static_cast<std::uintmax_t>(db.queryInt("PRAGMA page_count").value_or(0)) *
+               static_cast<std::uintmax_t>(db.queryInt("PRAGMA page_size").value_or(0));
+    } catch (const std::exception&) {
         std::error_code ec;
         const auto size = std::filesystem::file_size(path, ec);
         return ec ? 0 : size;

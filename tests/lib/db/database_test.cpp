@@ -339,6 +339,8 @@ TEST(Concurrency, TheLogIsFoldedBackWhenTheLastConnectionCloses) {
     EXPECT_EQ(reader->queryInt("SELECT count(*) FROM Racepoints"), 1);
     writer.reset();
     reader.reset();
+    // Its size, read from its pages by a reader of its own, leaves nothing beside it.
+    EXPECT_EQ(databaseBytes(file), std::filesystem::file_size(file));
     for (const char* beside : {"zephra.mdb-wal", "zephra.mdb-shm"}) {
         EXPECT_FALSE(std::filesystem::exists(folder / beside)) << beside;
     }
