@@ -53,6 +53,24 @@ const std::string& RaceSnapshot::pageGzip(bool tv) const {
     return pageGzip_[tv ? 1 : 0].get([this, tv] { return gzipText(page(tv)); });
 }
 
+void RaceSnapshot::makeFormsAskedOf(const RaceSnapshot& previous) const {
+    for (const bool tv : {false, true}) {
+        if (previous.pageGzip_[tv ? 1 : 0].made()) {
+            pageGzip(tv);
+        } else if (previous.page_[tv ? 1 : 0].made()) {
+            page(tv);
+        }
+    }
+    if (previous.resultsJsonGzip_.made()) {
+        resultsJsonGzip();
+    } else if (previous.resultsJson_.made()) {
+        resultsJson();
+    }
+    if (previous.fullEvent_.made()) {
+        fullEvent();
+    }
+}
+
 RaceFeed::RaceFeed(const std::filesystem::path& database, std::chrono::milliseconds pollInterval)
     : db_(std::make_unique<Database>(database, Database::ReadOnly{})), pollInterval_(pollInterval),
       // Versions start from the clock, so a page kept open across a restart of the
@@ -240,6 +258,8 @@ void RaceFeed::refresh() {
     }
     auto races = loadRaces();
     std::vector<std::pair<Key, std::shared_ptr<const RaceSnapshot>>> fresh;
+    std::vector<std::pair<std::shared_ptr<const RaceSnapshot>, std::shared_ptr<const RaceSnapshot>>>
+        followed; // each fresh snapshot with the one it follows
     std::vector<Key> gone;
     for (const auto& [key, previous] : wanted) {
         std::lock_guard db(dbMutex_);
@@ -252,6 +272,7 @@ void RaceFeed::refresh() {
             continue;
         }
         if (auto snapshot = load(key.first, key.second, previous.get())) {
+            followed.emplace_back(snapshot, previous);
             fresh.emplace_back(key, std::move(snapshot));
         }
     }
@@ -270,6 +291,13 @@ void RaceFeed::refresh() {
         }
     }
     changed_.notify_all();
+    // The events are on their way; the pages follow, made here rather than by the
+    // first visitor to reload, who would otherwise wait for it with everyone behind.
+    for (const auto& [snapshot, previous] : followed) {
+        if (previous) {
+            snapshot->makeFormsAskedOf(*previous);
+        }
+    }
 }
 
 } // namespace zephra::live

@@ -11,6 +11,7 @@
 #include "lib/db/database_fwd.h"
 #include "lib/live/live_results.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -29,13 +30,18 @@ namespace zephra::live {
 class LazyText {
 public:
     template <class Make> const std::string& get(Make&& make) const {
-        std::call_once(once_, [&] { text_ = make(); });
+        std::call_once(once_, [&] {
+            text_ = make();
+            made_ = true;
+        });
         return text_;
     }
+    bool made() const { return made_; }
 
 private:
     mutable std::once_flag once_;
     mutable std::string text_;
+    mutable std::atomic<bool> made_{false};
 };
 
 // One race's result for one list. What is served from it is rendered on first use and
@@ -53,6 +59,10 @@ struct RaceSnapshot {
     const std::string& resultsJsonGzip() const;
     const std::string& page(bool tv) const; // the race page; tv: in large type
     const std::string& pageGzip(bool tv) const;
+
+    // Makes now the forms that visitors asked of `previous`, so that the first of them
+    // to ask again does not wait while its form is made.
+    void makeFormsAskedOf(const RaceSnapshot& previous) const;
 
 private:
     LazyText fullEvent_, resultsJson_, resultsJsonGzip_, page_[2], pageGzip_[2];
