@@ -98,7 +98,7 @@
 <context>
     <name>Command line</name>
     <message>
-        <source>Store a race&apos;s release and bird count, then compute every clocking of it</source>
+        <source>Store a race's release and bird count, then compute every clocking of it</source>
         <translation>Auflass und Taubenzahl eines Preisflugs speichern, dann alle seine Konstatierungen berechnen</translation>
     </message>
     <message>
@@ -126,11 +126,11 @@
         <translation>Alle Konstatierungen eines Preisflugs aus den gespeicherten Auflassdaten neu berechnen</translation>
     </message>
     <message>
-        <source>List a race&apos;s clockings fastest first, as on screen</source>
+        <source>List a race's clockings fastest first, as on screen</source>
         <translation>Die Konstatierungen eines Preisflugs auflisten, die schnellste zuerst, wie am Bildschirm</translation>
     </message>
     <message>
-        <source>Only this fancier&apos;s clockings (the category does not narrow them)</source>
+        <source>Only this fancier's clockings (the category does not narrow them)</source>
         <translation>Nur die Konstatierungen dieses Züchters (die Kategorie schränkt sie nicht ein)</translation>
     </message>
     <message>
@@ -254,7 +254,7 @@
         <translation>Warnung: %1</translation>
     </message>
     <message>
-        <source>Print a race&apos;s result, fastest first, as a PDF or as text lines</source>
+        <source>Print a race's result, fastest first, as a PDF or as text lines</source>
         <translation>Die Preisliste eines Preisflugs ausgeben, die schnellste Taube zuerst, als PDF oder als Textzeilen</translation>
     </message>
     <message>
@@ -262,7 +262,7 @@
         <translation>ID des Preisflugs</translation>
     </message>
     <message>
-        <source>Only this fancier&apos;s birds (without it: the whole race)</source>
+        <source>Only this fancier's birds (without it: the whole race)</source>
         <translation>Nur die Tauben dieses Züchters (ohne: der ganze Preisflug)</translation>
     </message>
     <message>
@@ -294,8 +294,8 @@
         <translation>Konstatierungen eines Preisflugs</translation>
     </message>
     <message>
-        <source>Add a clocking and recompute the race, as &quot;Add Pigeon&quot; does; prints its id</source>
-        <translation>Eine Konstatierung hinzufügen und den Preisflug neu berechnen, wie &quot;Add Pigeon&quot;; gibt ihre ID aus</translation>
+        <source>Add a clocking and recompute the race, as "Add Pigeon" does; prints its id</source>
+        <translation>Eine Konstatierung hinzufügen und den Preisflug neu berechnen, wie "Add Pigeon"; gibt ihre ID aus</translation>
     </message>
     <message>
         <source>Id of the fancier</source>
@@ -526,7 +526,7 @@
         <translation>Schlagentfernungen in Metern</translation>
     </message>
     <message>
-        <source>Stored distances; with --fancier every racepoint with that fancier&apos;s distance</source>
+        <source>Stored distances; with --fancier every racepoint with that fancier's distance</source>
         <translation>Gespeicherte Entfernungen; mit --fancier jeder Auflassort mit der Entfernung dieses Züchters</translation>
     </message>
     <message>
@@ -646,8 +646,8 @@
         <translation>Zusätzlich die letzte Momentaufnahme jedes der letzten N Tage, an denen es welche gab (Standard 7)</translation>
     </message>
     <message>
-        <source>How many megabytes the snapshots may take together, the newest always kept; &apos;auto&apos; for twice the database&apos;s size (the default)</source>
-        <translation>Wie viele Megabyte die Momentaufnahmen zusammen belegen dürfen, die neueste bleibt immer erhalten; &apos;auto&apos; für die doppelte Größe der Datenbank (Standard)</translation>
+        <source>How many megabytes the snapshots may take together, the newest always kept; 'auto' for twice the database's size (the default)</source>
+        <translation>Wie viele Megabyte die Momentaufnahmen zusammen belegen dürfen, die neueste bleibt immer erhalten; 'auto' für die doppelte Größe der Datenbank (Standard)</translation>
     </message>
     <message>
         <source>old, yearling, young or female</source>
@@ -694,7 +694,7 @@
         <translation>Die Uhrdatei</translation>
     </message>
     <message>
-        <source>The race&apos;s ID</source>
+        <source>The race's ID</source>
         <translation>Die ID des Preisflugs</translation>
     </message>
     <message>
@@ -702,11 +702,11 @@
         <translation>Die Tauben dieses Uhrflugs hinzufügen (1 für die erste Zeile der Liste)</translation>
     </message>
     <message>
-        <source>clocking: enter and clock the pigeons; basketting: enter them and count the race&apos;s birds</source>
+        <source>clocking: enter and clock the pigeons; basketting: enter them and count the race's birds</source>
         <translation>clocking: die Tauben einsetzen und konstatieren; basketting: sie einsetzen und die Tauben des Preisflugs zählen</translation>
     </message>
     <message>
-        <source>The owner&apos;s loft distance in metres, stored when none is known</source>
+        <source>The owner's loft distance in metres, stored when none is known</source>
         <translation>Die Schlagentfernung des Besitzers in Metern, gespeichert, wenn keine bekannt ist</translation>
     </message>
     <message>
@@ -718,8 +718,8 @@
         <translation>Die Datenbank auf eine Momentaufnahme zurücksetzen; der aktuelle Stand wird vorher als Momentaufnahme gesichert</translation>
     </message>
     <message>
-        <source>The snapshot&apos;s name as listed by &apos;snapshots&apos;</source>
-        <translation>Der Name der Momentaufnahme, wie &apos;snapshots&apos; ihn auflistet</translation>
+        <source>The snapshot's name as listed by 'snapshots'</source>
+        <translation>Der Name der Momentaufnahme, wie 'snapshots' ihn auflistet</translation>
     </message>
     <message>
         <source>No Race selected</source>
@@ -742,8 +742,8 @@
         <translation>Es gibt keinen Preisflug mit der ID %1.</translation>
     </message>
     <message>
-        <source>No distance is stored for this fancier from the race&apos;s racepoint: store it with &apos;distance set&apos; first.</source>
-        <translation>Für diesen Züchter ist keine Entfernung vom Auflassort des Preisflugs gespeichert: speichern Sie sie zuerst mit &apos;distance set&apos;.</translation>
+        <source>No distance is stored for this fancier from the race's racepoint: store it with 'distance set' first.</source>
+        <translation>Für diesen Züchter ist keine Entfernung vom Auflassort des Preisflugs gespeichert: speichern Sie sie zuerst mit 'distance set'.</translation>
     </message>
     <message>
         <source>The clocking is not complete: dates are DDMMYY, times HHMMSS, and a ring is needed.</source>
@@ -902,11 +902,11 @@
         <translation>Punkte</translation>
     </message>
     <message>
-        <source>Count only each pigeon&apos;s N best results</source>
+        <source>Count only each pigeon's N best results</source>
         <translation>Nur die N besten Ergebnisse jeder Taube zählen</translation>
     </message>
     <message>
-        <source>Count only each fancier&apos;s N best birds</source>
+        <source>Count only each fancier's N best birds</source>
         <translation>Nur die N besten Tauben jedes Züchters zählen</translation>
     </message>
     <message>
@@ -918,7 +918,7 @@
         <translation>Punkte für %1 Konstatierungen des Preisflugs %2 berechnet.</translation>
     </message>
     <message>
-        <source>Register a race&apos;s scoring pigeons and their results in the season</source>
+        <source>Register a race's scoring pigeons and their results in the season</source>
         <translation>Die Preistauben eines Preisflugs und ihre Ergebnisse in der Saison erfassen</translation>
     </message>
     <message>
@@ -926,7 +926,7 @@
         <translation>Preisflug %1 ausgewertet: %2 Ergebnisse.</translation>
     </message>
     <message>
-        <source>Move a race&apos;s clockings and entered pigeons into the archive</source>
+        <source>Move a race's clockings and entered pigeons into the archive</source>
         <translation>Die Konstatierungen und eingesetzten Tauben eines Preisflugs ins Archiv verschieben</translation>
     </message>
     <message>
@@ -934,7 +934,7 @@
         <translation>Preisflug %1 archiviert: %2 Konstatierungen, %3 eingesetzte Tauben.</translation>
     </message>
     <message>
-        <source>Move a race&apos;s archived clockings back</source>
+        <source>Move a race's archived clockings back</source>
         <translation>Die archivierten Konstatierungen eines Preisflugs zurückholen</translation>
     </message>
     <message>
@@ -946,7 +946,7 @@
         <translation>Preisflug %1 wiederhergestellt: %2 Konstatierungen.</translation>
     </message>
     <message>
-        <source>Remove a race&apos;s results and mark it unprocessed</source>
+        <source>Remove a race's results and mark it unprocessed</source>
         <translation>Die Ergebnisse eines Preisflugs entfernen und ihn als nicht ausgewertet markieren</translation>
     </message>
     <message>
@@ -982,7 +982,7 @@
         <translation>Alle Ergebnisse gelöscht.</translation>
     </message>
     <message>
-        <source>Delete the season&apos;s pigeon register and every result</source>
+        <source>Delete the season's pigeon register and every result</source>
         <translation>Das Taubenverzeichnis der Saison und alle Ergebnisse löschen</translation>
     </message>
     <message>
@@ -1010,11 +1010,11 @@
         <translation>Die As-Tauben-Wertung einer Kategorie ausgeben</translation>
     </message>
     <message>
-        <source>Print the fanciers&apos; championship of a category</source>
+        <source>Print the fanciers' championship of a category</source>
         <translation>Die Züchtermeisterschaft einer Kategorie ausgeben</translation>
     </message>
     <message>
-        <source>Set the overnight neutralisation of one club&apos;s clockings in a race</source>
+        <source>Set the overnight neutralisation of one club's clockings in a race</source>
         <translation>Die Nachtneutralisation der Konstatierungen eines Vereins in einem Preisflug setzen</translation>
     </message>
     <message>
@@ -1022,7 +1022,7 @@
         <translation>Nachtneutralisation für %1 Konstatierungen des Vereins %2 im Preisflug %3 gesetzt.</translation>
     </message>
     <message>
-        <source>Count a race&apos;s entered pigeons into its participant numbers</source>
+        <source>Count a race's entered pigeons into its participant numbers</source>
         <translation>Die eingesetzten Tauben eines Preisflugs in seine Teilnehmerzahlen übernehmen</translation>
     </message>
     <message>
@@ -1058,15 +1058,15 @@
         <translation>Tauben des Uhrflugs %1: %2; eingesetzte Tauben hinzugefügt: %3; Konstatierungen hinzugefügt: %4</translation>
     </message>
     <message>
-        <source>Warning: no distance is known from the race&apos;s racepoint to the loft of %1 (licence %2): the clockings get distance 0 and velocity 0. Store one with --distance or &quot;distance set&quot;.</source>
-        <translation>Warnung: Vom Auflassort des Preisflugs zum Schlag von %1 (Mitgliedsnummer %2) ist keine Entfernung bekannt: die Konstatierungen erhalten Entfernung 0 und Geschwindigkeit 0. Speichern Sie eine mit --distance oder &quot;distance set&quot;.</translation>
+        <source>Warning: no distance is known from the race's racepoint to the loft of %1 (licence %2): the clockings get distance 0 and velocity 0. Store one with --distance or "distance set".</source>
+        <translation>Warnung: Vom Auflassort des Preisflugs zum Schlag von %1 (Mitgliedsnummer %2) ist keine Entfernung bekannt: die Konstatierungen erhalten Entfernung 0 und Geschwindigkeit 0. Speichern Sie eine mit --distance oder "distance set".</translation>
     </message>
     <message>
-        <source>Do you want to put the database back to the snapshot &quot;%1&quot;? Confirm with --yes.</source>
+        <source>Do you want to put the database back to the snapshot "%1"? Confirm with --yes.</source>
         <translation>Möchten Sie die Datenbank auf die Momentaufnahme „%1“ zurücksetzen? Bestätigen Sie mit --yes.</translation>
     </message>
     <message>
-        <source>Database restored to the snapshot &quot;%1&quot;; the state before is kept as &quot;%2&quot;.</source>
+        <source>Database restored to the snapshot "%1"; the state before is kept as "%2".</source>
         <translation>Datenbank auf die Momentaufnahme „%1“ zurückgesetzt; der vorherige Stand ist als „%2“ gesichert.</translation>
     </message>
     <message>
@@ -1260,8 +1260,8 @@
         <translation>Die Datei %1 ist eine Jet-Datenbank; dieses Programm speichert seine Daten in SQLite und kann sie nicht öffnen. Wandeln Sie sie zuerst um mit: zephra-cli convert-jet %1 --out NEWFILE</translation>
     </message>
     <message>
-        <source>The database %1 cannot be used: it has no table &apos;%2&apos;.</source>
-        <translation>Die Datenbank %1 kann nicht verwendet werden: ihr fehlt die Tabelle &apos;%2&apos;.</translation>
+        <source>The database %1 cannot be used: it has no table '%2'.</source>
+        <translation>Die Datenbank %1 kann nicht verwendet werden: ihr fehlt die Tabelle '%2'.</translation>
     </message>
     <message>
         <source>The database %1 cannot be opened: %2</source>
@@ -1312,8 +1312,8 @@
         <translation>Die Datenbank %1 meldete einen Fehler: %2</translation>
     </message>
     <message>
-        <source>The table &apos;%1&apos; does not exist.</source>
-        <translation>Die Tabelle &apos;%1&apos; existiert nicht.</translation>
+        <source>The table '%1' does not exist.</source>
+        <translation>Die Tabelle '%1' existiert nicht.</translation>
     </message>
 </context>
 <context>
@@ -1389,15 +1389,15 @@ Dort eine neue, leere Datenbank anlegen?</translation>
         <translation>Ring</translation>
     </message>
     <message>
-        <source>%1 text cannot be written as typed: a race data file holds only the characters of Western European languages, and each other character becomes &quot;?&quot;.
+        <source>%1 text cannot be written as typed: a race data file holds only the characters of Western European languages, and each other character becomes "?".
 </source>
-        <translation>%1 Text kann nicht wie eingegeben geschrieben werden: eine Flugdatei enthält nur die Zeichen westeuropäischer Sprachen, jedes andere Zeichen wird zu &quot;?&quot;.
+        <translation>%1 Text kann nicht wie eingegeben geschrieben werden: eine Flugdatei enthält nur die Zeichen westeuropäischer Sprachen, jedes andere Zeichen wird zu "?".
 </translation>
     </message>
     <message>
-        <source>%1 texts cannot be written as typed: a race data file holds only the characters of Western European languages, and each other character becomes &quot;?&quot;.
+        <source>%1 texts cannot be written as typed: a race data file holds only the characters of Western European languages, and each other character becomes "?".
 </source>
-        <translation>%1 Texte können nicht wie eingegeben geschrieben werden: eine Flugdatei enthält nur die Zeichen westeuropäischer Sprachen, jedes andere Zeichen wird zu &quot;?&quot;.
+        <translation>%1 Texte können nicht wie eingegeben geschrieben werden: eine Flugdatei enthält nur die Zeichen westeuropäischer Sprachen, jedes andere Zeichen wird zu "?".
 </translation>
     </message>
     <message>
@@ -1463,7 +1463,7 @@ Dort eine neue, leere Datenbank anlegen?</translation>
         <translation>Keine Tauben in der Preisliste!</translation>
     </message>
     <message>
-        <source>The number of participants isn&apos;t entered !</source>
+        <source>The number of participants isn't entered !</source>
         <translation>Die Teilnehmerzahl ist nicht eingegeben!</translation>
     </message>
 </context>
@@ -1666,11 +1666,11 @@ Möchten Sie sie ersetzen?</translation>
         <translation>%1: der Längengrad %2 ist keine Koordinate; er wurde leer gelassen.</translation>
     </message>
     <message>
-        <source>%1: the field %2 is not one of this program&apos;s; it is kept with its values.</source>
+        <source>%1: the field %2 is not one of this program's; it is kept with its values.</source>
         <translation>%1: das Feld %2 gehört nicht zu diesem Programm; es bleibt mit seinen Werten erhalten.</translation>
     </message>
     <message>
-        <source>%1: the fields %2 are not this program&apos;s; they are kept with their values.</source>
+        <source>%1: the fields %2 are not this program's; they are kept with their values.</source>
         <translation>%1: die Felder %2 gehören nicht zu diesem Programm; sie bleiben mit ihren Werten erhalten.</translation>
     </message>
     <message>
@@ -1682,7 +1682,7 @@ Möchten Sie sie ersetzen?</translation>
         <translation>%1: der Datei fehlen die Felder %2; sie wurden leer hinzugefügt.</translation>
     </message>
     <message>
-        <source>The table %1 is not one of this program&apos;s; it is kept as it is.</source>
+        <source>The table %1 is not one of this program's; it is kept as it is.</source>
         <translation>Die Tabelle %1 gehört nicht zu diesem Programm; sie bleibt unverändert erhalten.</translation>
     </message>
     <message>
@@ -1887,7 +1887,7 @@ Convert %2 all the same?</source>
         <translation>Live-Ergebnisse</translation>
     </message>
     <message>
-        <source>The season&apos;s races, the latest first.</source>
+        <source>The season's races, the latest first.</source>
         <translation>Die Preisflüge der Saison, der neueste zuerst.</translation>
     </message>
     <message>
@@ -1987,12 +1987,12 @@ Convert %2 all the same?</source>
         <translation>Weibchen</translation>
     </message>
     <message>
-        <source>Cannot serve on %1:%2: the address is in use or not one of this machine&apos;s.</source>
+        <source>Cannot serve on %1:%2: the address is in use or not one of this machine's.</source>
         <translation>Bereitstellung auf %1:%2 nicht möglich: die Adresse ist belegt oder gehört nicht zu diesem Rechner.</translation>
     </message>
     <message>
         <source>en</source>
-        <extracomment>The two-letter code of this translation&apos;s language (nl, fr, de), as a web page names it.</extracomment>
+        <extracomment>The two-letter code of this translation's language (nl, fr, de), as a web page names it.</extracomment>
         <translation>de</translation>
     </message>
 </context>
@@ -2015,8 +2015,8 @@ Convert %2 all the same?</source>
         <translation>Auflasszeit</translation>
     </message>
     <message>
-        <source>Invalid Over Night entered (6 digits required or &apos;000000&apos;) !</source>
-        <translation>Ungültige Nachtneutralisation eingegeben (6 Ziffern oder &apos;000000&apos; erforderlich)!</translation>
+        <source>Invalid Over Night entered (6 digits required or '000000') !</source>
+        <translation>Ungültige Nachtneutralisation eingegeben (6 Ziffern oder '000000' erforderlich)!</translation>
     </message>
     <message>
         <source> (Old Birds)</source>
@@ -2181,8 +2181,8 @@ Unverändert: %4
         <translation>Koordinaten</translation>
     </message>
     <message>
-        <source>The latitude [%1] is not a coordinate: write decimal degrees (50.856512) or degrees, minutes and seconds with N or S (50°51&apos;23.4&quot;N) !</source>
-        <translation>Der Breitengrad [%1] ist keine Koordinate: schreiben Sie Dezimalgrad (50.856512) oder Grad, Minuten und Sekunden mit N oder S (50°51&apos;23.4&quot;N)!</translation>
+        <source>The latitude [%1] is not a coordinate: write decimal degrees (50.856512) or degrees, minutes and seconds with N or S (50°51'23.4"N) !</source>
+        <translation>Der Breitengrad [%1] ist keine Koordinate: schreiben Sie Dezimalgrad (50.856512) oder Grad, Minuten und Sekunden mit N oder S (50°51'23.4"N)!</translation>
     </message>
     <message>
         <source>The latitude [%1] has both a sign and a hemisphere letter: give one of them !</source>
@@ -2197,8 +2197,8 @@ Unverändert: %4
         <translation>Der Breitengrad [%1] liegt außerhalb von -90 bis 90 Grad!</translation>
     </message>
     <message>
-        <source>The longitude [%1] is not a coordinate: write decimal degrees (4.352000) or degrees, minutes and seconds with E or W (4°21&apos;7.2&quot;E) !</source>
-        <translation>Der Längengrad [%1] ist keine Koordinate: schreiben Sie Dezimalgrad (4.352000) oder Grad, Minuten und Sekunden mit E (Ost) oder W (4°21&apos;7.2&quot;E)!</translation>
+        <source>The longitude [%1] is not a coordinate: write decimal degrees (4.352000) or degrees, minutes and seconds with E or W (4°21'7.2"E) !</source>
+        <translation>Der Längengrad [%1] ist keine Koordinate: schreiben Sie Dezimalgrad (4.352000) oder Grad, Minuten und Sekunden mit E (Ost) oder W (4°21'7.2"E)!</translation>
     </message>
     <message>
         <source>The longitude [%1] has both a sign and a hemisphere letter: give one of them !</source>
@@ -2382,11 +2382,11 @@ Es werden keine Schlagentfernungen mit entfernt.</translation>
         <translation>%1, Ring %2</translation>
     </message>
     <message>
-        <source>%1 clocking has no distance: its fancier has no distance from the race&apos;s racepoint (%2). Its distance and velocity are 0 until the distance is entered and the race recalculated.</source>
+        <source>%1 clocking has no distance: its fancier has no distance from the race's racepoint (%2). Its distance and velocity are 0 until the distance is entered and the race recalculated.</source>
         <translation>%1 Konstatierung hat keine Entfernung: für ihren Züchter ist keine Entfernung vom Auflassort des Preisflugs gespeichert (%2). Entfernung und Geschwindigkeit bleiben 0, bis die Entfernung eingegeben und der Preisflug neu berechnet ist.</translation>
     </message>
     <message>
-        <source>%1 clockings have no distance: their fanciers have no distance from the race&apos;s racepoint (%2). Their distance and velocity are 0 until the distance is entered and the race recalculated.</source>
+        <source>%1 clockings have no distance: their fanciers have no distance from the race's racepoint (%2). Their distance and velocity are 0 until the distance is entered and the race recalculated.</source>
         <translation>%1 Konstatierungen haben keine Entfernung: für ihre Züchter ist keine Entfernung vom Auflassort des Preisflugs gespeichert (%2). Entfernung und Geschwindigkeit bleiben 0, bis die Entfernung eingegeben und der Preisflug neu berechnet ist.</translation>
     </message>
     <message>
@@ -2458,7 +2458,7 @@ Es werden keine Schlagentfernungen mit entfernt.</translation>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <source>No points can be calculated: the prize percentage (the first two characters of &quot;Validation&quot; in the settings, now &quot;%1&quot;) must be a number above 0.</source>
+        <source>No points can be calculated: the prize percentage (the first two characters of "Validation" in the settings, now "%1") must be a number above 0.</source>
         <translation>Es können keine Punkte berechnet werden: das Preisverhältnis (die ersten zwei Zeichen von „Validierung“ in den Einstellungen, jetzt „%1“) muss eine Zahl über 0 sein.</translation>
     </message>
     <message>
@@ -2512,24 +2512,24 @@ Es werden keine Schlagentfernungen mit entfernt.</translation>
         <translation>Kein Preisflug ausgewählt</translation>
     </message>
     <message>
-        <source>No valid set date in this clock race: &quot;%1&quot;</source>
-        <translation>Kein gültiges Stelldatum in diesem Uhrflug: &quot;%1&quot;</translation>
+        <source>No valid set date in this clock race: "%1"</source>
+        <translation>Kein gültiges Stelldatum in diesem Uhrflug: "%1"</translation>
     </message>
     <message>
-        <source>No valid set time in this clock race: &quot;%1&quot;</source>
-        <translation>Keine gültige Stellzeit in diesem Uhrflug: &quot;%1&quot;</translation>
+        <source>No valid set time in this clock race: "%1"</source>
+        <translation>Keine gültige Stellzeit in diesem Uhrflug: "%1"</translation>
     </message>
     <message>
-        <source>No valid READOUT date in this clock race: &quot;%1&quot;</source>
-        <translation>Kein gültiges Datum der Uhrauswertung in diesem Uhrflug: &quot;%1&quot;</translation>
+        <source>No valid READOUT date in this clock race: "%1"</source>
+        <translation>Kein gültiges Datum der Uhrauswertung in diesem Uhrflug: "%1"</translation>
     </message>
     <message>
-        <source>No valid READOUT time in this clock race: &quot;%1&quot;</source>
-        <translation>Keine gültige Zeit der Uhrauswertung in diesem Uhrflug: &quot;%1&quot;</translation>
+        <source>No valid READOUT time in this clock race: "%1"</source>
+        <translation>Keine gültige Zeit der Uhrauswertung in diesem Uhrflug: "%1"</translation>
     </message>
     <message>
-        <source>No valid clock time at the READOUT in this clock race: &quot;%1&quot;</source>
-        <translation>Keine gültige Uhrzeit bei der Uhrauswertung in diesem Uhrflug: &quot;%1&quot;</translation>
+        <source>No valid clock time at the READOUT in this clock race: "%1"</source>
+        <translation>Keine gültige Uhrzeit bei der Uhrauswertung in diesem Uhrflug: "%1"</translation>
     </message>
     <message>
         <source>No READOUT for this clock !</source>
@@ -2584,7 +2584,7 @@ Es werden keine Schlagentfernungen mit entfernt.</translation>
     </message>
     <message>
         <source>Pl. Fancier              Fan.ID   Club Prov Ring            Distance Brd Coef.Day A. F. T.    Speed</source>
-        <extracomment>The captions over the page&apos;s fixed-width columns: each keeps its column&apos;s width.</extracomment>
+        <extracomment>The captions over the page's fixed-width columns: each keeps its column's width.</extracomment>
         <translation>Pl. Züchter              Mitgl.Nr Ver. Prov Ring              Entf. Ein. Koef.Tag Flugzeit  Geschw.</translation>
     </message>
     <message>
@@ -2692,7 +2692,7 @@ Es werden keine Schlagentfernungen mit entfernt.</translation>
         <translation>Kein Preisflug ausgewählt</translation>
     </message>
     <message>
-        <source>The number of participants isn&apos;t entered !</source>
+        <source>The number of participants isn't entered !</source>
         <translation>Die Teilnehmerzahl ist nicht eingegeben!</translation>
     </message>
     <message>
@@ -2777,14 +2777,14 @@ Es werden keine Schlagentfernungen mit entfernt.</translation>
         <translation>Die Momentaufnahme von %1 (%2, %3) wurde verworfen, um die Momentaufnahmen innerhalb ihres Budgets von %4 zu halten.</translation>
     </message>
     <message>
-        <source>The snapshot &quot;%1&quot; is damaged and cannot be restored; the database was left as it is.
+        <source>The snapshot "%1" is damaged and cannot be restored; the database was left as it is.
 %2</source>
         <translation>Die Momentaufnahme „%1“ ist beschädigt und kann nicht wiederhergestellt werden; die Datenbank bleibt unverändert.
 %2</translation>
     </message>
     <message>
-        <source>The snapshot &quot;%1&quot; cannot be restored: it has no table &apos;%2&apos;.</source>
-        <translation>Die Momentaufnahme „%1“ kann nicht wiederhergestellt werden: ihr fehlt die Tabelle &apos;%2&apos;.</translation>
+        <source>The snapshot "%1" cannot be restored: it has no table '%2'.</source>
+        <translation>Die Momentaufnahme „%1“ kann nicht wiederhergestellt werden: ihr fehlt die Tabelle '%2'.</translation>
     </message>
     <message>
         <source>The number of snapshots kept must be 1 to %1 !</source>
@@ -2807,40 +2807,48 @@ Es werden keine Schlagentfernungen mit entfernt.</translation>
         <translation>%1 Momentaufnahmen, %2 des Budgets von %3</translation>
     </message>
     <message>
-        <source>%1 snapshot, %2 of the %3 budget (twice the database&apos;s size)</source>
+        <source>%1 snapshot, %2 of the %3 budget (twice the database's size)</source>
         <translation>%1 Momentaufnahme, %2 des Budgets von %3 (doppelte Datenbankgröße)</translation>
     </message>
     <message>
-        <source>%1 snapshots, %2 of the %3 budget (twice the database&apos;s size)</source>
+        <source>%1 snapshots, %2 of the %3 budget (twice the database's size)</source>
         <translation>%1 Momentaufnahmen, %2 des Budgets von %3 (doppelte Datenbankgröße)</translation>
     </message>
     <message>
-        <source>The snapshot &quot;%1&quot; was taken of the database %2, not of %3: it is not restored.</source>
+        <source>The snapshot "%1" was taken of the database %2, not of %3: it is not restored.</source>
         <translation>Die Momentaufnahme „%1“ stammt von der Datenbank %2, nicht von %3: sie wird nicht wiederhergestellt.</translation>
     </message>
     <message>
-        <source>The snapshot &quot;%1&quot; cannot be told to be of this database (%2): it is not restored.</source>
+        <source>The snapshot "%1" cannot be told to be of this database (%2): it is not restored.</source>
         <translation>Es lässt sich nicht feststellen, ob die Momentaufnahme „%1“ von dieser Datenbank (%2) stammt: sie wird nicht wiederhergestellt.</translation>
     </message>
     <message>
-        <source>There is no snapshot named &quot;%1&quot;.</source>
+        <source>There is no snapshot named "%1".</source>
         <translation>Es gibt keine Momentaufnahme namens „%1“.</translation>
     </message>
     <message>
-        <source>The snapshot &quot;%1&quot; is damaged and cannot be restored: %2 The database was left as it is.</source>
+        <source>The snapshot "%1" is damaged and cannot be restored: %2 The database was left as it is.</source>
         <translation>Die Momentaufnahme „%1“ ist beschädigt und kann nicht wiederhergestellt werden: %2 Die Datenbank bleibt unverändert.</translation>
     </message>
     <message>
-        <source>The snapshot &quot;%1&quot; cannot be restored: it could not be unpacked to be checked. The database was left as it is.
+        <source>The snapshot "%1" cannot be restored: it could not be unpacked to be checked. The database was left as it is.
 %2</source>
         <translation>Die Momentaufnahme „%1“ kann nicht wiederhergestellt werden: sie ließ sich zur Prüfung nicht entpacken. Die Datenbank bleibt unverändert.
 %2</translation>
     </message>
     <message>
-        <source>The snapshot &quot;%1&quot; could not be restored; the database was kept as it was.
+        <source>The snapshot "%1" could not be restored; the database was kept as it was.
 %2</source>
         <translation>Die Momentaufnahme „%1“ konnte nicht wiederhergestellt werden; die Datenbank blieb unverändert.
 %2</translation>
+    </message>
+    <message>
+        <source>its block %1 is missing from the snapshots' folder.</source>
+        <translation>ihr Block %1 fehlt im Ordner der Momentaufnahmen.</translation>
+    </message>
+    <message>
+        <source>its block %1 does not hold what the snapshot lists.</source>
+        <translation>ihr Block %1 enthält nicht, was die Momentaufnahme aufführt.</translation>
     </message>
 </context>
 <context>
@@ -3500,7 +3508,7 @@ Die Datei trotzdem schreiben?</translation>
         <translation>Live-Ergebnisse im Netzwerk</translation>
     </message>
     <message>
-        <source>The club&apos;s network (every phone on it)</source>
+        <source>The club's network (every phone on it)</source>
         <translation>Das Vereinsnetzwerk (jedes Telefon darin)</translation>
     </message>
     <message>
@@ -4212,7 +4220,7 @@ Qt %3, SQLite %4</translation>
         <translation>auto</translation>
     </message>
     <message>
-        <source>How many megabytes the snapshots may take together, the newest always kept; empty for twice the database&apos;s size</source>
+        <source>How many megabytes the snapshots may take together, the newest always kept; empty for twice the database's size</source>
         <translation>Wie viele Megabyte die Momentaufnahmen zusammen belegen dürfen, die neueste bleibt immer erhalten; leer für die doppelte Größe der Datenbank</translation>
     </message>
     <message>
@@ -4456,7 +4464,7 @@ Qt %3, SQLite %4</translation>
         <translation>Live-Ergebnisse im Netzwerk…</translation>
     </message>
     <message>
-        <source>Publish the results on the club&apos;s network while the clocks come in</source>
+        <source>Publish the results on the club's network while the clocks come in</source>
         <translation>Die Ergebnisse im Vereinsnetzwerk veröffentlichen, während die Uhren eintreffen</translation>
     </message>
     <message>

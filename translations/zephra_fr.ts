@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>No Settings available !</source>
-        <translation>Aucun paramètre disponible&#xa0;!</translation>
+        <translation>Aucun paramètre disponible !</translation>
     </message>
     <message>
         <source>Females</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Init </source>
-        <translation>Mise à l&apos;heure </translation>
+        <translation>Mise à l'heure </translation>
     </message>
     <message>
         <source>Control </source>
@@ -98,8 +98,8 @@
 <context>
     <name>Command line</name>
     <message>
-        <source>Store a race&apos;s release and bird count, then compute every clocking of it</source>
-        <translation>Enregistrer le lâcher et le nombre de pigeons d&apos;un concours, puis calculer toutes ses constatations</translation>
+        <source>Store a race's release and bird count, then compute every clocking of it</source>
+        <translation>Enregistrer le lâcher et le nombre de pigeons d'un concours, puis calculer toutes ses constatations</translation>
     </message>
     <message>
         <source>Race ID</source>
@@ -123,19 +123,19 @@
     </message>
     <message>
         <source>Compute every clocking of a race again from its stored release data</source>
-        <translation>Recalculer toutes les constatations d&apos;un concours à partir des données de lâcher enregistrées</translation>
+        <translation>Recalculer toutes les constatations d'un concours à partir des données de lâcher enregistrées</translation>
     </message>
     <message>
-        <source>List a race&apos;s clockings fastest first, as on screen</source>
-        <translation>Lister les constatations d&apos;un concours, la plus rapide en premier, comme à l&apos;écran</translation>
+        <source>List a race's clockings fastest first, as on screen</source>
+        <translation>Lister les constatations d'un concours, la plus rapide en premier, comme à l'écran</translation>
     </message>
     <message>
-        <source>Only this fancier&apos;s clockings (the category does not narrow them)</source>
+        <source>Only this fancier's clockings (the category does not narrow them)</source>
         <translation>Uniquement les constatations de cet amateur (la catégorie ne les restreint pas)</translation>
     </message>
     <message>
         <source>Whole race: 3 young birds only, 2 rings ending in F, others every bird</source>
-        <translation>Tout le concours&#xa0;: 3 seulement les jeunes, 2 les bagues finissant par F, autres codes tous les pigeons</translation>
+        <translation>Tout le concours : 3 seulement les jeunes, 2 les bagues finissant par F, autres codes tous les pigeons</translation>
     </message>
     <message>
         <source>Label every row FE</source>
@@ -211,15 +211,15 @@
     </message>
     <message>
         <source>--lang needs a language: en, nl, fr or de.</source>
-        <translation>--lang demande une langue&#xa0;: en, nl, fr ou de.</translation>
+        <translation>--lang demande une langue : en, nl, fr ou de.</translation>
     </message>
     <message>
         <source>The language %1 is not available; choose en, nl, fr or de.</source>
-        <translation>La langue %1 n&apos;est pas disponible&#xa0;; choisissez en, nl, fr ou de.</translation>
+        <translation>La langue %1 n'est pas disponible ; choisissez en, nl, fr ou de.</translation>
     </message>
     <message>
         <source>Zephra race calculator: the race operations for scripts and batch use.</source>
-        <translation>Zephra, calcul des concours&#xa0;: les opérations sur les concours pour les scripts et le traitement par lots.</translation>
+        <translation>Zephra, calcul des concours : les opérations sur les concours pour les scripts et le traitement par lots.</translation>
     </message>
     <message>
         <source>Print this help message and exit</source>
@@ -231,11 +231,11 @@
     </message>
     <message>
         <source>Language of the messages and help: en, nl, fr or de (default: from LANGUAGE, LC_ALL, LC_MESSAGES and LANG)</source>
-        <translation>Langue des messages et de l&apos;aide&#xa0;: en, nl, fr ou de (par défaut&#xa0;: d&apos;après LANGUAGE, LC_ALL, LC_MESSAGES et LANG)</translation>
+        <translation>Langue des messages et de l'aide : en, nl, fr ou de (par défaut : d'après LANGUAGE, LC_ALL, LC_MESSAGES et LANG)</translation>
     </message>
     <message>
         <source>Database file (default: $ZEPHRA_DB, else zephra.mdb beside the program when its folder is writable, else in ~/.local/share/Zephra); a named file must exist, except for init</source>
-        <translation>Fichier de base de données (par défaut&#xa0;: $ZEPHRA_DB, sinon zephra.mdb à côté du programme si son dossier est accessible en écriture, sinon dans ~/.local/share/Zephra)&#xa0;; un fichier nommé doit exister, sauf pour init</translation>
+        <translation>Fichier de base de données (par défaut : $ZEPHRA_DB, sinon zephra.mdb à côté du programme si son dossier est accessible en écriture, sinon dans ~/.local/share/Zephra) ; un fichier nommé doit exister, sauf pour init</translation>
     </message>
     <message>
         <source>A command is required.</source>
@@ -243,35 +243,35 @@
     </message>
     <message>
         <source>Note: %1</source>
-        <translation>Remarque&#xa0;: %1</translation>
+        <translation>Remarque : %1</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation>Erreur&#xa0;: %1</translation>
+        <translation>Erreur : %1</translation>
     </message>
     <message>
         <source>Warning: %1</source>
-        <translation>Avertissement&#xa0;: %1</translation>
+        <translation>Avertissement : %1</translation>
     </message>
     <message>
-        <source>Print a race&apos;s result, fastest first, as a PDF or as text lines</source>
-        <translation>Imprimer le résultat d&apos;un concours, le plus rapide en premier, en PDF ou en lignes de texte</translation>
+        <source>Print a race's result, fastest first, as a PDF or as text lines</source>
+        <translation>Imprimer le résultat d'un concours, le plus rapide en premier, en PDF ou en lignes de texte</translation>
     </message>
     <message>
         <source>Id of the race</source>
         <translation>Identifiant du concours</translation>
     </message>
     <message>
-        <source>Only this fancier&apos;s birds (without it: the whole race)</source>
-        <translation>Uniquement les pigeons de cet amateur (sans cette option&#xa0;: tout le concours)</translation>
+        <source>Only this fancier's birds (without it: the whole race)</source>
+        <translation>Uniquement les pigeons de cet amateur (sans cette option : tout le concours)</translation>
     </message>
     <message>
         <source>Category code: 3 young, 2 females, 1 old, 5 all birds, 8 none</source>
-        <translation>Code de catégorie&#xa0;: 3 jeunes, 2 femelles, 1 vieux, 5 tous, 8 aucune</translation>
+        <translation>Code de catégorie : 3 jeunes, 2 femelles, 1 vieux, 5 tous, 8 aucune</translation>
     </message>
     <message>
         <source>Female list: titled (Females), every entered pigeon counted</source>
-        <translation>Liste des femelles&#xa0;: intitulée (Femelles), chaque pigeon enlogé compté</translation>
+        <translation>Liste des femelles : intitulée (Femelles), chaque pigeon enlogé compté</translation>
     </message>
     <message>
         <source>Only clubs starting with this text</source>
@@ -287,19 +287,19 @@
     </message>
     <message>
         <source>text: print the body lines, cells separated by a tab</source>
-        <translation>text&#xa0;: afficher les lignes du corps, cellules séparées par une tabulation</translation>
+        <translation>text : afficher les lignes du corps, cellules séparées par une tabulation</translation>
     </message>
     <message>
         <source>Clockings of a race</source>
-        <translation>Constatations d&apos;un concours</translation>
+        <translation>Constatations d'un concours</translation>
     </message>
     <message>
-        <source>Add a clocking and recompute the race, as &quot;Add Pigeon&quot; does; prints its id</source>
-        <translation>Ajouter une constatation et recalculer le concours, comme le fait «&#xa0;Ajouter un pigeon&#xa0;»&#xa0;; affiche son identifiant</translation>
+        <source>Add a clocking and recompute the race, as "Add Pigeon" does; prints its id</source>
+        <translation>Ajouter une constatation et recalculer le concours, comme le fait « Ajouter un pigeon » ; affiche son identifiant</translation>
     </message>
     <message>
         <source>Id of the fancier</source>
-        <translation>Identifiant de l&apos;amateur</translation>
+        <translation>Identifiant de l'amateur</translation>
     </message>
     <message>
         <source>Ring number of the pigeon</source>
@@ -307,11 +307,11 @@
     </message>
     <message>
         <source>Arrival time HHMMSS</source>
-        <translation>Heure d&apos;arrivée HHMMSS</translation>
+        <translation>Heure d'arrivée HHMMSS</translation>
     </message>
     <message>
         <source>Arrival date DDMMYY (default: the release date)</source>
-        <translation>Date d&apos;arrivée DDMMYY (par défaut&#xa0;: la date du lâcher)</translation>
+        <translation>Date d'arrivée DDMMYY (par défaut : la date du lâcher)</translation>
     </message>
     <message>
         <source>Mark the pigeon as a female</source>
@@ -319,11 +319,11 @@
     </message>
     <message>
         <source>Date the clock was set, DDMMYY</source>
-        <translation>Date de la mise à l&apos;heure du constateur, DDMMYY</translation>
+        <translation>Date de la mise à l'heure du constateur, DDMMYY</translation>
     </message>
     <message>
         <source>Time the clock was set, HHMMSS</source>
-        <translation>Heure de la mise à l&apos;heure du constateur, HHMMSS</translation>
+        <translation>Heure de la mise à l'heure du constateur, HHMMSS</translation>
     </message>
     <message>
         <source>Date of the control, DDMMYY</source>
@@ -355,23 +355,23 @@
     </message>
     <message>
         <source>The new database to write; it must not exist yet</source>
-        <translation>La nouvelle base de données à écrire&#xa0;; elle ne doit pas encore exister</translation>
+        <translation>La nouvelle base de données à écrire ; elle ne doit pas encore exister</translation>
     </message>
     <message>
         <source>Write the entered pigeons and clockings of a race to its race data file (.rdt); prints the path written</source>
-        <translation>Écrire les pigeons enlogés et les constatations d&apos;un concours dans son fichier de concours (.rdt)&#xa0;; affiche le chemin écrit</translation>
+        <translation>Écrire les pigeons enlogés et les constatations d'un concours dans son fichier de concours (.rdt) ; affiche le chemin écrit</translation>
     </message>
     <message>
         <source>Folder to write the file in (default: here)</source>
-        <translation>Dossier où écrire le fichier (par défaut&#xa0;: le dossier courant)</translation>
+        <translation>Dossier où écrire le fichier (par défaut : le dossier courant)</translation>
     </message>
     <message>
         <source>Read the password (8 characters or more) from the first line of standard input</source>
-        <translation>Lire le mot de passe (8 caractères ou plus) sur la première ligne de l&apos;entrée standard</translation>
+        <translation>Lire le mot de passe (8 caractères ou plus) sur la première ligne de l'entrée standard</translation>
     </message>
     <message>
         <source>Print the header characters and the record counts of a race data file</source>
-        <translation>Afficher les caractères d&apos;en-tête et le nombre d&apos;enregistrements d&apos;un fichier de concours</translation>
+        <translation>Afficher les caractères d'en-tête et le nombre d'enregistrements d'un fichier de concours</translation>
     </message>
     <message>
         <source>Race data file</source>
@@ -379,7 +379,7 @@
     </message>
     <message>
         <source>Add the entered pigeons and clockings of a race data file to a race</source>
-        <translation>Ajouter à un concours les pigeons enlogés et les constatations d&apos;un fichier de concours</translation>
+        <translation>Ajouter à un concours les pigeons enlogés et les constatations d'un fichier de concours</translation>
     </message>
     <message>
         <source>ID of the race that receives the data</source>
@@ -387,15 +387,15 @@
     </message>
     <message>
         <source>Read the password given at export from the first line of standard input</source>
-        <translation>Lire le mot de passe donné à l&apos;exportation sur la première ligne de l&apos;entrée standard</translation>
+        <translation>Lire le mot de passe donné à l'exportation sur la première ligne de l'entrée standard</translation>
     </message>
     <message>
         <source>Write the result of a race as an HTML page</source>
-        <translation>Écrire le résultat d&apos;un concours dans une page HTML</translation>
+        <translation>Écrire le résultat d'un concours dans une page HTML</translation>
     </message>
     <message>
         <source>The list: young, yearling, old or all</source>
-        <translation>La liste&#xa0;: young (jeunes), yearling (yearlings), old (vieux) ou all (tous)</translation>
+        <translation>La liste : young (jeunes), yearling (yearlings), old (vieux) ou all (tous)</translation>
     </message>
     <message>
         <source>The page file to write</source>
@@ -403,15 +403,15 @@
     </message>
     <message>
         <source>Serve the live results read-only on the network until Ctrl+C</source>
-        <translation>Publier les résultats en direct, en lecture seule, sur le réseau jusqu&apos;à Ctrl+C</translation>
+        <translation>Publier les résultats en direct, en lecture seule, sur le réseau jusqu'à Ctrl+C</translation>
     </message>
     <message>
         <source>Address to listen on; 0.0.0.0 publishes on every network of this machine</source>
-        <translation>Adresse d&apos;écoute&#xa0;; 0.0.0.0 publie sur tous les réseaux de cette machine</translation>
+        <translation>Adresse d'écoute ; 0.0.0.0 publie sur tous les réseaux de cette machine</translation>
     </message>
     <message>
         <source>Port to listen on</source>
-        <translation>Port d&apos;écoute</translation>
+        <translation>Port d'écoute</translation>
     </message>
     <message>
         <source>Name</source>
@@ -443,11 +443,11 @@
     </message>
     <message>
         <source>Latitude of the loft: decimal degrees or degrees, minutes and seconds with N or S; empty clears it</source>
-        <translation>Latitude du colombier&#xa0;: degrés décimaux, ou degrés, minutes et secondes avec N ou S&#xa0;; vide l&apos;efface</translation>
+        <translation>Latitude du colombier : degrés décimaux, ou degrés, minutes et secondes avec N ou S ; vide l'efface</translation>
     </message>
     <message>
         <source>Longitude of the loft: decimal degrees or degrees, minutes and seconds with E or W; empty clears it</source>
-        <translation>Longitude du colombier&#xa0;: degrés décimaux, ou degrés, minutes et secondes avec E ou W&#xa0;; vide l&apos;efface</translation>
+        <translation>Longitude du colombier : degrés décimaux, ou degrés, minutes et secondes avec E ou W ; vide l'efface</translation>
     </message>
     <message>
         <source>The register of fanciers</source>
@@ -459,7 +459,7 @@
     </message>
     <message>
         <source>Add a fancier; prints the registration</source>
-        <translation>Ajouter un amateur&#xa0;; affiche son numéro d&apos;inscription</translation>
+        <translation>Ajouter un amateur ; affiche son numéro d'inscription</translation>
     </message>
     <message>
         <source>Licence number (unique)</source>
@@ -467,11 +467,11 @@
     </message>
     <message>
         <source>Change the given fields of a fancier</source>
-        <translation>Modifier les champs donnés d&apos;un amateur</translation>
+        <translation>Modifier les champs donnés d'un amateur</translation>
     </message>
     <message>
         <source>Registration of the fancier</source>
-        <translation>Numéro d&apos;inscription de l&apos;amateur</translation>
+        <translation>Numéro d'inscription de l'amateur</translation>
     </message>
     <message>
         <source>The CSV file</source>
@@ -487,7 +487,7 @@
     </message>
     <message>
         <source>Add a racepoint; prints its id</source>
-        <translation>Ajouter un lieu de lâcher&#xa0;; affiche son identifiant</translation>
+        <translation>Ajouter un lieu de lâcher ; affiche son identifiant</translation>
     </message>
     <message>
         <source>Rename a racepoint, keeping its id</source>
@@ -503,19 +503,19 @@
     </message>
     <message>
         <source>Set the position of a racepoint</source>
-        <translation>Fixer la position d&apos;un lieu de lâcher</translation>
+        <translation>Fixer la position d'un lieu de lâcher</translation>
     </message>
     <message>
         <source>Decimal degrees or degrees, minutes and seconds with N or S; empty clears it</source>
-        <translation>Degrés décimaux, ou degrés, minutes et secondes avec N ou S&#xa0;; vide l&apos;efface</translation>
+        <translation>Degrés décimaux, ou degrés, minutes et secondes avec N ou S ; vide l'efface</translation>
     </message>
     <message>
         <source>Decimal degrees or degrees, minutes and seconds with E or W; empty clears it</source>
-        <translation>Degrés décimaux, ou degrés, minutes et secondes avec E ou W&#xa0;; vide l&apos;efface</translation>
+        <translation>Degrés décimaux, ou degrés, minutes et secondes avec E ou W ; vide l'efface</translation>
     </message>
     <message>
         <source>Remove a racepoint no race uses, together with its distances</source>
-        <translation>Supprimer un lieu de lâcher qu&apos;aucun concours n&apos;utilise, avec ses distances</translation>
+        <translation>Supprimer un lieu de lâcher qu'aucun concours n'utilise, avec ses distances</translation>
     </message>
     <message>
         <source>Confirm the removal</source>
@@ -526,12 +526,12 @@
         <translation>Distances des colombiers en mètres</translation>
     </message>
     <message>
-        <source>Stored distances; with --fancier every racepoint with that fancier&apos;s distance</source>
-        <translation>Distances enregistrées&#xa0;; avec --fancier, chaque lieu de lâcher avec la distance de cet amateur</translation>
+        <source>Stored distances; with --fancier every racepoint with that fancier's distance</source>
+        <translation>Distances enregistrées ; avec --fancier, chaque lieu de lâcher avec la distance de cet amateur</translation>
     </message>
     <message>
         <source>Store one distance; 0 removes it</source>
-        <translation>Enregistrer une distance&#xa0;; 0 la supprime</translation>
+        <translation>Enregistrer une distance ; 0 la supprime</translation>
     </message>
     <message>
         <source>Distance in whole metres</source>
@@ -539,11 +539,11 @@
     </message>
     <message>
         <source>Compute distances from the coordinates of lofts and racepoints: adds the missing ones, lists the stored ones that differ by more than 1 m</source>
-        <translation>Calculer les distances à partir des coordonnées des colombiers et des lieux de lâcher&#xa0;: ajoute celles qui manquent, liste les distances enregistrées qui diffèrent de plus de 1 m</translation>
+        <translation>Calculer les distances à partir des coordonnées des colombiers et des lieux de lâcher : ajoute celles qui manquent, liste les distances enregistrées qui diffèrent de plus de 1 m</translation>
     </message>
     <message>
         <source>Only this fancier (registration)</source>
-        <translation>Uniquement cet amateur (numéro d&apos;inscription)</translation>
+        <translation>Uniquement cet amateur (numéro d'inscription)</translation>
     </message>
     <message>
         <source>Only this racepoint (id or name)</source>
@@ -559,7 +559,7 @@
     </message>
     <message>
         <source>Basketing date DDMMYY</source>
-        <translation>Date d&apos;enlogement DDMMYY</translation>
+        <translation>Date d'enlogement DDMMYY</translation>
     </message>
     <message>
         <source>Race date DDMMYY</source>
@@ -571,11 +571,11 @@
     </message>
     <message>
         <source>Start of the overnight neutralisation HHMMSS (000000: none)</source>
-        <translation>Début de la neutralisation de nuit HHMMSS (000000&#xa0;: aucune)</translation>
+        <translation>Début de la neutralisation de nuit HHMMSS (000000 : aucune)</translation>
     </message>
     <message>
         <source>End of the overnight neutralisation HHMMSS (000000: none)</source>
-        <translation>Fin de la neutralisation de nuit HHMMSS (000000&#xa0;: aucune)</translation>
+        <translation>Fin de la neutralisation de nuit HHMMSS (000000 : aucune)</translation>
     </message>
     <message>
         <source>The races</source>
@@ -587,11 +587,11 @@
     </message>
     <message>
         <source>Add a race; prints its id</source>
-        <translation>Ajouter un concours&#xa0;; affiche son identifiant</translation>
+        <translation>Ajouter un concours ; affiche son identifiant</translation>
     </message>
     <message>
         <source>Change the given fields of a race</source>
-        <translation>Modifier les champs donnés d&apos;un concours</translation>
+        <translation>Modifier les champs donnés d'un concours</translation>
     </message>
     <message>
         <source>Race id</source>
@@ -603,7 +603,7 @@
     </message>
     <message>
         <source>The settings row of the installation</source>
-        <translation>La ligne de paramètres de l&apos;installation</translation>
+        <translation>La ligne de paramètres de l'installation</translation>
     </message>
     <message>
         <source>Print the settings, one name=value a line</source>
@@ -611,7 +611,7 @@
     </message>
     <message>
         <source>Change the given settings; the first change creates the settings row</source>
-        <translation>Modifier les paramètres donnés&#xa0;; la première modification crée la ligne de paramètres</translation>
+        <translation>Modifier les paramètres donnés ; la première modification crée la ligne de paramètres</translation>
     </message>
     <message>
         <source>First title line of reports (30 characters)</source>
@@ -623,7 +623,7 @@
     </message>
     <message>
         <source>Prize percentage: its first two characters (10 characters)</source>
-        <translation>Pourcentage de prix&#xa0;: ses deux premiers caractères (10 caractères)</translation>
+        <translation>Pourcentage de prix : ses deux premiers caractères (10 caractères)</translation>
     </message>
     <message>
         <source>Club code (4 characters)</source>
@@ -639,15 +639,15 @@
     </message>
     <message>
         <source>How many of the newest automatic snapshots are kept (default 20)</source>
-        <translation>Nombre d&apos;instantanés automatiques les plus récents qui sont conservés (par défaut 20)</translation>
+        <translation>Nombre d'instantanés automatiques les plus récents qui sont conservés (par défaut 20)</translation>
     </message>
     <message>
         <source>Besides those, the last snapshot of each of the last N days with any (default 7)</source>
         <translation>En plus de ceux-ci, le dernier instantané de chacun des N derniers jours qui en ont (par défaut 7)</translation>
     </message>
     <message>
-        <source>How many megabytes the snapshots may take together, the newest always kept; &apos;auto&apos; for twice the database&apos;s size (the default)</source>
-        <translation>Nombre de mégaoctets que les instantanés peuvent occuper ensemble, le plus récent étant toujours conservé&#xa0;; &apos;auto&apos; pour deux fois la taille de la base de données (par défaut)</translation>
+        <source>How many megabytes the snapshots may take together, the newest always kept; 'auto' for twice the database's size (the default)</source>
+        <translation>Nombre de mégaoctets que les instantanés peuvent occuper ensemble, le plus récent étant toujours conservé ; 'auto' pour deux fois la taille de la base de données (par défaut)</translation>
     </message>
     <message>
         <source>old, yearling, young or female</source>
@@ -659,7 +659,7 @@
     </message>
     <message>
         <source>text: aligned columns; csv: for a spreadsheet</source>
-        <translation>text&#xa0;: colonnes alignées&#xa0;; csv&#xa0;: pour un tableur</translation>
+        <translation>text : colonnes alignées ; csv : pour un tableur</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -687,14 +687,14 @@
     </message>
     <message>
         <source>Read a clock file (*.clk) for a race: list its clock races, or add the pigeons of one of them as entered pigeons and clockings</source>
-        <translation>Lire un fichier de constateur (*.clk) pour un concours&#xa0;: lister ses concours, ou ajouter les pigeons de l&apos;un d&apos;eux comme pigeons enlogés et constatations</translation>
+        <translation>Lire un fichier de constateur (*.clk) pour un concours : lister ses concours, ou ajouter les pigeons de l'un d'eux comme pigeons enlogés et constatations</translation>
     </message>
     <message>
         <source>The clock file</source>
         <translation>Le fichier du constateur</translation>
     </message>
     <message>
-        <source>The race&apos;s ID</source>
+        <source>The race's ID</source>
         <translation>Identifiant du concours</translation>
     </message>
     <message>
@@ -702,24 +702,24 @@
         <translation>Ajouter les pigeons de ce concours du constateur (1 pour la première ligne de la liste)</translation>
     </message>
     <message>
-        <source>clocking: enter and clock the pigeons; basketting: enter them and count the race&apos;s birds</source>
-        <translation>clocking&#xa0;: enloger et constater les pigeons&#xa0;; basketting&#xa0;: les enloger et compter les pigeons du concours</translation>
+        <source>clocking: enter and clock the pigeons; basketting: enter them and count the race's birds</source>
+        <translation>clocking : enloger et constater les pigeons ; basketting : les enloger et compter les pigeons du concours</translation>
     </message>
     <message>
-        <source>The owner&apos;s loft distance in metres, stored when none is known</source>
-        <translation>La distance du colombier du propriétaire en mètres, enregistrée quand aucune n&apos;est connue</translation>
+        <source>The owner's loft distance in metres, stored when none is known</source>
+        <translation>La distance du colombier du propriétaire en mètres, enregistrée quand aucune n'est connue</translation>
     </message>
     <message>
         <source>List the automatic snapshots of the database, oldest first, tab-separated, with their size in bytes and the total against their size budget</source>
-        <translation>Lister les instantanés automatiques de la base de données, le plus ancien en premier, champs séparés par des tabulations, avec leur taille en octets et le total par rapport à l&apos;espace qui leur est alloué</translation>
+        <translation>Lister les instantanés automatiques de la base de données, le plus ancien en premier, champs séparés par des tabulations, avec leur taille en octets et le total par rapport à l'espace qui leur est alloué</translation>
     </message>
     <message>
         <source>Put the database back to a snapshot; the present state is kept as a snapshot first</source>
-        <translation>Remettre la base de données dans l&apos;état d&apos;un instantané&#xa0;; l&apos;état actuel est d&apos;abord conservé comme instantané</translation>
+        <translation>Remettre la base de données dans l'état d'un instantané ; l'état actuel est d'abord conservé comme instantané</translation>
     </message>
     <message>
-        <source>The snapshot&apos;s name as listed by &apos;snapshots&apos;</source>
-        <translation>Le nom de l&apos;instantané tel que listé par &apos;snapshots&apos;</translation>
+        <source>The snapshot's name as listed by 'snapshots'</source>
+        <translation>Le nom de l'instantané tel que listé par 'snapshots'</translation>
     </message>
     <message>
         <source>No Race selected</source>
@@ -727,31 +727,31 @@
     </message>
     <message>
         <source>Invalid Race Date entered (6 digits required) !</source>
-        <translation>Date du concours non valable (6 chiffres requis)&#xa0;!</translation>
+        <translation>Date du concours non valable (6 chiffres requis) !</translation>
     </message>
     <message>
         <source>Invalid racetime entered (4 digits required) !</source>
-        <translation>Heure du lâcher non valable (4 chiffres requis)&#xa0;!</translation>
+        <translation>Heure du lâcher non valable (4 chiffres requis) !</translation>
     </message>
     <message>
         <source>No clockings to print: no PDF written.</source>
-        <translation>Aucune constatation à imprimer&#xa0;: aucun PDF écrit.</translation>
+        <translation>Aucune constatation à imprimer : aucun PDF écrit.</translation>
     </message>
     <message>
         <source>There is no race with id %1.</source>
-        <translation>Il n&apos;y a pas de concours avec l&apos;identifiant %1.</translation>
+        <translation>Il n'y a pas de concours avec l'identifiant %1.</translation>
     </message>
     <message>
-        <source>No distance is stored for this fancier from the race&apos;s racepoint: store it with &apos;distance set&apos; first.</source>
-        <translation>Aucune distance n&apos;est enregistrée pour cet amateur depuis le lieu de lâcher du concours&#xa0;: enregistrez-la d&apos;abord avec &apos;distance set&apos;.</translation>
+        <source>No distance is stored for this fancier from the race's racepoint: store it with 'distance set' first.</source>
+        <translation>Aucune distance n'est enregistrée pour cet amateur depuis le lieu de lâcher du concours : enregistrez-la d'abord avec 'distance set'.</translation>
     </message>
     <message>
         <source>The clocking is not complete: dates are DDMMYY, times HHMMSS, and a ring is needed.</source>
-        <translation>La constatation n&apos;est pas complète&#xa0;: les dates s&apos;écrivent DDMMYY, les heures HHMMSS, et une bague est nécessaire.</translation>
+        <translation>La constatation n'est pas complète : les dates s'écrivent DDMMYY, les heures HHMMSS, et une bague est nécessaire.</translation>
     </message>
     <message>
         <source>No valid clocking Date/Time, check it !</source>
-        <translation>Date/heure de constatation non valable, vérifiez-la&#xa0;!</translation>
+        <translation>Date/heure de constatation non valable, vérifiez-la !</translation>
     </message>
     <message>
         <source>--pdf FILE or --format text is required</source>
@@ -759,23 +759,23 @@
     </message>
     <message>
         <source>Warning: %1.</source>
-        <translation>Avertissement&#xa0;: %1.</translation>
+        <translation>Avertissement : %1.</translation>
     </message>
     <message>
         <source>Header: %1</source>
-        <translation>En-tête&#xa0;: %1</translation>
+        <translation>En-tête : %1</translation>
     </message>
     <message>
         <source>Entered pigeons: %1</source>
-        <translation>Pigeons enlogés&#xa0;: %1</translation>
+        <translation>Pigeons enlogés : %1</translation>
     </message>
     <message>
         <source>Clockings: %1</source>
-        <translation>Constatations&#xa0;: %1</translation>
+        <translation>Constatations : %1</translation>
     </message>
     <message>
         <source>Imported from %1: %2 fanciers, %3 distances, %4 entered pigeons and %5 clockings added</source>
-        <translation>Importé de %1&#xa0;: %2 amateurs, %3 distances, %4 pigeons enlogés et %5 constatations ajoutés</translation>
+        <translation>Importé de %1 : %2 amateurs, %3 distances, %4 pigeons enlogés et %5 constatations ajoutés</translation>
     </message>
     <message>
         <source>Serving live results on %1</source>
@@ -795,19 +795,19 @@
     </message>
     <message>
         <source>There is no fancier with the registration %1 !</source>
-        <translation>Il n&apos;y a pas d&apos;amateur avec le numéro d&apos;inscription %1&#xa0;!</translation>
+        <translation>Il n'y a pas d'amateur avec le numéro d'inscription %1 !</translation>
     </message>
     <message>
         <source>There is no racepoint with the id %1 !</source>
-        <translation>Il n&apos;y a pas de lieu de lâcher avec l&apos;identifiant %1&#xa0;!</translation>
+        <translation>Il n'y a pas de lieu de lâcher avec l'identifiant %1 !</translation>
     </message>
     <message>
         <source>There is no racepoint named [%1] !</source>
-        <translation>Il n&apos;y a pas de lieu de lâcher nommé [%1]&#xa0;!</translation>
+        <translation>Il n'y a pas de lieu de lâcher nommé [%1] !</translation>
     </message>
     <message>
         <source>Set loft coordinates from a CSV file with the header %1, fanciers found by licence; lists the licences not found</source>
-        <translation>Fixer les coordonnées des colombiers à partir d&apos;un fichier CSV avec l&apos;en-tête %1, les amateurs étant retrouvés par leur licence&#xa0;; liste les licences introuvables</translation>
+        <translation>Fixer les coordonnées des colombiers à partir d'un fichier CSV avec l'en-tête %1, les amateurs étant retrouvés par leur licence ; liste les licences introuvables</translation>
     </message>
     <message>
         <source>Coordinates set for %1 fanciers.</source>
@@ -815,7 +815,7 @@
     </message>
     <message>
         <source>Licence not found: %1</source>
-        <translation>Licence introuvable&#xa0;: %1</translation>
+        <translation>Licence introuvable : %1</translation>
     </message>
     <message>
         <source>give --latitude, --longitude or both</source>
@@ -823,19 +823,19 @@
     </message>
     <message>
         <source>There is no race with the id %1 !</source>
-        <translation>Il n&apos;y a pas de concours avec l&apos;identifiant %1&#xa0;!</translation>
+        <translation>Il n'y a pas de concours avec l'identifiant %1 !</translation>
     </message>
     <message>
         <source>Do you want to delete the selected race from the database ? (All pigeons entered will be removed as well !)</source>
-        <translation>Voulez-vous supprimer le concours sélectionné de la base de données&#xa0;? (Tous les pigeons enlogés seront également supprimés&#xa0;!)</translation>
+        <translation>Voulez-vous supprimer le concours sélectionné de la base de données ? (Tous les pigeons enlogés seront également supprimés !)</translation>
     </message>
     <message>
         <source>%1 takes at most %2 characters !</source>
-        <translation>%1 compte au maximum %2 caractères&#xa0;!</translation>
+        <translation>%1 compte au maximum %2 caractères !</translation>
     </message>
     <message>
         <source>No Settings in the database !</source>
-        <translation>Aucun paramètre dans la base de données&#xa0;!</translation>
+        <translation>Aucun paramètre dans la base de données !</translation>
     </message>
     <message>
         <source>Line 1</source>
@@ -859,11 +859,11 @@
     </message>
     <message>
         <source>Number of pigeons not entered !</source>
-        <translation>Nombre de pigeons non introduit&#xa0;!</translation>
+        <translation>Nombre de pigeons non introduit !</translation>
     </message>
     <message>
         <source>Ace - Pigeon Calculation : %1    Total Birds : %2</source>
-        <translation>Calcul as-pigeon&#xa0;: %1    Total pigeons&#xa0;: %2</translation>
+        <translation>Calcul as-pigeon : %1    Total pigeons : %2</translation>
     </message>
     <message>
         <source>Pos</source>
@@ -891,7 +891,7 @@
     </message>
     <message>
         <source>Championship - Calculation : %1    Total Fanciers : %2</source>
-        <translation>Calcul du championnat&#xa0;: %1    Total amateurs&#xa0;: %2</translation>
+        <translation>Calcul du championnat : %1    Total amateurs : %2</translation>
     </message>
     <message>
         <source>Birds</source>
@@ -902,56 +902,56 @@
         <translation>Points</translation>
     </message>
     <message>
-        <source>Count only each pigeon&apos;s N best results</source>
+        <source>Count only each pigeon's N best results</source>
         <translation>Ne compter que les N meilleurs résultats de chaque pigeon</translation>
     </message>
     <message>
-        <source>Count only each fancier&apos;s N best birds</source>
+        <source>Count only each fancier's N best birds</source>
         <translation>Ne compter que les N meilleurs pigeons de chaque amateur</translation>
     </message>
     <message>
         <source>Calculate points, coefficients and places of a race</source>
-        <translation>Calculer les points, les coefficients et les places d&apos;un concours</translation>
+        <translation>Calculer les points, les coefficients et les places d'un concours</translation>
     </message>
     <message>
         <source>Points calculated for %1 clockings of race %2.</source>
         <translation>Points calculés pour %1 constatations du concours %2.</translation>
     </message>
     <message>
-        <source>Register a race&apos;s scoring pigeons and their results in the season</source>
-        <translation>Inscrire dans la saison les pigeons classés d&apos;un concours et leurs résultats</translation>
+        <source>Register a race's scoring pigeons and their results in the season</source>
+        <translation>Inscrire dans la saison les pigeons classés d'un concours et leurs résultats</translation>
     </message>
     <message>
         <source>Race %1 processed: %2 results.</source>
-        <translation>Concours %1 traité&#xa0;: %2 résultats.</translation>
+        <translation>Concours %1 traité : %2 résultats.</translation>
     </message>
     <message>
-        <source>Move a race&apos;s clockings and entered pigeons into the archive</source>
-        <translation>Déplacer les constatations et les pigeons enlogés d&apos;un concours vers l&apos;archive</translation>
+        <source>Move a race's clockings and entered pigeons into the archive</source>
+        <translation>Déplacer les constatations et les pigeons enlogés d'un concours vers l'archive</translation>
     </message>
     <message>
         <source>Race %1 archived: %2 clockings, %3 entered pigeons.</source>
-        <translation>Concours %1 archivé&#xa0;: %2 constatations, %3 pigeons enlogés.</translation>
+        <translation>Concours %1 archivé : %2 constatations, %3 pigeons enlogés.</translation>
     </message>
     <message>
-        <source>Move a race&apos;s archived clockings back</source>
-        <translation>Remettre en place les constatations archivées d&apos;un concours</translation>
+        <source>Move a race's archived clockings back</source>
+        <translation>Remettre en place les constatations archivées d'un concours</translation>
     </message>
     <message>
         <source>Do you want to Restore the race?</source>
-        <translation>Voulez-vous restaurer le concours&#xa0;?</translation>
+        <translation>Voulez-vous restaurer le concours ?</translation>
     </message>
     <message>
         <source>Race %1 restored: %2 clockings.</source>
-        <translation>Concours %1 restauré&#xa0;: %2 constatations.</translation>
+        <translation>Concours %1 restauré : %2 constatations.</translation>
     </message>
     <message>
-        <source>Remove a race&apos;s results and mark it unprocessed</source>
-        <translation>Supprimer les résultats d&apos;un concours et le marquer comme non traité</translation>
+        <source>Remove a race's results and mark it unprocessed</source>
+        <translation>Supprimer les résultats d'un concours et le marquer comme non traité</translation>
     </message>
     <message>
         <source>Do you want to Unprocess the selected race result?</source>
-        <translation>Voulez-vous annuler le traitement du résultat du concours sélectionné&#xa0;?</translation>
+        <translation>Voulez-vous annuler le traitement du résultat du concours sélectionné ?</translation>
     </message>
     <message>
         <source>Race %1 unprocessed.</source>
@@ -963,7 +963,7 @@
     </message>
     <message>
         <source>Do you want to delete the selected race ?</source>
-        <translation>Voulez-vous supprimer le concours sélectionné&#xa0;?</translation>
+        <translation>Voulez-vous supprimer le concours sélectionné ?</translation>
     </message>
     <message>
         <source>Race %1 deleted.</source>
@@ -971,23 +971,23 @@
     </message>
     <message>
         <source>Delete every result; the races stay marked processed</source>
-        <translation>Supprimer tous les résultats&#xa0;; les concours restent marqués comme traités</translation>
+        <translation>Supprimer tous les résultats ; les concours restent marqués comme traités</translation>
     </message>
     <message>
         <source>Do you want to delete all results?</source>
-        <translation>Voulez-vous supprimer tous les résultats&#xa0;?</translation>
+        <translation>Voulez-vous supprimer tous les résultats ?</translation>
     </message>
     <message>
         <source>All results deleted.</source>
         <translation>Tous les résultats ont été supprimés.</translation>
     </message>
     <message>
-        <source>Delete the season&apos;s pigeon register and every result</source>
+        <source>Delete the season's pigeon register and every result</source>
         <translation>Supprimer le registre des pigeons de la saison et tous les résultats</translation>
     </message>
     <message>
         <source>Do you want to remove all pigeons from the Pigeon Table and resultslist ?</source>
-        <translation>Voulez-vous supprimer tous les pigeons de la table des pigeons et de la liste des résultats&#xa0;?</translation>
+        <translation>Voulez-vous supprimer tous les pigeons de la table des pigeons et de la liste des résultats ?</translation>
     </message>
     <message>
         <source>Pigeon register and results deleted.</source>
@@ -999,7 +999,7 @@
     </message>
     <message>
         <source>Do you want to remove all race files?</source>
-        <translation>Voulez-vous supprimer toutes les données des concours&#xa0;?</translation>
+        <translation>Voulez-vous supprimer toutes les données des concours ?</translation>
     </message>
     <message>
         <source>All race files removed.</source>
@@ -1007,23 +1007,23 @@
     </message>
     <message>
         <source>Print the ace-pigeon standing of a category</source>
-        <translation>Imprimer le classement as-pigeon d&apos;une catégorie</translation>
+        <translation>Imprimer le classement as-pigeon d'une catégorie</translation>
     </message>
     <message>
-        <source>Print the fanciers&apos; championship of a category</source>
-        <translation>Imprimer le championnat des amateurs d&apos;une catégorie</translation>
+        <source>Print the fanciers' championship of a category</source>
+        <translation>Imprimer le championnat des amateurs d'une catégorie</translation>
     </message>
     <message>
-        <source>Set the overnight neutralisation of one club&apos;s clockings in a race</source>
-        <translation>Fixer la neutralisation de nuit des constatations d&apos;une société dans un concours</translation>
+        <source>Set the overnight neutralisation of one club's clockings in a race</source>
+        <translation>Fixer la neutralisation de nuit des constatations d'une société dans un concours</translation>
     </message>
     <message>
         <source>Overnight neutralisation set on %1 clockings of club %2 in race %3.</source>
         <translation>Neutralisation de nuit fixée sur %1 constatations de la société %2 dans le concours %3.</translation>
     </message>
     <message>
-        <source>Count a race&apos;s entered pigeons into its participant numbers</source>
-        <translation>Compter les pigeons enlogés d&apos;un concours dans ses nombres d&apos;engagés</translation>
+        <source>Count a race's entered pigeons into its participant numbers</source>
+        <translation>Compter les pigeons enlogés d'un concours dans ses nombres d'engagés</translation>
     </message>
     <message>
         <source>Backup written to %1</source>
@@ -1031,7 +1031,7 @@
     </message>
     <message>
         <source>No Settings available !</source>
-        <translation>Aucun paramètre disponible&#xa0;!</translation>
+        <translation>Aucun paramètre disponible !</translation>
     </message>
     <message>
         <source>Club - Province</source>
@@ -1039,15 +1039,15 @@
     </message>
     <message>
         <source>Clock id: %1</source>
-        <translation>Identifiant du constateur&#xa0;: %1</translation>
+        <translation>Identifiant du constateur : %1</translation>
     </message>
     <message>
         <source>Owner: %1</source>
-        <translation>Propriétaire&#xa0;: %1</translation>
+        <translation>Propriétaire : %1</translation>
     </message>
     <message>
         <source>Distance: %1</source>
-        <translation>Distance&#xa0;: %1</translation>
+        <translation>Distance : %1</translation>
     </message>
     <message>
         <source>none</source>
@@ -1055,19 +1055,19 @@
     </message>
     <message>
         <source>Pigeons of clock race %1: %2; entered pigeons added: %3; clockings added: %4</source>
-        <translation>Pigeons du concours %1 du constateur&#xa0;: %2&#xa0;; pigeons enlogés ajoutés&#xa0;: %3&#xa0;; constatations ajoutées&#xa0;: %4</translation>
+        <translation>Pigeons du concours %1 du constateur : %2 ; pigeons enlogés ajoutés : %3 ; constatations ajoutées : %4</translation>
     </message>
     <message>
-        <source>Warning: no distance is known from the race&apos;s racepoint to the loft of %1 (licence %2): the clockings get distance 0 and velocity 0. Store one with --distance or &quot;distance set&quot;.</source>
-        <translation>Avertissement&#xa0;: aucune distance n&apos;est connue entre le lieu de lâcher du concours et le colombier de %1 (licence %2)&#xa0;: les constatations reçoivent la distance 0 et la vitesse 0. Enregistrez-en une avec --distance ou &quot;distance set&quot;.</translation>
+        <source>Warning: no distance is known from the race's racepoint to the loft of %1 (licence %2): the clockings get distance 0 and velocity 0. Store one with --distance or "distance set".</source>
+        <translation>Avertissement : aucune distance n'est connue entre le lieu de lâcher du concours et le colombier de %1 (licence %2) : les constatations reçoivent la distance 0 et la vitesse 0. Enregistrez-en une avec --distance ou "distance set".</translation>
     </message>
     <message>
-        <source>Do you want to put the database back to the snapshot &quot;%1&quot;? Confirm with --yes.</source>
-        <translation>Voulez-vous remettre la base de données dans l&apos;état de l&apos;instantané «&#xa0;%1&#xa0;»&#xa0;? Confirmez avec --yes.</translation>
+        <source>Do you want to put the database back to the snapshot "%1"? Confirm with --yes.</source>
+        <translation>Voulez-vous remettre la base de données dans l'état de l'instantané « %1 » ? Confirmez avec --yes.</translation>
     </message>
     <message>
-        <source>Database restored to the snapshot &quot;%1&quot;; the state before is kept as &quot;%2&quot;.</source>
-        <translation>Base de données restaurée à l&apos;instantané «&#xa0;%1&#xa0;»&#xa0;; l&apos;état précédent est conservé sous «&#xa0;%2&#xa0;».</translation>
+        <source>Database restored to the snapshot "%1"; the state before is kept as "%2".</source>
+        <translation>Base de données restaurée à l'instantané « %1 » ; l'état précédent est conservé sous « %2 ».</translation>
     </message>
     <message>
         <source>ID</source>
@@ -1130,35 +1130,35 @@
     </message>
     <message>
         <source>The file %1 does not exist.</source>
-        <translation>Le fichier %1 n&apos;existe pas.</translation>
+        <translation>Le fichier %1 n'existe pas.</translation>
     </message>
     <message>
         <source>The file %1 cannot be read: permission denied.</source>
-        <translation>Le fichier %1 ne peut pas être lu&#xa0;: permission refusée.</translation>
+        <translation>Le fichier %1 ne peut pas être lu : permission refusée.</translation>
     </message>
     <message>
         <source>The file %1 cannot be read: %2.</source>
-        <translation>Le fichier %1 ne peut pas être lu&#xa0;: %2.</translation>
+        <translation>Le fichier %1 ne peut pas être lu : %2.</translation>
     </message>
     <message>
         <source>The file %1 cannot be read: it is %2, not a file.</source>
-        <translation>Le fichier %1 ne peut pas être lu&#xa0;: c&apos;est %2, pas un fichier.</translation>
+        <translation>Le fichier %1 ne peut pas être lu : c'est %2, pas un fichier.</translation>
     </message>
     <message>
         <source>The file %1 cannot be read: at %2 bytes it is longer than the %3 bytes such a file can hold.</source>
-        <translation>Le fichier %1 ne peut pas être lu&#xa0;: avec %2 octets, il dépasse les %3 octets qu&apos;un tel fichier peut contenir.</translation>
+        <translation>Le fichier %1 ne peut pas être lu : avec %2 octets, il dépasse les %3 octets qu'un tel fichier peut contenir.</translation>
     </message>
     <message>
         <source>The folder %1 does not exist.</source>
-        <translation>Le dossier %1 n&apos;existe pas.</translation>
+        <translation>Le dossier %1 n'existe pas.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be used: %2.</source>
-        <translation>Le dossier %1 ne peut pas être utilisé&#xa0;: %2.</translation>
+        <translation>Le dossier %1 ne peut pas être utilisé : %2.</translation>
     </message>
     <message>
         <source>%1 is not a folder: it is %2.</source>
-        <translation>%1 n&apos;est pas un dossier&#xa0;: c&apos;est %2.</translation>
+        <translation>%1 n'est pas un dossier : c'est %2.</translation>
     </message>
     <message>
         <source>a file</source>
@@ -1166,118 +1166,118 @@
     </message>
     <message>
         <source>The folder %1 is on a read-only disk: nothing can be written there.</source>
-        <translation>Le dossier %1 se trouve sur un disque en lecture seule&#xa0;: rien ne peut y être écrit.</translation>
+        <translation>Le dossier %1 se trouve sur un disque en lecture seule : rien ne peut y être écrit.</translation>
     </message>
     <message>
         <source>The folder %1 is read-only: permission to write there is denied.</source>
-        <translation>Le dossier %1 est en lecture seule&#xa0;: l&apos;autorisation d&apos;y écrire est refusée.</translation>
+        <translation>Le dossier %1 est en lecture seule : l'autorisation d'y écrire est refusée.</translation>
     </message>
     <message>
         <source>Nothing can be written in the folder %1: %2.</source>
-        <translation>Rien ne peut être écrit dans le dossier %1&#xa0;: %2.</translation>
+        <translation>Rien ne peut être écrit dans le dossier %1 : %2.</translation>
     </message>
     <message>
         <source>The file %1 cannot be written: the folder is on a read-only disk.</source>
-        <translation>Le fichier %1 ne peut pas être écrit&#xa0;: le dossier se trouve sur un disque en lecture seule.</translation>
+        <translation>Le fichier %1 ne peut pas être écrit : le dossier se trouve sur un disque en lecture seule.</translation>
     </message>
     <message>
         <source>The file %1 cannot be written: the folder cannot be written to (permission denied).</source>
-        <translation>Le fichier %1 ne peut pas être écrit&#xa0;: impossible d&apos;écrire dans le dossier (permission refusée).</translation>
+        <translation>Le fichier %1 ne peut pas être écrit : impossible d'écrire dans le dossier (permission refusée).</translation>
     </message>
     <message>
         <source>The file %1 cannot be written: the folder cannot be written to (%2).</source>
-        <translation>Le fichier %1 ne peut pas être écrit&#xa0;: impossible d&apos;écrire dans le dossier (%2).</translation>
+        <translation>Le fichier %1 ne peut pas être écrit : impossible d'écrire dans le dossier (%2).</translation>
     </message>
     <message>
         <source>The file %1 cannot be written: no temporary file could be made beside it.</source>
-        <translation>Le fichier %1 ne peut pas être écrit&#xa0;: aucun fichier temporaire n&apos;a pu être créé à côté de lui.</translation>
+        <translation>Le fichier %1 ne peut pas être écrit : aucun fichier temporaire n'a pu être créé à côté de lui.</translation>
     </message>
     <message>
         <source>The file %1 cannot be written: its symbolic links lead round in a circle.</source>
-        <translation>Le fichier %1 ne peut pas être écrit&#xa0;: ses liens symboliques tournent en boucle.</translation>
+        <translation>Le fichier %1 ne peut pas être écrit : ses liens symboliques tournent en boucle.</translation>
     </message>
     <message>
         <source>The file %1 cannot be written: its symbolic link cannot be read.</source>
-        <translation>Le fichier %1 ne peut pas être écrit&#xa0;: son lien symbolique ne peut pas être lu.</translation>
+        <translation>Le fichier %1 ne peut pas être écrit : son lien symbolique ne peut pas être lu.</translation>
     </message>
     <message>
         <source>The file %1 cannot be written: it is a folder.</source>
-        <translation>Le fichier %1 ne peut pas être écrit&#xa0;: c&apos;est un dossier.</translation>
+        <translation>Le fichier %1 ne peut pas être écrit : c'est un dossier.</translation>
     </message>
     <message>
         <source>The file %1 cannot be written: it is %2, not a regular file.</source>
-        <translation>Le fichier %1 ne peut pas être écrit&#xa0;: c&apos;est %2, pas un fichier ordinaire.</translation>
+        <translation>Le fichier %1 ne peut pas être écrit : c'est %2, pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>The file %1 cannot be written: it is the open database.</source>
-        <translation>Le fichier %1 ne peut pas être écrit&#xa0;: c&apos;est la base de données ouverte.</translation>
+        <translation>Le fichier %1 ne peut pas être écrit : c'est la base de données ouverte.</translation>
     </message>
     <message>
         <source>The file %1 cannot be written: %2 is not a folder.</source>
-        <translation>Le fichier %1 ne peut pas être écrit&#xa0;: %2 n&apos;est pas un dossier.</translation>
+        <translation>Le fichier %1 ne peut pas être écrit : %2 n'est pas un dossier.</translation>
     </message>
     <message>
         <source>The file %1 cannot be written: the folder %2 does not exist.</source>
-        <translation>Le fichier %1 ne peut pas être écrit&#xa0;: le dossier %2 n&apos;existe pas.</translation>
+        <translation>Le fichier %1 ne peut pas être écrit : le dossier %2 n'existe pas.</translation>
     </message>
     <message>
         <source>The file %1 cannot be written: %2.</source>
-        <translation>Le fichier %1 ne peut pas être écrit&#xa0;: %2.</translation>
+        <translation>Le fichier %1 ne peut pas être écrit : %2.</translation>
     </message>
     <message>
         <source>The file %1 cannot be written: the folder cannot be written to.</source>
-        <translation>Le fichier %1 ne peut pas être écrit&#xa0;: impossible d&apos;écrire dans le dossier.</translation>
+        <translation>Le fichier %1 ne peut pas être écrit : impossible d'écrire dans le dossier.</translation>
     </message>
     <message>
         <source>The file %1 cannot be written: the disk refused the data.</source>
-        <translation>Le fichier %1 ne peut pas être écrit&#xa0;: le disque a refusé les données.</translation>
+        <translation>Le fichier %1 ne peut pas être écrit : le disque a refusé les données.</translation>
     </message>
 </context>
 <context>
     <name>Database</name>
     <message>
         <source>The database %1 cannot be opened: it is %2, not a file.</source>
-        <translation>La base de données %1 ne peut pas être ouverte&#xa0;: c&apos;est %2, pas un fichier.</translation>
+        <translation>La base de données %1 ne peut pas être ouverte : c'est %2, pas un fichier.</translation>
     </message>
     <message>
         <source>The database %1 cannot be opened: it lies on a read-only disk.</source>
-        <translation>La base de données %1 ne peut pas être ouverte&#xa0;: elle se trouve sur un disque en lecture seule.</translation>
+        <translation>La base de données %1 ne peut pas être ouverte : elle se trouve sur un disque en lecture seule.</translation>
     </message>
     <message>
         <source>The database %1 cannot be opened: permission to read and write it is denied.</source>
-        <translation>La base de données %1 ne peut pas être ouverte&#xa0;: l&apos;autorisation de la lire et de l&apos;écrire est refusée.</translation>
+        <translation>La base de données %1 ne peut pas être ouverte : l'autorisation de la lire et de l'écrire est refusée.</translation>
     </message>
     <message>
         <source>The database %1 cannot be opened: %2.</source>
-        <translation>La base de données %1 ne peut pas être ouverte&#xa0;: %2.</translation>
+        <translation>La base de données %1 ne peut pas être ouverte : %2.</translation>
     </message>
     <message>
         <source>The database %1 cannot be created: %2</source>
-        <translation>La base de données %1 ne peut pas être créée&#xa0;: %2</translation>
+        <translation>La base de données %1 ne peut pas être créée : %2</translation>
     </message>
     <message>
         <source>The file %1 is a Jet database; this program keeps its data in SQLite and cannot open it. Convert it first with: zephra-cli convert-jet %1 --out NEWFILE</source>
-        <translation>Le fichier %1 est une base de données Jet&#xa0;; ce programme garde ses données dans SQLite et ne peut pas l&apos;ouvrir. Convertissez-le d&apos;abord avec&#xa0;: zephra-cli convert-jet %1 --out NEWFILE</translation>
+        <translation>Le fichier %1 est une base de données Jet ; ce programme garde ses données dans SQLite et ne peut pas l'ouvrir. Convertissez-le d'abord avec : zephra-cli convert-jet %1 --out NEWFILE</translation>
     </message>
     <message>
-        <source>The database %1 cannot be used: it has no table &apos;%2&apos;.</source>
-        <translation>La base de données %1 ne peut pas être utilisée&#xa0;: elle n&apos;a pas de table &apos;%2&apos;.</translation>
+        <source>The database %1 cannot be used: it has no table '%2'.</source>
+        <translation>La base de données %1 ne peut pas être utilisée : elle n'a pas de table '%2'.</translation>
     </message>
     <message>
         <source>The database %1 cannot be opened: %2</source>
-        <translation>La base de données %1 ne peut pas être ouverte&#xa0;: %2</translation>
+        <translation>La base de données %1 ne peut pas être ouverte : %2</translation>
     </message>
     <message>
         <source>--database: %1</source>
-        <translation>--database&#xa0;: %1</translation>
+        <translation>--database : %1</translation>
     </message>
     <message>
         <source>No database at %1; create one with zephra-cli init</source>
-        <translation>Aucune base de données à l&apos;emplacement %1&#xa0;; créez-en une avec zephra-cli init</translation>
+        <translation>Aucune base de données à l'emplacement %1 ; créez-en une avec zephra-cli init</translation>
     </message>
     <message>
         <source>The folder %1 for the database cannot be made: %2</source>
-        <translation>Le dossier %1 de la base de données ne peut pas être créé&#xa0;: %2</translation>
+        <translation>Le dossier %1 de la base de données ne peut pas être créé : %2</translation>
     </message>
     <message>
         <source>an empty path names no database file</source>
@@ -1285,7 +1285,7 @@
     </message>
     <message>
         <source>The database %1 cannot be changed: the file or its folder is read-only. Allow writing to it and try again.</source>
-        <translation>La base de données %1 ne peut pas être modifiée&#xa0;: le fichier ou son dossier est en lecture seule. Autorisez l&apos;écriture et réessayez.</translation>
+        <translation>La base de données %1 ne peut pas être modifiée : le fichier ou son dossier est en lecture seule. Autorisez l'écriture et réessayez.</translation>
     </message>
     <message>
         <source>The database %1 is in use by another program and cannot be changed now. Try again when that program has finished.</source>
@@ -1293,11 +1293,11 @@
     </message>
     <message>
         <source>The database %1 cannot grow: the disk is full.</source>
-        <translation>La base de données %1 ne peut pas s&apos;agrandir&#xa0;: le disque est plein.</translation>
+        <translation>La base de données %1 ne peut pas s'agrandir : le disque est plein.</translation>
     </message>
     <message>
         <source>The database %1 cannot be read or written: the system reported an error (%2).</source>
-        <translation>La base de données %1 ne peut être ni lue ni écrite&#xa0;: le système a signalé une erreur (%2).</translation>
+        <translation>La base de données %1 ne peut être ni lue ni écrite : le système a signalé une erreur (%2).</translation>
     </message>
     <message>
         <source>The database %1 is damaged (%2). Restore a backup of it.</source>
@@ -1309,11 +1309,11 @@
     </message>
     <message>
         <source>The database %1 reported an error: %2</source>
-        <translation>La base de données %1 a signalé une erreur&#xa0;: %2</translation>
+        <translation>La base de données %1 a signalé une erreur : %2</translation>
     </message>
     <message>
-        <source>The table &apos;%1&apos; does not exist.</source>
-        <translation>La table &apos;%1&apos; n&apos;existe pas.</translation>
+        <source>The table '%1' does not exist.</source>
+        <translation>La table '%1' n'existe pas.</translation>
     </message>
 </context>
 <context>
@@ -1322,9 +1322,9 @@
         <source>There is no database at %1.
 
 Create a new, empty database there?</source>
-        <translation>Il n&apos;y a pas de base de données à l&apos;emplacement %1.
+        <translation>Il n'y a pas de base de données à l'emplacement %1.
 
-Y créer une nouvelle base de données vide&#xa0;?</translation>
+Y créer une nouvelle base de données vide ?</translation>
     </message>
 </context>
 <context>
@@ -1346,7 +1346,7 @@ Y créer une nouvelle base de données vide&#xa0;?</translation>
     <name>Exchange</name>
     <message>
         <source>No Settings available !</source>
-        <translation>Aucun paramètre disponible&#xa0;!</translation>
+        <translation>Aucun paramètre disponible !</translation>
     </message>
     <message>
         <source>Club - Province</source>
@@ -1354,7 +1354,7 @@ Y créer une nouvelle base de données vide&#xa0;?</translation>
     </message>
     <message>
         <source>The password has %1 characters, and a race data file keeps only %2: the import asks for exactly those. Type a password of %2 characters.</source>
-        <translation>Le mot de passe compte %1 caractères, et un fichier de concours n&apos;en garde que %2&#xa0;: l&apos;importation demande exactement ceux-là. Tapez un mot de passe de %2 caractères.</translation>
+        <translation>Le mot de passe compte %1 caractères, et un fichier de concours n'en garde que %2 : l'importation demande exactement ceux-là. Tapez un mot de passe de %2 caractères.</translation>
     </message>
     <message>
         <source>No Race selected</source>
@@ -1389,34 +1389,34 @@ Y créer une nouvelle base de données vide&#xa0;?</translation>
         <translation>Bague</translation>
     </message>
     <message>
-        <source>%1 text cannot be written as typed: a race data file holds only the characters of Western European languages, and each other character becomes &quot;?&quot;.
+        <source>%1 text cannot be written as typed: a race data file holds only the characters of Western European languages, and each other character becomes "?".
 </source>
-        <translation>%1 texte ne peut pas être écrit tel qu&apos;il a été tapé&#xa0;: un fichier de concours ne contient que les caractères des langues d&apos;Europe occidentale, et tout autre caractère devient «&#xa0;?&#xa0;».
+        <translation>%1 texte ne peut pas être écrit tel qu'il a été tapé : un fichier de concours ne contient que les caractères des langues d'Europe occidentale, et tout autre caractère devient « ? ».
 </translation>
     </message>
     <message>
-        <source>%1 texts cannot be written as typed: a race data file holds only the characters of Western European languages, and each other character becomes &quot;?&quot;.
+        <source>%1 texts cannot be written as typed: a race data file holds only the characters of Western European languages, and each other character becomes "?".
 </source>
-        <translation>%1 textes ne peuvent pas être écrits tels qu&apos;ils ont été tapés&#xa0;: un fichier de concours ne contient que les caractères des langues d&apos;Europe occidentale, et tout autre caractère devient «&#xa0;?&#xa0;».
+        <translation>%1 textes ne peuvent pas être écrits tels qu'ils ont été tapés : un fichier de concours ne contient que les caractères des langues d'Europe occidentale, et tout autre caractère devient « ? ».
 </translation>
     </message>
     <message>
         <source>%1: %2 -&gt; %3
 </source>
-        <translation>%1&#xa0;: %2 -&gt; %3
+        <translation>%1 : %2 -&gt; %3
 </translation>
     </message>
     <message>
         <source>The password cannot be stored as typed: a race data file holds only the letters, digits and signs of Western European languages. Choose a password made of those.</source>
-        <translation>Le mot de passe ne peut pas être enregistré tel qu&apos;il a été tapé&#xa0;: un fichier de concours ne contient que les lettres, les chiffres et les signes des langues d&apos;Europe occidentale. Choisissez un mot de passe composé de ceux-ci.</translation>
+        <translation>Le mot de passe ne peut pas être enregistré tel qu'il a été tapé : un fichier de concours ne contient que les lettres, les chiffres et les signes des langues d'Europe occidentale. Choisissez un mot de passe composé de ceux-ci.</translation>
     </message>
     <message>
         <source>%1 is damaged: clocking %2 (ring %3) gives the distance %4 m. Nothing was imported.</source>
-        <translation>%1 est endommagé&#xa0;: la constatation %2 (bague %3) indique la distance %4 m. Rien n&apos;a été importé.</translation>
+        <translation>%1 est endommagé : la constatation %2 (bague %3) indique la distance %4 m. Rien n'a été importé.</translation>
     </message>
     <message>
         <source>%1 is damaged: clocking %2 (ring %3) gives the velocity %4. Nothing was imported.</source>
-        <translation>%1 est endommagé&#xa0;: la constatation %2 (bague %3) indique la vitesse %4. Rien n&apos;a été importé.</translation>
+        <translation>%1 est endommagé : la constatation %2 (bague %3) indique la vitesse %4. Rien n'a été importé.</translation>
     </message>
     <message>
         <source>No valid paswoord in the file from %1</source>
@@ -1428,19 +1428,19 @@ Y créer une nouvelle base de données vide&#xa0;?</translation>
     </message>
     <message>
         <source>%1 is not a race data file: it holds %2 bytes, fewer than the %3 of its header.</source>
-        <translation>%1 n&apos;est pas un fichier de concours&#xa0;: il contient %2 octets, moins que les %3 de son en-tête.</translation>
+        <translation>%1 n'est pas un fichier de concours : il contient %2 octets, moins que les %3 de son en-tête.</translation>
     </message>
     <message>
         <source>%1 is incomplete: it holds %2 bytes where its counts of entered pigeons and clockings call for at least %3. Nothing was read from it.</source>
-        <translation>%1 est incomplet&#xa0;: il contient %2 octets alors que ses nombres de pigeons enlogés et de constatations en demandent au moins %3. Rien n&apos;y a été lu.</translation>
+        <translation>%1 est incomplet : il contient %2 octets alors que ses nombres de pigeons enlogés et de constatations en demandent au moins %3. Rien n'y a été lu.</translation>
     </message>
     <message>
         <source>%1 is damaged: it gives %2 as its number of entered pigeons.</source>
-        <translation>%1 est endommagé&#xa0;: il indique %2 comme nombre de pigeons enlogés.</translation>
+        <translation>%1 est endommagé : il indique %2 comme nombre de pigeons enlogés.</translation>
     </message>
     <message>
         <source>%1 is damaged: it gives %2 as its number of clockings.</source>
-        <translation>%1 est endommagé&#xa0;: il indique %2 comme nombre de constatations.</translation>
+        <translation>%1 est endommagé : il indique %2 comme nombre de constatations.</translation>
     </message>
     <message>
         <source>The file %1 cannot be opened.</source>
@@ -1448,11 +1448,11 @@ Y créer une nouvelle base de données vide&#xa0;?</translation>
     </message>
     <message>
         <source>The file %1 cannot be read: the system reported an error reading it.</source>
-        <translation>Le fichier %1 ne peut pas être lu&#xa0;: le système a signalé une erreur de lecture.</translation>
+        <translation>Le fichier %1 ne peut pas être lu : le système a signalé une erreur de lecture.</translation>
     </message>
     <message>
         <source>No Settings in the database !</source>
-        <translation>Aucun paramètre dans la base de données&#xa0;!</translation>
+        <translation>Aucun paramètre dans la base de données !</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -1460,11 +1460,11 @@ Y créer une nouvelle base de données vide&#xa0;?</translation>
     </message>
     <message>
         <source>No pigeons in the result !</source>
-        <translation>Aucun pigeon dans le résultat&#xa0;!</translation>
+        <translation>Aucun pigeon dans le résultat !</translation>
     </message>
     <message>
-        <source>The number of participants isn&apos;t entered !</source>
-        <translation>Le nombre de participants n&apos;est pas introduit&#xa0;!</translation>
+        <source>The number of participants isn't entered !</source>
+        <translation>Le nombre de participants n'est pas introduit !</translation>
     </message>
 </context>
 <context>
@@ -1479,7 +1479,7 @@ Y créer une nouvelle base de données vide&#xa0;?</translation>
     </message>
     <message>
         <source>No Settings available !</source>
-        <translation>Aucun paramètre disponible&#xa0;!</translation>
+        <translation>Aucun paramètre disponible !</translation>
     </message>
     <message>
         <source>Club - Province</source>
@@ -1496,7 +1496,7 @@ Y créer une nouvelle base de données vide&#xa0;?</translation>
         <source>The file %1 already exists.
 Do you want to replace it?</source>
         <translation>Le fichier %1 existe déjà.
-Voulez-vous le remplacer&#xa0;?</translation>
+Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
@@ -1507,7 +1507,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>a data page claims more rows than it can hold</source>
-        <translation>une page de données annonce plus de lignes qu&apos;elle ne peut en contenir</translation>
+        <translation>une page de données annonce plus de lignes qu'elle ne peut en contenir</translation>
     </message>
     <message>
         <source>a moved row has no place it points to</source>
@@ -1519,7 +1519,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>a moved row cannot be found where it points</source>
-        <translation>une ligne déplacée est introuvable à l&apos;endroit indiqué</translation>
+        <translation>une ligne déplacée est introuvable à l'endroit indiqué</translation>
     </message>
     <message>
         <source>a moved row points round in a circle</source>
@@ -1531,7 +1531,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>a row lacks one of its fields</source>
-        <translation>il manque à une ligne l&apos;un de ses champs</translation>
+        <translation>il manque à une ligne l'un de ses champs</translation>
     </message>
     <message>
         <source>a value lies outside its page</source>
@@ -1543,7 +1543,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>a long value points to a row that is not there</source>
-        <translation>une valeur longue pointe vers une ligne qui n&apos;existe pas</translation>
+        <translation>une valeur longue pointe vers une ligne qui n'existe pas</translation>
     </message>
     <message>
         <source>a long value has an empty part</source>
@@ -1551,7 +1551,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>a long value is shorter than its head says</source>
-        <translation>une valeur longue est plus courte que ne l&apos;indique son en-tête</translation>
+        <translation>une valeur longue est plus courte que ne l'indique son en-tête</translation>
     </message>
     <message>
         <source>a long binary value cannot be read whole</source>
@@ -1579,11 +1579,11 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>a field has no name</source>
-        <translation>un champ n&apos;a pas de nom</translation>
+        <translation>un champ n'a pas de nom</translation>
     </message>
     <message>
         <source>two fields are named %1</source>
-        <translation>deux champs s&apos;appellent %1</translation>
+        <translation>deux champs s'appellent %1</translation>
     </message>
     <message>
         <source>its list of pages cannot be read</source>
@@ -1591,11 +1591,11 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>its list of pages is of no known kind</source>
-        <translation>sa liste de pages est d&apos;un type inconnu</translation>
+        <translation>sa liste de pages est d'un type inconnu</translation>
     </message>
     <message>
         <source>its list of pages names a page that holds none</source>
-        <translation>sa liste de pages désigne une page qui n&apos;en contient aucune</translation>
+        <translation>sa liste de pages désigne une page qui n'en contient aucune</translation>
     </message>
     <message>
         <source>its definition cannot be read</source>
@@ -1611,11 +1611,11 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>an entry is of no known kind</source>
-        <translation>une entrée est d&apos;un type inconnu</translation>
+        <translation>une entrée est d'un type inconnu</translation>
     </message>
     <message>
         <source>an entry has no valid name or place</source>
-        <translation>une entrée n&apos;a pas de nom ou d&apos;emplacement valable</translation>
+        <translation>une entrée n'a pas de nom ou d'emplacement valable</translation>
     </message>
     <message>
         <source>its definition counts %1 but %2 could be read</source>
@@ -1635,11 +1635,11 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>%1: racepoint %2, fancier %3: a second distance %4 was left out; the first, %5, is kept.</source>
-        <translation>%1&#xa0;: lieu de lâcher %2, amateur %3&#xa0;: une deuxième distance %4 a été écartée&#xa0;; la première, %5, est conservée.</translation>
+        <translation>%1 : lieu de lâcher %2, amateur %3 : une deuxième distance %4 a été écartée ; la première, %5, est conservée.</translation>
     </message>
     <message>
         <source>its definition counts %1 but only %2 could be read</source>
-        <translation>sa définition compte %1, mais la lecture n&apos;en a donné que %2</translation>
+        <translation>sa définition compte %1, mais la lecture n'en a donné que %2</translation>
     </message>
     <message>
         <source>%1 row</source>
@@ -1659,39 +1659,39 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>%1: the latitude %2 is not a coordinate; it was left empty.</source>
-        <translation>%1&#xa0;: la latitude %2 n&apos;est pas une coordonnée&#xa0;; elle a été laissée vide.</translation>
+        <translation>%1 : la latitude %2 n'est pas une coordonnée ; elle a été laissée vide.</translation>
     </message>
     <message>
         <source>%1: the longitude %2 is not a coordinate; it was left empty.</source>
-        <translation>%1&#xa0;: la longitude %2 n&apos;est pas une coordonnée&#xa0;; elle a été laissée vide.</translation>
+        <translation>%1 : la longitude %2 n'est pas une coordonnée ; elle a été laissée vide.</translation>
     </message>
     <message>
-        <source>%1: the field %2 is not one of this program&apos;s; it is kept with its values.</source>
-        <translation>%1&#xa0;: le champ %2 n&apos;appartient pas à ce programme&#xa0;; il est conservé avec ses valeurs.</translation>
+        <source>%1: the field %2 is not one of this program's; it is kept with its values.</source>
+        <translation>%1 : le champ %2 n'appartient pas à ce programme ; il est conservé avec ses valeurs.</translation>
     </message>
     <message>
-        <source>%1: the fields %2 are not this program&apos;s; they are kept with their values.</source>
-        <translation>%1&#xa0;: les champs %2 n&apos;appartiennent pas à ce programme&#xa0;; ils sont conservés avec leurs valeurs.</translation>
+        <source>%1: the fields %2 are not this program's; they are kept with their values.</source>
+        <translation>%1 : les champs %2 n'appartiennent pas à ce programme ; ils sont conservés avec leurs valeurs.</translation>
     </message>
     <message>
         <source>%1: the file has no field %2; it was added empty.</source>
-        <translation>%1&#xa0;: le fichier n&apos;a pas de champ %2&#xa0;; il a été ajouté vide.</translation>
+        <translation>%1 : le fichier n'a pas de champ %2 ; il a été ajouté vide.</translation>
     </message>
     <message>
         <source>%1: the file has no fields %2; they were added empty.</source>
-        <translation>%1&#xa0;: le fichier n&apos;a pas les champs %2&#xa0;; ils ont été ajoutés vides.</translation>
+        <translation>%1 : le fichier n'a pas les champs %2 ; ils ont été ajoutés vides.</translation>
     </message>
     <message>
-        <source>The table %1 is not one of this program&apos;s; it is kept as it is.</source>
-        <translation>La table %1 n&apos;appartient pas à ce programme&#xa0;; elle est conservée telle quelle.</translation>
+        <source>The table %1 is not one of this program's; it is kept as it is.</source>
+        <translation>La table %1 n'appartient pas à ce programme ; elle est conservée telle quelle.</translation>
     </message>
     <message>
         <source>its list of tables: %1</source>
-        <translation>sa liste de tables&#xa0;: %1</translation>
+        <translation>sa liste de tables : %1</translation>
     </message>
     <message>
         <source>The table %1 is linked to another file, which holds its rows; it was not converted.</source>
-        <translation>La table %1 est liée à un autre fichier, qui contient ses lignes&#xa0;; elle n&apos;a pas été convertie.</translation>
+        <translation>La table %1 est liée à un autre fichier, qui contient ses lignes ; elle n'a pas été convertie.</translation>
     </message>
     <message>
         <source>the catalogue lists a table of that name twice</source>
@@ -1699,43 +1699,43 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>the table %1: %2</source>
-        <translation>la table %1&#xa0;: %2</translation>
+        <translation>la table %1 : %2</translation>
     </message>
     <message>
         <source>The file has no table %1; it was created empty.</source>
-        <translation>Le fichier n&apos;a pas de table %1&#xa0;; elle a été créée vide.</translation>
+        <translation>Le fichier n'a pas de table %1 ; elle a été créée vide.</translation>
     </message>
     <message>
         <source>The Jet file %1 cannot be converted: %2. Nothing was written and the file is unchanged.</source>
-        <translation>Le fichier Jet %1 ne peut pas être converti&#xa0;: %2. Rien n&apos;a été écrit et le fichier est inchangé.</translation>
+        <translation>Le fichier Jet %1 ne peut pas être converti : %2. Rien n'a été écrit et le fichier est inchangé.</translation>
     </message>
     <message>
         <source>The file %1 is not a Jet database.</source>
-        <translation>Le fichier %1 n&apos;est pas une base de données Jet.</translation>
+        <translation>Le fichier %1 n'est pas une base de données Jet.</translation>
     </message>
     <message>
         <source>The file %1 already exists; the converted database is only written to a new file.</source>
-        <translation>Le fichier %1 existe déjà&#xa0;; la base de données convertie n&apos;est écrite que dans un nouveau fichier.</translation>
+        <translation>Le fichier %1 existe déjà ; la base de données convertie n'est écrite que dans un nouveau fichier.</translation>
     </message>
     <message>
         <source>The converted database cannot be written as %1: %2</source>
-        <translation>La base de données convertie ne peut pas être écrite sous %1&#xa0;: %2</translation>
+        <translation>La base de données convertie ne peut pas être écrite sous %1 : %2</translation>
     </message>
     <message>
         <source>it is not whole (its length is not a number of pages; the file was cut off)</source>
-        <translation>il est incomplet (sa longueur n&apos;est pas un nombre entier de pages&#xa0;; le fichier a été tronqué)</translation>
+        <translation>il est incomplet (sa longueur n'est pas un nombre entier de pages ; le fichier a été tronqué)</translation>
     </message>
     <message>
         <source>it is in the later ACE format and the Jet reader cannot open it; save it from Access as an .mdb file and convert that</source>
-        <translation>il est au format ACE plus récent, que le lecteur Jet ne peut pas ouvrir&#xa0;; enregistrez-le depuis Access comme fichier .mdb et convertissez celui-ci</translation>
+        <translation>il est au format ACE plus récent, que le lecteur Jet ne peut pas ouvrir ; enregistrez-le depuis Access comme fichier .mdb et convertissez celui-ci</translation>
     </message>
     <message>
         <source>the Jet reader cannot open it</source>
-        <translation>le lecteur Jet ne peut pas l&apos;ouvrir</translation>
+        <translation>le lecteur Jet ne peut pas l'ouvrir</translation>
     </message>
     <message>
         <source>%1 (the file is damaged, or it is in a later ACE format the Jet reader does not know; saved from Access as an .mdb file it can be converted)</source>
-        <translation>%1 (le fichier est endommagé, ou il est dans un format ACE plus récent que le lecteur Jet ne connaît pas&#xa0;; enregistré depuis Access comme fichier .mdb, il peut être converti)</translation>
+        <translation>%1 (le fichier est endommagé, ou il est dans un format ACE plus récent que le lecteur Jet ne connaît pas ; enregistré depuis Access comme fichier .mdb, il peut être converti)</translation>
     </message>
     <message>
         <source>%1 (the file is damaged)</source>
@@ -1743,7 +1743,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>reading it took longer than %1 seconds, which a sound file of its size never does</source>
-        <translation>sa lecture a duré plus de %1 secondes, ce qui n&apos;arrive jamais avec un fichier sain de cette taille</translation>
+        <translation>sa lecture a duré plus de %1 secondes, ce qui n'arrive jamais avec un fichier sain de cette taille</translation>
     </message>
     <message>
         <source>the Jet reader broke down on it (%1), or it needed more than %2 of memory</source>
@@ -1759,30 +1759,30 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>the conversion gave no account of what it did</source>
-        <translation>la conversion n&apos;a pas rendu compte de ce qu&apos;elle a fait</translation>
+        <translation>la conversion n'a pas rendu compte de ce qu'elle a fait</translation>
     </message>
     <message>
         <source>The Jet file %1 cannot be converted: it would be kept as %2, and that file already exists. Nothing was changed.</source>
-        <translation>Le fichier Jet %1 ne peut pas être converti&#xa0;: il serait conservé sous %2, et ce fichier existe déjà. Rien n&apos;a été modifié.</translation>
+        <translation>Le fichier Jet %1 ne peut pas être converti : il serait conservé sous %2, et ce fichier existe déjà. Rien n'a été modifié.</translation>
     </message>
     <message>
         <source>The Jet file %1 cannot be renamed to %2: %3. Nothing was changed.</source>
-        <translation>Le fichier Jet %1 ne peut pas être renommé en %2&#xa0;: %3. Rien n&apos;a été modifié.</translation>
+        <translation>Le fichier Jet %1 ne peut pas être renommé en %2 : %3. Rien n'a été modifié.</translation>
     </message>
     <message>
         <source>The converted database cannot take the name %1: %2. Nothing was changed.</source>
-        <translation>La base de données convertie ne peut pas prendre le nom %1&#xa0;: %2. Rien n&apos;a été modifié.</translation>
+        <translation>La base de données convertie ne peut pas prendre le nom %1 : %2. Rien n'a été modifié.</translation>
     </message>
     <message>
         <source>%1: %2
 </source>
-        <translation>%1&#xa0;: %2
+        <translation>%1 : %2
 </translation>
     </message>
     <message>
         <source>Nothing was changed on the way.
 </source>
-        <translation>Rien n&apos;a été modifié en cours de route.
+        <translation>Rien n'a été modifié en cours de route.
 </translation>
     </message>
     <message>
@@ -1810,7 +1810,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
 Convert it now? The Jet file is kept unchanged as %2.</source>
         <translation>Le fichier %1 est une base de données Jet (Access). Ce programme garde ses données dans une base de données qui lui est propre.
 
-La convertir maintenant&#xa0;? Le fichier Jet est conservé sans modification sous %2.</translation>
+La convertir maintenant ? Le fichier Jet est conservé sans modification sous %2.</translation>
     </message>
     <message>
         <source>%1.
@@ -1818,15 +1818,15 @@ La convertir maintenant&#xa0;? Le fichier Jet est conservé sans modification so
 Convert %2 all the same?</source>
         <translation>%1.
 
-Convertir %2 malgré tout&#xa0;?</translation>
+Convertir %2 malgré tout ?</translation>
     </message>
     <message>
         <source>The file %1 was not converted and is unchanged. This program cannot work with a Jet database; it closes now.</source>
-        <translation>Le fichier %1 n&apos;a pas été converti et reste inchangé. Ce programme ne peut pas travailler avec une base de données Jet&#xa0;; il se ferme maintenant.</translation>
+        <translation>Le fichier %1 n'a pas été converti et reste inchangé. Ce programme ne peut pas travailler avec une base de données Jet ; il se ferme maintenant.</translation>
     </message>
     <message>
         <source>The file %1 could not be converted and is unchanged: %2</source>
-        <translation>Le fichier %1 n&apos;a pas pu être converti et reste inchangé&#xa0;: %2</translation>
+        <translation>Le fichier %1 n'a pas pu être converti et reste inchangé : %2</translation>
     </message>
 </context>
 <context>
@@ -1887,7 +1887,7 @@ Convertir %2 malgré tout&#xa0;?</translation>
         <translation>Résultats en direct</translation>
     </message>
     <message>
-        <source>The season&apos;s races, the latest first.</source>
+        <source>The season's races, the latest first.</source>
         <translation>Les concours de la saison, le plus récent en premier.</translation>
     </message>
     <message>
@@ -1964,7 +1964,7 @@ Convertir %2 malgré tout&#xa0;?</translation>
     </message>
     <message>
         <source>There is nothing at this address.</source>
-        <translation>Il n&apos;y a rien à cette adresse.</translation>
+        <translation>Il n'y a rien à cette adresse.</translation>
     </message>
     <message>
         <source>All birds</source>
@@ -1987,12 +1987,12 @@ Convertir %2 malgré tout&#xa0;?</translation>
         <translation>Femelles</translation>
     </message>
     <message>
-        <source>Cannot serve on %1:%2: the address is in use or not one of this machine&apos;s.</source>
-        <translation>Impossible de publier sur %1:%2&#xa0;: l&apos;adresse est occupée ou n&apos;appartient pas à cette machine.</translation>
+        <source>Cannot serve on %1:%2: the address is in use or not one of this machine's.</source>
+        <translation>Impossible de publier sur %1:%2 : l'adresse est occupée ou n'appartient pas à cette machine.</translation>
     </message>
     <message>
         <source>en</source>
-        <extracomment>The two-letter code of this translation&apos;s language (nl, fr, de), as a web page names it.</extracomment>
+        <extracomment>The two-letter code of this translation's language (nl, fr, de), as a web page names it.</extracomment>
         <translation>fr</translation>
     </message>
 </context>
@@ -2000,7 +2000,7 @@ Convertir %2 malgré tout&#xa0;?</translation>
     <name>Masterdata</name>
     <message>
         <source>Invalid Race Date entered (6 digits required) !</source>
-        <translation>Date du concours non valable (6 chiffres requis)&#xa0;!</translation>
+        <translation>Date du concours non valable (6 chiffres requis) !</translation>
     </message>
     <message>
         <source>Race Date</source>
@@ -2008,15 +2008,15 @@ Convertir %2 malgré tout&#xa0;?</translation>
     </message>
     <message>
         <source>Invalid racetime entered (4 digits required) !</source>
-        <translation>Heure du lâcher non valable (4 chiffres requis)&#xa0;!</translation>
+        <translation>Heure du lâcher non valable (4 chiffres requis) !</translation>
     </message>
     <message>
         <source>Race Time</source>
         <translation>Heure du lâcher</translation>
     </message>
     <message>
-        <source>Invalid Over Night entered (6 digits required or &apos;000000&apos;) !</source>
-        <translation>Neutralisation de nuit non valable (6 chiffres requis ou &apos;000000&apos;)&#xa0;!</translation>
+        <source>Invalid Over Night entered (6 digits required or '000000') !</source>
+        <translation>Neutralisation de nuit non valable (6 chiffres requis ou '000000') !</translation>
     </message>
     <message>
         <source> (Old Birds)</source>
@@ -2056,11 +2056,11 @@ Convertir %2 malgré tout&#xa0;?</translation>
     </message>
     <message>
         <source>%1: the stored latitude %2 is not a coordinate; it counts as unknown.</source>
-        <translation>%1&#xa0;: la latitude enregistrée %2 n&apos;est pas une coordonnée&#xa0;; elle compte comme inconnue.</translation>
+        <translation>%1 : la latitude enregistrée %2 n'est pas une coordonnée ; elle compte comme inconnue.</translation>
     </message>
     <message>
         <source>%1: the stored longitude %2 is not a coordinate; it counts as unknown.</source>
-        <translation>%1&#xa0;: la longitude enregistrée %2 n&apos;est pas une coordonnée&#xa0;; elle compte comme inconnue.</translation>
+        <translation>%1 : la longitude enregistrée %2 n'est pas une coordonnée ; elle compte comme inconnue.</translation>
     </message>
     <message>
         <source>%1 %2 (ID %3)</source>
@@ -2081,13 +2081,13 @@ Convertir %2 malgré tout&#xa0;?</translation>
     <message>
         <source>%1 typed distance differs from the computed one by more than 1 m:
 </source>
-        <translation>%1 distance introduite diffère de la distance calculée de plus de 1 m&#xa0;:
+        <translation>%1 distance introduite diffère de la distance calculée de plus de 1 m :
 </translation>
     </message>
     <message>
         <source>%1 typed distances differ from the computed ones by more than 1 m:
 </source>
-        <translation>%1 distances introduites diffèrent des distances calculées de plus de 1 m&#xa0;:
+        <translation>%1 distances introduites diffèrent des distances calculées de plus de 1 m :
 </translation>
     </message>
     <message>
@@ -2100,13 +2100,13 @@ Convertir %2 malgré tout&#xa0;?</translation>
         <source>
 Replace it with the computed distance?</source>
         <translation>
-La remplacer par la distance calculée&#xa0;?</translation>
+La remplacer par la distance calculée ?</translation>
     </message>
     <message>
         <source>
 Replace them with the computed distances?</source>
         <translation>
-Les remplacer par les distances calculées&#xa0;?</translation>
+Les remplacer par les distances calculées ?</translation>
     </message>
     <message>
         <source>Distances computed from coordinates
@@ -2117,48 +2117,48 @@ Unchanged: %4
 Skipped (no coordinates): %5
 </source>
         <translation>Distances calculées à partir des coordonnées
-Ajoutées&#xa0;: %1
-Conservées&#xa0;: %2
-Remplacées&#xa0;: %3
-Inchangées&#xa0;: %4
-Ignorées (sans coordonnées)&#xa0;: %5
+Ajoutées : %1
+Conservées : %2
+Remplacées : %3
+Inchangées : %4
+Ignorées (sans coordonnées) : %5
 </translation>
     </message>
     <message>
         <source>Replaced, the stored distance differed by more than 1 m:
 </source>
-        <translation>Remplacées, la distance enregistrée différait de plus de 1 m&#xa0;:
+        <translation>Remplacées, la distance enregistrée différait de plus de 1 m :
 </translation>
     </message>
     <message>
         <source>Kept, the stored distance differs by more than 1 m:
 </source>
-        <translation>Conservées, la distance enregistrée diffère de plus de 1 m&#xa0;:
+        <translation>Conservées, la distance enregistrée diffère de plus de 1 m :
 </translation>
     </message>
     <message>
         <source>%1 [%2] - %3: stored %4 m, computed %5 m</source>
-        <translation>%1 [%2] - %3&#xa0;: enregistrée %4 m, calculée %5 m</translation>
+        <translation>%1 [%2] - %3 : enregistrée %4 m, calculée %5 m</translation>
     </message>
     <message>
         <source>Fancier: %1 (%2)</source>
-        <translation>Amateur&#xa0;: %1 (%2)</translation>
+        <translation>Amateur : %1 (%2)</translation>
     </message>
     <message>
         <source>Fancier: %1</source>
-        <translation>Amateur&#xa0;: %1</translation>
+        <translation>Amateur : %1</translation>
     </message>
     <message>
         <source>Racepoint: %1</source>
-        <translation>Lieu de lâcher&#xa0;: %1</translation>
+        <translation>Lieu de lâcher : %1</translation>
     </message>
     <message>
         <source>%1, racepoint: %2</source>
-        <translation>%1, lieu de lâcher&#xa0;: %2</translation>
+        <translation>%1, lieu de lâcher : %2</translation>
     </message>
     <message>
         <source>No distace entered !</source>
-        <translation>Aucune distance introduite&#xa0;!</translation>
+        <translation>Aucune distance introduite !</translation>
     </message>
     <message>
         <source>Distance</source>
@@ -2166,11 +2166,11 @@ Ignorées (sans coordonnées)&#xa0;: %5
     </message>
     <message>
         <source>No Licence number entered !</source>
-        <translation>Aucun numéro de licence introduit&#xa0;!</translation>
+        <translation>Aucun numéro de licence introduit !</translation>
     </message>
     <message>
         <source>The licence already exists in the database !</source>
-        <translation>Cette licence existe déjà dans la base de données&#xa0;!</translation>
+        <translation>Cette licence existe déjà dans la base de données !</translation>
     </message>
     <message>
         <source>Licence</source>
@@ -2178,7 +2178,7 @@ Ignorées (sans coordonnées)&#xa0;: %5
     </message>
     <message>
         <source>Settings: club, province and the report titles</source>
-        <translation>Paramètres&#xa0;: société, province et titres des rapports</translation>
+        <translation>Paramètres : société, province et titres des rapports</translation>
     </message>
     <message>
         <source>Settings are under Tools</source>
@@ -2206,53 +2206,53 @@ Ignorées (sans coordonnées)&#xa0;: %5
     </message>
     <message>
         <source>There is no racepoint with the id %1 !</source>
-        <translation>Il n&apos;y a pas de lieu de lâcher avec l&apos;identifiant %1&#xa0;!</translation>
+        <translation>Il n'y a pas de lieu de lâcher avec l'identifiant %1 !</translation>
     </message>
     <message>
         <source>The racepoint [%1] cannot be removed !</source>
-        <translation>Le lieu de lâcher [%1] ne peut pas être supprimé&#xa0;!</translation>
+        <translation>Le lieu de lâcher [%1] ne peut pas être supprimé !</translation>
     </message>
     <message>
         <source>Remove the racepoint [%1] from the database ?
 No loft distances go with it.</source>
-        <translation>Supprimer le lieu de lâcher [%1] de la base de données&#xa0;?
-Aucune distance de colombier n&apos;est supprimée avec lui.</translation>
+        <translation>Supprimer le lieu de lâcher [%1] de la base de données ?
+Aucune distance de colombier n'est supprimée avec lui.</translation>
     </message>
     <message>
         <source>Remove the racepoint [%1] from the database ?
 %2 loft distance goes with it.</source>
-        <translation>Supprimer le lieu de lâcher [%1] de la base de données&#xa0;?
+        <translation>Supprimer le lieu de lâcher [%1] de la base de données ?
 %2 distance de colombier est supprimée avec lui.</translation>
     </message>
     <message>
         <source>Remove the racepoint [%1] from the database ?
 %2 loft distances go with it.</source>
-        <translation>Supprimer le lieu de lâcher [%1] de la base de données&#xa0;?
+        <translation>Supprimer le lieu de lâcher [%1] de la base de données ?
 %2 distances de colombier sont supprimées avec lui.</translation>
     </message>
     <message>
         <source>The racepoint [%1] cannot be removed: %2 race is released from it, and its clockings would lose their distances.%3</source>
-        <translation>Le lieu de lâcher [%1] ne peut pas être supprimé&#xa0;: %2 concours y est lâché, et ses constatations perdraient leur distance.%3</translation>
+        <translation>Le lieu de lâcher [%1] ne peut pas être supprimé : %2 concours y est lâché, et ses constatations perdraient leur distance.%3</translation>
     </message>
     <message>
         <source>The racepoint [%1] cannot be removed: %2 races are released from it, and their clockings would lose their distances.%3</source>
-        <translation>Le lieu de lâcher [%1] ne peut pas être supprimé&#xa0;: %2 concours y sont lâchés, et leurs constatations perdraient leur distance.%3</translation>
+        <translation>Le lieu de lâcher [%1] ne peut pas être supprimé : %2 concours y sont lâchés, et leurs constatations perdraient leur distance.%3</translation>
     </message>
     <message>
         <source>No racepoint name entered !</source>
-        <translation>Aucun nom de lieu de lâcher introduit&#xa0;!</translation>
+        <translation>Aucun nom de lieu de lâcher introduit !</translation>
     </message>
     <message>
         <source>Basketing Date</source>
-        <translation>Date d&apos;enlogement</translation>
+        <translation>Date d'enlogement</translation>
     </message>
     <message>
         <source>Invalid basketing date entered (6 digits required) !</source>
-        <translation>Date d&apos;enlogement non valable (6 chiffres requis)&#xa0;!</translation>
+        <translation>Date d'enlogement non valable (6 chiffres requis) !</translation>
     </message>
     <message>
         <source>The racepoint %1 does not exist in the database !</source>
-        <translation>Le lieu de lâcher %1 n&apos;existe pas dans la base de données&#xa0;!</translation>
+        <translation>Le lieu de lâcher %1 n'existe pas dans la base de données !</translation>
     </message>
     <message>
         <source>Race Point</source>
@@ -2266,29 +2266,29 @@ Aucune distance de colombier n&apos;est supprimée avec lui.</translation>
         <source>Do you want to delete the selected race from the database ?
 
 (All pigeons entered will be removed as well !)</source>
-        <translation>Voulez-vous supprimer le concours sélectionné de la base de données&#xa0;?
+        <translation>Voulez-vous supprimer le concours sélectionné de la base de données ?
 
-(Tous les pigeons enlogés seront également supprimés&#xa0;!)</translation>
+(Tous les pigeons enlogés seront également supprimés !)</translation>
     </message>
     <message>
         <source>Line %1 of the coordinate file: %2</source>
-        <translation>Ligne %1 du fichier de coordonnées&#xa0;: %2</translation>
+        <translation>Ligne %1 du fichier de coordonnées : %2</translation>
     </message>
     <message>
         <source>a quoted field is not closed.</source>
-        <translation>un champ entre guillemets n&apos;est pas fermé.</translation>
+        <translation>un champ entre guillemets n'est pas fermé.</translation>
     </message>
     <message>
         <source>text follows the closing quote of a field.</source>
-        <translation>du texte suit le guillemet fermant d&apos;un champ.</translation>
+        <translation>du texte suit le guillemet fermant d'un champ.</translation>
     </message>
     <message>
         <source>a quote stands inside an unquoted field; quote the whole field and double the quote inside it.</source>
-        <translation>un guillemet se trouve dans un champ sans guillemets&#xa0;; mettez tout le champ entre guillemets et doublez le guillemet qu&apos;il contient.</translation>
+        <translation>un guillemet se trouve dans un champ sans guillemets ; mettez tout le champ entre guillemets et doublez le guillemet qu'il contient.</translation>
     </message>
     <message>
         <source>The coordinate file is empty: its first line must be %1.</source>
-        <translation>Le fichier de coordonnées est vide&#xa0;: sa première ligne doit être %1.</translation>
+        <translation>Le fichier de coordonnées est vide : sa première ligne doit être %1.</translation>
     </message>
     <message>
         <source>the first line must be %1.</source>
@@ -2311,36 +2311,36 @@ Aucune distance de colombier n&apos;est supprimée avec lui.</translation>
         <translation>Coordonnées</translation>
     </message>
     <message>
-        <source>The latitude [%1] is not a coordinate: write decimal degrees (50.856512) or degrees, minutes and seconds with N or S (50°51&apos;23.4&quot;N) !</source>
-        <translation>La latitude [%1] n&apos;est pas une coordonnée&#xa0;: écrivez des degrés décimaux (50.856512) ou des degrés, minutes et secondes avec N ou S (50°51&apos;23.4&quot;N)&#xa0;!</translation>
+        <source>The latitude [%1] is not a coordinate: write decimal degrees (50.856512) or degrees, minutes and seconds with N or S (50°51'23.4"N) !</source>
+        <translation>La latitude [%1] n'est pas une coordonnée : écrivez des degrés décimaux (50.856512) ou des degrés, minutes et secondes avec N ou S (50°51'23.4"N) !</translation>
     </message>
     <message>
         <source>The latitude [%1] has both a sign and a hemisphere letter: give one of them !</source>
-        <translation>La latitude [%1] a à la fois un signe et une lettre d&apos;hémisphère&#xa0;: donnez l&apos;un des deux&#xa0;!</translation>
+        <translation>La latitude [%1] a à la fois un signe et une lettre d'hémisphère : donnez l'un des deux !</translation>
     </message>
     <message>
         <source>The latitude [%1] carries a hemisphere letter of the other axis; a latitude takes N or S !</source>
-        <translation>La latitude [%1] porte une lettre d&apos;hémisphère de l&apos;autre axe&#xa0;; une latitude prend N ou S&#xa0;!</translation>
+        <translation>La latitude [%1] porte une lettre d'hémisphère de l'autre axe ; une latitude prend N ou S !</translation>
     </message>
     <message>
         <source>The latitude [%1] lies outside -90 to 90 degrees !</source>
-        <translation>La latitude [%1] est en dehors de -90 à 90 degrés&#xa0;!</translation>
+        <translation>La latitude [%1] est en dehors de -90 à 90 degrés !</translation>
     </message>
     <message>
-        <source>The longitude [%1] is not a coordinate: write decimal degrees (4.352000) or degrees, minutes and seconds with E or W (4°21&apos;7.2&quot;E) !</source>
-        <translation>La longitude [%1] n&apos;est pas une coordonnée&#xa0;: écrivez des degrés décimaux (4.352000) ou des degrés, minutes et secondes avec E ou W (4°21&apos;7.2&quot;E)&#xa0;!</translation>
+        <source>The longitude [%1] is not a coordinate: write decimal degrees (4.352000) or degrees, minutes and seconds with E or W (4°21'7.2"E) !</source>
+        <translation>La longitude [%1] n'est pas une coordonnée : écrivez des degrés décimaux (4.352000) ou des degrés, minutes et secondes avec E ou W (4°21'7.2"E) !</translation>
     </message>
     <message>
         <source>The longitude [%1] has both a sign and a hemisphere letter: give one of them !</source>
-        <translation>La longitude [%1] a à la fois un signe et une lettre d&apos;hémisphère&#xa0;: donnez l&apos;un des deux&#xa0;!</translation>
+        <translation>La longitude [%1] a à la fois un signe et une lettre d'hémisphère : donnez l'un des deux !</translation>
     </message>
     <message>
         <source>The longitude [%1] carries a hemisphere letter of the other axis; a longitude takes E or W !</source>
-        <translation>La longitude [%1] porte une lettre d&apos;hémisphère de l&apos;autre axe&#xa0;; une longitude prend E ou W&#xa0;!</translation>
+        <translation>La longitude [%1] porte une lettre d'hémisphère de l'autre axe ; une longitude prend E ou W !</translation>
     </message>
     <message>
         <source>The longitude [%1] lies outside -180 to 180 degrees !</source>
-        <translation>La longitude [%1] est en dehors de -180 à 180 degrés&#xa0;!</translation>
+        <translation>La longitude [%1] est en dehors de -180 à 180 degrés !</translation>
     </message>
     <message>
         <source>Latitude</source>
@@ -2355,7 +2355,7 @@ Aucune distance de colombier n&apos;est supprimée avec lui.</translation>
     <name>Processing</name>
     <message>
         <source>Check Arrival Date or Date of Departure</source>
-        <translation>Vérifiez la date d&apos;arrivée ou la date du lâcher</translation>
+        <translation>Vérifiez la date d'arrivée ou la date du lâcher</translation>
     </message>
     <message>
         <source>No Race selected</source>
@@ -2363,7 +2363,7 @@ Aucune distance de colombier n&apos;est supprimée avec lui.</translation>
     </message>
     <message>
         <source>%1 birds cannot be stored as the number basketed: it must lie between 0 and %2.</source>
-        <translation>%1 pigeons ne peuvent pas être enregistrés comme nombre d&apos;enlogés&#xa0;: ce nombre doit être compris entre 0 et %2.</translation>
+        <translation>%1 pigeons ne peuvent pas être enregistrés comme nombre d'enlogés : ce nombre doit être compris entre 0 et %2.</translation>
     </message>
     <message>
         <source> and %1 more</source>
@@ -2371,28 +2371,28 @@ Aucune distance de colombier n&apos;est supprimée avec lui.</translation>
     </message>
     <message>
         <source>%1 clocking could not be computed (ID %2): a date or time is not valid or lies before the release. Its velocity is set to 0.</source>
-        <translation>%1 constatation n&apos;a pas pu être calculée (ID %2)&#xa0;: une date ou une heure n&apos;est pas valable ou précède le lâcher. Sa vitesse est mise à 0.</translation>
+        <translation>%1 constatation n'a pas pu être calculée (ID %2) : une date ou une heure n'est pas valable ou précède le lâcher. Sa vitesse est mise à 0.</translation>
     </message>
     <message>
         <source>%1 clockings could not be computed (IDs %2): a date or time is not valid or lies before the release. Their velocity is set to 0.</source>
-        <translation>%1 constatations n&apos;ont pas pu être calculées (ID %2)&#xa0;: une date ou une heure n&apos;est pas valable ou précède le lâcher. Leur vitesse est mise à 0.</translation>
+        <translation>%1 constatations n'ont pas pu être calculées (ID %2) : une date ou une heure n'est pas valable ou précède le lâcher. Leur vitesse est mise à 0.</translation>
     </message>
     <message>
         <source>%1, ring %2</source>
         <translation>%1, bague %2</translation>
     </message>
     <message>
-        <source>%1 clocking has no distance: its fancier has no distance from the race&apos;s racepoint (%2). Its distance and velocity are 0 until the distance is entered and the race recalculated.</source>
-        <translation>%1 constatation n&apos;a pas de distance&#xa0;: son amateur n&apos;a pas de distance depuis le lieu de lâcher du concours (%2). Sa distance et sa vitesse restent à 0 jusqu&apos;à ce que la distance soit introduite et le concours recalculé.</translation>
+        <source>%1 clocking has no distance: its fancier has no distance from the race's racepoint (%2). Its distance and velocity are 0 until the distance is entered and the race recalculated.</source>
+        <translation>%1 constatation n'a pas de distance : son amateur n'a pas de distance depuis le lieu de lâcher du concours (%2). Sa distance et sa vitesse restent à 0 jusqu'à ce que la distance soit introduite et le concours recalculé.</translation>
     </message>
     <message>
-        <source>%1 clockings have no distance: their fanciers have no distance from the race&apos;s racepoint (%2). Their distance and velocity are 0 until the distance is entered and the race recalculated.</source>
-        <translation>%1 constatations n&apos;ont pas de distance&#xa0;: leurs amateurs n&apos;ont pas de distance depuis le lieu de lâcher du concours (%2). Leur distance et leur vitesse restent à 0 jusqu&apos;à ce que la distance soit introduite et le concours recalculé.</translation>
+        <source>%1 clockings have no distance: their fanciers have no distance from the race's racepoint (%2). Their distance and velocity are 0 until the distance is entered and the race recalculated.</source>
+        <translation>%1 constatations n'ont pas de distance : leurs amateurs n'ont pas de distance depuis le lieu de lâcher du concours (%2). Leur distance et leur vitesse restent à 0 jusqu'à ce que la distance soit introduite et le concours recalculé.</translation>
     </message>
     <message>
         <source>%1 failed and nothing was changed.
 %2</source>
-        <translation>L&apos;action «&#xa0;%1&#xa0;» a échoué et rien n&apos;a été modifié.
+        <translation>L'action « %1 » a échoué et rien n'a été modifié.
 %2</translation>
     </message>
     <message>
@@ -2421,17 +2421,17 @@ Aucune distance de colombier n&apos;est supprimée avec lui.</translation>
     </message>
     <message>
         <source>the copy did not complete (%1)</source>
-        <translation>la copie n&apos;a pas abouti (%1)</translation>
+        <translation>la copie n'a pas abouti (%1)</translation>
     </message>
     <message>
         <source>The backup could not be written to %1.
 %2</source>
-        <translation>La sauvegarde n&apos;a pas pu être écrite dans %1.
+        <translation>La sauvegarde n'a pas pu être écrite dans %1.
 %2</translation>
     </message>
     <message>
         <source>No Settings available !</source>
-        <translation>Aucun paramètre disponible&#xa0;!</translation>
+        <translation>Aucun paramètre disponible !</translation>
     </message>
     <message>
         <source>RS 485</source>
@@ -2439,11 +2439,11 @@ Aucune distance de colombier n&apos;est supprimée avec lui.</translation>
     </message>
     <message>
         <source>No communication port chosen in the settings (COM 1 to COM 4) !</source>
-        <translation>Aucun port de communication choisi dans les paramètres (COM 1 à COM 4)&#xa0;!</translation>
+        <translation>Aucun port de communication choisi dans les paramètres (COM 1 à COM 4) !</translation>
     </message>
     <message>
         <source>No Driver Found !</source>
-        <translation>Aucun pilote trouvé&#xa0;!</translation>
+        <translation>Aucun pilote trouvé !</translation>
     </message>
     <message>
         <source>Overnight Corrections</source>
@@ -2451,19 +2451,19 @@ Aucune distance de colombier n&apos;est supprimée avec lui.</translation>
     </message>
     <message>
         <source>No Settings in the database !</source>
-        <translation>Aucun paramètre dans la base de données&#xa0;!</translation>
+        <translation>Aucun paramètre dans la base de données !</translation>
     </message>
     <message>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
     <message>
-        <source>No points can be calculated: the prize percentage (the first two characters of &quot;Validation&quot; in the settings, now &quot;%1&quot;) must be a number above 0.</source>
-        <translation>Aucun point ne peut être calculé&#xa0;: le pourcentage de prix (les deux premiers caractères de «&#xa0;Validation&#xa0;» dans les paramètres, actuellement «&#xa0;%1&#xa0;») doit être un nombre supérieur à 0.</translation>
+        <source>No points can be calculated: the prize percentage (the first two characters of "Validation" in the settings, now "%1") must be a number above 0.</source>
+        <translation>Aucun point ne peut être calculé : le pourcentage de prix (les deux premiers caractères de « Validation » dans les paramètres, actuellement « %1 ») doit être un nombre supérieur à 0.</translation>
     </message>
     <message>
         <source>There is no race %1 in the database.</source>
-        <translation>Il n&apos;y a pas de concours %1 dans la base de données.</translation>
+        <translation>Il n'y a pas de concours %1 dans la base de données.</translation>
     </message>
     <message>
         <source>Calculate points</source>
@@ -2483,15 +2483,15 @@ Aucune distance de colombier n&apos;est supprimée avec lui.</translation>
     </message>
     <message>
         <source>The race could not be archived: not every row was copied. Nothing was changed.</source>
-        <translation>Le concours n&apos;a pas pu être archivé&#xa0;: toutes les lignes n&apos;ont pas été copiées. Rien n&apos;a été modifié.</translation>
+        <translation>Le concours n'a pas pu être archivé : toutes les lignes n'ont pas été copiées. Rien n'a été modifié.</translation>
     </message>
     <message>
         <source>No Pigeons for this category !</source>
-        <translation>Aucun pigeon pour cette catégorie&#xa0;!</translation>
+        <translation>Aucun pigeon pour cette catégorie !</translation>
     </message>
     <message>
         <source>General error in the Pigeon-Table !!</source>
-        <translation>Erreur générale dans la table des pigeons&#xa0;!!</translation>
+        <translation>Erreur générale dans la table des pigeons !!</translation>
     </message>
 </context>
 <context>
@@ -2512,56 +2512,56 @@ Aucune distance de colombier n&apos;est supprimée avec lui.</translation>
         <translation>Aucun concours sélectionné</translation>
     </message>
     <message>
-        <source>No valid set date in this clock race: &quot;%1&quot;</source>
-        <translation>Pas de date de mise à l&apos;heure valable dans ce concours du constateur&#xa0;: «&#xa0;%1&#xa0;»</translation>
+        <source>No valid set date in this clock race: "%1"</source>
+        <translation>Pas de date de mise à l'heure valable dans ce concours du constateur : « %1 »</translation>
     </message>
     <message>
-        <source>No valid set time in this clock race: &quot;%1&quot;</source>
-        <translation>Pas d&apos;heure de mise à l&apos;heure valable dans ce concours du constateur&#xa0;: «&#xa0;%1&#xa0;»</translation>
+        <source>No valid set time in this clock race: "%1"</source>
+        <translation>Pas d'heure de mise à l'heure valable dans ce concours du constateur : « %1 »</translation>
     </message>
     <message>
-        <source>No valid READOUT date in this clock race: &quot;%1&quot;</source>
-        <translation>Pas de date de LECTURE valable dans ce concours du constateur&#xa0;: «&#xa0;%1&#xa0;»</translation>
+        <source>No valid READOUT date in this clock race: "%1"</source>
+        <translation>Pas de date de LECTURE valable dans ce concours du constateur : « %1 »</translation>
     </message>
     <message>
-        <source>No valid READOUT time in this clock race: &quot;%1&quot;</source>
-        <translation>Pas d&apos;heure de LECTURE valable dans ce concours du constateur&#xa0;: «&#xa0;%1&#xa0;»</translation>
+        <source>No valid READOUT time in this clock race: "%1"</source>
+        <translation>Pas d'heure de LECTURE valable dans ce concours du constateur : « %1 »</translation>
     </message>
     <message>
-        <source>No valid clock time at the READOUT in this clock race: &quot;%1&quot;</source>
-        <translation>Pas d&apos;heure du constateur valable à la LECTURE dans ce concours du constateur&#xa0;: «&#xa0;%1&#xa0;»</translation>
+        <source>No valid clock time at the READOUT in this clock race: "%1"</source>
+        <translation>Pas d'heure du constateur valable à la LECTURE dans ce concours du constateur : « %1 »</translation>
     </message>
     <message>
         <source>No READOUT for this clock !</source>
-        <translation>Pas de LECTURE pour ce constateur&#xa0;!</translation>
+        <translation>Pas de LECTURE pour ce constateur !</translation>
     </message>
     <message>
         <source>READOUT before Departure time</source>
-        <translation>LECTURE avant l&apos;heure du lâcher</translation>
+        <translation>LECTURE avant l'heure du lâcher</translation>
     </message>
     <message>
         <source>No READOUT for this race found, make one first</source>
-        <translation>Aucune LECTURE trouvée pour ce concours, faites-en d&apos;abord une</translation>
+        <translation>Aucune LECTURE trouvée pour ce concours, faites-en d'abord une</translation>
     </message>
     <message>
         <source>Clocking time before Departure time for pigeon %1</source>
-        <translation>Heure de constatation avant l&apos;heure du lâcher pour le pigeon %1</translation>
+        <translation>Heure de constatation avant l'heure du lâcher pour le pigeon %1</translation>
     </message>
     <message>
         <source>No valid (clock) data in this clock !</source>
-        <translation>Pas de données (constateur) valables dans ce constateur&#xa0;!</translation>
+        <translation>Pas de données (constateur) valables dans ce constateur !</translation>
     </message>
     <message>
         <source>No valid (fancier) data in this clock !</source>
-        <translation>Pas de données (amateur) valables dans ce constateur&#xa0;!</translation>
+        <translation>Pas de données (amateur) valables dans ce constateur !</translation>
     </message>
     <message>
         <source>No valid (timer)data in this clock !</source>
-        <translation>Pas de données (horloge) valables dans ce constateur&#xa0;!</translation>
+        <translation>Pas de données (horloge) valables dans ce constateur !</translation>
     </message>
     <message>
         <source>No valid (pigeon)data in this clock !</source>
-        <translation>Pas de données (pigeon) valables dans ce constateur&#xa0;!</translation>
+        <translation>Pas de données (pigeon) valables dans ce constateur !</translation>
     </message>
     <message>
         <source>Clock already loaded</source>
@@ -2576,24 +2576,24 @@ Aucune distance de colombier n&apos;est supprimée avec lui.</translation>
     </message>
     <message>
         <source>%1 %2 %3 pigeons entered in the race, last update : %4</source>
-        <translation>%1 %2 %3 pigeons enlogés dans le concours, dernière mise à jour&#xa0;: %4</translation>
+        <translation>%1 %2 %3 pigeons enlogés dans le concours, dernière mise à jour : %4</translation>
     </message>
     <message>
         <source>Freed at : %1:%2</source>
-        <translation>Lâcher à&#xa0;: %1:%2</translation>
+        <translation>Lâcher à : %1:%2</translation>
     </message>
     <message>
         <source>Pl. Fancier              Fan.ID   Club Prov Ring            Distance Brd Coef.Day A. F. T.    Speed</source>
-        <extracomment>The captions over the page&apos;s fixed-width columns: each keeps its column&apos;s width.</extracomment>
+        <extracomment>The captions over the page's fixed-width columns: each keeps its column's width.</extracomment>
         <translation>Pl. Amateur              Licence  Soc. Prov Bague           Distance Eng Coef. Jr Temps vol Vitesse</translation>
     </message>
     <message>
         <source>Ace - Pigeon Calculation : %1</source>
-        <translation>Calcul as-pigeon&#xa0;: %1</translation>
+        <translation>Calcul as-pigeon : %1</translation>
     </message>
     <message>
         <source>Total Birds : %1</source>
-        <translation>Total pigeons&#xa0;: %1</translation>
+        <translation>Total pigeons : %1</translation>
     </message>
     <message>
         <source>Pos</source>
@@ -2625,11 +2625,11 @@ Aucune distance de colombier n&apos;est supprimée avec lui.</translation>
     </message>
     <message>
         <source>Championship - Calculation : %1</source>
-        <translation>Calcul du championnat&#xa0;: %1</translation>
+        <translation>Calcul du championnat : %1</translation>
     </message>
     <message>
         <source>Total Fanciers : %1</source>
-        <translation>Total amateurs&#xa0;: %1</translation>
+        <translation>Total amateurs : %1</translation>
     </message>
     <message>
         <source>Birds</source>
@@ -2645,11 +2645,11 @@ Aucune distance de colombier n&apos;est supprimée avec lui.</translation>
     </message>
     <message>
         <source>Page : %1</source>
-        <translation>Page&#xa0;: %1</translation>
+        <translation>Page : %1</translation>
     </message>
     <message>
         <source>No Settings in the database !</source>
-        <translation>Aucun paramètre dans la base de données&#xa0;!</translation>
+        <translation>Aucun paramètre dans la base de données !</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -2692,8 +2692,8 @@ Aucune distance de colombier n&apos;est supprimée avec lui.</translation>
         <translation>Aucun concours sélectionné</translation>
     </message>
     <message>
-        <source>The number of participants isn&apos;t entered !</source>
-        <translation>Le nombre de participants n&apos;est pas introduit&#xa0;!</translation>
+        <source>The number of participants isn't entered !</source>
+        <translation>Le nombre de participants n'est pas introduit !</translation>
     </message>
     <message>
         <source>Race result</source>
@@ -2701,30 +2701,30 @@ Aucune distance de colombier n&apos;est supprimée avec lui.</translation>
     </message>
     <message>
         <source>No category chosen: the number of participants is kept per category. Choose Old Birds, Yearlings, Young Birds or All Birds !</source>
-        <translation>Aucune catégorie choisie&#xa0;: le nombre de participants est tenu par catégorie. Choisissez Vieux, Yearlings, Jeunes ou Tous&#xa0;!</translation>
+        <translation>Aucune catégorie choisie : le nombre de participants est tenu par catégorie. Choisissez Vieux, Yearlings, Jeunes ou Tous !</translation>
     </message>
 </context>
 <context>
     <name>Snapshots</name>
     <message>
         <source>%1 cannot be opened: %2</source>
-        <translation>%1 ne peut pas être ouvert&#xa0;: %2</translation>
+        <translation>%1 ne peut pas être ouvert : %2</translation>
     </message>
     <message>
         <source>read error: %1</source>
-        <translation>erreur de lecture&#xa0;: %1</translation>
+        <translation>erreur de lecture : %1</translation>
     </message>
     <message>
         <source>write error: %1</source>
-        <translation>erreur d&apos;écriture&#xa0;: %1</translation>
+        <translation>erreur d'écriture : %1</translation>
     </message>
     <message>
         <source>compression failed: %1</source>
-        <translation>la compression a échoué&#xa0;: %1</translation>
+        <translation>la compression a échoué : %1</translation>
     </message>
     <message>
         <source>compression failed: out of memory</source>
-        <translation>la compression a échoué&#xa0;: mémoire insuffisante</translation>
+        <translation>la compression a échoué : mémoire insuffisante</translation>
     </message>
     <message>
         <source>the copy changed while it was compressed</source>
@@ -2740,7 +2740,7 @@ Aucune distance de colombier n&apos;est supprimée avec lui.</translation>
     </message>
     <message>
         <source>unpacking failed: out of memory</source>
-        <translation>la décompression a échoué&#xa0;: mémoire insuffisante</translation>
+        <translation>la décompression a échoué : mémoire insuffisante</translation>
     </message>
     <message>
         <source>it carries data after its end.</source>
@@ -2752,21 +2752,21 @@ Aucune distance de colombier n&apos;est supprimée avec lui.</translation>
     </message>
     <message>
         <source>it unpacks to more than it recorded.</source>
-        <translation>il se décompresse en plus de données qu&apos;il n&apos;en a enregistré.</translation>
+        <translation>il se décompresse en plus de données qu'il n'en a enregistré.</translation>
     </message>
     <message>
         <source>the file ends early: it was cut short.</source>
-        <translation>le fichier se termine trop tôt&#xa0;: il a été tronqué.</translation>
+        <translation>le fichier se termine trop tôt : il a été tronqué.</translation>
     </message>
     <message>
         <source>Nothing was changed: the snapshot that keeps a way back could not be written to %1, and without it the action does not run.
 %2</source>
-        <translation>Rien n&apos;a été modifié&#xa0;: l&apos;instantané qui permet de revenir en arrière n&apos;a pas pu être écrit dans %1, et sans lui l&apos;action ne s&apos;exécute pas.
+        <translation>Rien n'a été modifié : l'instantané qui permet de revenir en arrière n'a pas pu être écrit dans %1, et sans lui l'action ne s'exécute pas.
 %2</translation>
     </message>
     <message>
         <source>the copy did not complete (%1)</source>
-        <translation>la copie n&apos;a pas abouti (%1)</translation>
+        <translation>la copie n'a pas abouti (%1)</translation>
     </message>
     <message>
         <source>%1 is a file, not a folder.</source>
@@ -2774,29 +2774,29 @@ Aucune distance de colombier n&apos;est supprimée avec lui.</translation>
     </message>
     <message>
         <source>The snapshot of %1 (%2, %3) was dropped to keep the snapshots within their budget of %4.</source>
-        <translation>L&apos;instantané du %1 (%2, %3) a été supprimé pour que les instantanés restent dans l&apos;espace de %4 qui leur est alloué.</translation>
+        <translation>L'instantané du %1 (%2, %3) a été supprimé pour que les instantanés restent dans l'espace de %4 qui leur est alloué.</translation>
     </message>
     <message>
-        <source>The snapshot &quot;%1&quot; is damaged and cannot be restored; the database was left as it is.
+        <source>The snapshot "%1" is damaged and cannot be restored; the database was left as it is.
 %2</source>
-        <translation>L&apos;instantané «&#xa0;%1&#xa0;» est endommagé et ne peut pas être restauré&#xa0;; la base de données a été laissée telle quelle.
+        <translation>L'instantané « %1 » est endommagé et ne peut pas être restauré ; la base de données a été laissée telle quelle.
 %2</translation>
     </message>
     <message>
-        <source>The snapshot &quot;%1&quot; cannot be restored: it has no table &apos;%2&apos;.</source>
-        <translation>L&apos;instantané «&#xa0;%1&#xa0;» ne peut pas être restauré&#xa0;: il n&apos;a pas de table &apos;%2&apos;.</translation>
+        <source>The snapshot "%1" cannot be restored: it has no table '%2'.</source>
+        <translation>L'instantané « %1 » ne peut pas être restauré : il n'a pas de table '%2'.</translation>
     </message>
     <message>
         <source>The number of snapshots kept must be 1 to %1 !</source>
-        <translation>Le nombre d&apos;instantanés conservés doit être compris entre 1 et %1&#xa0;!</translation>
+        <translation>Le nombre d'instantanés conservés doit être compris entre 1 et %1 !</translation>
     </message>
     <message>
         <source>The number of days with snapshots kept must be 0 to %1 !</source>
-        <translation>Le nombre de jours dont les instantanés sont conservés doit être compris entre 0 et %1&#xa0;!</translation>
+        <translation>Le nombre de jours dont les instantanés sont conservés doit être compris entre 0 et %1 !</translation>
     </message>
     <message>
         <source>The size budget of the snapshots must be 1 to %1 MB, or automatic !</source>
-        <translation>L&apos;espace alloué aux instantanés doit être compris entre 1 et %1 MB, ou automatique&#xa0;!</translation>
+        <translation>L'espace alloué aux instantanés doit être compris entre 1 et %1 MB, ou automatique !</translation>
     </message>
     <message>
         <source>%1 snapshot, %2 of the %3 budget</source>
@@ -2807,47 +2807,55 @@ Aucune distance de colombier n&apos;est supprimée avec lui.</translation>
         <translation>%1 instantanés, %2 sur les %3 alloués</translation>
     </message>
     <message>
-        <source>%1 snapshot, %2 of the %3 budget (twice the database&apos;s size)</source>
+        <source>%1 snapshot, %2 of the %3 budget (twice the database's size)</source>
         <translation>%1 instantané, %2 sur les %3 alloués (deux fois la taille de la base de données)</translation>
     </message>
     <message>
-        <source>%1 snapshots, %2 of the %3 budget (twice the database&apos;s size)</source>
+        <source>%1 snapshots, %2 of the %3 budget (twice the database's size)</source>
         <translation>%1 instantanés, %2 sur les %3 alloués (deux fois la taille de la base de données)</translation>
     </message>
     <message>
-        <source>The snapshot &quot;%1&quot; was taken of the database %2, not of %3: it is not restored.</source>
-        <translation>L&apos;instantané «&#xa0;%1&#xa0;» a été pris de la base de données %2, et non de %3&#xa0;: il n&apos;est pas restauré.</translation>
+        <source>The snapshot "%1" was taken of the database %2, not of %3: it is not restored.</source>
+        <translation>L'instantané « %1 » a été pris de la base de données %2, et non de %3 : il n'est pas restauré.</translation>
     </message>
     <message>
-        <source>The snapshot &quot;%1&quot; cannot be told to be of this database (%2): it is not restored.</source>
-        <translation>Rien n&apos;indique que l&apos;instantané «&#xa0;%1&#xa0;» provient de cette base de données (%2)&#xa0;: il n&apos;est pas restauré.</translation>
+        <source>The snapshot "%1" cannot be told to be of this database (%2): it is not restored.</source>
+        <translation>Rien n'indique que l'instantané « %1 » provient de cette base de données (%2) : il n'est pas restauré.</translation>
     </message>
     <message>
-        <source>There is no snapshot named &quot;%1&quot;.</source>
-        <translation>Il n&apos;y a pas d&apos;instantané nommé «&#xa0;%1&#xa0;».</translation>
+        <source>There is no snapshot named "%1".</source>
+        <translation>Il n'y a pas d'instantané nommé « %1 ».</translation>
     </message>
     <message>
-        <source>The snapshot &quot;%1&quot; is damaged and cannot be restored: %2 The database was left as it is.</source>
-        <translation>L&apos;instantané «&#xa0;%1&#xa0;» est endommagé et ne peut pas être restauré&#xa0;: %2 La base de données a été laissée telle quelle.</translation>
+        <source>The snapshot "%1" is damaged and cannot be restored: %2 The database was left as it is.</source>
+        <translation>L'instantané « %1 » est endommagé et ne peut pas être restauré : %2 La base de données a été laissée telle quelle.</translation>
     </message>
     <message>
-        <source>The snapshot &quot;%1&quot; cannot be restored: it could not be unpacked to be checked. The database was left as it is.
+        <source>The snapshot "%1" cannot be restored: it could not be unpacked to be checked. The database was left as it is.
 %2</source>
-        <translation>L&apos;instantané «&#xa0;%1&#xa0;» ne peut pas être restauré&#xa0;: il n&apos;a pas pu être décompressé pour être vérifié. La base de données a été laissée telle quelle.
+        <translation>L'instantané « %1 » ne peut pas être restauré : il n'a pas pu être décompressé pour être vérifié. La base de données a été laissée telle quelle.
 %2</translation>
     </message>
     <message>
-        <source>The snapshot &quot;%1&quot; could not be restored; the database was kept as it was.
+        <source>The snapshot "%1" could not be restored; the database was kept as it was.
 %2</source>
-        <translation>L&apos;instantané «&#xa0;%1&#xa0;» n&apos;a pas pu être restauré&#xa0;; la base de données est restée telle qu&apos;elle était.
+        <translation>L'instantané « %1 » n'a pas pu être restauré ; la base de données est restée telle qu'elle était.
 %2</translation>
+    </message>
+    <message>
+        <source>its block %1 is missing from the snapshots' folder.</source>
+        <translation>son bloc %1 manque dans le dossier des instantanés.</translation>
+    </message>
+    <message>
+        <source>its block %1 does not hold what the snapshot lists.</source>
+        <translation>son bloc %1 ne contient pas ce que l'instantané indique.</translation>
     </message>
 </context>
 <context>
     <name>Window command line</name>
     <message>
         <source>The database file to use (default: $ZEPHRA_DB, else zephra.mdb beside the program when its folder is writable, else in ~/.local/share/Zephra). A named file that does not exist is created only when the operator agrees.</source>
-        <translation>Le fichier de base de données à utiliser (par défaut&#xa0;: $ZEPHRA_DB, sinon zephra.mdb à côté du programme si son dossier est accessible en écriture, sinon dans ~/.local/share/Zephra). Un fichier nommé qui n&apos;existe pas n&apos;est créé qu&apos;avec l&apos;accord de l&apos;opérateur.</translation>
+        <translation>Le fichier de base de données à utiliser (par défaut : $ZEPHRA_DB, sinon zephra.mdb à côté du programme si son dossier est accessible en écriture, sinon dans ~/.local/share/Zephra). Un fichier nommé qui n'existe pas n'est créé qu'avec l'accord de l'opérateur.</translation>
     </message>
     <message>
         <source>PATH</source>
@@ -2867,7 +2875,7 @@ Aucune distance de colombier n&apos;est supprimée avec lui.</translation>
     </message>
     <message>
         <source>zephra: give one database file, either as FILE or with --database</source>
-        <translation>zephra&#xa0;: donnez un seul fichier de base de données, soit comme FILE, soit avec --database</translation>
+        <translation>zephra : donnez un seul fichier de base de données, soit comme FILE, soit avec --database</translation>
     </message>
     <message>
         <source>A database file to open (the same as --database), or a race data file (.rdt) to import into the database in use.</source>
@@ -2886,7 +2894,7 @@ Aucune distance de colombier n&apos;est supprimée avec lui.</translation>
     </message>
     <message>
         <source>Set date</source>
-        <translation>Date de mise à l&apos;heure</translation>
+        <translation>Date de mise à l'heure</translation>
     </message>
     <message>
         <source>Read-out date</source>
@@ -2898,11 +2906,11 @@ Aucune distance de colombier n&apos;est supprimée avec lui.</translation>
     </message>
     <message>
         <source>%1 is not a clock file that can be read.</source>
-        <translation>%1 n&apos;est pas un fichier de constateur lisible.</translation>
+        <translation>%1 n'est pas un fichier de constateur lisible.</translation>
     </message>
     <message>
         <source> Selectie : %1</source>
-        <translation> Sélection&#xa0;: %1</translation>
+        <translation> Sélection : %1</translation>
     </message>
     <message>
         <source>Double-click or press Enter to open a folder</source>
@@ -2986,11 +2994,11 @@ Aucune distance de colombier n&apos;est supprimée avec lui.</translation>
     </message>
     <message>
         <source> Fileselection: %1</source>
-        <translation> Sélection du fichier&#xa0;: %1</translation>
+        <translation> Sélection du fichier : %1</translation>
     </message>
     <message>
         <source> Selection: %1</source>
-        <translation> Sélection&#xa0;: %1</translation>
+        <translation> Sélection : %1</translation>
     </message>
     <message>
         <source>No Race entered</source>
@@ -3010,11 +3018,11 @@ Aucune distance de colombier n&apos;est supprimée avec lui.</translation>
     </message>
     <message>
         <source>Do you want to delete the current clockings ?</source>
-        <translation>Voulez-vous supprimer les constatations actuelles&#xa0;?</translation>
+        <translation>Voulez-vous supprimer les constatations actuelles ?</translation>
     </message>
     <message>
         <source>Added from the clock: %1 entered pigeons and %2 clockings</source>
-        <translation>Ajoutés depuis le constateur&#xa0;: %1 pigeons enlogés et %2 constatations</translation>
+        <translation>Ajoutés depuis le constateur : %1 pigeons enlogés et %2 constatations</translation>
     </message>
     <message>
         <source>%1 clockings of clock %2 deleted</source>
@@ -3121,7 +3129,7 @@ Aucune distance de colombier n&apos;est supprimée avec lui.</translation>
     </message>
     <message>
         <source>Switch between fancier birds and complete race result</source>
-        <translation>Basculer entre les pigeons de l&apos;amateur et le résultat complet du concours</translation>
+        <translation>Basculer entre les pigeons de l'amateur et le résultat complet du concours</translation>
     </message>
     <message>
         <source>Print Fancier</source>
@@ -3157,7 +3165,7 @@ Aucune distance de colombier n&apos;est supprimée avec lui.</translation>
     </message>
     <message>
         <source>No valid clocking Date/Time, check it !</source>
-        <translation>Date/heure de constatation non valable, vérifiez-la&#xa0;!</translation>
+        <translation>Date/heure de constatation non valable, vérifiez-la !</translation>
     </message>
     <message>
         <source>Delete Race Result</source>
@@ -3165,15 +3173,15 @@ Aucune distance de colombier n&apos;est supprimée avec lui.</translation>
     </message>
     <message>
         <source>Do you want to delete the selected result ?</source>
-        <translation>Voulez-vous supprimer le résultat sélectionné&#xa0;?</translation>
+        <translation>Voulez-vous supprimer le résultat sélectionné ?</translation>
     </message>
     <message>
         <source>You have to fill in the number of participants first</source>
-        <translation>Vous devez d&apos;abord introduire le nombre de participants</translation>
+        <translation>Vous devez d'abord introduire le nombre de participants</translation>
     </message>
     <message>
         <source>Clocking added: %1, %2</source>
-        <translation>Constatation ajoutée&#xa0;: %1, %2</translation>
+        <translation>Constatation ajoutée : %1, %2</translation>
     </message>
     <message>
         <source>Race %1 updated</source>
@@ -3181,11 +3189,11 @@ Aucune distance de colombier n&apos;est supprimée avec lui.</translation>
     </message>
     <message>
         <source>Result saved: %1</source>
-        <translation>Résultat enregistré&#xa0;: %1</translation>
+        <translation>Résultat enregistré : %1</translation>
     </message>
     <message>
         <source>Result deleted: %1</source>
-        <translation>Résultat supprimé&#xa0;: %1</translation>
+        <translation>Résultat supprimé : %1</translation>
     </message>
 </context>
 <context>
@@ -3196,7 +3204,7 @@ Aucune distance de colombier n&apos;est supprimée avec lui.</translation>
     </message>
     <message>
         <source>Type the distance in metres; Enter moves to the next racepoint</source>
-        <translation>Tapez la distance en mètres&#xa0;; Entrée passe au lieu de lâcher suivant</translation>
+        <translation>Tapez la distance en mètres ; Entrée passe au lieu de lâcher suivant</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -3204,7 +3212,7 @@ Aucune distance de colombier n&apos;est supprimée avec lui.</translation>
     </message>
     <message>
         <source>Cancel Distances</source>
-        <translation>Fermer l&apos;écran des distances</translation>
+        <translation>Fermer l'écran des distances</translation>
     </message>
     <message>
         <source>Compute from coordinates</source>
@@ -3212,19 +3220,19 @@ Aucune distance de colombier n&apos;est supprimée avec lui.</translation>
     </message>
     <message>
         <source>Compute the distances of the selected fancier, or of all, from the coordinates of the lofts and racepoints</source>
-        <translation>Calculer les distances de l&apos;amateur sélectionné, ou de tous, à partir des coordonnées des colombiers et des lieux de lâcher</translation>
+        <translation>Calculer les distances de l'amateur sélectionné, ou de tous, à partir des coordonnées des colombiers et des lieux de lâcher</translation>
     </message>
     <message>
         <source>Compute the distances of %1 only?
 
 Yes: this fancier. No: every fancier.</source>
-        <translation>Calculer les distances de %1 uniquement&#xa0;?
+        <translation>Calculer les distances de %1 uniquement ?
 
-Oui&#xa0;: cet amateur. Non&#xa0;: tous les amateurs.</translation>
+Oui : cet amateur. Non : tous les amateurs.</translation>
     </message>
     <message>
         <source>Distance saved: %1 m from %2</source>
-        <translation>Distance enregistrée&#xa0;: %1 m depuis %2</translation>
+        <translation>Distance enregistrée : %1 m depuis %2</translation>
     </message>
     <message>
         <source>Distance from %1 removed</source>
@@ -3275,7 +3283,7 @@ Oui&#xa0;: cet amateur. Non&#xa0;: tous les amateurs.</translation>
     </message>
     <message>
         <source>No valid clocking Date/Time, check it !</source>
-        <translation>Date/heure de constatation non valable, vérifiez-la&#xa0;!</translation>
+        <translation>Date/heure de constatation non valable, vérifiez-la !</translation>
     </message>
 </context>
 <context>
@@ -3328,7 +3336,7 @@ Oui&#xa0;: cet amateur. Non&#xa0;: tous les amateurs.</translation>
         <source>%1
 Write the file all the same?</source>
         <translation>%1
-Écrire le fichier malgré tout&#xa0;?</translation>
+Écrire le fichier malgré tout ?</translation>
     </message>
     <message>
         <source>%1 entered pigeons and %2 clockings written to %3</source>
@@ -3347,11 +3355,11 @@ Write the file all the same?</source>
     </message>
     <message>
         <source>Double-click or press Enter to show the fancier</source>
-        <translation>Double-cliquez ou appuyez sur Entrée pour afficher l&apos;amateur</translation>
+        <translation>Double-cliquez ou appuyez sur Entrée pour afficher l'amateur</translation>
     </message>
     <message>
         <source>Registration</source>
-        <translation>N° d&apos;inscription</translation>
+        <translation>N° d'inscription</translation>
     </message>
     <message>
         <source>Licence</source>
@@ -3391,7 +3399,7 @@ Write the file all the same?</source>
     </message>
     <message>
         <source>Decimal degrees, or degrees, minutes and seconds with the hemisphere letter; empty when unknown</source>
-        <translation>Degrés décimaux, ou degrés, minutes et secondes avec la lettre de l&apos;hémisphère&#xa0;; vide si inconnue</translation>
+        <translation>Degrés décimaux, ou degrés, minutes et secondes avec la lettre de l'hémisphère ; vide si inconnue</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -3399,7 +3407,7 @@ Write the file all the same?</source>
     </message>
     <message>
         <source>Cancel Fanciers</source>
-        <translation>Fermer l&apos;écran des amateurs</translation>
+        <translation>Fermer l'écran des amateurs</translation>
     </message>
     <message>
         <source>New</source>
@@ -3486,7 +3494,7 @@ Write the file all the same?</source>
     </message>
     <message>
         <source>Added from %1: %2 fanciers, %3 distances, %4 entered pigeons and %5 clockings</source>
-        <translation>Ajoutés depuis %1&#xa0;: %2 amateurs, %3 distances, %4 pigeons enlogés et %5 constatations</translation>
+        <translation>Ajoutés depuis %1 : %2 amateurs, %3 distances, %4 pigeons enlogés et %5 constatations</translation>
     </message>
     <message>
         <source>Race data added from %1</source>
@@ -3500,7 +3508,7 @@ Write the file all the same?</source>
         <translation>Résultats en direct sur le réseau</translation>
     </message>
     <message>
-        <source>The club&apos;s network (every phone on it)</source>
+        <source>The club's network (every phone on it)</source>
         <translation>Le réseau de la société (tous les téléphones qui y sont connectés)</translation>
     </message>
     <message>
@@ -3533,7 +3541,7 @@ Write the file all the same?</source>
     </message>
     <message>
         <source>Serving live results on:</source>
-        <translation>Résultats en direct publiés sur&#xa0;:</translation>
+        <translation>Résultats en direct publiés sur :</translation>
     </message>
 </context>
 <context>
@@ -3664,7 +3672,7 @@ Write the file all the same?</source>
     </message>
     <message>
         <source>Race: %1</source>
-        <translation>Concours&#xa0;: %1</translation>
+        <translation>Concours : %1</translation>
     </message>
     <message>
         <source>%1 - %2</source>
@@ -3672,19 +3680,19 @@ Write the file all the same?</source>
     </message>
     <message>
         <source>Database: %1</source>
-        <translation>Base de données&#xa0;: %1</translation>
+        <translation>Base de données : %1</translation>
     </message>
     <message>
         <source>Opened %1</source>
-        <translation>Ouvert&#xa0;: %1</translation>
+        <translation>Ouvert : %1</translation>
     </message>
     <message>
         <source>There is no database at %1.</source>
-        <translation>Il n&apos;y a pas de base de données à l&apos;emplacement %1.</translation>
+        <translation>Il n'y a pas de base de données à l'emplacement %1.</translation>
     </message>
     <message>
         <source>%1 is no Jet database; it needs no conversion.</source>
-        <translation>%1 n&apos;est pas une base de données Jet&#xa0;; aucune conversion n&apos;est nécessaire.</translation>
+        <translation>%1 n'est pas une base de données Jet ; aucune conversion n'est nécessaire.</translation>
     </message>
     <message>
         <source>Snapshot restored</source>
@@ -3703,8 +3711,8 @@ Qt %3, SQLite %4</source>
 
 Calcul des concours pour les sociétés et fédérations colombophiles.
 
-Licence&#xa0;: GPL-3.0-or-later
-Base de données&#xa0;: %2
+Licence : GPL-3.0-or-later
+Base de données : %2
 
 Qt %3, SQLite %4</translation>
     </message>
@@ -3730,7 +3738,7 @@ Qt %3, SQLite %4</translation>
     </message>
     <message>
         <source>Distance to the racepoint</source>
-        <translation>Distance jusqu&apos;au lieu de lâcher</translation>
+        <translation>Distance jusqu'au lieu de lâcher</translation>
     </message>
     <message>
         <source>Races</source>
@@ -3751,7 +3759,7 @@ Qt %3, SQLite %4</translation>
     <message>
         <source>First steps on a new database:
 %1</source>
-        <translation>Premiers pas sur une nouvelle base de données&#xa0;:
+        <translation>Premiers pas sur une nouvelle base de données :
 %1</translation>
     </message>
     <message>
@@ -3794,7 +3802,7 @@ Qt %3, SQLite %4</translation>
     </message>
     <message>
         <source>Distance :</source>
-        <translation>Distance&#xa0;:</translation>
+        <translation>Distance :</translation>
     </message>
     <message>
         <source>Save</source>
@@ -3895,7 +3903,7 @@ Qt %3, SQLite %4</translation>
     </message>
     <message>
         <source>HHMMSS; empty or 000000 for none</source>
-        <translation>HHMMSS&#xa0;; vide ou 000000 pour aucune</translation>
+        <translation>HHMMSS ; vide ou 000000 pour aucune</translation>
     </message>
     <message>
         <source>none</source>
@@ -3911,7 +3919,7 @@ Qt %3, SQLite %4</translation>
     </message>
     <message>
         <source>Basket. Date </source>
-        <translation>Date d&apos;enlog. </translation>
+        <translation>Date d'enlog. </translation>
     </message>
     <message>
         <source>Race Date </source>
@@ -3954,7 +3962,7 @@ Qt %3, SQLite %4</translation>
     </message>
     <message>
         <source>Cancel Races</source>
-        <translation>Fermer l&apos;écran des concours</translation>
+        <translation>Fermer l'écran des concours</translation>
     </message>
     <message>
         <source>New Race</source>
@@ -3981,11 +3989,11 @@ Qt %3, SQLite %4</translation>
     </message>
     <message>
         <source>Name of the racepoint; Enter saves, Escape cancels</source>
-        <translation>Nom du lieu de lâcher&#xa0;; Entrée enregistre, Échap annule</translation>
+        <translation>Nom du lieu de lâcher ; Entrée enregistre, Échap annule</translation>
     </message>
     <message>
         <source>Name of the racepoint:</source>
-        <translation>Nom du lieu de lâcher&#xa0;:</translation>
+        <translation>Nom du lieu de lâcher :</translation>
     </message>
     <message>
         <source>Racepoints</source>
@@ -3993,7 +4001,7 @@ Qt %3, SQLite %4</translation>
     </message>
     <message>
         <source>Decimal degrees, or degrees, minutes and seconds with the hemisphere letter; empty when unknown. Enter saves, Escape cancels</source>
-        <translation>Degrés décimaux, ou degrés, minutes et secondes avec la lettre de l&apos;hémisphère&#xa0;; vide si inconnue. Entrée enregistre, Échap annule</translation>
+        <translation>Degrés décimaux, ou degrés, minutes et secondes avec la lettre de l'hémisphère ; vide si inconnue. Entrée enregistre, Échap annule</translation>
     </message>
     <message>
         <source>Racepoint %1 saved</source>
@@ -4008,7 +4016,7 @@ Qt %3, SQLite %4</translation>
     </message>
     <message>
         <source>Cancel Racepoints</source>
-        <translation>Fermer l&apos;écran des lieux de lâcher</translation>
+        <translation>Fermer l'écran des lieux de lâcher</translation>
     </message>
     <message>
         <source>New Racepoint</source>
@@ -4126,7 +4134,7 @@ Qt %3, SQLite %4</translation>
     </message>
     <message>
         <source>File name :</source>
-        <translation>Nom du fichier&#xa0;:</translation>
+        <translation>Nom du fichier :</translation>
     </message>
     <message>
         <source>Race</source>
@@ -4134,7 +4142,7 @@ Qt %3, SQLite %4</translation>
     </message>
     <message>
         <source>No Filename entered !</source>
-        <translation>Aucun nom de fichier introduit&#xa0;!</translation>
+        <translation>Aucun nom de fichier introduit !</translation>
     </message>
     <message>
         <source>Internet Generator</source>
@@ -4161,7 +4169,7 @@ Qt %3, SQLite %4</translation>
     </message>
     <message>
         <source>The new language applies when Zephra is started again.</source>
-        <translation>La nouvelle langue s&apos;appliquera au prochain démarrage de Zephra.</translation>
+        <translation>La nouvelle langue s'appliquera au prochain démarrage de Zephra.</translation>
     </message>
     <message>
         <source>Line 1</source>
@@ -4201,7 +4209,7 @@ Qt %3, SQLite %4</translation>
     </message>
     <message>
         <source>No Settings in the database !</source>
-        <translation>Aucun paramètre dans la base de données&#xa0;!</translation>
+        <translation>Aucun paramètre dans la base de données !</translation>
     </message>
     <message>
         <source>Settings saved</source>
@@ -4212,8 +4220,8 @@ Qt %3, SQLite %4</translation>
         <translation>auto</translation>
     </message>
     <message>
-        <source>How many megabytes the snapshots may take together, the newest always kept; empty for twice the database&apos;s size</source>
-        <translation>Nombre de mégaoctets que les instantanés peuvent occuper ensemble, le plus récent étant toujours conservé&#xa0;; vide pour deux fois la taille de la base de données</translation>
+        <source>How many megabytes the snapshots may take together, the newest always kept; empty for twice the database's size</source>
+        <translation>Nombre de mégaoctets que les instantanés peuvent occuper ensemble, le plus récent étant toujours conservé ; vide pour deux fois la taille de la base de données</translation>
     </message>
     <message>
         <source>Snapshot budget (MB)</source>
@@ -4240,7 +4248,7 @@ Qt %3, SQLite %4</translation>
     </message>
     <message>
         <source>Put the database back to the chosen snapshot</source>
-        <translation>Remettre la base de données dans l&apos;état de l&apos;instantané choisi</translation>
+        <translation>Remettre la base de données dans l'état de l'instantané choisi</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -4254,20 +4262,20 @@ Qt %3, SQLite %4</translation>
         <source>Do you want to put the database back to the snapshot of %1 (%2) ?
 
 (The data as they are now are kept as a snapshot first.)</source>
-        <translation>Voulez-vous remettre la base de données dans l&apos;état de l&apos;instantané du %1 (%2)&#xa0;?
+        <translation>Voulez-vous remettre la base de données dans l'état de l'instantané du %1 (%2) ?
 
-(Les données actuelles sont d&apos;abord conservées dans un instantané.)</translation>
+(Les données actuelles sont d'abord conservées dans un instantané.)</translation>
     </message>
     <message>
         <source>The database has been put back to the snapshot of %1.</source>
-        <translation>La base de données a été remise dans l&apos;état de l&apos;instantané du %1.</translation>
+        <translation>La base de données a été remise dans l'état de l'instantané du %1.</translation>
     </message>
 </context>
 <context>
     <name>zephra::gui::StartScreen</name>
     <message>
         <source>Database: %1</source>
-        <translation>Base de données&#xa0;: %1</translation>
+        <translation>Base de données : %1</translation>
     </message>
     <message>
         <source>Race calculator for clubs and federations</source>
@@ -4275,11 +4283,11 @@ Qt %3, SQLite %4</translation>
     </message>
     <message>
         <source>Made by the Zephra team</source>
-        <translation>Réalisé par l&apos;équipe Zephra</translation>
+        <translation>Réalisé par l'équipe Zephra</translation>
     </message>
     <message>
         <source>Exact to the second, from basket to result</source>
-        <translation>À la seconde près, de l&apos;enlogement au résultat</translation>
+        <translation>À la seconde près, de l'enlogement au résultat</translation>
     </message>
 </context>
 <context>
@@ -4290,22 +4298,22 @@ Qt %3, SQLite %4</translation>
     </message>
     <message>
         <source>First letters of the name; Enter searches, Escape cancels</source>
-        <translation>Premières lettres du nom&#xa0;; Entrée recherche, Échap annule</translation>
+        <translation>Premières lettres du nom ; Entrée recherche, Échap annule</translation>
     </message>
     <message>
         <source>Name of the fancier (its first letters will do):</source>
-        <translation>Nom de l&apos;amateur (les premières lettres suffisent)&#xa0;:</translation>
+        <translation>Nom de l'amateur (les premières lettres suffisent) :</translation>
     </message>
 </context>
 <context>
     <name>zephra::gui::ToolsScreen</name>
     <message>
         <source>%1: done for %2</source>
-        <translation>%1&#xa0;: fait pour %2</translation>
+        <translation>%1 : fait pour %2</translation>
     </message>
     <message>
         <source>%1: done</source>
-        <translation>%1&#xa0;: terminé</translation>
+        <translation>%1 : terminé</translation>
     </message>
     <message>
         <source>Backup written to %1</source>
@@ -4449,15 +4457,15 @@ Qt %3, SQLite %4</translation>
     </message>
     <message>
         <source>The snapshots taken before destructive actions; restore one</source>
-        <translation>Les instantanés pris avant les actions destructrices&#xa0;; en restaurer un</translation>
+        <translation>Les instantanés pris avant les actions destructrices ; en restaurer un</translation>
     </message>
     <message>
         <source>Live results on the network…</source>
         <translation>Résultats en direct sur le réseau…</translation>
     </message>
     <message>
-        <source>Publish the results on the club&apos;s network while the clocks come in</source>
-        <translation>Publier les résultats sur le réseau de la société pendant l&apos;arrivée des constateurs</translation>
+        <source>Publish the results on the club's network while the clocks come in</source>
+        <translation>Publier les résultats sur le réseau de la société pendant l'arrivée des constateurs</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -4517,27 +4525,27 @@ Qt %3, SQLite %4</translation>
     </message>
     <message>
         <source>Do you want to delete the selected race ?</source>
-        <translation>Voulez-vous supprimer le concours sélectionné&#xa0;?</translation>
+        <translation>Voulez-vous supprimer le concours sélectionné ?</translation>
     </message>
     <message>
         <source>Do you want to Unprocess the selected race result?</source>
-        <translation>Voulez-vous annuler le traitement du résultat du concours sélectionné&#xa0;?</translation>
+        <translation>Voulez-vous annuler le traitement du résultat du concours sélectionné ?</translation>
     </message>
     <message>
         <source>Do you want to Restore the race?</source>
-        <translation>Voulez-vous restaurer le concours&#xa0;?</translation>
+        <translation>Voulez-vous restaurer le concours ?</translation>
     </message>
     <message>
         <source>Do you want to remove all pigeons from the Pigeon Table and resultslist ?</source>
-        <translation>Voulez-vous supprimer tous les pigeons de la table des pigeons et de la liste des résultats&#xa0;?</translation>
+        <translation>Voulez-vous supprimer tous les pigeons de la table des pigeons et de la liste des résultats ?</translation>
     </message>
     <message>
         <source>Do you want to delete all results?</source>
-        <translation>Voulez-vous supprimer tous les résultats&#xa0;?</translation>
+        <translation>Voulez-vous supprimer tous les résultats ?</translation>
     </message>
     <message>
         <source>Do you want to remove all race files?</source>
-        <translation>Voulez-vous supprimer toutes les données des concours&#xa0;?</translation>
+        <translation>Voulez-vous supprimer toutes les données des concours ?</translation>
     </message>
     <message>
         <source>RS 485</source>
@@ -4545,7 +4553,7 @@ Qt %3, SQLite %4</translation>
     </message>
     <message>
         <source>Driver not found !</source>
-        <translation>Pilote introuvable&#xa0;!</translation>
+        <translation>Pilote introuvable !</translation>
     </message>
     <message>
         <source>The backup has been written to %1</source>
@@ -4553,7 +4561,7 @@ Qt %3, SQLite %4</translation>
     </message>
     <message>
         <source>Number of pigeons not entered !</source>
-        <translation>Nombre de pigeons non introduit&#xa0;!</translation>
+        <translation>Nombre de pigeons non introduit !</translation>
     </message>
 </context>
 </TS>

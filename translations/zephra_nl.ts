@@ -98,7 +98,7 @@
 <context>
     <name>Command line</name>
     <message>
-        <source>Store a race&apos;s release and bird count, then compute every clocking of it</source>
+        <source>Store a race's release and bird count, then compute every clocking of it</source>
         <translation>De lossing en het aantal duiven van een wedvlucht opslaan en daarna elke constatatie ervan berekenen</translation>
     </message>
     <message>
@@ -126,11 +126,11 @@
         <translation>Elke constatatie van een wedvlucht opnieuw berekenen uit de opgeslagen lossingsgegevens</translation>
     </message>
     <message>
-        <source>List a race&apos;s clockings fastest first, as on screen</source>
+        <source>List a race's clockings fastest first, as on screen</source>
         <translation>De constataties van een wedvlucht tonen, de snelste eerst, zoals op het scherm</translation>
     </message>
     <message>
-        <source>Only this fancier&apos;s clockings (the category does not narrow them)</source>
+        <source>Only this fancier's clockings (the category does not narrow them)</source>
         <translation>Alleen de constataties van deze liefhebber (de categorie beperkt ze niet)</translation>
     </message>
     <message>
@@ -163,7 +163,7 @@
     </message>
     <message>
         <source>SUBCOMMANDS</source>
-        <translation>SUBCOMMANDO&apos;S</translation>
+        <translation>SUBCOMMANDO'S</translation>
     </message>
     <message>
         <source>Positionals</source>
@@ -207,7 +207,7 @@
     </message>
     <message>
         <source>Subcommands</source>
-        <translation>Subcommando&apos;s</translation>
+        <translation>Subcommando's</translation>
     </message>
     <message>
         <source>--lang needs a language: en, nl, fr or de.</source>
@@ -254,7 +254,7 @@
         <translation>Waarschuwing: %1</translation>
     </message>
     <message>
-        <source>Print a race&apos;s result, fastest first, as a PDF or as text lines</source>
+        <source>Print a race's result, fastest first, as a PDF or as text lines</source>
         <translation>De uitslag van een wedvlucht uitvoeren, de snelste eerst, als PDF of als tekstregels</translation>
     </message>
     <message>
@@ -262,7 +262,7 @@
         <translation>ID van de wedvlucht</translation>
     </message>
     <message>
-        <source>Only this fancier&apos;s birds (without it: the whole race)</source>
+        <source>Only this fancier's birds (without it: the whole race)</source>
         <translation>Alleen de duiven van deze liefhebber (zonder: de hele wedvlucht)</translation>
     </message>
     <message>
@@ -294,8 +294,8 @@
         <translation>Constataties van een wedvlucht</translation>
     </message>
     <message>
-        <source>Add a clocking and recompute the race, as &quot;Add Pigeon&quot; does; prints its id</source>
-        <translation>Een constatatie toevoegen en de wedvlucht opnieuw berekenen, zoals &quot;Duif toevoegen&quot; doet; toont het ID ervan</translation>
+        <source>Add a clocking and recompute the race, as "Add Pigeon" does; prints its id</source>
+        <translation>Een constatatie toevoegen en de wedvlucht opnieuw berekenen, zoals "Duif toevoegen" doet; toont het ID ervan</translation>
     </message>
     <message>
         <source>Id of the fancier</source>
@@ -526,7 +526,7 @@
         <translation>Hokafstanden in meter</translation>
     </message>
     <message>
-        <source>Stored distances; with --fancier every racepoint with that fancier&apos;s distance</source>
+        <source>Stored distances; with --fancier every racepoint with that fancier's distance</source>
         <translation>Opgeslagen afstanden; met --fancier elke lossingsplaats met de afstand van die liefhebber</translation>
     </message>
     <message>
@@ -646,8 +646,8 @@
         <translation>Daarnaast de laatste momentopname van elk van de laatste N dagen met momentopnamen (standaard 7)</translation>
     </message>
     <message>
-        <source>How many megabytes the snapshots may take together, the newest always kept; &apos;auto&apos; for twice the database&apos;s size (the default)</source>
-        <translation>Hoeveel megabyte de momentopnamen samen mogen innemen, de nieuwste altijd bewaard; &apos;auto&apos; voor tweemaal de grootte van de databank (de standaard)</translation>
+        <source>How many megabytes the snapshots may take together, the newest always kept; 'auto' for twice the database's size (the default)</source>
+        <translation>Hoeveel megabyte de momentopnamen samen mogen innemen, de nieuwste altijd bewaard; 'auto' voor tweemaal de grootte van de databank (de standaard)</translation>
     </message>
     <message>
         <source>old, yearling, young or female</source>
@@ -694,7 +694,7 @@
         <translation>Het klokbestand</translation>
     </message>
     <message>
-        <source>The race&apos;s ID</source>
+        <source>The race's ID</source>
         <translation>Het ID van de wedvlucht</translation>
     </message>
     <message>
@@ -702,11 +702,11 @@
         <translation>De duiven van deze klokvlucht toevoegen (1 voor de eerste regel van de lijst)</translation>
     </message>
     <message>
-        <source>clocking: enter and clock the pigeons; basketting: enter them and count the race&apos;s birds</source>
+        <source>clocking: enter and clock the pigeons; basketting: enter them and count the race's birds</source>
         <translation>clocking: de duiven inkorven en constateren; basketting: ze inkorven en de duiven van de wedvlucht tellen</translation>
     </message>
     <message>
-        <source>The owner&apos;s loft distance in metres, stored when none is known</source>
+        <source>The owner's loft distance in metres, stored when none is known</source>
         <translation>De hokafstand van de eigenaar in meter, opgeslagen als er nog geen bekend is</translation>
     </message>
     <message>
@@ -718,8 +718,8 @@
         <translation>De databank terugzetten naar een momentopname; de huidige toestand wordt eerst als momentopname bewaard</translation>
     </message>
     <message>
-        <source>The snapshot&apos;s name as listed by &apos;snapshots&apos;</source>
-        <translation>De naam van de momentopname zoals &apos;snapshots&apos; ze toont</translation>
+        <source>The snapshot's name as listed by 'snapshots'</source>
+        <translation>De naam van de momentopname zoals 'snapshots' ze toont</translation>
     </message>
     <message>
         <source>No Race selected</source>
@@ -742,8 +742,8 @@
         <translation>Er is geen wedvlucht met ID %1.</translation>
     </message>
     <message>
-        <source>No distance is stored for this fancier from the race&apos;s racepoint: store it with &apos;distance set&apos; first.</source>
-        <translation>Voor deze liefhebber is geen afstand opgeslagen vanaf de lossingsplaats van de wedvlucht: sla die eerst op met &apos;distance set&apos;.</translation>
+        <source>No distance is stored for this fancier from the race's racepoint: store it with 'distance set' first.</source>
+        <translation>Voor deze liefhebber is geen afstand opgeslagen vanaf de lossingsplaats van de wedvlucht: sla die eerst op met 'distance set'.</translation>
     </message>
     <message>
         <source>The clocking is not complete: dates are DDMMYY, times HHMMSS, and a ring is needed.</source>
@@ -902,11 +902,11 @@
         <translation>Punten</translation>
     </message>
     <message>
-        <source>Count only each pigeon&apos;s N best results</source>
+        <source>Count only each pigeon's N best results</source>
         <translation>Per duif alleen haar N beste resultaten tellen</translation>
     </message>
     <message>
-        <source>Count only each fancier&apos;s N best birds</source>
+        <source>Count only each fancier's N best birds</source>
         <translation>Per liefhebber alleen de N beste duiven tellen</translation>
     </message>
     <message>
@@ -918,7 +918,7 @@
         <translation>Punten berekend voor %1 constataties van wedvlucht %2.</translation>
     </message>
     <message>
-        <source>Register a race&apos;s scoring pigeons and their results in the season</source>
+        <source>Register a race's scoring pigeons and their results in the season</source>
         <translation>De prijsduiven van een wedvlucht en hun resultaten in het seizoen registreren</translation>
     </message>
     <message>
@@ -926,7 +926,7 @@
         <translation>Wedvlucht %1 verwerkt: %2 resultaten.</translation>
     </message>
     <message>
-        <source>Move a race&apos;s clockings and entered pigeons into the archive</source>
+        <source>Move a race's clockings and entered pigeons into the archive</source>
         <translation>De constataties en ingekorfde duiven van een wedvlucht naar het archief verplaatsen</translation>
     </message>
     <message>
@@ -934,7 +934,7 @@
         <translation>Wedvlucht %1 gearchiveerd: %2 constataties, %3 ingekorfde duiven.</translation>
     </message>
     <message>
-        <source>Move a race&apos;s archived clockings back</source>
+        <source>Move a race's archived clockings back</source>
         <translation>De gearchiveerde constataties van een wedvlucht terugzetten</translation>
     </message>
     <message>
@@ -946,7 +946,7 @@
         <translation>Wedvlucht %1 teruggezet: %2 constataties.</translation>
     </message>
     <message>
-        <source>Remove a race&apos;s results and mark it unprocessed</source>
+        <source>Remove a race's results and mark it unprocessed</source>
         <translation>De resultaten van een wedvlucht verwijderen en haar als niet verwerkt markeren</translation>
     </message>
     <message>
@@ -982,7 +982,7 @@
         <translation>Alle resultaten verwijderd.</translation>
     </message>
     <message>
-        <source>Delete the season&apos;s pigeon register and every result</source>
+        <source>Delete the season's pigeon register and every result</source>
         <translation>Het duivenregister van het seizoen en alle resultaten verwijderen</translation>
     </message>
     <message>
@@ -1010,11 +1010,11 @@
         <translation>De asduivenstand van een categorie afdrukken</translation>
     </message>
     <message>
-        <source>Print the fanciers&apos; championship of a category</source>
+        <source>Print the fanciers' championship of a category</source>
         <translation>Het kampioenschap van de liefhebbers in een categorie afdrukken</translation>
     </message>
     <message>
-        <source>Set the overnight neutralisation of one club&apos;s clockings in a race</source>
+        <source>Set the overnight neutralisation of one club's clockings in a race</source>
         <translation>De nachtneutralisatie van de constataties van één vereniging in een wedvlucht instellen</translation>
     </message>
     <message>
@@ -1022,7 +1022,7 @@
         <translation>Nachtneutralisatie ingesteld op %1 constataties van vereniging %2 in wedvlucht %3.</translation>
     </message>
     <message>
-        <source>Count a race&apos;s entered pigeons into its participant numbers</source>
+        <source>Count a race's entered pigeons into its participant numbers</source>
         <translation>De ingekorfde duiven van een wedvlucht meetellen in haar aantallen deelnemers</translation>
     </message>
     <message>
@@ -1058,16 +1058,16 @@
         <translation>Duiven van klokvlucht %1: %2; ingekorfde duiven toegevoegd: %3; constataties toegevoegd: %4</translation>
     </message>
     <message>
-        <source>Warning: no distance is known from the race&apos;s racepoint to the loft of %1 (licence %2): the clockings get distance 0 and velocity 0. Store one with --distance or &quot;distance set&quot;.</source>
-        <translation>Waarschuwing: er is geen afstand bekend van de lossingsplaats van de wedvlucht tot het hok van %1 (lidnummer %2): de constataties krijgen afstand 0 en snelheid 0. Sla er een op met --distance of &quot;distance set&quot;.</translation>
+        <source>Warning: no distance is known from the race's racepoint to the loft of %1 (licence %2): the clockings get distance 0 and velocity 0. Store one with --distance or "distance set".</source>
+        <translation>Waarschuwing: er is geen afstand bekend van de lossingsplaats van de wedvlucht tot het hok van %1 (lidnummer %2): de constataties krijgen afstand 0 en snelheid 0. Sla er een op met --distance of "distance set".</translation>
     </message>
     <message>
-        <source>Do you want to put the database back to the snapshot &quot;%1&quot;? Confirm with --yes.</source>
-        <translation>Wilt u de databank terugzetten naar de momentopname &quot;%1&quot;? Bevestig met --yes.</translation>
+        <source>Do you want to put the database back to the snapshot "%1"? Confirm with --yes.</source>
+        <translation>Wilt u de databank terugzetten naar de momentopname "%1"? Bevestig met --yes.</translation>
     </message>
     <message>
-        <source>Database restored to the snapshot &quot;%1&quot;; the state before is kept as &quot;%2&quot;.</source>
-        <translation>Databank teruggezet naar de momentopname &quot;%1&quot;; de toestand ervoor is bewaard als &quot;%2&quot;.</translation>
+        <source>Database restored to the snapshot "%1"; the state before is kept as "%2".</source>
+        <translation>Databank teruggezet naar de momentopname "%1"; de toestand ervoor is bewaard als "%2".</translation>
     </message>
     <message>
         <source>ID</source>
@@ -1146,7 +1146,7 @@
     </message>
     <message>
         <source>The file %1 cannot be read: at %2 bytes it is longer than the %3 bytes such a file can hold.</source>
-        <translation>Het bestand %1 kan niet gelezen worden: met %2 bytes is het langer dan de %3 bytes die zo&apos;n bestand kan bevatten.</translation>
+        <translation>Het bestand %1 kan niet gelezen worden: met %2 bytes is het langer dan de %3 bytes die zo'n bestand kan bevatten.</translation>
     </message>
     <message>
         <source>The folder %1 does not exist.</source>
@@ -1260,8 +1260,8 @@
         <translation>Het bestand %1 is een Jet-databank; dit programma bewaart zijn gegevens in SQLite en kan het niet openen. Zet het eerst om met: zephra-cli convert-jet %1 --out NEWFILE</translation>
     </message>
     <message>
-        <source>The database %1 cannot be used: it has no table &apos;%2&apos;.</source>
-        <translation>De databank %1 kan niet gebruikt worden: ze heeft geen tabel &apos;%2&apos;.</translation>
+        <source>The database %1 cannot be used: it has no table '%2'.</source>
+        <translation>De databank %1 kan niet gebruikt worden: ze heeft geen tabel '%2'.</translation>
     </message>
     <message>
         <source>The database %1 cannot be opened: %2</source>
@@ -1312,8 +1312,8 @@
         <translation>De databank %1 meldde een fout: %2</translation>
     </message>
     <message>
-        <source>The table &apos;%1&apos; does not exist.</source>
-        <translation>De tabel &apos;%1&apos; bestaat niet.</translation>
+        <source>The table '%1' does not exist.</source>
+        <translation>De tabel '%1' bestaat niet.</translation>
     </message>
 </context>
 <context>
@@ -1389,15 +1389,15 @@ Wilt u daar een nieuwe, lege databank aanmaken?</translation>
         <translation>Ring</translation>
     </message>
     <message>
-        <source>%1 text cannot be written as typed: a race data file holds only the characters of Western European languages, and each other character becomes &quot;?&quot;.
+        <source>%1 text cannot be written as typed: a race data file holds only the characters of Western European languages, and each other character becomes "?".
 </source>
-        <translation>%1 tekst kan niet geschreven worden zoals hij getypt is: een vluchtbestand bevat alleen de tekens van West-Europese talen, en elk ander teken wordt &quot;?&quot;.
+        <translation>%1 tekst kan niet geschreven worden zoals hij getypt is: een vluchtbestand bevat alleen de tekens van West-Europese talen, en elk ander teken wordt "?".
 </translation>
     </message>
     <message>
-        <source>%1 texts cannot be written as typed: a race data file holds only the characters of Western European languages, and each other character becomes &quot;?&quot;.
+        <source>%1 texts cannot be written as typed: a race data file holds only the characters of Western European languages, and each other character becomes "?".
 </source>
-        <translation>%1 teksten kunnen niet geschreven worden zoals ze getypt zijn: een vluchtbestand bevat alleen de tekens van West-Europese talen, en elk ander teken wordt &quot;?&quot;.
+        <translation>%1 teksten kunnen niet geschreven worden zoals ze getypt zijn: een vluchtbestand bevat alleen de tekens van West-Europese talen, en elk ander teken wordt "?".
 </translation>
     </message>
     <message>
@@ -1463,7 +1463,7 @@ Wilt u daar een nieuwe, lege databank aanmaken?</translation>
         <translation>Geen duiven in de uitslag!</translation>
     </message>
     <message>
-        <source>The number of participants isn&apos;t entered !</source>
+        <source>The number of participants isn't entered !</source>
         <translation>Het aantal deelnemers is niet ingevuld!</translation>
     </message>
 </context>
@@ -1651,7 +1651,7 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>its definition counts %1 but its pages show %2</source>
-        <translation>de definitie ervan telt %1, maar de pagina&apos;s ervan tonen er %2</translation>
+        <translation>de definitie ervan telt %1, maar de pagina's ervan tonen er %2</translation>
     </message>
     <message>
         <source>%1 ID %2</source>
@@ -1666,11 +1666,11 @@ Wilt u het vervangen?</translation>
         <translation>%1: de lengtegraad %2 is geen coördinaat; ze werd leeg gelaten.</translation>
     </message>
     <message>
-        <source>%1: the field %2 is not one of this program&apos;s; it is kept with its values.</source>
+        <source>%1: the field %2 is not one of this program's; it is kept with its values.</source>
         <translation>%1: het veld %2 hoort niet bij dit programma; het wordt met zijn waarden behouden.</translation>
     </message>
     <message>
-        <source>%1: the fields %2 are not this program&apos;s; they are kept with their values.</source>
+        <source>%1: the fields %2 are not this program's; they are kept with their values.</source>
         <translation>%1: de velden %2 horen niet bij dit programma; ze worden met hun waarden behouden.</translation>
     </message>
     <message>
@@ -1682,7 +1682,7 @@ Wilt u het vervangen?</translation>
         <translation>%1: het bestand heeft geen velden %2; ze werden leeg toegevoegd.</translation>
     </message>
     <message>
-        <source>The table %1 is not one of this program&apos;s; it is kept as it is.</source>
+        <source>The table %1 is not one of this program's; it is kept as it is.</source>
         <translation>De tabel %1 hoort niet bij dit programma; ze blijft zoals ze is.</translation>
     </message>
     <message>
@@ -1723,7 +1723,7 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>it is not whole (its length is not a number of pages; the file was cut off)</source>
-        <translation>het is niet volledig (de lengte is geen geheel aantal pagina&apos;s; het bestand werd afgekapt)</translation>
+        <translation>het is niet volledig (de lengte is geen geheel aantal pagina's; het bestand werd afgekapt)</translation>
     </message>
     <message>
         <source>it is in the later ACE format and the Jet reader cannot open it; save it from Access as an .mdb file and convert that</source>
@@ -1887,7 +1887,7 @@ Wilt u %2 toch omzetten?</translation>
         <translation>Live-uitslagen</translation>
     </message>
     <message>
-        <source>The season&apos;s races, the latest first.</source>
+        <source>The season's races, the latest first.</source>
         <translation>De wedvluchten van het seizoen, de recentste eerst.</translation>
     </message>
     <message>
@@ -1987,12 +1987,12 @@ Wilt u %2 toch omzetten?</translation>
         <translation>Duivinnen</translation>
     </message>
     <message>
-        <source>Cannot serve on %1:%2: the address is in use or not one of this machine&apos;s.</source>
+        <source>Cannot serve on %1:%2: the address is in use or not one of this machine's.</source>
         <translation>Kan niet aanbieden op %1:%2: het adres is in gebruik of hoort niet bij deze computer.</translation>
     </message>
     <message>
         <source>en</source>
-        <extracomment>The two-letter code of this translation&apos;s language (nl, fr, de), as a web page names it.</extracomment>
+        <extracomment>The two-letter code of this translation's language (nl, fr, de), as a web page names it.</extracomment>
         <translation>nl</translation>
     </message>
 </context>
@@ -2015,8 +2015,8 @@ Wilt u %2 toch omzetten?</translation>
         <translation>Lossingsuur</translation>
     </message>
     <message>
-        <source>Invalid Over Night entered (6 digits required or &apos;000000&apos;) !</source>
-        <translation>Ongeldige nachtneutralisatie ingevoerd (6 cijfers of &apos;000000&apos; vereist)!</translation>
+        <source>Invalid Over Night entered (6 digits required or '000000') !</source>
+        <translation>Ongeldige nachtneutralisatie ingevoerd (6 cijfers of '000000' vereist)!</translation>
     </message>
     <message>
         <source> (Old Birds)</source>
@@ -2311,8 +2311,8 @@ Er worden geen hokafstanden mee verwijderd.</translation>
         <translation>Coördinaten</translation>
     </message>
     <message>
-        <source>The latitude [%1] is not a coordinate: write decimal degrees (50.856512) or degrees, minutes and seconds with N or S (50°51&apos;23.4&quot;N) !</source>
-        <translation>De breedtegraad [%1] is geen coördinaat: geef decimale graden (50.856512) of graden, minuten en seconden met N of S (50°51&apos;23.4&quot;N)!</translation>
+        <source>The latitude [%1] is not a coordinate: write decimal degrees (50.856512) or degrees, minutes and seconds with N or S (50°51'23.4"N) !</source>
+        <translation>De breedtegraad [%1] is geen coördinaat: geef decimale graden (50.856512) of graden, minuten en seconden met N of S (50°51'23.4"N)!</translation>
     </message>
     <message>
         <source>The latitude [%1] has both a sign and a hemisphere letter: give one of them !</source>
@@ -2327,8 +2327,8 @@ Er worden geen hokafstanden mee verwijderd.</translation>
         <translation>De breedtegraad [%1] ligt buiten -90 tot 90 graden!</translation>
     </message>
     <message>
-        <source>The longitude [%1] is not a coordinate: write decimal degrees (4.352000) or degrees, minutes and seconds with E or W (4°21&apos;7.2&quot;E) !</source>
-        <translation>De lengtegraad [%1] is geen coördinaat: geef decimale graden (4.352000) of graden, minuten en seconden met E of W (4°21&apos;7.2&quot;E)!</translation>
+        <source>The longitude [%1] is not a coordinate: write decimal degrees (4.352000) or degrees, minutes and seconds with E or W (4°21'7.2"E) !</source>
+        <translation>De lengtegraad [%1] is geen coördinaat: geef decimale graden (4.352000) of graden, minuten en seconden met E of W (4°21'7.2"E)!</translation>
     </message>
     <message>
         <source>The longitude [%1] has both a sign and a hemisphere letter: give one of them !</source>
@@ -2375,18 +2375,18 @@ Er worden geen hokafstanden mee verwijderd.</translation>
     </message>
     <message>
         <source>%1 clockings could not be computed (IDs %2): a date or time is not valid or lies before the release. Their velocity is set to 0.</source>
-        <translation>%1 constataties konden niet berekend worden (ID&apos;s %2): een datum of uur is ongeldig of ligt vóór de lossing. Hun snelheid wordt op 0 gezet.</translation>
+        <translation>%1 constataties konden niet berekend worden (ID's %2): een datum of uur is ongeldig of ligt vóór de lossing. Hun snelheid wordt op 0 gezet.</translation>
     </message>
     <message>
         <source>%1, ring %2</source>
         <translation>%1, ring %2</translation>
     </message>
     <message>
-        <source>%1 clocking has no distance: its fancier has no distance from the race&apos;s racepoint (%2). Its distance and velocity are 0 until the distance is entered and the race recalculated.</source>
+        <source>%1 clocking has no distance: its fancier has no distance from the race's racepoint (%2). Its distance and velocity are 0 until the distance is entered and the race recalculated.</source>
         <translation>%1 constatatie heeft geen afstand: de liefhebber ervan heeft geen afstand vanaf de lossingsplaats van de wedvlucht (%2). De afstand en snelheid ervan zijn 0 tot de afstand ingevoerd is en de wedvlucht opnieuw berekend wordt.</translation>
     </message>
     <message>
-        <source>%1 clockings have no distance: their fanciers have no distance from the race&apos;s racepoint (%2). Their distance and velocity are 0 until the distance is entered and the race recalculated.</source>
+        <source>%1 clockings have no distance: their fanciers have no distance from the race's racepoint (%2). Their distance and velocity are 0 until the distance is entered and the race recalculated.</source>
         <translation>%1 constataties hebben geen afstand: hun liefhebbers hebben geen afstand vanaf de lossingsplaats van de wedvlucht (%2). Hun afstand en snelheid zijn 0 tot de afstand ingevoerd is en de wedvlucht opnieuw berekend wordt.</translation>
     </message>
     <message>
@@ -2458,8 +2458,8 @@ Er worden geen hokafstanden mee verwijderd.</translation>
         <translation>Instellingen</translation>
     </message>
     <message>
-        <source>No points can be calculated: the prize percentage (the first two characters of &quot;Validation&quot; in the settings, now &quot;%1&quot;) must be a number above 0.</source>
-        <translation>Er kunnen geen punten berekend worden: het prijspercentage (de eerste twee tekens van &quot;Validatie&quot; in de instellingen, nu &quot;%1&quot;) moet een getal boven 0 zijn.</translation>
+        <source>No points can be calculated: the prize percentage (the first two characters of "Validation" in the settings, now "%1") must be a number above 0.</source>
+        <translation>Er kunnen geen punten berekend worden: het prijspercentage (de eerste twee tekens van "Validatie" in de instellingen, nu "%1") moet een getal boven 0 zijn.</translation>
     </message>
     <message>
         <source>There is no race %1 in the database.</source>
@@ -2512,24 +2512,24 @@ Er worden geen hokafstanden mee verwijderd.</translation>
         <translation>Geen wedvlucht gekozen</translation>
     </message>
     <message>
-        <source>No valid set date in this clock race: &quot;%1&quot;</source>
-        <translation>Geen geldige datum van het zetten in deze klokvlucht: &quot;%1&quot;</translation>
+        <source>No valid set date in this clock race: "%1"</source>
+        <translation>Geen geldige datum van het zetten in deze klokvlucht: "%1"</translation>
     </message>
     <message>
-        <source>No valid set time in this clock race: &quot;%1&quot;</source>
-        <translation>Geen geldig uur van het zetten in deze klokvlucht: &quot;%1&quot;</translation>
+        <source>No valid set time in this clock race: "%1"</source>
+        <translation>Geen geldig uur van het zetten in deze klokvlucht: "%1"</translation>
     </message>
     <message>
-        <source>No valid READOUT date in this clock race: &quot;%1&quot;</source>
-        <translation>Geen geldige datum van de UITLEZING in deze klokvlucht: &quot;%1&quot;</translation>
+        <source>No valid READOUT date in this clock race: "%1"</source>
+        <translation>Geen geldige datum van de UITLEZING in deze klokvlucht: "%1"</translation>
     </message>
     <message>
-        <source>No valid READOUT time in this clock race: &quot;%1&quot;</source>
-        <translation>Geen geldig uur van de UITLEZING in deze klokvlucht: &quot;%1&quot;</translation>
+        <source>No valid READOUT time in this clock race: "%1"</source>
+        <translation>Geen geldig uur van de UITLEZING in deze klokvlucht: "%1"</translation>
     </message>
     <message>
-        <source>No valid clock time at the READOUT in this clock race: &quot;%1&quot;</source>
-        <translation>Geen geldig klokuur bij de UITLEZING in deze klokvlucht: &quot;%1&quot;</translation>
+        <source>No valid clock time at the READOUT in this clock race: "%1"</source>
+        <translation>Geen geldig klokuur bij de UITLEZING in deze klokvlucht: "%1"</translation>
     </message>
     <message>
         <source>No READOUT for this clock !</source>
@@ -2584,7 +2584,7 @@ Er worden geen hokafstanden mee verwijderd.</translation>
     </message>
     <message>
         <source>Pl. Fancier              Fan.ID   Club Prov Ring            Distance Brd Coef.Day A. F. T.    Speed</source>
-        <extracomment>The captions over the page&apos;s fixed-width columns: each keeps its column&apos;s width.</extracomment>
+        <extracomment>The captions over the page's fixed-width columns: each keeps its column's width.</extracomment>
         <translation>Pl. Liefhebber           Lidnr.   Ver. Prov Ring             Afstand Ink Coëf.Dag Vl.tijd  Snelheid</translation>
     </message>
     <message>
@@ -2692,7 +2692,7 @@ Er worden geen hokafstanden mee verwijderd.</translation>
         <translation>Geen wedvlucht gekozen</translation>
     </message>
     <message>
-        <source>The number of participants isn&apos;t entered !</source>
+        <source>The number of participants isn't entered !</source>
         <translation>Het aantal deelnemers is niet ingevuld!</translation>
     </message>
     <message>
@@ -2777,14 +2777,14 @@ Er worden geen hokafstanden mee verwijderd.</translation>
         <translation>De momentopname van %1 (%2, %3) werd verwijderd om de momentopnamen binnen hun budget van %4 te houden.</translation>
     </message>
     <message>
-        <source>The snapshot &quot;%1&quot; is damaged and cannot be restored; the database was left as it is.
+        <source>The snapshot "%1" is damaged and cannot be restored; the database was left as it is.
 %2</source>
-        <translation>De momentopname &quot;%1&quot; is beschadigd en kan niet teruggezet worden; de databank bleef zoals ze was.
+        <translation>De momentopname "%1" is beschadigd en kan niet teruggezet worden; de databank bleef zoals ze was.
 %2</translation>
     </message>
     <message>
-        <source>The snapshot &quot;%1&quot; cannot be restored: it has no table &apos;%2&apos;.</source>
-        <translation>De momentopname &quot;%1&quot; kan niet teruggezet worden: ze heeft geen tabel &apos;%2&apos;.</translation>
+        <source>The snapshot "%1" cannot be restored: it has no table '%2'.</source>
+        <translation>De momentopname "%1" kan niet teruggezet worden: ze heeft geen tabel '%2'.</translation>
     </message>
     <message>
         <source>The number of snapshots kept must be 1 to %1 !</source>
@@ -2807,40 +2807,48 @@ Er worden geen hokafstanden mee verwijderd.</translation>
         <translation>%1 momentopnamen, %2 van het budget van %3</translation>
     </message>
     <message>
-        <source>%1 snapshot, %2 of the %3 budget (twice the database&apos;s size)</source>
+        <source>%1 snapshot, %2 of the %3 budget (twice the database's size)</source>
         <translation>%1 momentopname, %2 van het budget van %3 (tweemaal de grootte van de databank)</translation>
     </message>
     <message>
-        <source>%1 snapshots, %2 of the %3 budget (twice the database&apos;s size)</source>
+        <source>%1 snapshots, %2 of the %3 budget (twice the database's size)</source>
         <translation>%1 momentopnamen, %2 van het budget van %3 (tweemaal de grootte van de databank)</translation>
     </message>
     <message>
-        <source>The snapshot &quot;%1&quot; was taken of the database %2, not of %3: it is not restored.</source>
-        <translation>De momentopname &quot;%1&quot; werd genomen van de databank %2, niet van %3: ze wordt niet teruggezet.</translation>
+        <source>The snapshot "%1" was taken of the database %2, not of %3: it is not restored.</source>
+        <translation>De momentopname "%1" werd genomen van de databank %2, niet van %3: ze wordt niet teruggezet.</translation>
     </message>
     <message>
-        <source>The snapshot &quot;%1&quot; cannot be told to be of this database (%2): it is not restored.</source>
-        <translation>Van de momentopname &quot;%1&quot; kan niet vastgesteld worden dat ze van deze databank (%2) is: ze wordt niet teruggezet.</translation>
+        <source>The snapshot "%1" cannot be told to be of this database (%2): it is not restored.</source>
+        <translation>Van de momentopname "%1" kan niet vastgesteld worden dat ze van deze databank (%2) is: ze wordt niet teruggezet.</translation>
     </message>
     <message>
-        <source>There is no snapshot named &quot;%1&quot;.</source>
-        <translation>Er is geen momentopname met de naam &quot;%1&quot;.</translation>
+        <source>There is no snapshot named "%1".</source>
+        <translation>Er is geen momentopname met de naam "%1".</translation>
     </message>
     <message>
-        <source>The snapshot &quot;%1&quot; is damaged and cannot be restored: %2 The database was left as it is.</source>
-        <translation>De momentopname &quot;%1&quot; is beschadigd en kan niet teruggezet worden: %2 De databank bleef zoals ze was.</translation>
+        <source>The snapshot "%1" is damaged and cannot be restored: %2 The database was left as it is.</source>
+        <translation>De momentopname "%1" is beschadigd en kan niet teruggezet worden: %2 De databank bleef zoals ze was.</translation>
     </message>
     <message>
-        <source>The snapshot &quot;%1&quot; cannot be restored: it could not be unpacked to be checked. The database was left as it is.
+        <source>The snapshot "%1" cannot be restored: it could not be unpacked to be checked. The database was left as it is.
 %2</source>
-        <translation>De momentopname &quot;%1&quot; kan niet teruggezet worden: ze kon niet uitgepakt worden om gecontroleerd te worden. De databank bleef zoals ze was.
+        <translation>De momentopname "%1" kan niet teruggezet worden: ze kon niet uitgepakt worden om gecontroleerd te worden. De databank bleef zoals ze was.
 %2</translation>
     </message>
     <message>
-        <source>The snapshot &quot;%1&quot; could not be restored; the database was kept as it was.
+        <source>The snapshot "%1" could not be restored; the database was kept as it was.
 %2</source>
-        <translation>De momentopname &quot;%1&quot; kon niet teruggezet worden; de databank werd bewaard zoals ze was.
+        <translation>De momentopname "%1" kon niet teruggezet worden; de databank werd bewaard zoals ze was.
 %2</translation>
+    </message>
+    <message>
+        <source>its block %1 is missing from the snapshots' folder.</source>
+        <translation>haar blok %1 ontbreekt in de map van de momentopnamen.</translation>
+    </message>
+    <message>
+        <source>its block %1 does not hold what the snapshot lists.</source>
+        <translation>haar blok %1 bevat niet wat de momentopname vermeldt.</translation>
     </message>
 </context>
 <context>
@@ -3500,7 +3508,7 @@ Wilt u het bestand toch schrijven?</translation>
         <translation>Live-uitslagen op het netwerk</translation>
     </message>
     <message>
-        <source>The club&apos;s network (every phone on it)</source>
+        <source>The club's network (every phone on it)</source>
         <translation>Het netwerk van de vereniging (elke telefoon erop)</translation>
     </message>
     <message>
@@ -4078,7 +4086,7 @@ Qt %3, SQLite %4</translation>
     <name>zephra::gui::ResultPageDialog</name>
     <message>
         <source>Web pages (*.htm)</source>
-        <translation>Webpagina&apos;s (*.htm)</translation>
+        <translation>Webpagina's (*.htm)</translation>
     </message>
     <message>
         <source>Females</source>
@@ -4212,7 +4220,7 @@ Qt %3, SQLite %4</translation>
         <translation>auto</translation>
     </message>
     <message>
-        <source>How many megabytes the snapshots may take together, the newest always kept; empty for twice the database&apos;s size</source>
+        <source>How many megabytes the snapshots may take together, the newest always kept; empty for twice the database's size</source>
         <translation>Hoeveel megabyte de momentopnamen samen mogen innemen, de nieuwste altijd bewaard; leeg voor tweemaal de grootte van de databank</translation>
     </message>
     <message>
@@ -4456,7 +4464,7 @@ Qt %3, SQLite %4</translation>
         <translation>Live-uitslagen op het netwerk…</translation>
     </message>
     <message>
-        <source>Publish the results on the club&apos;s network while the clocks come in</source>
+        <source>Publish the results on the club's network while the clocks come in</source>
         <translation>De uitslagen op het netwerk van de vereniging publiceren terwijl de klokken binnenkomen</translation>
     </message>
     <message>

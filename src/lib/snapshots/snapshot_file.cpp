@@ -3,16 +3,19 @@
 #include "lib/core/translation.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <memory>
+#include <mutex>
 #include <string_view>
 #include <thread>
 #include <unistd.h>
 #include <vector>
+#include <xxhash.h>
 #include <zstd.h>
 
 namespace zephra {
@@ -21,7 +24,8 @@ namespace {
 
 // A skippable frame of zstd: the decoder passes over it, the record rides in it.
 constexpr std::uint32_t recordMagic = 0x184D2A5Au;
-constexpr std::string_view recordHeading = "zephra snapshot 1\n";
+constexpr std::string_view streamHeading = "zephra snapshot 1\n";
+constexpr std::string_view blocksHeading = "zephra snapshot 2\n";
 // A record is a few dozen bytes; anything larger is not one.
 constexpr std::uint32_t largestRecord = 64 * 1024;
 // The fastest level: a snapshot holds up the action it is taken for, and on a club's
@@ -29,6 +33,13 @@ constexpr std::uint32_t largestRecord = 64 * 1024;
 // time.
 constexpr int compressionLevel = 1;
 constexpr std::size_t chunk = 1 << 20;
+// Blocks of 64 KiB: an action on one race changes runs of pages here and there, and
+// blocks this small keep what a snapshot adds near what the action changed, while a
+// large database still makes only some thousands of files.
+constexpr std::uint32_t blockBytes = 64 * 1024;
+constexpr std::uint32_t largestBlock = 64 * 1024 * 1024;
+// The bytes of a block's name in a snapshot's list.
+constexpr std::size_t idBytes = 16;
 
 void putLittleEndian(std::string& out, std::uint32_t value) {
     for (int i = 0; i < 4; ++i) {
@@ -74,6 +85,27 @@ public:
         return done;
     }
 
+    // Reads `size` bytes at `offset`, as far as the file goes; returns the bytes read.
+    std::size_t readAt(char* buffer, std::size_t size, std::uintmax_t offset) {
+        std::size_t done = 0;
+        while (done < size) {
+            const auto n =
+                ::pread(fd_, buffer + done, size - done, static_cast<off_t>(offset + done));
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n < 0) {
+                throw std::runtime_error(
+                    translate("Snapshots", "read error: %1").arg(std::strerror(errno)));
+            }
+            if (n == 0) {
+                break;
+            }
+            done += static_cast<std::size_t>(n);
+        }
+        return done;
+    }
+
     void write(const char* bytes, std::size_t size) {
         while (size > 0) {
             const auto n = ::write(fd_, bytes, size);
@@ -91,6 +123,15 @@ public:
 
     void flush() {
         if (::fsync(fd_) != 0) {
+            throw std::runtime_error(
+                translate("Snapshots", "write error: %1").arg(std::strerror(errno)));
+        }
+    }
+
+    // Flushes the whole file system the file lies on: the blocks of a snapshot, written
+    // without a flush each, reach the disk together.
+    void flushFileSystem() {
+        if (::syncfs(fd_) != 0) {
             throw std::runtime_error(
                 translate("Snapshots", "write error: %1").arg(std::strerror(errno)));
         }
@@ -120,26 +161,51 @@ void check(std::size_t result) {
     }
 }
 
-std::optional<SnapshotRecord> parseRecord(std::string_view text) {
-    if (!text.starts_with(recordHeading)) {
+// Reads "<key><digits>\n" off the front of `text`.
+template <typename Number>
+std::optional<Number> takeNumber(std::string_view& text, std::string_view key) {
+    const auto end = text.find('\n');
+    if (!text.starts_with(key) || end == std::string_view::npos) {
         return std::nullopt;
     }
-    text.remove_prefix(recordHeading.size());
-    constexpr std::string_view bytesKey = "bytes=";
-    constexpr std::string_view databaseKey = "\ndatabase=";
-    const auto end = text.find(databaseKey);
-    if (!text.starts_with(bytesKey) || end == std::string_view::npos) {
-        return std::nullopt;
-    }
-    SnapshotRecord record;
-    const auto digits = text.substr(bytesKey.size(), end - bytesKey.size());
-    const auto [last, error] =
-        std::from_chars(digits.data(), digits.data() + digits.size(), record.bytes);
+    const auto digits = text.substr(key.size(), end - key.size());
+    Number value{};
+    const auto [last, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (error != std::errc() || last != digits.data() + digits.size() || digits.empty()) {
         return std::nullopt;
     }
+    text.remove_prefix(end + 1);
+    return value;
+}
+
+// "zephra snapshot 1\nbytes=<size>\ndatabase=<name>", or "zephra snapshot 2" with
+// "block=<size>\n" before the name.
+std::optional<SnapshotRecord> parseRecord(std::string_view text) {
+    const bool inBlocks = text.starts_with(blocksHeading);
+    if (!inBlocks && !text.starts_with(streamHeading)) {
+        return std::nullopt;
+    }
+    text.remove_prefix(streamHeading.size());
+    SnapshotRecord record;
+    const auto bytes = takeNumber<std::uintmax_t>(text, "bytes=");
+    if (!bytes) {
+        return std::nullopt;
+    }
+    record.bytes = *bytes;
+    if (inBlocks) {
+        const auto block = takeNumber<std::uint32_t>(text, "block=");
+        // A block of more than 64 MiB is not one this program wrote.
+        if (!block || *block == 0 || *block > largestBlock) {
+            return std::nullopt;
+        }
+        record.blockBytes = *block;
+    }
+    constexpr std::string_view databaseKey = "database=";
+    if (!text.starts_with(databaseKey)) {
+        return std::nullopt;
+    }
     // The name runs to the end of the record, whatever it holds.
-    record.database = std::string(text.substr(end + databaseKey.size()));
+    record.database = std::string(text.substr(databaseKey.size()));
     return record;
 }
 
@@ -161,7 +227,203 @@ std::optional<SnapshotRecord> readRecord(File& in) {
     return parseRecord(text);
 }
 
+// The skippable frame that carries a record.
+std::string recordFrame(std::string_view record) {
+    std::string frame;
+    putLittleEndian(frame, recordMagic);
+    putLittleEndian(frame, static_cast<std::uint32_t>(record.size()));
+    frame += record;
+    return frame;
+}
+
+std::unique_ptr<ZSTD_CCtx, CompressorFree> compressor() {
+    std::unique_ptr<ZSTD_CCtx, CompressorFree> made(ZSTD_createCCtx());
+    if (!made) {
+        throw std::runtime_error(translate("Snapshots", "compression failed: out of memory"));
+    }
+    check(ZSTD_CCtx_setParameter(made.get(), ZSTD_c_compressionLevel, compressionLevel));
+    check(ZSTD_CCtx_setParameter(made.get(), ZSTD_c_checksumFlag, 1));
+    return made;
+}
+
+std::unique_ptr<ZSTD_DCtx, DecompressorFree> decompressor() {
+    std::unique_ptr<ZSTD_DCtx, DecompressorFree> made(ZSTD_createDCtx());
+    if (!made) {
+        throw std::runtime_error(translate("Snapshots", "unpacking failed: out of memory"));
+    }
+    return made;
+}
+
+// How many workers compress: both cores where there are two, at most four.
+int compressionWorkers() {
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
+}
+
+BlockId blockId(const char* bytes, std::size_t size) {
+    const XXH128_hash_t hash = XXH3_128bits(bytes, size);
+    return {hash.high64, hash.low64};
+}
+
+// A block's name as its list and its file name hold it: the hash's canonical bytes.
+void putBlockId(std::string& out, const BlockId& id) {
+    XXH128_canonical_t canonical;
+    XXH128_canonicalFromHash(&canonical, {id.low, id.high});
+    out.append(reinterpret_cast<const char*>(canonical.digest), sizeof canonical.digest);
+}
+
+BlockId takeBlockId(const char* bytes) {
+    XXH128_canonical_t canonical;
+    std::memcpy(canonical.digest, bytes, sizeof canonical.digest);
+    const XXH128_hash_t hash = XXH128_hashFromCanonical(&canonical);
+    return {hash.high64, hash.low64};
+}
+
+std::string blockHex(const BlockId& id) {
+    return fmt::format("{:016x}{:016x}", id.high, id.low);
+}
+
+[[noreturn]] void cutShort() {
+    throw DamagedSnapshot(translate("Snapshots", "the file ends early: it was cut short."));
+}
+
+// Unpacks the one compressed frame that follows the record in `in`, handing its bytes to
+// `take` as they come: DamagedSnapshot when it is damaged, ends early, carries data
+// after it or unpacks to another size than `bytes`. `unpacked`, when given, is told the
+// bytes so far.
+void unpackFrame(File& in, std::uintmax_t bytes,
+                 const std::function<void(const char*, std::size_t)>& take,
+                 const std::function<void(std::uintmax_t written)>& unpacked) {
+    const auto unpacker = decompressor();
+    std::vector<char> input(ZSTD_DStreamInSize());
+    std::vector<char> output(ZSTD_DStreamOutSize());
+    std::uintmax_t written = 0;
+    std::size_t left = 1; // 0 once the frame is complete and its checksum matched
+    const auto pass = [&](ZSTD_inBuffer& from) {
+        ZSTD_outBuffer to{output.data(), output.size(), 0};
+        left = ZSTD_decompressStream(unpacker.get(), &to, &from);
+        if (ZSTD_isError(left)) {
+            throw DamagedSnapshot(translate("Snapshots", "its compressed data are damaged (%1).")
+                                      .arg(ZSTD_getErrorName(left)));
+        }
+        written += to.pos;
+        if (written > bytes) {
+            throw DamagedSnapshot(translate("Snapshots", "it unpacks to more than it recorded."));
+        }
+        take(output.data(), to.pos);
+        return to.pos;
+    };
+    for (;;) {
+        const auto n = in.read(input.data(), input.size());
+        if (n == 0) {
+            break;
+        }
+        ZSTD_inBuffer from{input.data(), n, 0};
+        while (from.pos < from.size) {
+            if (left == 0) {
+                throw DamagedSnapshot(translate("Snapshots", "it carries data after its end."));
+            }
+            pass(from);
+        }
+        if (unpacked) {
+            unpacked(written);
+        }
+    }
+    // The frame may still hold data the decoder has not handed out.
+    while (left != 0) {
+        ZSTD_inBuffer none{nullptr, 0, 0};
+        if (pass(none) == 0) {
+            break;
+        }
+        if (unpacked) {
+            unpacked(written);
+        }
+    }
+    if (left != 0 || written != bytes) {
+        cutShort();
+    }
+}
+
+// The record and the list of blocks of a snapshot in blocks; an empty list for one in
+// one stream, whose frame `in` is then at the start of.
+std::pair<SnapshotRecord, std::vector<BlockId>> readRecordAndBlocks(File& in) {
+    const auto record = readRecord(in);
+    if (!record) {
+        throw DamagedSnapshot(
+            translate("Snapshots", "it does not start as a snapshot of this program does."));
+    }
+    std::vector<BlockId> blocks;
+    if (record->blockBytes == 0) {
+        return {*record, blocks};
+    }
+    const std::uintmax_t count = (record->bytes + record->blockBytes - 1) / record->blockBytes;
+    std::string list;
+    unpackFrame(in, count * idBytes,
+                [&](const char* bytes, std::size_t size) { list.append(bytes, size); }, {});
+    blocks.reserve(count);
+    for (std::size_t at = 0; at < list.size(); at += idBytes) {
+        blocks.push_back(takeBlockId(list.data() + at));
+    }
+    return {*record, blocks};
+}
+
+// Writes the file `file` whole under a temporary name of `temporary` and renames it;
+// the temporary goes when anything fails.
+void writeBlockFile(const std::filesystem::path& file, const char* bytes, std::size_t size,
+                    const std::function<std::filesystem::path()>& temporary, std::mutex& naming) {
+    std::filesystem::path partial;
+    {
+        std::lock_guard lock(naming);
+        partial = temporary();
+    }
+    std::error_code ec;
+    try {
+        File out(partial, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC);
+        out.write(bytes, size);
+    } catch (...) {
+        std::filesystem::remove(partial, ec);
+        throw;
+    }
+    std::filesystem::create_directories(file.parent_path(), ec);
+    std::filesystem::rename(partial, file, ec);
+    if (ec) {
+        std::error_code ignored;
+        std::filesystem::remove(partial, ignored);
+        throw std::runtime_error(translate("Snapshots", "write error: %1").arg(ec.message()));
+    }
+}
+
 } // namespace
+
+std::filesystem::path blockStore(const std::filesystem::path& snapshotFolder) {
+    return snapshotFolder / "blocks";
+}
+
+std::filesystem::path blockFile(const std::filesystem::path& store, const BlockId& id) {
+    const auto hex = blockHex(id);
+    return store / hex.substr(0, 2) / (hex + ".zst");
+}
+
+std::optional<BlockId> blockOfFile(const std::filesystem::path& file) {
+    const auto name = file.filename().string();
+    constexpr std::string_view extension = ".zst";
+    if (name.size() != 32 + extension.size() || !name.ends_with(extension)) {
+        return std::nullopt;
+    }
+    BlockId id;
+    for (auto [part, at] : {std::pair{&id.high, 0}, std::pair{&id.low, 16}}) {
+        const char* first = name.data() + at;
+        const auto [last, error] = std::from_chars(first, first + 16, *part, 16);
+        if (error != std::errc() || last != first + 16) {
+            return std::nullopt;
+        }
+    }
+    // Only the name the store gives it: lower case, in the folder of its first two digits.
+    if (blockHex(id) + std::string(extension) != name ||
+        file.parent_path().filename() != name.substr(0, 2)) {
+        return std::nullopt;
+    }
+    return id;
+}
 
 void writeCompressedSnapshot(const std::filesystem::path& pages,
                              const std::filesystem::path& target, const std::string& database) {
@@ -169,25 +431,15 @@ void writeCompressedSnapshot(const std::filesystem::path& pages,
     File out(target, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC);
     const auto bytes = in.size();
 
-    const std::string record =
-        fmt::format("{}bytes={}\ndatabase={}", recordHeading, bytes, database);
-    std::string frame;
-    putLittleEndian(frame, recordMagic);
-    putLittleEndian(frame, static_cast<std::uint32_t>(record.size()));
-    frame += record;
+    const auto frame =
+        recordFrame(fmt::format("{}bytes={}\ndatabase={}", streamHeading, bytes, database));
     out.write(frame.data(), frame.size());
 
-    std::unique_ptr<ZSTD_CCtx, CompressorFree> compressor(ZSTD_createCCtx());
-    if (!compressor) {
-        throw std::runtime_error(translate("Snapshots", "compression failed: out of memory"));
-    }
-    auto* c = compressor.get();
-    check(ZSTD_CCtx_setParameter(c, ZSTD_c_compressionLevel, compressionLevel));
-    check(ZSTD_CCtx_setParameter(c, ZSTD_c_checksumFlag, 1));
+    const auto packer = compressor();
+    auto* c = packer.get();
     check(ZSTD_CCtx_setPledgedSrcSize(c, bytes));
     // Both cores where the library can use them; one where it cannot.
-    const auto workers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
-    ZSTD_CCtx_setParameter(c, ZSTD_c_nbWorkers, workers);
+    ZSTD_CCtx_setParameter(c, ZSTD_c_nbWorkers, compressionWorkers());
 
     std::vector<char> input(chunk);
     std::vector<char> output(ZSTD_CStreamOutSize());
@@ -218,6 +470,103 @@ void writeCompressedSnapshot(const std::filesystem::path& pages,
     out.flush();
 }
 
+void writeBlockSnapshot(const std::filesystem::path& pages, const std::filesystem::path& target,
+                        const std::string& database, const std::filesystem::path& store,
+                        const BlockIds& stored,
+                        const std::function<std::filesystem::path()>& temporary) {
+    File in(pages, O_RDONLY | O_CLOEXEC);
+    const auto bytes = in.size();
+    const std::size_t count = static_cast<std::size_t>((bytes + blockBytes - 1) / blockBytes);
+    std::vector<BlockId> ids(count);
+
+    // The workers take the blocks in turn; each block is hashed, and compressed into the
+    // store unless a snapshot holds it already or another worker writes it.
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> failed{false};
+    std::mutex lock;
+    BlockIds written;
+    std::exception_ptr failure;
+    const auto work = [&] {
+        try {
+            const auto packer = compressor();
+            std::vector<char> block(blockBytes);
+            std::vector<char> packed(ZSTD_compressBound(blockBytes));
+            for (std::size_t i = next++; i < count && !failed; i = next++) {
+                const std::uintmax_t offset = std::uintmax_t{i} * blockBytes;
+                const auto size =
+                    static_cast<std::size_t>(std::min<std::uintmax_t>(blockBytes, bytes - offset));
+                if (in.readAt(block.data(), size, offset) != size) {
+                    throw std::runtime_error(
+                        translate("Snapshots", "the copy changed while it was compressed"));
+                }
+                const auto id = blockId(block.data(), size);
+                ids[i] = id;
+                // A block gone from the store is written again, and the older snapshots
+                // that list it are whole again with it.
+                std::error_code ec;
+                const auto file = blockFile(store, id);
+                if (stored.contains(id) && std::filesystem::exists(file, ec)) {
+                    continue;
+                }
+                {
+                    std::lock_guard guard(lock);
+                    if (!written.insert(id).second) {
+                        continue;
+                    }
+                }
+                const auto packedSize =
+                    ZSTD_compress2(packer.get(), packed.data(), packed.size(), block.data(), size);
+                check(packedSize);
+                writeBlockFile(file, packed.data(), packedSize, temporary, lock);
+            }
+        } catch (...) {
+            std::lock_guard guard(lock);
+            if (!failure) {
+                failure = std::current_exception();
+            }
+            failed = true;
+        }
+    };
+    {
+        std::vector<std::jthread> workers;
+        for (int w = 1; w < compressionWorkers(); ++w) {
+            workers.emplace_back(work);
+        }
+        work();
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+    if (in.size() != bytes) {
+        throw std::runtime_error(
+            translate("Snapshots", "the copy changed while it was compressed"));
+    }
+
+    std::string list;
+    list.reserve(count * idBytes);
+    for (const auto& id : ids) {
+        putBlockId(list, id);
+    }
+    std::vector<char> packedList(ZSTD_compressBound(list.size()));
+    const auto packedSize = ZSTD_compress2(compressor().get(), packedList.data(), packedList.size(),
+                                           list.data(), list.size());
+    check(packedSize);
+
+    File out(target, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC);
+    // The blocks reach the disk before the list that names them.
+    out.flushFileSystem();
+    const auto frame = recordFrame(fmt::format("{}bytes={}\nblock={}\ndatabase={}", blocksHeading,
+                                               bytes, blockBytes, database));
+    out.write(frame.data(), frame.size());
+    out.write(packedList.data(), packedSize);
+    out.flush();
+}
+
+std::vector<BlockId> readSnapshotBlocks(const std::filesystem::path& file) {
+    File in(file, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    return readRecordAndBlocks(in).second;
+}
+
 std::optional<SnapshotRecord> readSnapshotRecord(const std::filesystem::path& file) {
     try {
         File in(file, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -231,77 +580,60 @@ void unpackCompressedSnapshot(const std::filesystem::path& file,
                               const std::filesystem::path& target, std::uintmax_t largest,
                               const UnpackedBytes& unpacked) {
     File in(file, O_RDONLY | O_CLOEXEC);
-    const auto record = readRecord(in);
-    if (!record) {
-        throw DamagedSnapshot(
-            translate("Snapshots", "it does not start as a snapshot of this program does."));
-    }
-    if (record->bytes > largest) {
+    const auto [record, blocks] = readRecordAndBlocks(in);
+    if (record.bytes > largest) {
         throw std::runtime_error(
             translate("Snapshots", "it unpacks to %1 bytes, and there is room for %2.")
-                .arg(record->bytes, largest));
+                .arg(record.bytes, largest));
     }
     File out(target, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC);
+    const auto tell = [&](std::uintmax_t written) {
+        if (unpacked) {
+            unpacked(written, record.bytes);
+        }
+    };
+    if (record.blockBytes == 0) {
+        unpackFrame(
+            in, record.bytes, [&](const char* bytes, std::size_t size) { out.write(bytes, size); },
+            tell);
+        return;
+    }
 
-    std::unique_ptr<ZSTD_DCtx, DecompressorFree> decompressor(ZSTD_createDCtx());
-    if (!decompressor) {
-        throw std::runtime_error(translate("Snapshots", "unpacking failed: out of memory"));
-    }
-    std::vector<char> input(ZSTD_DStreamInSize());
-    std::vector<char> output(ZSTD_DStreamOutSize());
+    const auto store = blockStore(file.parent_path());
+    const auto unpacker = decompressor();
+    std::vector<char> packed(ZSTD_compressBound(record.blockBytes));
+    std::vector<char> block(record.blockBytes);
     std::uintmax_t written = 0;
-    std::size_t left = 1; // 0 once the frame is complete and its checksum matched
-    for (;;) {
-        const auto n = in.read(input.data(), input.size());
-        if (n == 0) {
-            break;
+    for (const auto& id : blocks) {
+        const auto size = static_cast<std::size_t>(
+            std::min<std::uintmax_t>(record.blockBytes, record.bytes - written));
+        const auto path = blockFile(store, id);
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(path, ec)) {
+            throw DamagedSnapshot(
+                translate("Snapshots", "its block %1 is missing from the snapshots' folder.")
+                    .arg(blockHex(id)));
         }
-        ZSTD_inBuffer from{input.data(), n, 0};
-        while (from.pos < from.size) {
-            if (left == 0) {
-                throw DamagedSnapshot(translate("Snapshots", "it carries data after its end."));
-            }
-            ZSTD_outBuffer to{output.data(), output.size(), 0};
-            left = ZSTD_decompressStream(decompressor.get(), &to, &from);
-            if (ZSTD_isError(left)) {
-                throw DamagedSnapshot(
-                    translate("Snapshots", "its compressed data are damaged (%1).")
-                        .arg(ZSTD_getErrorName(left)));
-            }
-            written += to.pos;
-            if (written > record->bytes) {
-                throw DamagedSnapshot(
-                    translate("Snapshots", "it unpacks to more than it recorded."));
-            }
-            out.write(output.data(), to.pos);
-        }
-        if (unpacked) {
-            unpacked(written, record->bytes);
-        }
-    }
-    // The frame may still hold data the decoder has not handed out.
-    while (left != 0) {
-        ZSTD_inBuffer none{nullptr, 0, 0};
-        ZSTD_outBuffer to{output.data(), output.size(), 0};
-        left = ZSTD_decompressStream(decompressor.get(), &to, &none);
-        if (ZSTD_isError(left)) {
+        File from(path, O_RDONLY | O_CLOEXEC);
+        const auto packedSize = from.read(packed.data(), packed.size());
+        char more = 0;
+        const auto unpackedSize = ZSTD_decompressDCtx(unpacker.get(), block.data(), block.size(),
+                                                      packed.data(), packedSize);
+        if (ZSTD_isError(unpackedSize)) {
             throw DamagedSnapshot(translate("Snapshots", "its compressed data are damaged (%1).")
-                                      .arg(ZSTD_getErrorName(left)));
+                                      .arg(ZSTD_getErrorName(unpackedSize)));
         }
-        if (to.pos == 0) {
-            break;
+        if (from.read(&more, 1) != 0 || unpackedSize != size || blockId(block.data(), size) != id) {
+            throw DamagedSnapshot(
+                translate("Snapshots", "its block %1 does not hold what the snapshot lists.")
+                    .arg(blockHex(id)));
         }
-        written += to.pos;
-        if (written > record->bytes) {
-            throw DamagedSnapshot(translate("Snapshots", "it unpacks to more than it recorded."));
-        }
-        out.write(output.data(), to.pos);
-        if (unpacked) {
-            unpacked(written, record->bytes);
-        }
+        out.write(block.data(), size);
+        written += size;
+        tell(written);
     }
-    if (left != 0 || written != record->bytes) {
-        throw DamagedSnapshot(translate("Snapshots", "the file ends early: it was cut short."));
+    if (written != record.bytes) {
+        cutShort();
     }
 }
 

@@ -6,18 +6,48 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 namespace zephra {
 
-// A compressed snapshot is one zstd stream: a skippable frame holding the record below,
-// then one frame of the database file's pages with its content size and checksum. The
-// zstd tool unpacks it as it is.
+// A compressed snapshot starts with a skippable zstd frame holding the record below. It
+// comes in two kinds:
+//
+// - In blocks (what the program writes): the database file is cut into blocks of
+//   SnapshotRecord::blockBytes, and each block is a file of the folder's block store,
+//   "blocks/ab/ab…ef.zst" (one zstd frame with its content size and checksum), named by
+//   the XXH3-128 hash of its bytes. After the record comes one zstd frame listing the
+//   blocks' names in order, 16 bytes each. A block that a snapshot of the folder holds
+//   already is shared, not written again: snapshots taken around an action on one race
+//   differ in the few blocks the action changed.
+// - In one stream (what earlier releases wrote): after the record comes one frame of the
+//   database file's pages, which the zstd tool unpacks as it is.
+
+// The name of a block: the XXH3-128 hash of its bytes.
+struct BlockId {
+    std::uint64_t high = 0;
+    std::uint64_t low = 0;
+    bool operator==(const BlockId&) const = default;
+};
+struct BlockIdHash {
+    std::size_t operator()(const BlockId& id) const { return id.low ^ (id.high * 31); }
+};
+using BlockIds = std::unordered_set<BlockId, BlockIdHash>;
 
 // What a compressed snapshot says about itself.
 struct SnapshotRecord {
     std::string database;     // the file name of the database it was taken of, "club.mdb"
     std::uintmax_t bytes = 0; // the size of the database file it unpacks to
+    // The size of its blocks; 0 for a snapshot in one stream.
+    std::uint32_t blockBytes = 0;
 };
+
+// The block store of a snapshot folder, and the file of one block in it.
+std::filesystem::path blockStore(const std::filesystem::path& snapshotFolder);
+std::filesystem::path blockFile(const std::filesystem::path& store, const BlockId& id);
+// The block a store's file holds, read from its name; nothing for other files.
+std::optional<BlockId> blockOfFile(const std::filesystem::path& file);
 
 // The snapshot file cannot be read back whole: the message says what is wrong.
 class DamagedSnapshot : public std::runtime_error {
@@ -25,19 +55,38 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Writes the SQLite file `pages` compressed into `target` (created, or replaced), the
-// record naming `database` first, and flushes it to the disk. Throws
-// std::runtime_error saying why when a read or write fails.
+// Writes the SQLite file `pages` compressed into `target` (created, or replaced) in one
+// stream, as earlier releases did, the record naming `database` first, and flushes it to
+// the disk. Throws std::runtime_error saying why when a read or write fails.
 void writeCompressedSnapshot(const std::filesystem::path& pages,
                              const std::filesystem::path& target, const std::string& database);
+
+// Writes the SQLite file `pages` into `target` (created, or replaced) as a snapshot in
+// blocks of the store `store`, the record naming `database` first. The blocks of
+// `stored` are taken as the store holds them; every other block is compressed into the
+// store under a temporary name that `temporary` gives (in the store's file system) and
+// renamed when complete, replacing a file of that name that no snapshot lists (what an
+// interrupted writer left). Blocks and list are on the disk before this returns. Throws
+// std::runtime_error saying why when a read or write fails.
+void writeBlockSnapshot(const std::filesystem::path& pages, const std::filesystem::path& target,
+                        const std::string& database, const std::filesystem::path& store,
+                        const BlockIds& stored,
+                        const std::function<std::filesystem::path()>& temporary);
+
+// The blocks of a snapshot in blocks, in order; nothing for a snapshot in one stream.
+// Throws DamagedSnapshot when the file does not start with a record or its list is
+// damaged or cut short.
+std::vector<BlockId> readSnapshotBlocks(const std::filesystem::path& file);
 
 // The record at the start of a compressed snapshot; nothing when the file does not start
 // with one (not a snapshot of this program, or damaged at its start).
 std::optional<SnapshotRecord> readSnapshotRecord(const std::filesystem::path& file);
 
-// Unpacks a compressed snapshot into `target` (created, or replaced). Throws
+// Unpacks a compressed snapshot of either kind into `target` (created, or replaced); a
+// snapshot in blocks takes them from the store of its own folder. Throws
 // DamagedSnapshot when the file has no record, its compressed data are damaged or end
-// early, or it unpacks to another size than recorded; std::runtime_error when the
+// early, a block is missing or is not the one named, or it unpacks to another size than
+// recorded; std::runtime_error when the
 // target cannot be written, or the record claims more than `largest` bytes (what the
 // disk has room for), before anything is written. `unpacked`, when given, is told the
 // bytes written so far and the recorded size as the unpacking advances.

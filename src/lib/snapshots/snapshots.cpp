@@ -18,6 +18,7 @@
 #include <csignal>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <fmt/chrono.h>
 #include <fmt/format.h>
 #include <fstream>
@@ -25,6 +26,7 @@
 #include <mutex>
 #include <set>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <system_error>
 
 namespace zephra {
@@ -204,6 +206,100 @@ std::vector<SnapshotInfo> sharedSnapshots(const fs::path& database) {
     return snapshots;
 }
 
+// Holds the snapshots of a folder still while it lives: shared for reading one, alone
+// for writing and removing them, so that no block goes while a snapshot being written
+// or read needs it. Where the folder cannot hold the lock file, nothing is held.
+class FolderLock {
+public:
+    enum Kind { Reading, Writing };
+    FolderLock(const fs::path& folder, Kind kind)
+        : fd_(::open((folder / ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
+        if (fd_ >= 0) {
+            while (::flock(fd_, kind == Writing ? LOCK_EX : LOCK_SH) != 0 && errno == EINTR) {
+            }
+        }
+    }
+    ~FolderLock() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int fd_;
+};
+
+// The blocks that the snapshots of a folder list. Not complete when a snapshot's list
+// cannot be read: its blocks are then unknown.
+struct ListedBlocks {
+    BlockIds blocks;
+    bool complete = true;
+};
+
+ListedBlocks listedBlocks(const fs::path& folder) {
+    ListedBlocks listed;
+    for (const auto& s : snapshotFiles(folder)) {
+        if (!s.compressed) {
+            continue;
+        }
+        try {
+            for (const auto& id : readSnapshotBlocks(s.file)) {
+                listed.blocks.insert(id);
+            }
+        } catch (const std::exception&) {
+            listed.complete = false;
+        }
+    }
+    return listed;
+}
+
+// Removes the blocks of the store that no snapshot of the folder lists any more.
+void removeUnlistedBlocks(const fs::path& folder) {
+    const auto listed = listedBlocks(folder);
+    if (!listed.complete) {
+        return;
+    }
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(blockStore(folder), ec), end; !ec && it != end;
+         it.increment(ec)) {
+        std::error_code ignored;
+        if (!it->is_regular_file(ignored)) {
+            continue;
+        }
+        if (const auto id = blockOfFile(it->path()); id && !listed.blocks.contains(*id)) {
+            fs::remove(it->path(), ignored);
+        }
+    }
+}
+
+// What each snapshot of the list (oldest first) takes on the disk beyond the newer ones:
+// its own file, and the blocks of the store that no newer one lists. Together they are
+// what the snapshots take; the oldest ones going first give that back.
+void sizeSharedBlocks(std::vector<SnapshotInfo>& snapshots) {
+    BlockIds newer;
+    for (auto it = snapshots.rbegin(); it != snapshots.rend(); ++it) {
+        if (!it->compressed) {
+            continue;
+        }
+        std::vector<BlockId> blocks;
+        try {
+            blocks = readSnapshotBlocks(it->file);
+        } catch (const std::exception&) {
+            continue;
+        }
+        const auto store = blockStore(it->file.parent_path());
+        for (const auto& id : blocks) {
+            if (newer.insert(id).second) {
+                std::error_code ec;
+                const auto size = fs::file_size(blockFile(store, id), ec);
+                it->size += ec ? 0 : size;
+            }
+        }
+    }
+}
+
 // Writes the snapshot file without pruning; see takeSnapshot.
 fs::path writeSnapshot(Database& db, std::string_view action, std::string_view subject,
                        std::chrono::system_clock::time_point now) {
@@ -219,6 +315,7 @@ fs::path writeSnapshot(Database& db, std::string_view action, std::string_view s
         }
         refuse(folder, ec.message());
     }
+    const FolderLock lock(folder, FolderLock::Writing);
     ProcessTemporary pages(folder, partialPrefix, ".pages");
     ProcessTemporary partial(folder, partialPrefix);
     try {
@@ -233,7 +330,11 @@ fs::path writeSnapshot(Database& db, std::string_view action, std::string_view s
             // opens anywhere, so it keeps the rollback journal.
             copy.execAndGet("PRAGMA journal_mode = DELETE");
         }
-        writeCompressedSnapshot(pages.path(), partial.path(), db.path().filename().string());
+        // A block that no list names may be what an interrupted writer left half done: it
+        // is written again.
+        writeBlockSnapshot(pages.path(), partial.path(), db.path().filename().string(),
+                           blockStore(folder), listedBlocks(folder).blocks,
+                           [&] { return folder / temporaryName(partialPrefix, ".block"); });
     } catch (const std::exception& e) {
         refuse(folder, e.what());
     }
@@ -268,7 +369,7 @@ std::optional<std::int64_t> partialOwner(std::string_view name) {
     // The scratch copy turns to the rollback journal through the engine's log for a
     // moment: a writer killed then leaves that log and its index too.
     return temporaryOwner(name.substr(partialPrefix.size()),
-                          {"", ".pages", ".pages-wal", ".pages-shm", ".restore"});
+                          {"", ".pages", ".pages-wal", ".pages-shm", ".restore", ".block"});
 }
 
 // Removes what writers killed half way left in the folder: their process is gone.
@@ -517,6 +618,7 @@ std::vector<SnapshotInfo> listSnapshots(const std::filesystem::path& database) {
     std::sort(snapshots.begin(), snapshots.end(), [](const auto& a, const auto& b) {
         return std::tie(a.stamp, a.sequence, a.name) < std::tie(b.stamp, b.sequence, b.name);
     });
+    sizeSharedBlocks(snapshots);
     return snapshots;
 }
 
@@ -604,27 +706,31 @@ std::vector<std::size_t> snapshotsBeyondBudget(const std::vector<SnapshotInfo>& 
 
 PrunedSnapshots pruneSnapshots(const std::filesystem::path& database,
                                const SnapshotLimits& limits) {
-    clearPartials(snapshotFolder(database));
-    const auto snapshots = listSnapshots(database);
-    PrunedSnapshots pruned;
-    const auto beyondLimits = snapshotsBeyondLimits(snapshots, limits);
-    std::vector<std::size_t> beyondBudget;
-    // Without the database's size there is no budget to hold to.
-    if (const auto size = databaseBytes(database); size > 0 || limits.budgetMegabytes > 0) {
-        pruned.budget = snapshotBudget(limits, size);
-        beyondBudget = snapshotsBeyondBudget(snapshots, beyondLimits, pruned.budget);
-    }
+    const auto folder = snapshotFolder(database);
     std::error_code ec;
-    for (const auto index : beyondLimits) {
+    const FolderLock lock(folder, FolderLock::Writing);
+    clearPartials(folder);
+    auto snapshots = listSnapshots(database);
+    PrunedSnapshots pruned;
+    for (const auto index : snapshotsBeyondLimits(snapshots, limits)) {
         if (fs::remove(snapshots[index].file, ec)) {
             pruned.beyondLimits.push_back(snapshots[index]);
         }
     }
-    for (const auto index : beyondBudget) {
-        if (fs::remove(snapshots[index].file, ec)) {
-            pruned.beyondBudget.push_back(snapshots[index]);
+    // Without the database's size there is no budget to hold to.
+    if (const auto size = databaseBytes(database); size > 0 || limits.budgetMegabytes > 0) {
+        pruned.budget = snapshotBudget(limits, size);
+        // What the remaining ones take, with the blocks they shared with those gone.
+        if (!pruned.beyondLimits.empty()) {
+            snapshots = listSnapshots(database);
+        }
+        for (const auto index : snapshotsBeyondBudget(snapshots, {}, pruned.budget)) {
+            if (fs::remove(snapshots[index].file, ec)) {
+                pruned.beyondBudget.push_back(snapshots[index]);
+            }
         }
     }
+    removeUnlistedBlocks(folder);
     return pruned;
 }
 
@@ -718,6 +824,7 @@ UnpackedSnapshot unpackSnapshot(const std::filesystem::path& database, std::stri
                 told(total == 0 ? 90 : static_cast<int>(written * 90 / total));
             };
         }
+        const FolderLock lock(folder, FolderLock::Reading);
         unpackCompressedSnapshot(found->file, unpacked.file(), ec ? UINTMAX_MAX : space.available,
                                  bytes);
     } catch (const DamagedSnapshot& e) {

@@ -15,7 +15,8 @@ namespace zephra {
 
 // Automatic snapshots: before an action that removes or moves data for good, a
 // consistent copy of the whole database is taken with SQLite's online backup and kept
-// compressed (zstd, see snapshot_file.h) in a folder of the database's own,
+// compressed (zstd) in blocks that snapshots share where the database did not change
+// (see snapshot_file.h), in a folder of the database's own,
 // "snapshots/<file name without extension>" beside it: one file per action, named
 // "2026-06-15T21-04-33 delete-race 12.mdb.zst" (local time, action, subject). A second
 // snapshot in the same second gets ".2", ".3" after the time. Each snapshot records the
@@ -69,7 +70,9 @@ struct SnapshotInfo {
     int sequence = 1;           // 2, 3, ... for further snapshots in the same second
     std::string action;         // "delete-race"
     std::string subject;        // "12"; empty for actions on the whole database
-    std::uintmax_t size = 0;    // on the disk
+    // What it takes on the disk beyond the newer snapshots: its file, and the blocks no
+    // newer one lists. The sizes of all add up to what the snapshots take together.
+    std::uintmax_t size = 0;
     bool compressed = false;    // false for the copies older releases wrote
     std::filesystem::path file; // where it lies
 
@@ -112,10 +115,10 @@ std::vector<std::size_t> snapshotsBeyondBudget(const std::vector<SnapshotInfo>& 
 
 // Writes a snapshot of the database before `action` (a word such as "delete-race")
 // on `subject` (a race id, or empty), then removes the snapshots beyond the limits of
-// the settings row. The pages are backed up into a temporary file of the folder, which
-// is compressed under a second temporary name, renamed when complete, and removed: an
-// interrupted snapshot leaves no half file among the others, and no uncompressed copy
-// stays. Throws
+// the settings row. The pages are backed up into a temporary file of the folder, whose
+// blocks no snapshot holds yet are compressed into the store; its list is written under
+// a second temporary name, renamed when complete, and the copy removed: an interrupted
+// snapshot leaves no half file among the others, and no uncompressed copy stays. Throws
 // UserError saying why when the snapshot cannot be written; the caller's action must
 // then not run. Returns the snapshot's path.
 std::filesystem::path takeSnapshot(Database& db, std::string_view action,
@@ -130,8 +133,8 @@ struct PrunedSnapshots {
     std::uintmax_t budget = 0;              // the budget in bytes
 };
 
-// Removes the snapshots beyond the limits and the temporary files that interrupted
-// snapshots left behind.
+// Removes the snapshots beyond the limits, the blocks no remaining snapshot lists, and
+// the temporary files that interrupted snapshots left behind.
 PrunedSnapshots pruneSnapshots(const std::filesystem::path& database, const SnapshotLimits& limits);
 
 // Told once for each snapshot that taking or restoring one drops for size, with a line

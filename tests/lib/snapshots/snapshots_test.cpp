@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <set>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -71,6 +72,35 @@ pid_t endedProcess() {
     }
     ::waitpid(child, nullptr, 0);
     return child;
+}
+
+} // namespace
+
+namespace {
+
+// What a snapshot folder holds besides its snapshots, the blocks they list and the lock
+// file: what writers left half done, or blocks no snapshot needs any more.
+std::vector<fs::path> strayFiles(const fs::path& folder) {
+    std::vector<fs::path> stray;
+    std::set<std::string> listed;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const auto name = entry.path().filename().string();
+        if (parseSnapshotName(name)) {
+            for (const auto& id : readSnapshotBlocks(entry.path())) {
+                listed.insert(blockFile(blockStore(folder), id).string());
+            }
+        } else if (name != ".lock" && entry.path() != blockStore(folder)) {
+            stray.push_back(entry.path());
+        }
+    }
+    if (fs::is_directory(blockStore(folder))) {
+        for (const auto& entry : fs::recursive_directory_iterator(blockStore(folder))) {
+            if (entry.is_regular_file() && !listed.contains(entry.path().string())) {
+                stray.push_back(entry.path());
+            }
+        }
+    }
+    return stray;
 }
 
 } // namespace
@@ -225,9 +255,7 @@ TEST(Snapshots, NamedByTimeActionAndSubjectAndUniqueWithinASecond) {
     EXPECT_EQ(listed[10], "2026-06-15T21-04-34 .._odd_action a_b.mdb.zst");
     // In the database's own folder, and nothing else there: no uncompressed copy stays.
     EXPECT_EQ(snapshotFolder(t.path()), t.folder() / "snapshots" / "zephra");
-    for (const auto& entry : fs::directory_iterator(snapshotFolder(t.path()))) {
-        EXPECT_TRUE(parseSnapshotName(entry.path().filename().string())) << entry.path();
-    }
+    EXPECT_EQ(strayFiles(snapshotFolder(t.path())), std::vector<fs::path>{});
 }
 
 TEST(Snapshots, LimitsComeFromTheSettingsRowAndApplyAfterEachSnapshot) {
@@ -351,7 +379,7 @@ TEST(Snapshots, RestoreTellsItsProgress) {
     db.execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 8000) "
                "INSERT INTO Races (flight) SELECT hex(randomblob(250)) FROM n");
     const auto snapshot = takeSnapshot(db, "delete-race", "1");
-    ASSERT_GT(fs::file_size(snapshot), 1'000'000u);
+    ASSERT_GT(readSnapshotBlocks(snapshot).size(), 10u);
     db.execute("DELETE FROM Races");
 
     std::vector<int> told;
@@ -487,9 +515,7 @@ TEST(Snapshots, KillDuringASnapshotLeavesDatabaseAndOlderSnapshotsIntact) {
     }
     // The next snapshot clears what the killed writers left.
     takeSnapshot(db, "archive", "1");
-    for (const auto& entry : fs::directory_iterator(snapshotFolder(t.path()))) {
-        EXPECT_TRUE(parseSnapshotName(entry.path().filename().string())) << entry.path();
-    }
+    EXPECT_EQ(strayFiles(snapshotFolder(t.path())), std::vector<fs::path>{});
 }
 
 namespace {
@@ -747,7 +773,7 @@ TEST(SnapshotChecks, DamagedCompressedFilesAreRefused) {
         {"empty", "", "does not start as a snapshot"},
         {"cut in its record", good.substr(0, 12), "does not start as a snapshot"},
         {"only its record", good.substr(0, recordEnd), "cut short"},
-        {"cut in half", good.substr(0, good.size() / 2), "cut short"},
+        {"cut in half", good.substr(0, recordEnd + (good.size() - recordEnd) / 2), "cut short"},
         {"last byte missing", good.substr(0, good.size() - 1), "cut short"},
         {"without its record", good.substr(recordEnd), "does not start as a snapshot"},
         {"a byte spoilt",
@@ -773,6 +799,159 @@ TEST(SnapshotChecks, DamagedCompressedFilesAreRefused) {
     writeFile(taken, good);
     restoreSnapshot(db, taken.filename().string());
     EXPECT_EQ(races(db), 2);
+}
+
+namespace {
+
+// Twenty races of a thousand clockings whose rings hardly compress: a database of some
+// megabytes, many blocks.
+void addSeason(Database& db) {
+    db.execute("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 19999) "
+               "INSERT INTO Clocks (vlucht, ring, snelheid) "
+               "SELECT 1 + i / 1000, hex(randomblob(60)), 1000.0 + i FROM n");
+}
+
+// What the files of a snapshot folder take, but for its lock.
+std::uintmax_t folderBytes(const fs::path& folder) {
+    std::uintmax_t bytes = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file() && entry.path().filename() != ".lock") {
+            bytes += entry.file_size();
+        }
+    }
+    return bytes;
+}
+
+} // namespace
+
+// Snapshots taken around actions on one race share the blocks those actions left alone;
+// each restores its own data, row for row, and the sizes listed add up to the folder.
+TEST(SnapshotBlocks, SnapshotsShareTheBlocksAnActionLeftAlone) {
+    test::TempDatabase t;
+    auto& db = t.db();
+    saveSnapshotLimits(db, {mostSnapshotsKept, 0, mostSnapshotBudgetMegabytes});
+    addSeason(db);
+    std::vector<std::string> dumps;
+    std::vector<fs::path> taken;
+    for (int race = 20; race > 17; --race) {
+        taken.push_back(takeSnapshot(db, "delete-race", std::to_string(race)));
+        dumps.push_back(dump(db.sql()));
+        db.execute("DELETE FROM Clocks WHERE vlucht = ?", race);
+    }
+    const auto listed = listSnapshots(t.path());
+    ASSERT_EQ(listed.size(), 3u);
+    const auto folder = snapshotFolder(t.path());
+    std::uintmax_t total = 0;
+    for (const auto& s : listed) {
+        total += s.size;
+    }
+    EXPECT_EQ(total, folderBytes(folder));
+    // The newest holds its every block; each older one only what the next action changed.
+    EXPECT_GT(listed.back().size, 2'000'000u);
+    EXPECT_LT(listed[0].size, listed.back().size / 4);
+    EXPECT_LT(listed[1].size, listed.back().size / 4);
+
+    for (std::size_t i = 0; i < taken.size(); ++i) {
+        SCOPED_TRACE(i);
+        restoreSnapshot(db, taken[i].filename().string());
+        EXPECT_EQ(dump(db.sql()), dumps[i]);
+    }
+    EXPECT_EQ(strayFiles(folder), std::vector<fs::path>{});
+}
+
+// A block goes with the last snapshot that lists it; the blocks a remaining snapshot
+// lists stay.
+TEST(SnapshotBlocks, BlocksGoWithTheLastSnapshotThatListsThem) {
+    test::TempDatabase t;
+    auto& db = t.db();
+    addSeason(db);
+    saveSnapshotLimits(db, {2, 0, mostSnapshotBudgetMegabytes});
+    const auto folder = snapshotFolder(t.path());
+    const auto blockFiles = [&] {
+        std::size_t count = 0;
+        for (const auto& entry : fs::recursive_directory_iterator(blockStore(folder))) {
+            count += entry.is_regular_file() ? 1 : 0;
+        }
+        return count;
+    };
+    takeSnapshot(db, "remove-all");
+    const auto one = blockFiles();
+    db.execute("UPDATE Clocks SET ring = hex(randomblob(60))");
+    takeSnapshot(db, "remove-all");
+    EXPECT_GT(blockFiles(), one + one / 2);
+    db.execute("DELETE FROM Clocks WHERE vlucht = 3");
+    const auto last = takeSnapshot(db, "remove-all");
+    const std::string kept = dump(db.sql());
+    // The first is gone, and with it every block that only it listed.
+    ASSERT_EQ(listSnapshots(t.path()).size(), 2u);
+    EXPECT_EQ(strayFiles(folder), std::vector<fs::path>{});
+    EXPECT_LT(blockFiles(), 2 * one);
+    db.execute("DELETE FROM Clocks");
+    restoreSnapshot(db, last.filename().string());
+    EXPECT_EQ(dump(db.sql()), kept);
+}
+
+// A snapshot whose blocks are missing, cut short, spoilt or swapped is refused with its
+// reason and the database left as it was; the next snapshot that holds a missing block
+// writes it again, and the older one is whole again.
+TEST(SnapshotChecks, DamagedBlocksAreRefused) {
+    test::TempDatabase t;
+    auto& db = t.db();
+    saveSnapshotLimits(db, {mostSnapshotsKept, 0, mostSnapshotBudgetMegabytes});
+    addSeason(db);
+    const auto taken = takeSnapshot(db, "delete-race", "1");
+    const std::string snapshotData = dump(db.sql());
+    db.execute("DELETE FROM Clocks WHERE vlucht = 1");
+    const std::string before = dump(db.sql());
+    const auto later = takeSnapshot(db, "delete-race", "2");
+    const auto store = blockStore(snapshotFolder(t.path()));
+    // A block of the middle that both snapshots list, and the next one of the first.
+    const auto blocks = readSnapshotBlocks(taken);
+    const auto laterBlocks = readSnapshotBlocks(later);
+    ASSERT_GT(blocks.size(), 10u);
+    std::size_t shared = blocks.size() / 2;
+    while (shared + 1 < blocks.size() &&
+           std::find(laterBlocks.begin(), laterBlocks.end(), blocks[shared]) == laterBlocks.end()) {
+        ++shared;
+    }
+    ASSERT_LT(shared + 1, blocks.size());
+    const auto middle = blockFile(store, blocks[shared]);
+    const auto other = blockFile(store, blocks[shared + 1]);
+    const std::string good = readFile(middle);
+    const struct {
+        const char* what;
+        std::function<void()> damage;
+        const char* reason;
+    } cases[] = {
+        {"missing", [&] { fs::remove(middle); }, "is missing from the snapshots' folder"},
+        {"cut short", [&] { writeFile(middle, good.substr(0, good.size() / 2)); }, "damaged"},
+        {"a byte spoilt",
+         [&] {
+             auto b = good;
+             b[b.size() / 2] ^= 0x5A;
+             writeFile(middle, b);
+         },
+         "damaged"},
+        {"another block's bytes", [&] { writeFile(middle, readFile(other)); },
+         "does not hold what the snapshot lists"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.damage();
+        const auto message = refusal([&] { restoreSnapshot(db, taken.filename().string()); });
+        EXPECT_NE(message.find("is damaged and cannot be restored"), std::string::npos) << message;
+        EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+        EXPECT_EQ(dump(db.sql()), before);
+        EXPECT_FALSE(partialsIn(snapshotFolder(t.path())));
+        writeFile(middle, good);
+    }
+
+    fs::remove(middle);
+    EXPECT_NE(refusal([&] { restoreSnapshot(db, later.filename().string()); }), "");
+    takeSnapshot(db, "delete-race", "2");
+    EXPECT_TRUE(fs::exists(middle));
+    restoreSnapshot(db, taken.filename().string());
+    EXPECT_EQ(dump(db.sql()), snapshotData);
 }
 
 // The size budget as a table: which of the snapshots (oldest first) go for size.
@@ -858,15 +1037,22 @@ TEST(SnapshotBudget, DroppedForSizeAndSaid) {
     std::vector<std::string> notes;
     const auto previous =
         setSnapshotNotice([&](const std::string& note) { notes.push_back(note); });
-    const auto budget = 2 * databaseBytes(t.path());
+    std::uintmax_t budget = 0;
+    std::uintmax_t firstBudgetDropping = 0;
     std::size_t dropped = 0;
     for (int i = 0; i < 8; ++i) {
+        // Every page changes: no snapshot shares a block with another.
+        db.execute("UPDATE Clocks SET ring = hex(randomblob(150))");
+        budget = 2 * databaseBytes(t.path());
         const auto before = listSnapshots(t.path());
         const auto taken = takeSnapshot(db, "unprocess-all", "", localTime(2026, 6, 15, 10, i, 0));
         const auto after = listSnapshots(t.path());
         ASSERT_FALSE(after.empty());
         EXPECT_EQ(after.back().file, taken);
         dropped += before.size() + 1 - after.size();
+        if (dropped > 0 && firstBudgetDropping == 0) {
+            firstBudgetDropping = budget;
+        }
         std::uintmax_t total = 0;
         for (const auto& s : after) {
             total += s.size;
@@ -879,7 +1065,7 @@ TEST(SnapshotBudget, DroppedForSizeAndSaid) {
               std::string::npos)
         << notes.front();
     EXPECT_NE(notes.front().find("was dropped to keep the snapshots within their budget of " +
-                                 sizeText(budget)),
+                                 sizeText(firstBudgetDropping)),
               std::string::npos)
         << notes.front();
 
@@ -887,8 +1073,10 @@ TEST(SnapshotBudget, DroppedForSizeAndSaid) {
     notes.clear();
     saveSnapshotLimits(db, {20, 7, 1});
     ASSERT_GT(listSnapshots(t.path()).back().size, 1024u * 1024u / 2);
-    takeSnapshot(db, "remove-all");
-    takeSnapshot(db, "remove-all");
+    for (int i = 0; i < 2; ++i) {
+        db.execute("UPDATE Clocks SET ring = hex(randomblob(150))");
+        takeSnapshot(db, "remove-all");
+    }
     ASSERT_EQ(listSnapshots(t.path()).size(), 1u);
     EXPECT_EQ(listSnapshots(t.path()).front().action, "remove-all");
     EXPECT_FALSE(notes.empty());
