@@ -9,6 +9,7 @@
 #include "lib/calc/race_calc.h"
 #include "lib/db/database.h"
 #include "lib/masterdata/settings_row.h"
+#include "lib/processing/maintenance.h"
 #include "lib/processing/race_processing.h"
 #include "lib/processing/standings.h"
 #include "lib/snapshots/snapshots.h"
@@ -392,7 +393,8 @@ void snapshot(benchmark::State& state) {
     auto& db = theSeason->db();
     for (auto _ : state) {
         measure(state, "snapshot", [&] { lastSnapshot = takeSnapshot(db, "bench"); });
-        lastSnapshotBytes = std::filesystem::file_size(lastSnapshot);
+        // The newest snapshot counts every block it lists.
+        lastSnapshotBytes = listSnapshots(db.path()).back().size;
     }
 }
 
@@ -417,22 +419,24 @@ void restore(benchmark::State& state) {
 }
 
 // Six destructive actions in a row under the default limits (newest 20, one a day for
-// 7 days, a budget of twice the database): what the snapshots folder then holds.
+// 7 days, a budget of twice the database), each undoing the processing of a race: what
+// the snapshots folder then holds.
 std::uintmax_t snapshotFolderBytes = 0;
 
-void sixSnapshotsInARow(benchmark::State& state) {
+void sixDestructiveActions(benchmark::State& state) {
     auto& db = theSeason->db();
     for (auto _ : state) {
-        std::filesystem::remove_all(snapshotFolder(db.path()));
+        const auto folder = snapshotFolder(db.path());
+        std::filesystem::remove_all(folder);
         saveSnapshotLimits(db, {});
-        measure(state, "six snapshots in a row", [&] {
-            for (int i = 0; i < 6; ++i) {
-                takeSnapshot(db, "bench");
+        measure(state, "six destructive actions", [&] {
+            for (int race = 1; race <= 6; ++race) {
+                processing::undoProcessing(db, race);
             }
         });
         snapshotFolderBytes = 0;
-        for (const auto& kept : listSnapshots(db.path())) {
-            snapshotFolderBytes += kept.size;
+        for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
+            snapshotFolderBytes += file.is_regular_file() ? file.file_size() : 0;
         }
     }
 }
@@ -481,8 +485,7 @@ void printTable() {
     const auto ratio = [](double time, double floor) {
         return floor > 0 ? fmt::format("{:.2f}x", time / floor) : std::string("-");
     };
-    const auto databaseBytes =
-        static_cast<double>(std::filesystem::file_size(theSeason->db().path()));
+    const auto databaseBytes = static_cast<double>(zephra::databaseBytes(theSeason->db().path()));
     if (lastSnapshotBytes > 0) {
         fmt::print("Snapshot: {:.0f} MB, {:.1f}% of the database\n",
                    static_cast<double>(lastSnapshotBytes) / 1e6,
@@ -555,7 +558,7 @@ int main(int argc, char** argv) {
     each("snapshot", snapshot, 1);
     each("fileCopy", fileCopy, 2);
     each("restore", restore, 1);
-    each("sixSnapshotsInARow", sixSnapshotsInARow, 1);
+    each("sixDestructiveActions", sixDestructiveActions, 1);
     benchmark::RunSpecifiedBenchmarks();
     printTable();
     benchmark::Shutdown();
