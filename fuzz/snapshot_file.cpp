@@ -1,6 +1,9 @@
 // Feeds arbitrary bytes to the restore of a compressed snapshot: the record is read,
-// the data unpacked into a scratch file and checked as a database. Nothing may crash;
+// the data (a stream, or a list of blocks) unpacked into a scratch file and checked as a
+// database. Nothing may crash;
 // every fault must end in a refusal.
+#include "lib/snapshots/snapshot_file.h"
+
 #include "lib/core/errors.h"
 #include "lib/snapshots/snapshots.h"
 
@@ -14,12 +17,30 @@
 namespace {
 
 // A database path and its snapshot folder in a scratch folder, removed when the run
-// ends. The database file itself need not exist to unpack its snapshots.
+// ends. The database file itself need not exist to unpack its snapshots. The folder's
+// block store holds the blocks of storedBytes(), so that a list naming them (the seed
+// "blocks.mdb.zst") unpacks, and its mutations reach the blocks.
+std::string storedBytes() {
+    std::string bytes(3 * 64 * 1024 + 1000, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        bytes[i] = static_cast<char>(i / 4096 % 2 == 0 ? 0 : i * 7 % 251);
+    }
+    return bytes;
+}
+
 struct Scratch {
     std::filesystem::path folder = std::filesystem::temp_directory_path() /
                                    ("zephra-fuzz-snapshot-" + std::to_string(::getpid()));
     std::filesystem::path database = folder / "zephra.mdb";
-    Scratch() { std::filesystem::create_directories(zephra::snapshotFolder(database)); }
+    Scratch() {
+        const auto snapshots = zephra::snapshotFolder(database);
+        std::filesystem::create_directories(snapshots);
+        std::ofstream(folder / "pages", std::ios::binary) << storedBytes();
+        int made = 0;
+        zephra::writeBlockSnapshot(folder / "pages", folder / "list", "zephra.mdb",
+                                   zephra::blockStore(snapshots), {},
+                                   [&] { return folder / ("block" + std::to_string(made++)); });
+    }
     ~Scratch() {
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);
