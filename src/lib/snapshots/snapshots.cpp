@@ -336,6 +336,8 @@ fs::path writeSnapshot(Database& db, std::string_view action, std::string_view s
                            blockStore(folder), listedBlocks(folder).blocks,
                            [&] { return folder / temporaryName(partialPrefix, ".block"); });
     } catch (const std::exception& e) {
+        // The blocks written so far would only hold the room a full disk lacks.
+        removeUnlistedBlocks(folder);
         refuse(folder, e.what());
     }
     pages.remove();

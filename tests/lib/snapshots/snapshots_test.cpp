@@ -891,6 +891,32 @@ TEST(SnapshotBlocks, BlocksGoWithTheLastSnapshotThatListsThem) {
     EXPECT_EQ(dump(db.sql()), kept);
 }
 
+// A snapshot that fails half way through its blocks (here: half the store's folders are
+// files) is refused, and takes back the blocks it wrote: a full disk gets its room back.
+TEST(SnapshotBlocks, ASnapshotThatFailsHalfWayKeepsNoBlock) {
+    test::TempDatabase t;
+    auto& db = t.db();
+    addSeason(db);
+    const auto store = blockStore(snapshotFolder(t.path()));
+    fs::create_directories(store);
+    for (int folder = 0; folder < 256; ++folder) {
+        const auto name = store / fmt::format("{:02x}", folder);
+        if (folder % 2 == 0) {
+            fs::create_directory(name);
+        } else {
+            writeFile(name, "not a folder");
+        }
+    }
+    const auto message = refusal([&] { takeSnapshot(db, "delete-race", "1"); });
+    EXPECT_NE(message.find("Nothing was changed"), std::string::npos) << message;
+    EXPECT_NE(message.find("write error"), std::string::npos) << message;
+    EXPECT_TRUE(listSnapshots(t.path()).empty());
+    for (const auto& entry : fs::recursive_directory_iterator(store)) {
+        EXPECT_FALSE(entry.is_regular_file() && blockOfFile(entry.path())) << entry.path();
+    }
+    EXPECT_FALSE(partialsIn(snapshotFolder(t.path())));
+}
+
 // A snapshot whose blocks are missing, cut short, spoilt or swapped is refused with its
 // reason and the database left as it was; the next snapshot that holds a missing block
 // writes it again, and the older one is whole again.
