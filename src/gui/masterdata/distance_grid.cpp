@@ -1,9 +1,6 @@
 #include "gui/masterdata/distance_grid.h"
 
 #include "gui/masterdata/distance_model.h"
-#include "gui/masterdata/fancier_name_model.h"
-#include "gui/masterdata/race_list_model.h"
-#include "gui/masterdata/racepoint_model.h"
 #include "lib/core/text.h"
 
 #include <QHeaderView>

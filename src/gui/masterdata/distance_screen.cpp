@@ -2,9 +2,7 @@
 
 #include "gui/masterdata/distance_grid.h"
 #include "gui/masterdata/distance_model.h"
-#include "gui/masterdata/fancier_name_model.h"
-#include "gui/masterdata/race_list_model.h"
-#include "gui/masterdata/racepoint_model.h"
+#include "gui/masterdata/masterdata_lists.h"
 #include "gui/shell/actions.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
@@ -29,7 +27,7 @@ DistanceScreen::DistanceScreen(Database& db, QWidget* parent) : Screen(parent), 
     setObjectName("distanceScreen");
     setWindowTitle(tr("Distances"));
 
-    fanciers_ = new FancierNameModel(this);
+    fanciers_ = new fancierNameList::Model(fancierNameList::columns(), this);
     fancierGrid_ = new QTableView(this);
     fancierGrid_->setObjectName("fancierGrid");
     setupListGrid(fancierGrid_, fanciers_);

@@ -1,19 +1,17 @@
 #pragma once
 
+#include "gui/masterdata/masterdata_lists.h"
 #include "gui/shell/screen.h"
+#include "lib/db/database_fwd.h"
 
 #include <cstdint>
 
 class QTableView;
-#include "lib/db/database_fwd.h"
-
-#include <functional>
 
 namespace zephra::gui {
 
 class DistanceGrid;
 class DistanceModel;
-class FancierNameModel;
 
 // For the fancier chosen on the left, every racepoint with the loft's
 // distance from it; a distance is stored the moment it is typed, or computed from the
@@ -34,7 +32,7 @@ private:
     void sizeDistanceColumn();
 
     Database& db_;
-    FancierNameModel* fanciers_ = nullptr;
+    fancierNameList::Model* fanciers_ = nullptr;
     DistanceModel* distances_ = nullptr;
     QTableView* fancierGrid_ = nullptr;
     DistanceGrid* distanceGrid_ = nullptr;

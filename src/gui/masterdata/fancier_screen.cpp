@@ -1,6 +1,5 @@
 #include "gui/masterdata/fancier_screen.h"
 
-#include "gui/masterdata/fancier_list_model.h"
 #include "gui/masterdata/masterdata_screens.h"
 #include "gui/masterdata/text_input_dialog.h"
 #include "gui/shell/actions.h"
@@ -129,23 +128,19 @@ FancierScreen::FancierScreen(Database& db, QWidget* parent) : Screen(parent), db
     buttons->addStretch(1);
 
     // Every fancier, to find one by sorting or searching.
-    listModel_ = new FancierListModel(this);
-    fancierGrid_ = new QTableView(this);
-    fancierGrid_->setObjectName("fancierGrid");
-    fancierSearch_ = new ListSearch(fancierGrid_, listModel_, {}, this, "fancierSearch",
-                                    tr("Search licence, name, city or club"));
-    setupListGrid(fancierGrid_, fancierSearch_->proxy());
-    compactRows(fancierGrid_);
-    fancierGrid_->setWordWrap(false);
+    fancierList_ = makeSearchedList(this, new fancierList::Model(fancierList::columns(), this),
+                                    "fancier", tr("Search licence, name, city or club"));
+    auto* fancierGrid = fancierList_.grid;
+    fancierGrid->setWordWrap(false);
     // Tab leaves the list for the form again; the arrows move within it.
-    fancierGrid_->setTabKeyNavigation(false);
-    fancierGrid_->setMinimumWidth(twips(4800));
+    fancierGrid->setTabKeyNavigation(false);
+    fancierGrid->setMinimumWidth(twips(4800));
     // The columns share the list's width; a long name gives way first.
-    sizeColumnsToContent(fancierGrid_, FancierListModel::Name);
-    fancierGrid_->setToolTip(tr("Double-click or press Enter to show the fancier"));
+    sizeColumnsToContent(fancierGrid, fancierList::Name);
+    fancierGrid->setToolTip(tr("Double-click or press Enter to show the fancier"));
     auto* list = new QVBoxLayout;
-    list->addWidget(fancierSearch_->searchBox());
-    list->addWidget(fancierGrid_, 1);
+    list->addWidget(fancierList_.search->searchBox());
+    list->addWidget(fancierGrid, 1);
 
     auto* form = new QVBoxLayout;
     form->addLayout(grid);
@@ -162,10 +157,10 @@ FancierScreen::FancierScreen(Database& db, QWidget* parent) : Screen(parent), db
         order.push_back(field.box);
     }
     order.insert(order.end(), {latitudeBox_, longitudeBox_, previousButton_, nextButton_, newButton,
-                               updateButton, searchButton, exitButton, fancierSearch_->searchBox(),
-                               fancierGrid_});
+                               updateButton, searchButton, exitButton,
+                               fancierList_.search->searchBox(), fancierGrid});
     chainTabOrder(order);
-    connect(fancierSearch_, &ListSearch::rowOpened, this, &FancierScreen::openListedFancier);
+    connect(fancierList_.search, &ListSearch::rowOpened, this, &FancierScreen::openListedFancier);
 
     connect(exitButton, &QPushButton::clicked, this, &Screen::leaveRequested);
     connect(newButton, &QPushButton::clicked, this, [this] {
@@ -210,7 +205,7 @@ void FancierScreen::openFanciers(int64_t id) {
     current_ = id > 0 ? masterdata::indexOfFancier(fanciers_, id) : 0;
     previousButton_->setEnabled(true);
     nextButton_->setEnabled(true);
-    listModel_->setRows(fanciers_);
+    fancierList_.model->setRows(fanciers_);
 }
 
 void FancierScreen::openListedFancier(int row) {
@@ -226,10 +221,10 @@ void FancierScreen::openListedFancier(int row) {
 
 void FancierScreen::markListedFancier() {
     const int row = static_cast<int>(current_);
-    if (fancierSearch_->gridRow(row) >= 0) {
-        fancierSearch_->selectRow(row);
+    if (fancierList_.search->gridRow(row) >= 0) {
+        fancierList_.search->selectRow(row);
     } else {
-        fancierGrid_->clearSelection();
+        fancierList_.grid->clearSelection();
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "gui/masterdata/masterdata_lists.h"
 #include "gui/shell/screen.h"
+#include "gui/widgets/searched_list.h"
 #include "lib/db/database_fwd.h"
 #include "lib/masterdata/fanciers.h"
 
@@ -10,12 +12,8 @@
 class QKeyEvent;
 class QLineEdit;
 class QPushButton;
-class QTableView;
 
 namespace zephra::gui {
-
-class FancierListModel;
-class ListSearch;
 
 // The register of fanciers, one at a time in name order, beside a list of them all that
 // sorts and searches; a double-click or Enter in the list shows that fancier.
@@ -65,9 +63,8 @@ private:
     QLineEdit* longitudeBox_ = nullptr;
     QPushButton* previousButton_ = nullptr;
     QPushButton* nextButton_ = nullptr;
-    FancierListModel* listModel_ = nullptr;
-    QTableView* fancierGrid_ = nullptr;
-    ListSearch* fancierSearch_ = nullptr;
+    // Every fancier, to find one by sorting or searching.
+    SearchedList<fancierList::Model> fancierList_;
 };
 
 } // namespace zephra::gui

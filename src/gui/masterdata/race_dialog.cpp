@@ -1,9 +1,6 @@
 #include "gui/masterdata/race_dialog.h"
 
-#include "gui/masterdata/distance_model.h"
-#include "gui/masterdata/fancier_name_model.h"
-#include "gui/masterdata/race_list_model.h"
-#include "gui/masterdata/racepoint_model.h"
+#include "gui/masterdata/masterdata_lists.h"
 #include "gui/shell/actions.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
@@ -26,7 +23,7 @@ RaceDialog::RaceDialog(Database& db, int64_t editId, QWidget* parent)
     setObjectName("raceDialog");
     setWindowTitle(tr("New / Edit Race"));
 
-    racepoints_ = new RacepointModel(this);
+    racepoints_ = new racepointList::Model(racepointList::columns(), this);
     racepointChooser_ = new QComboBox(this);
     racepointChooser_->setObjectName("racepointChooser");
     racepointChooser_->setModel(racepoints_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/masterdata/masterdata_lists.h"
 #include "lib/db/database_fwd.h"
 
 #include <QDialog>
@@ -11,7 +12,6 @@ class QComboBox;
 namespace zephra::gui {
 
 class MaskedLineEdit;
-class RacepointModel;
 
 // "New / Edit Race": the racepoint, dates and times of one race.
 class RaceDialog : public QDialog {
@@ -30,7 +30,7 @@ public:
 private:
     Database& db_;
     int64_t editId_;
-    RacepointModel* racepoints_ = nullptr;
+    racepointList::Model* racepoints_ = nullptr;
     QComboBox* racepointChooser_ = nullptr;
     std::array<MaskedLineEdit*, 5> fields_{};
 };

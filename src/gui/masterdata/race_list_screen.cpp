@@ -1,10 +1,6 @@
 #include "gui/masterdata/race_list_screen.h"
 
-#include "gui/masterdata/distance_model.h"
-#include "gui/masterdata/fancier_name_model.h"
 #include "gui/masterdata/race_dialog.h"
-#include "gui/masterdata/race_list_model.h"
-#include "gui/masterdata/racepoint_model.h"
 #include "gui/shell/actions.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
@@ -56,64 +52,61 @@ RaceListScreen::RaceListScreen(Database& db, QWidget* parent) : Screen(parent), 
     setObjectName("raceListScreen");
     setWindowTitle(tr("Races"));
 
-    model_ = new RaceListModel(this);
-    raceGrid_ = new QTableView(this);
-    raceGrid_->setObjectName("raceGrid");
-    raceSearch_ =
-        new ListSearch(raceGrid_, model_, {}, this, "raceSearch", tr("Search racepoint or date"));
-    setupListGrid(raceGrid_, raceSearch_->proxy());
-    raceGrid_->setColumnWidth(RaceListModel::Flight, twips(3000));
-    raceGrid_->setColumnWidth(RaceListModel::BasketingDate, twips(1200));
-    raceGrid_->setColumnWidth(RaceListModel::RaceDate, twips(1200));
-    raceGrid_->horizontalHeader()->setStretchLastSection(true);
+    raceList_ = makeSearchedList(this, new raceList::Model(raceList::columns(), this), "race",
+                                 tr("Search racepoint or date"));
+    auto* raceGrid = raceList_.grid;
+    auto* searchBox = raceList_.search->searchBox();
+    raceGrid->setColumnWidth(raceList::Flight, twips(3000));
+    raceGrid->setColumnWidth(raceList::BasketingDate, twips(1200));
+    raceGrid->setColumnWidth(raceList::RaceDate, twips(1200));
+    raceGrid->horizontalHeader()->setStretchLastSection(true);
     // Wider than its columns were laid out for when their titles run longer.
-    const int columns = widenColumnsToTitles(raceGrid_);
-    raceGrid_->setMinimumWidth(std::max(twips(7200), columns + 2 * raceGrid_->frameWidth()));
-    compactRows(raceGrid_);
-    sizeGridToRows(raceGrid_, 17);
+    const int columns = widenColumnsToTitles(raceGrid);
+    raceGrid->setMinimumWidth(std::max(twips(7200), columns + 2 * raceGrid->frameWidth()));
+    sizeGridToRows(raceGrid, 17);
 
     const auto buttons = layOutListScreen(
-        this, raceGrid_, {tr("Cancel Races"), tr("New Race"), tr("Edit Race"), tr("Delete Race")});
+        this, raceGrid, {tr("Cancel Races"), tr("New Race"), tr("Edit Race"), tr("Delete Race")});
     // The search box above the list, as wide as it.
     if (auto* layout = qobject_cast<QVBoxLayout*>(this->layout())) {
         auto* search = new QHBoxLayout;
-        search->addWidget(raceSearch_->searchBox());
+        search->addWidget(searchBox);
         search->addStretch(1);
-        raceSearch_->searchBox()->setFixedWidth(raceGrid_->minimumWidth());
+        searchBox->setFixedWidth(raceGrid->minimumWidth());
         layout->insertLayout(0, search);
     }
-    QWidget::setTabOrder(raceSearch_->searchBox(), raceGrid_);
+    QWidget::setTabOrder(searchBox, raceGrid);
     editButton_ = buttons.edit;
     deleteButton_ = buttons.remove;
     connect(buttons.add, &QPushButton::clicked, this, [this] { openEditor(0); });
     connect(buttons.edit, &QPushButton::clicked, this, &RaceListScreen::editRace);
     connect(buttons.remove, &QPushButton::clicked, this, &RaceListScreen::deleteRace);
-    connect(raceSearch_, &ListSearch::rowOpened, this, &RaceListScreen::editRace);
+    connect(raceList_.search, &ListSearch::rowOpened, this, &RaceListScreen::editRace);
     new OnActivate(this, [this] { updateButtons(); });
     for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
-        connect(raceSearch_->proxy(), signal, this, [this] { updateButtons(); });
+        connect(raceList_.search->proxy(), signal, this, [this] { updateButtons(); });
     }
 
     loadRaces(0);
-    setFocusProxy(raceGrid_);
+    setFocusProxy(raceGrid);
 }
 
 void RaceListScreen::loadRaces(int64_t id) {
     std::vector<masterdata::Race> races;
     runAction(this, tr("Races"), [&] { races = masterdata::loadRaces(db_); });
-    model_->setRows(std::move(races));
-    raceSearch_->selectRow(std::max(model_->rowOf(id), 0));
+    raceList_.model->setRows(std::move(races));
+    raceList_.search->selectRow(std::max(raceList_.model->rowOf(id), 0));
     updateButtons();
 }
 
 int64_t RaceListScreen::currentRace() const {
-    const int row = raceSearch_->currentRow();
-    return row >= 0 ? model_->row(row).id : 0;
+    const int row = raceList_.search->currentRow();
+    return row >= 0 ? raceList_.model->row(row).id : 0;
 }
 
 void RaceListScreen::updateButtons() {
     // The races shown: a search that finds none leaves nothing to edit or delete.
-    const bool any = raceSearch_->proxy()->rowCount() > 0;
+    const bool any = raceList_.search->proxy()->rowCount() > 0;
     editButton_->setEnabled(any);
     deleteButton_->setEnabled(any);
 }
@@ -141,9 +134,9 @@ void RaceListScreen::deleteRace() {
         return;
     }
     // The race shown below takes its place in the selection, or the one above at the end.
-    const int neighbourRow = raceSearch_->neighbourRow();
-    const int64_t neighbour = neighbourRow >= 0 ? model_->row(neighbourRow).id : 0;
-    const auto& shown = model_->row(raceSearch_->currentRow());
+    const int neighbourRow = raceList_.search->neighbourRow();
+    const int64_t neighbour = neighbourRow >= 0 ? raceList_.model->row(neighbourRow).id : 0;
+    const auto& shown = raceList_.model->row(raceList_.search->currentRow());
     const QString flight = QString::fromStdString(shown.flight).trimmed();
     const QString date = QString::fromStdString(shown.raceDate);
     const bool deleted = runAction(this, tr("Races"), [&] { masterdata::deleteRace(db_, id); });

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "gui/masterdata/masterdata_lists.h"
 #include "gui/shell/screen.h"
+#include "gui/widgets/searched_list.h"
 #include "lib/db/database_fwd.h"
 
 #include <QDialog>
@@ -9,14 +11,8 @@
 
 class QComboBox;
 class QPushButton;
-class QTableView;
 
 namespace zephra::gui {
-
-class ListSearch;
-class MaskedLineEdit;
-class RaceListModel;
-class RacepointModel;
 
 // The races, the latest first, with New, Edit and Delete.
 class RaceListScreen : public Screen {
@@ -36,9 +32,7 @@ private:
     void updateButtons();
 
     Database& db_;
-    RaceListModel* model_ = nullptr;
-    QTableView* raceGrid_ = nullptr;
-    ListSearch* raceSearch_ = nullptr;
+    SearchedList<raceList::Model> raceList_;
     QPushButton* editButton_ = nullptr;
     QPushButton* deleteButton_ = nullptr;
 };

@@ -1,11 +1,7 @@
 #include "gui/masterdata/racepoint_screen.h"
 
-#include "gui/masterdata/distance_model.h"
-#include "gui/masterdata/fancier_name_model.h"
 #include "gui/masterdata/masterdata_screens.h"
-#include "gui/masterdata/race_list_model.h"
 #include "gui/masterdata/racepoint_dialog.h"
-#include "gui/masterdata/racepoint_model.h"
 #include "gui/shell/actions.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
@@ -30,7 +26,7 @@ RacepointScreen::RacepointScreen(Database& db, QWidget* parent) : Screen(parent)
     setObjectName("racepointScreen");
     setWindowTitle(tr("Racepoints"));
 
-    model_ = new RacepointModel(this);
+    model_ = new racepointList::Model(racepointList::columns(), this);
     racepointGrid_ = new QTableView(this);
     racepointGrid_->setObjectName("racepointGrid");
     setupListGrid(racepointGrid_, model_);

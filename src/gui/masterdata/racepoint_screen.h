@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/masterdata/masterdata_lists.h"
 #include "gui/shell/screen.h"
 #include "lib/db/database_fwd.h"
 
@@ -11,8 +12,6 @@ class QPushButton;
 class QTableView;
 
 namespace zephra::gui {
-
-class RacepointModel;
 
 // The racepoints by name, with New, Edit and Delete.
 class RacepointScreen : public Screen {
@@ -33,7 +32,7 @@ private:
     void updateButtons();
 
     Database& db_;
-    RacepointModel* model_ = nullptr;
+    racepointList::Model* model_ = nullptr;
     QTableView* racepointGrid_ = nullptr;
     QPushButton* editButton_ = nullptr;
     QPushButton* deleteButton_ = nullptr;

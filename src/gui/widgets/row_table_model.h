@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/widgets/list_search.h"
+
 #include <QAbstractTableModel>
 #include <QCoreApplication>
 #include <QString>
@@ -8,28 +10,38 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace zephra::gui {
 
-// A read-only table over a list of rows of one type. Each column gives its header, the
-// text it shows for a row and, when it has one, its alignment. Headers are marked with
-// QT_TRANSLATE_NOOP("ColumnHeader", ...) and shown in the operator's language.
+// A read-only table over a list of rows of one type, described by its table of columns:
+// a list needs no class of its own. Each column gives its header, the text it shows for
+// a row and, when they differ from the defaults, its alignment and how its text sorts.
+// Headers are marked with QT_TRANSLATE_NOOP("ColumnHeader", ...) and shown in the
+// operator's language.
 template <typename Row> class RowTableModel : public QAbstractTableModel {
 public:
+    // How a shown text sorts (sortkey::text, sortkey::date or sortkey::time): its value
+    // under sortRole.
+    using SortKey = QVariant (*)(std::string_view);
     struct Column {
         const char* header; // nullptr: no header text
         std::function<QString(const Row&)> text;
         std::optional<Qt::Alignment> alignment = std::nullopt;
+        SortKey sortKey = nullptr; // nullptr: by the text as it stands
     };
+    using Columns = std::vector<Column>;
 
     // A column that shows a text field of the row as it stands.
-    static Column fieldColumn(const char* header, std::string Row::*field) {
-        return {header, [field](const Row& row) { return QString::fromStdString(row.*field); }};
+    static Column fieldColumn(const char* header, std::string Row::*field,
+                              SortKey sortKey = nullptr) {
+        return {header, [field](const Row& row) { return QString::fromStdString(row.*field); },
+                std::nullopt, sortKey};
     }
 
-    RowTableModel(std::vector<Column> columns, QObject* parent)
+    explicit RowTableModel(Columns columns, QObject* parent = nullptr)
         : QAbstractTableModel(parent), columns_(std::move(columns)) {}
 
     void setRows(std::vector<Row> rows) {
@@ -65,6 +77,9 @@ public:
         if (role == Qt::TextAlignmentRole && column.alignment) {
             return QVariant::fromValue(*column.alignment);
         }
+        if (role == sortRole && column.sortKey != nullptr) {
+            return column.sortKey(column.text(rows_[index.row()]).toStdString());
+        }
         return {};
     }
     QVariant headerData(int section, Qt::Orientation orientation,
@@ -86,7 +101,7 @@ protected:
     std::vector<Row> rows_;
 
 private:
-    std::vector<Column> columns_;
+    Columns columns_;
 };
 
 } // namespace zephra::gui

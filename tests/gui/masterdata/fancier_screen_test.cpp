@@ -1,5 +1,5 @@
-#include "gui/masterdata/fancier_list_model.h"
 #include "gui/masterdata/fancier_screen.h"
+#include "gui/masterdata/masterdata_lists.h"
 #include "gui/masterdata/text_input_dialog.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/scripted_messenger.h"
@@ -270,15 +270,15 @@ TEST_F(FancierScreenTest, TheListSortsSearchesAndShowsAFancier) {
     const auto names = [&] {
         QStringList out;
         for (int r = 0; r < grid->model()->rowCount(); ++r) {
-            out << grid->model()->index(r, FancierListModel::Name).data().toString();
+            out << grid->model()->index(r, fancierList::Name).data().toString();
         }
         return out;
     };
     EXPECT_EQ(names(), QStringList({"Aerts", "Bosmans", "Claes", "Dupont", "Evers"}));
-    grid->sortByColumn(FancierListModel::Licence, Qt::AscendingOrder);
+    grid->sortByColumn(fancierList::Licence, Qt::AscendingOrder);
     EXPECT_EQ(names(), QStringList({"Evers", "Dupont", "Aerts", "Bosmans", "Claes"}));
     // Cities without regard to case; a tie keeps the order of the sort before.
-    grid->sortByColumn(FancierListModel::City, Qt::AscendingOrder);
+    grid->sortByColumn(fancierList::City, Qt::AscendingOrder);
     EXPECT_EQ(names(), QStringList({"Dupont", "Evers", "Bosmans", "Aerts", "Claes"}));
 
     QApplication::setActiveWindow(screen.get());

@@ -1,5 +1,5 @@
+#include "gui/masterdata/masterdata_lists.h"
 #include "gui/masterdata/race_dialog.h"
-#include "gui/masterdata/race_list_model.h"
 #include "gui/masterdata/race_list_screen.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/scripted_messenger.h"
@@ -251,12 +251,12 @@ TEST_F(RaceListScreenTest, SortedAndSearchedTheActionsFollowTheRowShown) {
     const auto shownRaces = [&] {
         QStringList out;
         for (int r = 0; r < grid->model()->rowCount(); ++r) {
-            out << cell(r, RaceListModel::RaceDate);
+            out << cell(r, raceList::RaceDate);
         }
         return out;
     };
     EXPECT_EQ(shownRaces(), QStringList({"010724", "150624", "311223"})) << "latest first";
-    for (const int column : {RaceListModel::RaceDate, RaceListModel::BasketingDate}) {
+    for (const int column : {raceList::RaceDate, raceList::BasketingDate}) {
         grid->sortByColumn(column, Qt::AscendingOrder);
         EXPECT_EQ(shownRaces(), QStringList({"311223", "150624", "010724"})) << column;
     }

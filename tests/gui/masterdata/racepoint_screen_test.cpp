@@ -1,8 +1,6 @@
 #include "gui/masterdata/distance_model.h"
-#include "gui/masterdata/fancier_name_model.h"
-#include "gui/masterdata/race_list_model.h"
+#include "gui/masterdata/masterdata_lists.h"
 #include "gui/masterdata/racepoint_dialog.h"
-#include "gui/masterdata/racepoint_model.h"
 #include "gui/masterdata/racepoint_screen.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/scripted_messenger.h"
@@ -179,18 +177,18 @@ TEST_F(RacepointScreenTest, RefusedDeleteIsReported) {
 
 TEST(MasterDataModels, PassTheModelTester) {
     test::TempDatabase t;
-    RacepointModel racepoints;
+    racepointList::Model racepoints(racepointList::columns());
     QAbstractItemModelTester racepointTester(&racepoints,
                                              QAbstractItemModelTester::FailureReportingMode::Fatal);
     racepoints.setRows({{1, "Arras"}, {2, "Bourges"}});
     racepoints.setRows({});
 
-    FancierNameModel fanciers;
+    fancierNameList::Model fanciers(fancierNameList::columns());
     QAbstractItemModelTester fancierTester(&fanciers,
                                            QAbstractItemModelTester::FailureReportingMode::Fatal);
     fanciers.setRows({{1, "Aerts", "A1"}, {2, "Bosmans", "B2"}});
 
-    RaceListModel races;
+    raceList::Model races(raceList::columns());
     QAbstractItemModelTester raceTester(&races,
                                         QAbstractItemModelTester::FailureReportingMode::Fatal);
     masterdata::Race race;
@@ -198,9 +196,9 @@ TEST(MasterDataModels, PassTheModelTester) {
     race.flight = "Arras";
     race.raceDate = "150624";
     races.setRows({race, race});
-    EXPECT_EQ(races.index(0, RaceListModel::RaceDate).data().toString(), "150624");
+    EXPECT_EQ(races.index(0, raceList::RaceDate).data().toString(), "150624");
     const char* headers[] = {"Racepoint", "Bask Date", "Race Date", "Race Time"};
-    for (int c = 0; c < RaceListModel::ColumnCount; ++c) {
+    for (int c = 0; c < raceList::ColumnCount; ++c) {
         EXPECT_EQ(races.headerData(c, Qt::Horizontal).toString(), headers[c]);
     }
 
