@@ -65,7 +65,7 @@ RaceListScreen::RaceListScreen(Database& db, QWidget* parent) : Screen(parent), 
     raceGrid->setMinimumWidth(std::max(twips(7200), columns + 2 * raceGrid->frameWidth()));
     sizeGridToRows(raceGrid, 17);
 
-    const auto buttons = layOutListScreen(
+    buttons_ = layOutListScreen(
         this, raceGrid, {tr("Cancel Races"), tr("New Race"), tr("Edit Race"), tr("Delete Race")});
     // The search box above the list, as wide as it.
     if (auto* layout = qobject_cast<QVBoxLayout*>(this->layout())) {
@@ -76,11 +76,9 @@ RaceListScreen::RaceListScreen(Database& db, QWidget* parent) : Screen(parent), 
         layout->insertLayout(0, search);
     }
     QWidget::setTabOrder(searchBox, raceGrid);
-    editButton_ = buttons.edit;
-    deleteButton_ = buttons.remove;
-    connect(buttons.add, &QPushButton::clicked, this, [this] { openEditor(0); });
-    connect(buttons.edit, &QPushButton::clicked, this, &RaceListScreen::editRace);
-    connect(buttons.remove, &QPushButton::clicked, this, &RaceListScreen::deleteRace);
+    connect(buttons_.add, &QPushButton::clicked, this, [this] { openEditor(0); });
+    connect(buttons_.edit, &QPushButton::clicked, this, &RaceListScreen::editRace);
+    connect(buttons_.remove, &QPushButton::clicked, this, &RaceListScreen::deleteRace);
     connect(raceList_.search, &ListSearch::rowOpened, this, &RaceListScreen::editRace);
     new OnActivate(this, [this] { updateButtons(); });
     for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
@@ -106,9 +104,7 @@ int64_t RaceListScreen::currentRace() const {
 
 void RaceListScreen::updateButtons() {
     // The races shown: a search that finds none leaves nothing to edit or delete.
-    const bool any = raceList_.search->proxy()->rowCount() > 0;
-    editButton_->setEnabled(any);
-    deleteButton_->setEnabled(any);
+    buttons_.enableRowActions(raceList_.search->proxy()->rowCount() > 0);
 }
 
 void RaceListScreen::openEditor(int64_t editId) {

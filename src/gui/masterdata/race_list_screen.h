@@ -2,6 +2,7 @@
 
 #include "gui/masterdata/masterdata_lists.h"
 #include "gui/shell/screen.h"
+#include "gui/shell/screen_support.h"
 #include "gui/widgets/searched_list.h"
 #include "lib/db/database_fwd.h"
 
@@ -10,7 +11,6 @@
 #include <cstdint>
 
 class QComboBox;
-class QPushButton;
 
 namespace zephra::gui {
 
@@ -33,8 +33,7 @@ private:
 
     Database& db_;
     SearchedList<raceList::Model> raceList_;
-    QPushButton* editButton_ = nullptr;
-    QPushButton* deleteButton_ = nullptr;
+    ListButtons buttons_{};
 };
 
 } // namespace zephra::gui

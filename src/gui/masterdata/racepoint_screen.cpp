@@ -35,14 +35,12 @@ RacepointScreen::RacepointScreen(Database& db, QWidget* parent) : Screen(parent)
     compactRows(racepointGrid_);
     sizeGridToRows(racepointGrid_, 17);
 
-    const auto buttons = layOutListScreen(this, racepointGrid_,
-                                          {tr("Cancel Racepoints"), tr("New Racepoint"),
-                                           tr("Edit Racepoint"), tr("Delete Racepoint")});
-    editButton_ = buttons.edit;
-    deleteButton_ = buttons.remove;
-    connect(buttons.add, &QPushButton::clicked, this, &RacepointScreen::newRacepoint);
-    connect(buttons.edit, &QPushButton::clicked, this, &RacepointScreen::editRacepoint);
-    connect(buttons.remove, &QPushButton::clicked, this, &RacepointScreen::deleteRacepoint);
+    buttons_ = layOutListScreen(this, racepointGrid_,
+                                {tr("Cancel Racepoints"), tr("New Racepoint"), tr("Edit Racepoint"),
+                                 tr("Delete Racepoint")});
+    connect(buttons_.add, &QPushButton::clicked, this, &RacepointScreen::newRacepoint);
+    connect(buttons_.edit, &QPushButton::clicked, this, &RacepointScreen::editRacepoint);
+    connect(buttons_.remove, &QPushButton::clicked, this, &RacepointScreen::deleteRacepoint);
     connect(racepointGrid_, &QTableView::doubleClicked, this, &RacepointScreen::editRacepoint);
 
     loadRacepoints(0);
@@ -71,9 +69,7 @@ void RacepointScreen::selectRow(int row) {
 }
 
 void RacepointScreen::updateButtons() {
-    const bool any = model_->rowCount() > 0;
-    editButton_->setEnabled(any);
-    deleteButton_->setEnabled(any);
+    buttons_.enableRowActions(model_->rowCount() > 0);
 }
 
 void RacepointScreen::openEditor(int64_t editId, const QString& name) {

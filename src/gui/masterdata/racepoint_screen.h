@@ -2,13 +2,13 @@
 
 #include "gui/masterdata/masterdata_lists.h"
 #include "gui/shell/screen.h"
+#include "gui/shell/screen_support.h"
 #include "lib/db/database_fwd.h"
 
 #include <QDialog>
 #include <cstdint>
 
 class QLineEdit;
-class QPushButton;
 class QTableView;
 
 namespace zephra::gui {
@@ -34,8 +34,7 @@ private:
     Database& db_;
     racepointList::Model* model_ = nullptr;
     QTableView* racepointGrid_ = nullptr;
-    QPushButton* editButton_ = nullptr;
-    QPushButton* deleteButton_ = nullptr;
+    ListButtons buttons_{};
 };
 
 } // namespace zephra::gui

@@ -38,11 +38,11 @@ OvernightDialog::OvernightDialog(Database& db, QWidget* parent) : QDialog(parent
         addFormBox(form, edit, name, caption);
         return edit;
     };
-    startBox_ = box("overnightStart", tr("Overnight Start"), 6, "/N ");
-    endBox_ = box("overnightEnd", tr("Overnight End "), 6, "/N ");
-    clubBox_ = box("clubId", tr("Club ID"), 4, "");
+    boxes_.start = box("overnightStart", tr("Overnight Start"), 6, "/N ");
+    boxes_.end = box("overnightEnd", tr("Overnight End "), 6, "/N ");
+    boxes_.club = box("clubId", tr("Club ID"), 4, "");
     // No neutralisation needs no typing: an empty box stands for none.
-    for (auto* time : {startBox_, endBox_}) {
+    for (auto* time : {boxes_.start, boxes_.end}) {
         time->setEmptyValue(QStringLiteral("000000"));
         time->setPlaceholderText(tr("none"));
     }
@@ -52,19 +52,21 @@ OvernightDialog::OvernightDialog(Database& db, QWidget* parent) : QDialog(parent
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttons);
-    startBox_->setFocus();
+    boxes_.start->setFocus();
+}
+
+processing::OvernightCorrection OvernightDialog::CorrectionBoxes::correction() const {
+    return {start->value().toStdString(), end->value().toStdString(), club->text().toStdString()};
 }
 
 void OvernightDialog::execute() {
-    const processing::OvernightCorrection correction{startBox_->value().toStdString(),
-                                                     endBox_->value().toStdString(),
-                                                     clubBox_->text().toStdString()};
+    const auto correction = boxes_.correction();
     const auto invalid = processing::invalidOvernightField(correction);
     if (invalid != processing::OvernightField::None) {
         showMessageBox(this, libraryText("Processing", processing::overnightTitle),
                        libraryText("Masterdata", processing::invalidOvernightMessage),
                        MessageIcon::Exclamation);
-        (invalid == processing::OvernightField::Start ? startBox_ : endBox_)->setFocus();
+        (invalid == processing::OvernightField::Start ? boxes_.start : boxes_.end)->setFocus();
         return;
     }
     if (runAction(this, [&] {

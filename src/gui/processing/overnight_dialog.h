@@ -7,6 +7,10 @@
 class QComboBox;
 class QLineEdit;
 
+namespace zephra::processing {
+struct OvernightCorrection;
+}
+
 namespace zephra::gui {
 
 class MaskedLineEdit;
@@ -22,11 +26,19 @@ public:
     void execute();
 
 private:
+    // The boxes of the correction: start and end of the neutralised night and the club.
+    struct CorrectionBoxes {
+        MaskedLineEdit* start = nullptr;
+        MaskedLineEdit* end = nullptr;
+        QLineEdit* club = nullptr;
+
+        // What they hold.
+        processing::OvernightCorrection correction() const;
+    };
+
     Database& db_;
     QComboBox* raceChooser_ = nullptr;
-    MaskedLineEdit* startBox_ = nullptr;
-    MaskedLineEdit* endBox_ = nullptr;
-    QLineEdit* clubBox_ = nullptr;
+    CorrectionBoxes boxes_;
 };
 
 } // namespace zephra::gui

@@ -236,14 +236,15 @@ ToolsScreen::ToolsScreen(Database& db, QWidget* parent)
     layout->addStretch(1);
 
     // The season standings panel, laid over the buttons while it is open.
-    standingPanel_ = new QGroupBox(tr("Ace pigeon - Calculation"), this);
-    standingPanel_->setObjectName("standingPanel");
+    auto* standingPanel = new QGroupBox(tr("Ace pigeon - Calculation"), this);
+    standing_.frame = standingPanel;
+    standingPanel->setObjectName("standingPanel");
     // A panel of its own colour over the buttons, like a dialog.
-    QPalette panelColours = standingPanel_->palette();
+    QPalette panelColours = standingPanel->palette();
     panelColours.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
-    standingPanel_->setPalette(panelColours);
-    standingPanel_->setAutoFillBackground(true);
-    auto* categoryFrame = new QGroupBox(tr("Category"), standingPanel_);
+    standingPanel->setPalette(panelColours);
+    standingPanel->setAutoFillBackground(true);
+    auto* categoryFrame = new QGroupBox(tr("Category"), standingPanel);
     categoryFrame->setObjectName("categoryBox");
     auto* categories = new QVBoxLayout(categoryFrame);
     auto* categoryGroup = new QButtonGroup(categoryFrame);
@@ -255,52 +256,50 @@ ToolsScreen::ToolsScreen(Database& db, QWidget* parent)
         layout->addWidget(button);
         return button;
     };
-    categoryOptions_.old = option(categoryFrame, categoryGroup, categories, "oldOption", tr("Old"));
-    categoryOptions_.yearling =
+    standing_.old = option(categoryFrame, categoryGroup, categories, "oldOption", tr("Old"));
+    standing_.yearling =
         option(categoryFrame, categoryGroup, categories, "yearlingOption", tr("Yearling"));
-    categoryOptions_.young =
-        option(categoryFrame, categoryGroup, categories, "youngOption", tr("Young"));
-    categoryOptions_.female =
-        option(categoryFrame, categoryGroup, categories, "femaleOption", tr("Female"));
-    categoryOptions_.old->setChecked(true);
+    standing_.young = option(categoryFrame, categoryGroup, categories, "youngOption", tr("Young"));
+    option(categoryFrame, categoryGroup, categories, "femaleOption", tr("Female"));
+    standing_.old->setChecked(true);
     auto* kinds = new QVBoxLayout;
-    auto* kindGroup = new QButtonGroup(standingPanel_);
-    acePigeonOption_ =
-        option(standingPanel_, kindGroup, kinds, "acePigeonOption", tr("Ace Pigeon"));
-    championshipOption_ =
-        option(standingPanel_, kindGroup, kinds, "championshipOption", tr("Championship"));
-    acePigeonOption_->setChecked(true);
-    auto* bestFrame = new QGroupBox(tr("Best out of"), standingPanel_);
+    auto* kindGroup = new QButtonGroup(standingPanel);
+    standing_.acePigeons =
+        option(standingPanel, kindGroup, kinds, "acePigeonOption", tr("Ace Pigeon"));
+    option(standingPanel, kindGroup, kinds, "championshipOption", tr("Championship"));
+    standing_.acePigeons->setChecked(true);
+    auto* bestFrame = new QGroupBox(tr("Best out of"), standingPanel);
     bestFrame->setObjectName("bestOfBox");
     auto* best = new QHBoxLayout(bestFrame);
-    bestOfLimited_ = new QCheckBox(tr("Number of Pigeons"), bestFrame);
-    bestOfLimited_->setObjectName("bestOfLimitedBox");
-    bestOfCount_ = new MaskedLineEdit(bestFrame, "/N ");
-    bestOfCount_->setObjectName("bestOfCountBox");
-    bestOfCount_->setMaxLength(6);
-    bestOfCount_->setMaximumWidth(70);
-    best->addWidget(bestOfLimited_);
-    best->addWidget(bestOfCount_);
+    standing_.bestOfLimited = new QCheckBox(tr("Number of Pigeons"), bestFrame);
+    standing_.bestOfLimited->setObjectName("bestOfLimitedBox");
+    auto* bestOfCount = new MaskedLineEdit(bestFrame, "/N ");
+    standing_.bestOfCount = bestOfCount;
+    bestOfCount->setObjectName("bestOfCountBox");
+    bestOfCount->setMaxLength(6);
+    bestOfCount->setMaximumWidth(70);
+    best->addWidget(standing_.bestOfLimited);
+    best->addWidget(bestOfCount);
     kinds->addWidget(bestFrame);
     kinds->addStretch(1);
-    auto* printing = new QPushButton(tr("Printing"), standingPanel_);
+    auto* printing = new QPushButton(tr("Printing"), standingPanel);
     printing->setObjectName("printStandingButton");
-    auto* close = new QPushButton(tr("Exit"), standingPanel_);
+    auto* close = new QPushButton(tr("Exit"), standingPanel);
     close->setObjectName("closeStandingButton");
     connect(printing, &QPushButton::clicked, this, &ToolsScreen::printStanding);
-    connect(close, &QPushButton::clicked, standingPanel_, &QWidget::hide);
+    connect(close, &QPushButton::clicked, standingPanel, &QWidget::hide);
     auto* panelButtons = new QVBoxLayout;
     panelButtons->addWidget(printing);
     panelButtons->addWidget(close);
     panelButtons->addStretch(1);
-    auto* panel = new QHBoxLayout(standingPanel_);
+    auto* panel = new QHBoxLayout(standingPanel);
     panel->addWidget(categoryFrame);
     panel->addLayout(kinds);
     panel->addLayout(panelButtons);
-    standingPanel_->adjustSize();
+    standingPanel->adjustSize();
 
     progressBar_->hide();
-    standingPanel_->hide();
+    standingPanel->hide();
     loadRaces();
 }
 
@@ -429,11 +428,11 @@ bool ToolsScreen::undoAllProcessing() {
 }
 
 bool ToolsScreen::showStandingPanel() {
-    standingPanel_->adjustSize();
-    standingPanel_->move(twips(240), twips(1080));
-    standingPanel_->raise();
-    standingPanel_->show();
-    categoryOptions_.old->setFocus();
+    standing_.frame->adjustSize();
+    standing_.frame->move(twips(240), twips(1080));
+    standing_.frame->raise();
+    standing_.frame->show();
+    standing_.old->setFocus();
     return false;
 }
 
@@ -543,25 +542,28 @@ void ToolsScreen::openSnapshots() {
     }
 }
 
+processing::Category ToolsScreen::StandingPanel::category() const {
+    if (old->isChecked()) {
+        return processing::Category::Old;
+    }
+    if (yearling->isChecked()) {
+        return processing::Category::Yearling;
+    }
+    return young->isChecked() ? processing::Category::Young : processing::Category::Female;
+}
+
 void ToolsScreen::printStanding() {
-    const bool limited = bestOfLimited_->isChecked();
-    const double number = leadingNumber(bestOfCount_->text().toStdString());
+    const bool limited = standing_.bestOfLimited->isChecked();
+    const double number = leadingNumber(standing_.bestOfCount->text().toStdString());
     if (limited && number < 1) {
         showMessage(this, tr("Number of pigeons not entered !"));
-        bestOfCount_->setFocus();
+        standing_.bestOfCount->setFocus();
         return;
     }
     const int bestOf = limited ? static_cast<int>(std::min<double>(number, processing::everyResult))
                                : processing::everyResult;
-    auto category = processing::Category::Female;
-    if (categoryOptions_.old->isChecked()) {
-        category = processing::Category::Old;
-    } else if (categoryOptions_.yearling->isChecked()) {
-        category = processing::Category::Yearling;
-    } else if (categoryOptions_.young->isChecked()) {
-        category = processing::Category::Young;
-    }
-    const bool ace = acePigeonOption_->isChecked();
+    const auto category = standing_.category();
+    const bool ace = standing_.acePigeons->isChecked();
     processing::StandingTable table;
     if (!runAction(
             this,

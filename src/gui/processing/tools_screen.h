@@ -2,6 +2,7 @@
 
 #include "gui/shell/screen.h"
 #include "lib/db/database_fwd.h"
+#include "lib/processing/standings.h"
 #include "lib/report/page.h"
 
 #include <QStringList>
@@ -135,19 +136,22 @@ private:
     QComboBox* raceChooser_ = nullptr;
     std::array<QPushButton*, ActionCount> actionButtons_{};
     QProgressBar* progressBar_ = nullptr;
-    QGroupBox* standingPanel_ = nullptr;
-    // The standings' category.
-    struct CategoryOptions {
+    // The season standings panel, laid over the buttons while it is open, with what
+    // "Printing" reads from it.
+    struct StandingPanel {
+        QGroupBox* frame = nullptr;
+        // The category options but the last, female, which is chosen when none of them is.
         QRadioButton* old = nullptr;
         QRadioButton* yearling = nullptr;
         QRadioButton* young = nullptr;
-        QRadioButton* female = nullptr;
-    } categoryOptions_;
-    // The standings' kind: ace pigeons or the championship.
-    QRadioButton* acePigeonOption_ = nullptr;
-    QRadioButton* championshipOption_ = nullptr;
-    QCheckBox* bestOfLimited_ = nullptr;
-    QLineEdit* bestOfCount_ = nullptr;
+        // Ace pigeons; else the championship.
+        QRadioButton* acePigeons = nullptr;
+        // The best results of each pigeon that count: all, or as many as the box says.
+        QCheckBox* bestOfLimited = nullptr;
+        QLineEdit* bestOfCount = nullptr;
+
+        processing::Category category() const;
+    } standing_;
 };
 
 } // namespace zephra::gui

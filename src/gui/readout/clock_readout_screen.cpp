@@ -79,11 +79,10 @@ ClockReadoutScreen::ClockReadoutScreen(Database& db, QWidget* parent) : Screen(p
         return;
     }
     clubAndProvince_ = std::move(*clubAndProvince);
-    setupClockResultGrid(*resultGrid_, model_);
     loadRaces();
     showRace();
     setFolder(defaultFolder());
-    selectionLabel_->setText(tr(" Selectie : %1").arg(folder_));
+    files_.selectionLabel->setText(tr(" Selectie : %1").arg(folder_));
     clockLabel_->clear();
     clockRaceList_->clear();
     loaded_ = true;
@@ -94,20 +93,20 @@ void ClockReadoutScreen::buildControls() {
 
     // Folder and file choosers.
     auto* files = new QVBoxLayout;
-    folderLabel_ = makeLabel(this, {}, "folderLabel");
-    folderLabel_->setWordWrap(true);
-    folderList_ = new QListWidget(this);
-    folderList_->setObjectName("folderList");
-    folderList_->setToolTip(tr("Double-click or press Enter to open a folder"));
-    clockFileList_ = new QListWidget(this);
-    clockFileList_->setObjectName("clockFileList");
-    folderList_->setMinimumWidth(twips(2400));
+    files_.folderLabel = makeLabel(this, {}, "folderLabel");
+    files_.folderLabel->setWordWrap(true);
+    files_.folderList = new QListWidget(this);
+    files_.folderList->setObjectName("folderList");
+    files_.folderList->setToolTip(tr("Double-click or press Enter to open a folder"));
+    files_.clockFileList = new QListWidget(this);
+    files_.clockFileList->setObjectName("clockFileList");
+    files_.folderList->setMinimumWidth(twips(2400));
     // The choosers stay compact so the result grid below gets the room.
-    folderList_->setMaximumHeight(twips(1800));
-    clockFileList_->setMaximumHeight(twips(1800));
-    files->addWidget(folderLabel_);
-    files->addWidget(folderList_, 1);
-    files->addWidget(clockFileList_, 1);
+    files_.folderList->setMaximumHeight(twips(1800));
+    files_.clockFileList->setMaximumHeight(twips(1800));
+    files->addWidget(files_.folderLabel);
+    files->addWidget(files_.folderList, 1);
+    files->addWidget(files_.clockFileList, 1);
     top->addLayout(files, 1);
 
     // Race, categories, mode.
@@ -152,12 +151,12 @@ void ClockReadoutScreen::buildControls() {
     auto* modes = new QGroupBox(tr("Clocking or Basketting"), this);
     modes->setObjectName("modeFrame");
     auto* modeLayout = new QHBoxLayout(modes);
-    clockingMode_ = new QRadioButton(tr("Clocking or"), modes);
-    clockingMode_->setObjectName("clockingMode");
+    auto* clockingMode = new QRadioButton(tr("Clocking or"), modes);
+    clockingMode->setObjectName("clockingMode");
     baskettingMode_ = new QRadioButton(tr("Basketting"), modes);
     baskettingMode_->setObjectName("baskettingMode");
-    clockingMode_->setChecked(true);
-    modeLayout->addWidget(clockingMode_);
+    clockingMode->setChecked(true);
+    modeLayout->addWidget(clockingMode);
     modeLayout->addWidget(baskettingMode_);
     middle->addWidget(modes);
     middle->addStretch(1);
@@ -165,7 +164,7 @@ void ClockReadoutScreen::buildControls() {
 
     // Clock races and actions.
     auto* right = new QVBoxLayout;
-    viewClockButton_ =
+    auto* viewClockButton =
         makeButton(this, "viewClockButton", tr("View Clock"), tr("View Races in Clock"));
     clockRaceList_ = new QTreeWidget(this);
     clockRaceList_->setObjectName("clockRaceList");
@@ -179,14 +178,14 @@ void ClockReadoutScreen::buildControls() {
     clockRaceList_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     clockRaceList_->header()->setStretchLastSection(false);
     clockRaceList_->setMinimumWidth(twips(3600));
-    addPigeonsButton_ =
+    auto* addPigeonsButton =
         makeButton(this, "addPigeonsButton", tr("Add Pigeons"), tr("Add Pigeons to List"));
-    deleteButton_ =
+    auto* deleteButton =
         makeButton(this, "deleteButton", tr("Delete"), tr("Delete Clocking from current clock"));
-    exitButton_ = makeButton(this, "exitButton", tr("Exit"));
-    updateButton_ = makeButton(this, "updateButton", tr("Update"));
-    updateButton_->setEnabled(false); // the button has no action
-    right->addWidget(viewClockButton_);
+    auto* exitButton = makeButton(this, "exitButton", tr("Exit"));
+    auto* updateButton = makeButton(this, "updateButton", tr("Update"));
+    updateButton->setEnabled(false); // the button has no action
+    right->addWidget(viewClockButton);
     right->addStretch(1);
     top->addLayout(right);
 
@@ -196,11 +195,11 @@ void ClockReadoutScreen::buildControls() {
     auto* clockRaces = new QHBoxLayout;
     clockRaces->addWidget(clockRaceList_, 1);
     auto* actions = new QVBoxLayout;
-    actions->addWidget(addPigeonsButton_);
-    actions->addWidget(deleteButton_);
-    actions->addWidget(updateButton_);
+    actions->addWidget(addPigeonsButton);
+    actions->addWidget(deleteButton);
+    actions->addWidget(updateButton);
     actions->addStretch(1);
-    actions->addWidget(exitButton_);
+    actions->addWidget(exitButton);
     clockRaces->addLayout(actions);
 
     // Everything on one page that scrolls when the screen is small or scaled up.
@@ -209,14 +208,15 @@ void ClockReadoutScreen::buildControls() {
     auto* outer = new QVBoxLayout(page);
     outer->addLayout(top);
     outer->addLayout(clockRaces);
-    selectionLabel_ = makeLabel(this, {}, "selectionLabel");
+    files_.selectionLabel = makeLabel(this, {}, "selectionLabel");
     clockLabel_ = makeLabel(this, {}, "clockLabel");
-    outer->addWidget(selectionLabel_);
+    outer->addWidget(files_.selectionLabel);
     outer->addWidget(clockLabel_);
-    resultGrid_ = new QTableView(this);
-    resultGrid_->setObjectName("resultGrid");
-    resultGrid_->setMinimumHeight(twips(1500));
-    outer->addWidget(resultGrid_, 1);
+    auto* resultGrid = new QTableView(this);
+    resultGrid->setObjectName("resultGrid");
+    resultGrid->setMinimumHeight(twips(1500));
+    setupClockResultGrid(*resultGrid, model_);
+    outer->addWidget(resultGrid, 1);
     progressBar_ = new QProgressBar(this);
     progressBar_->setObjectName("progressBar");
     progressBar_->setRange(0, 100);
@@ -226,16 +226,17 @@ void ClockReadoutScreen::buildControls() {
     screenLayout->setContentsMargins(0, 0, 0, 0);
     screenLayout->addWidget(new ScrollPage(page, this));
 
-    connect(folderList_, &QListWidget::itemActivated, this, &ClockReadoutScreen::folderOpened);
-    connect(clockFileList_, &QListWidget::currentRowChanged, this,
+    connect(files_.folderList, &QListWidget::itemActivated, this,
+            &ClockReadoutScreen::folderOpened);
+    connect(files_.clockFileList, &QListWidget::currentRowChanged, this,
             [this](int) { clockFileChosen(); });
     connect(raceChooser_, &QComboBox::currentIndexChanged, this, [this](int) { raceChosen(); });
     connect(clockRaceList_, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem*, int) { clockRaceChosen(); });
-    connect(viewClockButton_, &QPushButton::clicked, this, &ClockReadoutScreen::viewClock);
-    connect(addPigeonsButton_, &QPushButton::clicked, this, &ClockReadoutScreen::addPigeons);
-    connect(deleteButton_, &QPushButton::clicked, this, &ClockReadoutScreen::deleteClockings);
-    connect(exitButton_, &QPushButton::clicked, this, &ClockReadoutScreen::exitScreen);
+    connect(viewClockButton, &QPushButton::clicked, this, &ClockReadoutScreen::viewClock);
+    connect(addPigeonsButton, &QPushButton::clicked, this, &ClockReadoutScreen::addPigeons);
+    connect(deleteButton, &QPushButton::clicked, this, &ClockReadoutScreen::deleteClockings);
+    connect(exitButton, &QPushButton::clicked, this, &ClockReadoutScreen::exitScreen);
 }
 
 void ClockReadoutScreen::loadRaces() {
@@ -293,24 +294,24 @@ QString ClockReadoutScreen::defaultFolder() {
 
 void ClockReadoutScreen::setFolder(const QString& folder) {
     folder_ = QDir(folder).absolutePath();
-    folderLabel_->setText(QDir::toNativeSeparators(folder_));
+    files_.folderLabel->setText(QDir::toNativeSeparators(folder_));
     const QIcon icon = style()->standardIcon(QStyle::SP_DirIcon);
-    folderList_->clear();
+    files_.folderList->clear();
     const QDir dir(folder_);
     if (!dir.isRoot()) {
-        folderList_->addItem(new QListWidgetItem(icon, ".."));
+        files_.folderList->addItem(new QListWidgetItem(icon, ".."));
     }
     for (const auto& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-        folderList_->addItem(new QListWidgetItem(icon, name));
+        files_.folderList->addItem(new QListWidgetItem(icon, name));
     }
     {
-        const QSignalBlocker blocker(clockFileList_);
-        clockFileList_->clear();
-        clockFileList_->addItems(
+        const QSignalBlocker blocker(files_.clockFileList);
+        files_.clockFileList->clear();
+        files_.clockFileList->addItems(
             dir.entryList({"*.clk"}, QDir::Files, QDir::Name | QDir::IgnoreCase));
-        clockFileList_->setCurrentRow(-1);
+        files_.clockFileList->setCurrentRow(-1);
     }
-    selectionLabel_->setText(tr(" Fileselection: %1").arg(folder_));
+    files_.selectionLabel->setText(tr(" Fileselection: %1").arg(folder_));
 }
 
 void ClockReadoutScreen::folderOpened(QListWidgetItem* item) {
@@ -328,9 +329,9 @@ void ClockReadoutScreen::resetClock() {
 }
 
 void ClockReadoutScreen::clockFileChosen() {
-    const auto* item = clockFileList_->currentItem();
+    const auto* item = files_.clockFileList->currentItem();
     const QString name = item != nullptr ? item->text() : QString();
-    selectionLabel_->setText(tr(" Selection: %1").arg(QDir(folder_).filePath(name)));
+    files_.selectionLabel->setText(tr(" Selection: %1").arg(QDir(folder_).filePath(name)));
     resetClock();
     if (item != nullptr) {
         // The next time the screen opens, it starts here.
@@ -344,11 +345,11 @@ bool ClockReadoutScreen::openClockFile(const QString& path) {
         return false;
     }
     setFolder(file.absolutePath());
-    const auto found = clockFileList_->findItems(file.fileName(), Qt::MatchExactly);
+    const auto found = files_.clockFileList->findItems(file.fileName(), Qt::MatchExactly);
     if (found.isEmpty()) {
         return false;
     }
-    clockFileList_->setCurrentItem(found.front());
+    files_.clockFileList->setCurrentItem(found.front());
     viewClock();
     return true;
 }
@@ -406,7 +407,7 @@ void ClockReadoutScreen::viewClock() {
         showMessage(this, tr("No Race entered"));
         return;
     }
-    const auto* item = clockFileList_->currentItem();
+    const auto* item = files_.clockFileList->currentItem();
     if (item == nullptr || item->text().isEmpty()) {
         showMessage(this, tr("No Clocking - File selected"));
         return;

@@ -16,8 +16,6 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QProgressBar;
-class QPushButton;
-class QTableView;
 class QTreeWidget;
 
 namespace zephra::gui {
@@ -99,25 +97,22 @@ private:
     DistanceAsker askDistance_;
     ResultListModel model_;
 
-    QLabel* folderLabel_ = nullptr;
-    QListWidget* folderList_ = nullptr;
-    QListWidget* clockFileList_ = nullptr;
-    QLabel* selectionLabel_ = nullptr;
+    // Where the clock file is chosen: the folder open, its subfolders and its clock files,
+    // and the line that says what is chosen.
+    struct FileChoosers {
+        QLabel* folderLabel = nullptr;
+        QListWidget* folderList = nullptr;
+        QListWidget* clockFileList = nullptr;
+        QLabel* selectionLabel = nullptr;
+    } files_;
     QComboBox* raceChooser_ = nullptr;
     RaceFieldBoxes<QLineEdit> raceFields_;
     CategoryOptions categoryOptions_{};
     QLabel* distanceLabel_ = nullptr;
-    QRadioButton* clockingMode_ = nullptr;
     QRadioButton* baskettingMode_ = nullptr;
-    QPushButton* viewClockButton_ = nullptr;
     // The clock's races: race keys, set and read-out dates and the owner, in file order.
     QTreeWidget* clockRaceList_ = nullptr;
-    QPushButton* addPigeonsButton_ = nullptr;
-    QPushButton* deleteButton_ = nullptr;
-    QPushButton* exitButton_ = nullptr;
-    QPushButton* updateButton_ = nullptr;
     QLabel* clockLabel_ = nullptr;
-    QTableView* resultGrid_ = nullptr;
     QProgressBar* progressBar_ = nullptr;
 };
 

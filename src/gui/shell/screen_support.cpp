@@ -165,6 +165,11 @@ QHBoxLayout* saveExitButtons(QDialog* dialog, const QString& saveCaption,
     return buttonRow({saveButton, cancelButton});
 }
 
+void ListButtons::enableRowActions(bool rowsShown) const {
+    edit->setEnabled(rowsShown);
+    remove->setEnabled(rowsShown);
+}
+
 ListButtons layOutListScreen(Screen* screen, QTableView* grid, const ListToolTips& toolTips) {
     const auto caption = [](const char* text) {
         return QCoreApplication::translate("ListScreen", text);

@@ -103,6 +103,9 @@ struct ListButtons {
     QPushButton* add;
     QPushButton* edit;
     QPushButton* remove;
+
+    // Edit and Delete are usable while the list shows a row to act on.
+    void enableRowActions(bool rowsShown) const;
 };
 ListButtons layOutListScreen(Screen* screen, QTableView* grid, const ListToolTips& toolTips);
 
