@@ -30,36 +30,39 @@ QString qs(const std::string& text) {
 } // namespace
 
 ExportDialog::ExportDialog(Database& db, QWidget* parent)
-    : QDialog(parent), db_(db), folder_(lastFileFolder()), raceChooser_(makeRaceChooser(this)),
-      folderLabel_(new QLabel(this)), fileLabel_(new QLabel(this)),
-      chooseButton_(makeChooseButton(this)), passwordBox_(makePasswordBox(this)),
-      saveButton_(makeButton(this, "saveButton", tr("Save"), tr("Save Record"))),
-      cancelButton_(makeButton(this, "cancelButton", tr("Exit"), tr("Cancel Update"))),
-      progress_(makeProgress(this, "progressBar")) {
+    : QDialog(parent), db_(db),
+      folder_(lastFileFolder()), form_{
+                                     makeRaceChooser(this),
+                                     new QLabel(this),
+                                     new QLabel(this),
+                                     makeChooseButton(this),
+                                     nullptr,
+                                     makePasswordBox(this),
+                                     makeButton(this, "saveButton", tr("Save"), tr("Save Record")),
+                                     makeButton(this, "cancelButton", tr("Exit"),
+                                                tr("Cancel Update")),
+                                     makeProgress(this, "progressBar")} {
     setObjectName("exportDialog");
     setWindowTitle(tr("Export Race Data"));
     setModal(true);
-    folderLabel_->setObjectName("folderPathLabel");
-    fileLabel_->setObjectName("fileNameLabel");
+    form_.folder->setObjectName("folderPathLabel");
+    form_.file->setObjectName("fileNameLabel");
     // Folder and file names are shown as they are, never read as markup.
-    folderLabel_->setTextFormat(Qt::PlainText);
-    fileLabel_->setTextFormat(Qt::PlainText);
+    form_.folder->setTextFormat(Qt::PlainText);
+    form_.file->setTextFormat(Qt::PlainText);
 
-    layOutRaceFileDialog(this,
-                         {raceChooser_, folderLabel_, fileLabel_, chooseButton_, nullptr,
-                          passwordBox_, saveButton_, cancelButton_, progress_},
-                         {tr("Race"), tr("Folder"), tr("File"), tr("Password")});
+    layOutRaceFileDialog(this, form_, {tr("Race"), tr("Folder"), tr("File"), tr("Password")});
 
-    connect(raceChooser_, &QComboBox::currentIndexChanged, this, [this] { raceChosen(); });
-    connect(chooseButton_, &QPushButton::clicked, this, &ExportDialog::chooseFile);
-    connect(saveButton_, &QPushButton::clicked, this, &ExportDialog::save);
-    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
-    connect(passwordBox_, &QLineEdit::returnPressed, this, &ExportDialog::save);
+    connect(form_.race, &QComboBox::currentIndexChanged, this, [this] { raceChosen(); });
+    connect(form_.chooseFile, &QPushButton::clicked, this, &ExportDialog::chooseFile);
+    connect(form_.run, &QPushButton::clicked, this, &ExportDialog::save);
+    connect(form_.cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(form_.password, &QLineEdit::returnPressed, this, &ExportDialog::save);
     showTarget();
 }
 
 bool ExportDialog::load() {
-    if (!loadRaceFileDialog(db_, raceChooser_, passwordBox_, this)) {
+    if (!loadRaceFileDialog(db_, form_.race, form_.password, this)) {
         return false;
     }
     raceChosen();
@@ -67,7 +70,7 @@ bool ExportDialog::load() {
 }
 
 std::optional<int64_t> ExportDialog::chosenRace() const {
-    return chosenId(*raceChooser_);
+    return chosenId(*form_.race);
 }
 
 void ExportDialog::raceChosen() {
@@ -84,8 +87,8 @@ QString ExportDialog::target() const {
 }
 
 void ExportDialog::showTarget() {
-    folderLabel_->setText(folderWithSeparator(folder_));
-    fileLabel_->setText(fileName_);
+    form_.folder->setText(folderWithSeparator(folder_));
+    form_.file->setText(fileName_);
 }
 
 void ExportDialog::chooseFile() {
@@ -110,7 +113,7 @@ void ExportDialog::save() {
     // A refused password first; then what the file cannot hold, before anything is written.
     std::vector<exchange::TextLoss> losses;
     if (!runAction(this, [&] {
-            exchange::checkExportPassword(passwordBox_->text().toStdString());
+            exchange::checkExportPassword(form_.password->text().toStdString());
             losses = exchange::exportTextLosses(db_, *race);
         })) {
         return;
@@ -127,12 +130,12 @@ void ExportDialog::save() {
     }
     std::optional<exchange::ExportResult> result;
     const bool done = runWithProgress(
-        this, progress_,
+        this, form_.progress,
         [&](const Progress& progress) {
             result = exchange::exportRaceToFile(db_, *race, file.toStdString(),
-                                                passwordBox_->text().toStdString(), progress);
+                                                form_.password->text().toStdString(), progress);
         },
-        cancelButton_);
+        form_.cancel);
     if (done && result) {
         rememberFileFolder(folder_);
         showMessage(this, tr("%1 entered pigeons and %2 clockings written to %3")

@@ -1,16 +1,11 @@
 #pragma once
 
+#include "gui/exchange/exchange_widgets.h"
 #include "lib/db/database_fwd.h"
 
 #include <QDialog>
 #include <cstdint>
 #include <optional>
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
 
 namespace zephra::gui {
 
@@ -40,14 +35,7 @@ private:
     // operator chooses another.
     QString folder_;
     QString fileName_;
-    QComboBox* raceChooser_;
-    QLabel* folderLabel_;
-    QLabel* fileLabel_;
-    QPushButton* chooseButton_;
-    QLineEdit* passwordBox_;
-    QPushButton* saveButton_;
-    QPushButton* cancelButton_;
-    QProgressBar* progress_;
+    RaceFileWidgets form_;
 };
 
 } // namespace zephra::gui

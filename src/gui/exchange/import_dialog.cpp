@@ -30,35 +30,34 @@ QString qs(const std::string& text) {
 } // namespace
 
 ImportDialog::ImportDialog(Database& db, QWidget* parent)
-    : QDialog(parent), db_(db), raceChooser_(makeRaceChooser(this)),
-      folderLabel_(makeLabel(this, {}, "folderPathLabel")),
-      fileLabel_(makeLabel(this, {}, "fileLabel")), chooseButton_(makeChooseButton(this)),
-      headerLabel_(new QLabel(this)), passwordBox_(makePasswordBox(this)),
-      addPigeonsButton_(
-          makeButton(this, "addPigeonsButton", tr("Add Pigeons"), tr("Add Pigeons to List"))),
-      cancelButton_(makeButton(this, "cancelButton", tr("Exit"))),
-      progress_(makeProgress(this, "progressBar")) {
+    : QDialog(parent), db_(db), form_{makeRaceChooser(this),
+                                      makeLabel(this, {}, "folderPathLabel"),
+                                      makeLabel(this, {}, "fileLabel"),
+                                      makeChooseButton(this),
+                                      new QLabel(this),
+                                      makePasswordBox(this),
+                                      makeButton(this, "addPigeonsButton", tr("Add Pigeons"),
+                                                 tr("Add Pigeons to List")),
+                                      makeButton(this, "cancelButton", tr("Exit")),
+                                      makeProgress(this, "progressBar")} {
     setObjectName("importDialog");
     setWindowTitle(tr("Import Race Data"));
     setModal(true);
-    fileLabel_->setMinimumWidth(twips(3000));
-    headerLabel_->setObjectName("headerLabel");
-    headerLabel_->setTextFormat(Qt::PlainText);
+    form_.file->setMinimumWidth(twips(3000));
+    form_.header->setObjectName("headerLabel");
+    form_.header->setTextFormat(Qt::PlainText);
 
-    layOutRaceFileDialog(this,
-                         {raceChooser_, folderLabel_, fileLabel_, chooseButton_, headerLabel_,
-                          passwordBox_, addPigeonsButton_, cancelButton_, progress_},
-                         {tr("Race"), tr("Folder"), tr("File"), tr("Password")});
+    layOutRaceFileDialog(this, form_, {tr("Race"), tr("Folder"), tr("File"), tr("Password")});
 
-    connect(chooseButton_, &QPushButton::clicked, this, &ImportDialog::chooseFile);
-    connect(addPigeonsButton_, &QPushButton::clicked, this, &ImportDialog::addPigeons);
-    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
-    connect(passwordBox_, &QLineEdit::returnPressed, this, &ImportDialog::addPigeons);
+    connect(form_.chooseFile, &QPushButton::clicked, this, &ImportDialog::chooseFile);
+    connect(form_.run, &QPushButton::clicked, this, &ImportDialog::addPigeons);
+    connect(form_.cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(form_.password, &QLineEdit::returnPressed, this, &ImportDialog::addPigeons);
     setFile({});
 }
 
 bool ImportDialog::load() {
-    if (!loadRaceFileDialog(db_, raceChooser_, passwordBox_, this)) {
+    if (!loadRaceFileDialog(db_, form_.race, form_.password, this)) {
         return false;
     }
     setFile(file_); // the header of a file chosen before, none otherwise
@@ -78,36 +77,36 @@ void ImportDialog::chooseFile() {
 
 void ImportDialog::setFile(const QString& file) {
     file_ = file;
-    headerLabel_->clear();
+    form_.header->clear();
     if (file_.isEmpty()) {
-        folderLabel_->clear();
-        fileLabel_->setText(tr("(none chosen)"));
+        form_.folder->clear();
+        form_.file->setText(tr("(none chosen)"));
         return;
     }
     const QFileInfo info(file_);
-    folderLabel_->setText(folderWithSeparator(info.absolutePath()));
-    fileLabel_->setText(info.fileName());
+    form_.folder->setText(folderWithSeparator(info.absolutePath()));
+    form_.file->setText(info.fileName());
     // Not a race data file: nothing to show until the import says why.
-    attempt([&] { headerLabel_->setText(qs(exchange::rdtHeaderText(file_.toStdString()))); });
+    attempt([&] { form_.header->setText(qs(exchange::rdtHeaderText(file_.toStdString()))); });
 }
 
 void ImportDialog::addPigeons() {
     const QString file = chosenFile();
-    const auto race = chosenId(*raceChooser_);
+    const auto race = chosenId(*form_.race);
     if (file.isEmpty() || !race) {
-        headerLabel_->clear();
+        form_.header->clear();
         return;
     }
     std::optional<exchange::ImportResult> result;
     const bool done = runWithProgress(
-        this, progress_,
+        this, form_.progress,
         [&](const Progress& progress) {
             result = exchange::importRace(db_, file.toStdString(), *race,
-                                          passwordBox_->text().toStdString(), progress);
+                                          form_.password->text().toStdString(), progress);
         },
-        cancelButton_);
+        form_.cancel);
     if (done && result) {
-        headerLabel_->setText(qs(result->header));
+        form_.header->setText(qs(result->header));
         showMessage(
             this,
             tr("Added from %1: %2 fanciers, %3 distances, %4 entered pigeons and %5 clockings")

@@ -1,16 +1,11 @@
 #pragma once
 
+#include "gui/exchange/exchange_widgets.h"
 #include "lib/db/database_fwd.h"
 
 #include <QDialog>
 #include <cstdint>
 #include <optional>
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
 
 namespace zephra::gui {
 
@@ -35,15 +30,7 @@ private:
 
     Database& db_;
     QString file_;
-    QComboBox* raceChooser_;
-    QLabel* folderLabel_;
-    QLabel* fileLabel_;
-    QPushButton* chooseButton_;
-    QLabel* headerLabel_;
-    QLineEdit* passwordBox_;
-    QPushButton* addPigeonsButton_;
-    QPushButton* cancelButton_;
-    QProgressBar* progress_;
+    RaceFileWidgets form_;
 };
 
 } // namespace zephra::gui

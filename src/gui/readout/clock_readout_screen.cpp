@@ -83,8 +83,8 @@ ClockReadoutScreen::ClockReadoutScreen(Database& db, QWidget* parent) : Screen(p
     showRace();
     setFolder(defaultFolder());
     files_.selectionLabel->setText(tr(" Selectie : %1").arg(folder_));
-    clockLabel_->clear();
-    clockRaceList_->clear();
+    clock_.label->clear();
+    clock_.races->clear();
     loaded_ = true;
 }
 
@@ -166,18 +166,18 @@ void ClockReadoutScreen::buildControls() {
     auto* right = new QVBoxLayout;
     auto* viewClockButton =
         makeButton(this, "viewClockButton", tr("View Clock"), tr("View Races in Clock"));
-    clockRaceList_ = new QTreeWidget(this);
-    clockRaceList_->setObjectName("clockRaceList");
-    clockRaceList_->setRootIsDecorated(false);
-    clockRaceList_->setUniformRowHeights(true);
-    clockRaceList_->setAllColumnsShowFocus(true);
-    clockRaceList_->setHeaderLabels(
+    clock_.races = new QTreeWidget(this);
+    clock_.races->setObjectName("clockRaceList");
+    clock_.races->setRootIsDecorated(false);
+    clock_.races->setUniformRowHeights(true);
+    clock_.races->setAllColumnsShowFocus(true);
+    clock_.races->setHeaderLabels(
         {tr("Race key B"), tr("Race key A"), tr("Set date"), tr("Read-out date"), tr("Owner")});
     // Every column as wide as its text, the owner's name whole; the list scrolls sideways
     // when it is narrow.
-    clockRaceList_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    clockRaceList_->header()->setStretchLastSection(false);
-    clockRaceList_->setMinimumWidth(twips(3600));
+    clock_.races->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    clock_.races->header()->setStretchLastSection(false);
+    clock_.races->setMinimumWidth(twips(3600));
     auto* addPigeonsButton =
         makeButton(this, "addPigeonsButton", tr("Add Pigeons"), tr("Add Pigeons to List"));
     auto* deleteButton =
@@ -191,9 +191,9 @@ void ClockReadoutScreen::buildControls() {
 
     // The clock's races across the screen, so the owner shows whole; the actions on them
     // beside.
-    clockRaceList_->setMaximumHeight(twips(1800));
+    clock_.races->setMaximumHeight(twips(1800));
     auto* clockRaces = new QHBoxLayout;
-    clockRaces->addWidget(clockRaceList_, 1);
+    clockRaces->addWidget(clock_.races, 1);
     auto* actions = new QVBoxLayout;
     actions->addWidget(addPigeonsButton);
     actions->addWidget(deleteButton);
@@ -209,9 +209,9 @@ void ClockReadoutScreen::buildControls() {
     outer->addLayout(top);
     outer->addLayout(clockRaces);
     files_.selectionLabel = makeLabel(this, {}, "selectionLabel");
-    clockLabel_ = makeLabel(this, {}, "clockLabel");
+    clock_.label = makeLabel(this, {}, "clockLabel");
     outer->addWidget(files_.selectionLabel);
-    outer->addWidget(clockLabel_);
+    outer->addWidget(clock_.label);
     auto* resultGrid = new QTableView(this);
     resultGrid->setObjectName("resultGrid");
     resultGrid->setMinimumHeight(twips(1500));
@@ -231,7 +231,7 @@ void ClockReadoutScreen::buildControls() {
     connect(files_.clockFileList, &QListWidget::currentRowChanged, this,
             [this](int) { clockFileChosen(); });
     connect(raceChooser_, &QComboBox::currentIndexChanged, this, [this](int) { raceChosen(); });
-    connect(clockRaceList_, &QTreeWidget::itemClicked, this,
+    connect(clock_.races, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem*, int) { clockRaceChosen(); });
     connect(viewClockButton, &QPushButton::clicked, this, &ClockReadoutScreen::viewClock);
     connect(addPigeonsButton, &QPushButton::clicked, this, &ClockReadoutScreen::addPigeons);
@@ -322,9 +322,9 @@ void ClockReadoutScreen::folderOpened(QListWidgetItem* item) {
 }
 
 void ClockReadoutScreen::resetClock() {
-    clock_.reset();
-    clockRaceList_->clear();
-    clockLabel_->clear();
+    clock_.state.reset();
+    clock_.races->clear();
+    clock_.label->clear();
     model_.clear();
 }
 
@@ -376,24 +376,24 @@ void ClockReadoutScreen::dropEvent(QDropEvent* event) {
 void ClockReadoutScreen::showClockRaces(const std::vector<std::string>& lines) {
     for (const auto& line : lines) {
         const QStringList columns = qtext(line).split('\t');
-        auto* item = new QTreeWidgetItem(clockRaceList_, columns);
+        auto* item = new QTreeWidgetItem(clock_.races, columns);
         item->setToolTip(static_cast<int>(columns.size()) - 1, columns.back());
     }
 }
 
 int ClockReadoutScreen::clockRaceRow() const {
-    auto* item = clockRaceList_->currentItem();
-    return item != nullptr ? clockRaceList_->indexOfTopLevelItem(item) : -1;
+    auto* item = clock_.races->currentItem();
+    return item != nullptr ? clock_.races->indexOfTopLevelItem(item) : -1;
 }
 
 void ClockReadoutScreen::clockRaceChosen() {
-    if (!clock_) {
+    if (!clock_.state) {
         return;
     }
     std::optional<std::string> warning;
     if (runAction(this,
                   [&] {
-                      warning = readout::checkClockRace(db_, selectedRaceId(), *clock_,
+                      warning = readout::checkClockRace(db_, selectedRaceId(), *clock_.state,
                                                         clockRaceRow() + 1, mode());
                   }) &&
         warning) {
@@ -438,7 +438,7 @@ void ClockReadoutScreen::viewClock() {
         this,
         [&] {
             auto read = readout::readClock(db_, raceId, bytes, mode(), hooks);
-            clockLabel_->setText(qtext(read.label));
+            clock_.label->setText(qtext(read.label));
             if (read.distance) {
                 distanceLabel_->setText(QString::number(*read.distance));
             }
@@ -447,16 +447,16 @@ void ClockReadoutScreen::viewClock() {
                 return;
             }
             showClockRaces(read.raceLines);
-            clock_ = std::move(read.clock);
+            clock_.state = std::move(read.clock);
         },
         Waiting::Cursor);
 }
 
 void ClockReadoutScreen::addPigeons() {
     const int position = clockRaceRow() + 1;
-    if (position < 1 || !clock_) {
+    if (position < 1 || !clock_.state) {
         showMessage(this, tr("No race selected"));
-        clockRaceList_->clear();
+        clock_.races->clear();
         return;
     }
     const int64_t raceId = selectedRaceId();
@@ -466,7 +466,7 @@ void ClockReadoutScreen::addPigeons() {
             readout::AddPigeonsHooks hooks;
             hooks.progress = progress;
             hooks.message = [this](const std::string& message) { showWhileBusy(this, message); };
-            added = readout::addPigeons(db_, *clock_, raceId, position, runMode,
+            added = readout::addPigeons(db_, *clock_.state, raceId, position, runMode,
                                         clubAndProvince_.club, clubAndProvince_.province, hooks);
         })) {
         return;
@@ -475,11 +475,11 @@ void ClockReadoutScreen::addPigeons() {
         showMessage(this, QString::fromStdString(calc::clockingWarning(added.warnings)));
     }
     if (runMode == readout::ReadoutMode::Clocking) {
-        showClockResults(raceId, clock_->fancierId);
+        showClockResults(raceId, clock_.state->fancierId);
     } else {
         categoryChosen(); // the race's new counts
     }
-    clockRaceList_->clear();
+    clock_.races->clear();
     announce(tr("Added from the clock: %1 entered pigeons and %2 clockings")
                  .arg(QString::number(added.enteredAdded), QString::number(added.clockingsAdded)));
 }
@@ -493,10 +493,11 @@ void ClockReadoutScreen::deleteClockings() {
                   tr("Do you want to delete the current clockings ?"))) {
         return;
     }
-    if (clock_) {
-        const int deleted = readout::deleteClockClockings(db_, clock_->clockId, clock_->fancierId);
+    if (clock_.state) {
+        const int deleted =
+            readout::deleteClockClockings(db_, clock_.state->clockId, clock_.state->fancierId);
         announce(tr("%1 clockings of clock %2 deleted")
-                     .arg(QString::number(deleted), qtext(clock_->clockId).trimmed()));
+                     .arg(QString::number(deleted), qtext(clock_.state->clockId).trimmed()));
     }
     resetClock();
 }

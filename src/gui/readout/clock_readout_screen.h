@@ -54,7 +54,7 @@ public:
     // The chosen race; 0 when there is none.
     int64_t selectedRaceId() const;
     // The clock from the last complete read, until a file click, "Delete" or the next read.
-    const std::optional<readout::ClockState>& clock() const { return clock_; }
+    const std::optional<readout::ClockState>& clock() const { return clock_.state; }
     ResultListModel& results() { return model_; }
 
     // Fills the grid with the fancier's clockings of the race, fastest first.
@@ -93,7 +93,6 @@ private:
     ClubAndProvince clubAndProvince_;
     QString folder_;
     std::vector<readout::ReadoutRace> races_;
-    std::optional<readout::ClockState> clock_;
     DistanceAsker askDistance_;
     ResultListModel model_;
 
@@ -110,9 +109,13 @@ private:
     CategoryOptions categoryOptions_{};
     QLabel* distanceLabel_ = nullptr;
     QRadioButton* baskettingMode_ = nullptr;
-    // The clock's races: race keys, set and read-out dates and the owner, in file order.
-    QTreeWidget* clockRaceList_ = nullptr;
-    QLabel* clockLabel_ = nullptr;
+    // The clock from the last complete read and where it shows: the line that names it
+    // and its races (race keys, set and read-out dates and the owner, in file order).
+    struct ReadClock {
+        std::optional<readout::ClockState> state;
+        QLabel* label = nullptr;
+        QTreeWidget* races = nullptr;
+    } clock_;
     QProgressBar* progressBar_ = nullptr;
 };
 
