@@ -237,7 +237,7 @@ ToolsScreen::ToolsScreen(Database& db, QWidget* parent)
 
     // The season standings panel, laid over the buttons while it is open.
     auto* standingPanel = new QGroupBox(tr("Ace pigeon - Calculation"), this);
-    standing_.frame = standingPanel;
+    standingPanel_ = standingPanel;
     standingPanel->setObjectName("standingPanel");
     // A panel of its own colour over the buttons, like a dialog.
     QPalette panelColours = standingPanel->palette();
@@ -249,19 +249,23 @@ ToolsScreen::ToolsScreen(Database& db, QWidget* parent)
     auto* categories = new QVBoxLayout(categoryFrame);
     auto* categoryGroup = new QButtonGroup(categoryFrame);
     const auto option = [](QWidget* parent, QButtonGroup* group, QBoxLayout* layout,
-                           const char* name, const QString& caption) {
+                           const char* name, const QString& caption, int id = -1) {
         auto* button = new QRadioButton(caption, parent);
         button->setObjectName(name);
-        group->addButton(button);
+        group->addButton(button, id);
         layout->addWidget(button);
         return button;
     };
-    standing_.old = option(categoryFrame, categoryGroup, categories, "oldOption", tr("Old"));
-    standing_.yearling =
-        option(categoryFrame, categoryGroup, categories, "yearlingOption", tr("Yearling"));
-    standing_.young = option(categoryFrame, categoryGroup, categories, "youngOption", tr("Young"));
-    option(categoryFrame, categoryGroup, categories, "femaleOption", tr("Female"));
-    standing_.old->setChecked(true);
+    const auto category = [&](const char* name, const QString& caption,
+                              processing::Category value) {
+        return option(categoryFrame, categoryGroup, categories, name, caption,
+                      static_cast<int>(value));
+    };
+    standing_.categories = categoryGroup;
+    category("oldOption", tr("Old"), processing::Category::Old)->setChecked(true);
+    category("yearlingOption", tr("Yearling"), processing::Category::Yearling);
+    category("youngOption", tr("Young"), processing::Category::Young);
+    category("femaleOption", tr("Female"), processing::Category::Female);
     auto* kinds = new QVBoxLayout;
     auto* kindGroup = new QButtonGroup(standingPanel);
     standing_.acePigeons =
@@ -428,11 +432,11 @@ bool ToolsScreen::undoAllProcessing() {
 }
 
 bool ToolsScreen::showStandingPanel() {
-    standing_.frame->adjustSize();
-    standing_.frame->move(twips(240), twips(1080));
-    standing_.frame->raise();
-    standing_.frame->show();
-    standing_.old->setFocus();
+    standingPanel_->adjustSize();
+    standingPanel_->move(twips(240), twips(1080));
+    standingPanel_->raise();
+    standingPanel_->show();
+    standing_.categories->button(static_cast<int>(processing::Category::Old))->setFocus();
     return false;
 }
 
@@ -542,14 +546,9 @@ void ToolsScreen::openSnapshots() {
     }
 }
 
-processing::Category ToolsScreen::StandingPanel::category() const {
-    if (old->isChecked()) {
-        return processing::Category::Old;
-    }
-    if (yearling->isChecked()) {
-        return processing::Category::Yearling;
-    }
-    return young->isChecked() ? processing::Category::Young : processing::Category::Female;
+processing::Category ToolsScreen::StandingChoice::category() const {
+    const int checked = categories->checkedId();
+    return checked < 0 ? processing::Category::Female : static_cast<processing::Category>(checked);
 }
 
 void ToolsScreen::printStanding() {

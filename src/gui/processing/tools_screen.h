@@ -11,6 +11,7 @@
 #include <functional>
 
 class QCheckBox;
+class QButtonGroup;
 class QComboBox;
 class QDialog;
 class QGroupBox;
@@ -100,6 +101,19 @@ private:
     };
     static const ActionButton actionTable[ActionCount];
 
+    // What "Printing" on the season standings panel reads: the category, ace pigeons or
+    // else the championship, and how many of each pigeon's best results count.
+    struct StandingChoice {
+        // The category options, each with its processing::Category as id.
+        QButtonGroup* categories = nullptr;
+        QRadioButton* acePigeons = nullptr;
+        // All results, or as many as the box says.
+        QCheckBox* bestOfLimited = nullptr;
+        QLineEdit* bestOfCount = nullptr;
+
+        processing::Category category() const;
+    };
+
     void run(Action action);
     // The status bar says that an action which changed the data ran, and on which race.
     void announceOutcome(Action action, const QString& race);
@@ -136,22 +150,9 @@ private:
     QComboBox* raceChooser_ = nullptr;
     std::array<QPushButton*, ActionCount> actionButtons_{};
     QProgressBar* progressBar_ = nullptr;
-    // The season standings panel, laid over the buttons while it is open, with what
-    // "Printing" reads from it.
-    struct StandingPanel {
-        QGroupBox* frame = nullptr;
-        // The category options but the last, female, which is chosen when none of them is.
-        QRadioButton* old = nullptr;
-        QRadioButton* yearling = nullptr;
-        QRadioButton* young = nullptr;
-        // Ace pigeons; else the championship.
-        QRadioButton* acePigeons = nullptr;
-        // The best results of each pigeon that count: all, or as many as the box says.
-        QCheckBox* bestOfLimited = nullptr;
-        QLineEdit* bestOfCount = nullptr;
-
-        processing::Category category() const;
-    } standing_;
+    // The season standings panel, laid over the buttons while it is open.
+    QGroupBox* standingPanel_ = nullptr;
+    StandingChoice standing_;
 };
 
 } // namespace zephra::gui
