@@ -165,6 +165,25 @@ struct ResultOptions {
     std::string format = "text";
 };
 
+// "result": the race's clockings, fastest first, as text, CSV or JSON.
+void printResultList(Context& context, const ResultOptions& result) {
+    checkRaceExists(context.db(), result.race);
+    clocking::ResultListQuery query;
+    query.raceId = result.race;
+    query.category = result.category;
+    query.wholeRace = !result.fancier;
+    query.fancierId = result.fancier.value_or(0);
+    query.females = result.females;
+    const auto rows = clocking::resultList(context.db(), query);
+    if (result.format == "csv") {
+        writeCsv(context.out, rows);
+    } else if (result.format == "json") {
+        writeJson(context.out, rows);
+    } else {
+        writeText(context.out, rows);
+    }
+}
+
 } // namespace
 
 void addCalcCommands(CLI::App& app, Context& context) {
@@ -186,35 +205,35 @@ void addCalcCommands(CLI::App& app, Context& context) {
         },
         "HHMM");
 
-    auto calc = std::make_shared<CalcOptions>();
-    auto* calcCommand = app.add_subcommand(
-        "calc",
+    auto [calcCommand, calc] = addOptionsCommand<CalcOptions>(
+        app, context, "calc",
         translate("Command line",
-                  "Store a race's release and bird count, then compute every clocking of it"));
-    calcCommand->add_option("RACE", calc->race, translate("Command line", "Race ID"))->required();
-    calcCommand->add_option("--date", calc->date, translate("Command line", "Release date"))
+                  "Store a race's release and bird count, then compute every clocking of it"),
+        [](Context& context, const CalcOptions& options) {
+            const auto run =
+                calc::calculateRaceClockings(context.db(), options.race, options.date, options.time,
+                                             options.birds, options.category);
+            warnAboutClockings(context, run);
+        });
+    calcCommand.add_option("RACE", calc.race, translate("Command line", "Race ID"))->required();
+    calcCommand.add_option("--date", calc.date, translate("Command line", "Release date"))
         ->required()
         ->check(ddmmyy);
-    calcCommand->add_option("--time", calc->time, translate("Command line", "Release time"))
+    calcCommand.add_option("--time", calc.time, translate("Command line", "Release time"))
         ->required()
         ->check(hhmm);
     calcCommand
-        ->add_option("--birds", calc->birds,
-                     translate("Command line", "Number of birds basketed in the category"))
+        .add_option("--birds", calc.birds,
+                    translate("Command line", "Number of birds basketed in the category"))
         ->required()
         ->check(CLI::Range(0LL, calc::maxBirdCount));
     calcCommand
-        ->add_option(
-            "--category", calc->category,
+        .add_option(
+            "--category", calc.category,
             translate("Command line",
                       "1 old, 2 yearlings, 3 young, 5 all birds, 8 none (counts as all birds)"))
         ->required()
         ->check(CLI::IsMember(categoryCodes));
-    calcCommand->callback(afterParsing(context, [&context, calc] {
-        const auto run = calc::calculateRaceClockings(context.db(), calc->race, calc->date,
-                                                      calc->time, calc->birds, calc->category);
-        warnAboutClockings(context, run);
-    }));
 
     auto recalcRace = std::make_shared<int64_t>(0);
     auto* recalc = app.add_subcommand(
@@ -241,43 +260,25 @@ void addCalcCommands(CLI::App& app, Context& context) {
         warnAboutClockings(context, warnings);
     }));
 
-    auto result = std::make_shared<ResultOptions>();
-    auto* resultCommand = app.add_subcommand(
-        "result", translate("Command line", "List a race's clockings fastest first, as on screen"));
-    resultCommand->add_option("RACE", result->race, translate("Command line", "Race ID"))
-        ->required();
-    resultCommand->add_option(
-        "--fancier", result->fancier,
+    auto [resultCommand, result] = addOptionsCommand<ResultOptions>(
+        app, context, "result",
+        translate("Command line", "List a race's clockings fastest first, as on screen"),
+        printResultList);
+    resultCommand.add_option("RACE", result.race, translate("Command line", "Race ID"))->required();
+    resultCommand.add_option(
+        "--fancier", result.fancier,
         translate("Command line",
                   "Only this fancier's clockings (the category does not narrow them)"));
     resultCommand
-        ->add_option(
-            "--category", result->category,
+        .add_option(
+            "--category", result.category,
             translate("Command line",
                       "Whole race: 3 young birds only, 2 rings ending in F, others every bird"))
         ->check(CLI::IsMember(categoryCodes));
-    resultCommand->add_flag("--females", result->females,
-                            translate("Command line", "Label every row FE"));
-    resultCommand
-        ->add_option("--format", result->format, translate("Command line", "Output format"))
+    resultCommand.add_flag("--females", result.females,
+                           translate("Command line", "Label every row FE"));
+    resultCommand.add_option("--format", result.format, translate("Command line", "Output format"))
         ->check(CLI::IsMember({"text", "csv", "json"}));
-    resultCommand->callback(afterParsing(context, [&context, result] {
-        checkRaceExists(context.db(), result->race);
-        clocking::ResultListQuery query;
-        query.raceId = result->race;
-        query.category = result->category;
-        query.wholeRace = !result->fancier;
-        query.fancierId = result->fancier.value_or(0);
-        query.females = result->females;
-        const auto rows = clocking::resultList(context.db(), query);
-        if (result->format == "csv") {
-            writeCsv(context.out, rows);
-        } else if (result->format == "json") {
-            writeJson(context.out, rows);
-        } else {
-            writeText(context.out, rows);
-        }
-    }));
 }
 
 } // namespace zephra::cli

@@ -49,6 +49,23 @@ void warnAboutClockings(Context& context, const calc::ClockingWarnings& warnings
 // and checked. `action` owns what it captures, the values the options are bound to too.
 std::function<void()> afterParsing(Context& context, std::function<void()> action);
 
+// A command whose options fill one struct, with the struct to bind them to. The struct
+// lives as long as the command; `run(context, options)` is the command's work, left in
+// context.action once its options are read (see afterParsing).
+template <class Options> struct OptionsCommand {
+    CLI::App& command;
+    Options& options;
+};
+template <class Options, class Run>
+OptionsCommand<Options> addOptionsCommand(CLI::App& parent, Context& context,
+                                          const std::string& name, const std::string& description,
+                                          Run run) {
+    auto options = std::make_shared<Options>();
+    auto* command = parent.add_subcommand(name, description);
+    command->callback(afterParsing(context, [&context, options, run] { run(context, *options); }));
+    return {*command, *options};
+}
+
 // Exit codes of every command.
 enum ExitCode { Done = 0, Refused = 1, WrongUsage = 2 };
 

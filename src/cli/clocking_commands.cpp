@@ -166,27 +166,26 @@ void addClockingCommands(CLI::App& app, Context& context) {
 
     auto* clockingCommand =
         addCommandGroup(app, "clocking", translate("Command line", "Clockings of a race"));
-    auto add = std::make_shared<AddClockingOptions>();
-    auto* addCommand = clockingCommand->add_subcommand(
-        "add",
+    auto [addCommand, add] = addOptionsCommand<AddClockingOptions>(
+        *clockingCommand, context, "add",
         translate("Command line",
-                  "Add a clocking and recompute the race, as \"Add Pigeon\" does; prints its id"));
-    addRaceArgument(*addCommand, add->race);
-    addCommand
-        ->add_option("--fancier", add->fancier, translate("Command line", "Id of the fancier"))
+                  "Add a clocking and recompute the race, as \"Add Pigeon\" does; prints its id"),
+        addClocking);
+    addRaceArgument(addCommand, add.race);
+    addCommand.add_option("--fancier", add.fancier, translate("Command line", "Id of the fancier"))
         ->required();
     addCommand
-        ->add_option("--ring", add->ring, translate("Command line", "Ring number of the pigeon"))
+        .add_option("--ring", add.ring, translate("Command line", "Ring number of the pigeon"))
         ->required();
     addCommand
-        ->add_option("--time", add->arrivalTime, translate("Command line", "Arrival time HHMMSS"))
+        .add_option("--time", add.arrivalTime, translate("Command line", "Arrival time HHMMSS"))
         ->required();
-    addCommand->add_option(
-        "--date", add->arrivalDate,
+    addCommand.add_option(
+        "--date", add.arrivalDate,
         translate("Command line", "Arrival date DDMMYY (default: the release date)"));
-    addCategoryOption(*addCommand, add->category);
-    addCommand->add_flag("--female", add->female,
-                         translate("Command line", "Mark the pigeon as a female"));
+    addCategoryOption(addCommand, add.category);
+    addCommand.add_flag("--female", add.female,
+                        translate("Command line", "Mark the pigeon as a female"));
     // The clock's fields: each left out takes its value from the release or the arrival.
     const struct {
         const char* name;
@@ -205,12 +204,11 @@ void addClockingCommands(CLI::App& app, Context& context) {
          ZEPHRA_TRANSLATE_NOOP("Command line", "Time the clock showed at the control")},
     };
     for (const auto& clockField : clockFields) {
-        addCommand->add_option(clockField.name, (*add).*clockField.field,
-                               translate("Command line", clockField.help));
+        addCommand.add_option(clockField.name, add.*clockField.field,
+                              translate("Command line", clockField.help));
     }
-    addCommand->add_option("--clock-id", add->clockId,
-                           translate("Command line", "Identification of the clock"));
-    addCommand->callback(afterParsing(context, [&context, add] { addClocking(context, *add); }));
+    addCommand.add_option("--clock-id", add.clockId,
+                          translate("Command line", "Identification of the clock"));
 }
 
 } // namespace zephra::cli

@@ -131,20 +131,19 @@ void serve(Context& context, const ServeOptions& options) {
 } // namespace
 
 void addLiveCommands(CLI::App& app, Context& context) {
-    auto options = std::make_shared<ServeOptions>();
-    auto* command = app.add_subcommand(
-        "serve",
-        translate("Command line", "Serve the live results read-only on the network until Ctrl+C"));
+    auto [command, options] = addOptionsCommand<ServeOptions>(
+        app, context, "serve",
+        translate("Command line", "Serve the live results read-only on the network until Ctrl+C"),
+        serve);
     command
-        ->add_option(
-            "--listen", options->listen,
+        .add_option(
+            "--listen", options.listen,
             translate("Command line",
                       "Address to listen on; 0.0.0.0 publishes on every network of this machine"))
         ->capture_default_str();
-    command->add_option("--port", options->port, translate("Command line", "Port to listen on"))
+    command.add_option("--port", options.port, translate("Command line", "Port to listen on"))
         ->check(CLI::Range(1, 65535))
         ->capture_default_str();
-    command->callback(afterParsing(context, [&context, options] { serve(context, *options); }));
 }
 
 } // namespace zephra::cli

@@ -169,34 +169,33 @@ void addFancierCommands(CLI::App& app, Context& context) {
             }
         }));
 
-    auto add = std::make_shared<FancierOptions>();
-    auto* addCommand = fancier->add_subcommand(
-        "add", translate("Command line", "Add a fancier; prints the registration"));
+    auto [addCommand, add] = addOptionsCommand<FancierOptions>(
+        *fancier, context, "add",
+        translate("Command line", "Add a fancier; prints the registration"),
+        [](Context& context, const FancierOptions& options) {
+            masterdata::Fancier f;
+            applyFancierFields(options, f);
+            context.out << masterdata::writeFancier(context.db(), f) << '\n';
+        });
     addCommand
-        ->add_option("--licence", add->licence,
-                     translate("Command line", "Licence number (unique)"))
+        .add_option("--licence", add.licence, translate("Command line", "Licence number (unique)"))
         ->required();
-    addFancierFields(addCommand, *add);
-    addCommand->callback(afterParsing(context, [&context, add] {
-        masterdata::Fancier f;
-        applyFancierFields(*add, f);
-        context.out << masterdata::writeFancier(context.db(), f) << '\n';
-    }));
+    addFancierFields(&addCommand, add);
 
-    auto update = std::make_shared<FancierOptions>();
-    auto* updateCommand = fancier->add_subcommand(
-        "update", translate("Command line", "Change the given fields of a fancier"));
+    auto [updateCommand, update] = addOptionsCommand<FancierOptions>(
+        *fancier, context, "update",
+        translate("Command line", "Change the given fields of a fancier"),
+        [](Context& context, const FancierOptions& options) {
+            auto f = existingFancier(context.db(), options.id);
+            applyFancierFields(options, f);
+            context.out << masterdata::writeFancier(context.db(), f) << '\n';
+        });
     updateCommand
-        ->add_option("ID", update->id, translate("Command line", "Registration of the fancier"))
+        .add_option("ID", update.id, translate("Command line", "Registration of the fancier"))
         ->required();
-    updateCommand->add_option("--licence", update->licence,
-                              translate("Command line", "Licence number (unique)"));
-    addFancierFields(updateCommand, *update);
-    updateCommand->callback(afterParsing(context, [&context, update] {
-        auto f = existingFancier(context.db(), update->id);
-        applyFancierFields(*update, f);
-        context.out << masterdata::writeFancier(context.db(), f) << '\n';
-    }));
+    updateCommand.add_option("--licence", update.licence,
+                             translate("Command line", "Licence number (unique)"));
+    addFancierFields(&updateCommand, update);
 
     auto file = std::make_shared<std::string>();
     auto* coordinates = fancier->add_subcommand(
@@ -472,50 +471,47 @@ void addRaceCommands(CLI::App& app, Context& context) {
             }
         }));
 
-    auto add = std::make_shared<RaceOptions>();
-    auto* addCommand =
-        race->add_subcommand("add", translate("Command line", "Add a race; prints its id"));
-    addRaceFields(addCommand, *add, true);
-    addCommand->callback(afterParsing(context, [&context, add] {
-        masterdata::Race r;
-        r.neutralisationStart = r.neutralisationEnd = "000000";
-        applyRaceFields(context.db(), *add, r);
-        context.out << masterdata::saveRace(context.db(), r) << '\n';
-    }));
+    auto [addCommand, add] = addOptionsCommand<RaceOptions>(
+        *race, context, "add", translate("Command line", "Add a race; prints its id"),
+        [](Context& context, const RaceOptions& options) {
+            masterdata::Race r;
+            r.neutralisationStart = r.neutralisationEnd = "000000";
+            applyRaceFields(context.db(), options, r);
+            context.out << masterdata::saveRace(context.db(), r) << '\n';
+        });
+    addRaceFields(&addCommand, add, true);
 
-    auto update = std::make_shared<RaceOptions>();
-    auto* updateCommand = race->add_subcommand(
-        "update", translate("Command line", "Change the given fields of a race"));
-    updateCommand->add_option("ID", update->id, translate("Command line", "Race id"))->required();
-    addRaceFields(updateCommand, *update, false);
-    updateCommand->callback(afterParsing(context, [&context, update] {
-        auto r = masterdata::loadRace(context.db(), update->id);
-        if (!r) {
-            throw UserError(
-                translate("Command line", "There is no race with the id %1 !").arg(update->id));
-        }
-        applyRaceFields(context.db(), *update, *r);
-        masterdata::saveRace(context.db(), *r);
-    }));
+    auto [updateCommand, update] = addOptionsCommand<RaceOptions>(
+        *race, context, "update", translate("Command line", "Change the given fields of a race"),
+        [](Context& context, const RaceOptions& options) {
+            auto r = masterdata::loadRace(context.db(), options.id);
+            if (!r) {
+                throw UserError(
+                    translate("Command line", "There is no race with the id %1 !").arg(options.id));
+            }
+            applyRaceFields(context.db(), options, *r);
+            masterdata::saveRace(context.db(), *r);
+        });
+    updateCommand.add_option("ID", update.id, translate("Command line", "Race id"))->required();
+    addRaceFields(&updateCommand, update, false);
 
-    auto remove = std::make_shared<RaceOptions>();
-    auto* removeCommand = race->add_subcommand(
-        "delete",
+    auto [removeCommand, remove] = addOptionsCommand<RaceOptions>(
+        *race, context, "delete",
         translate("Command line",
-                  "Remove a race with its entered pigeons, clockings, archive and results"));
-    removeCommand->add_option("ID", remove->id, translate("Command line", "Race id"))->required();
-    removeCommand->add_flag("--yes", remove->yes, translate("Command line", "Confirm the removal"));
-    removeCommand->callback(afterParsing(context, [&context, remove] {
-        if (!masterdata::loadRace(context.db(), remove->id)) {
-            throw UserError(
-                translate("Command line", "There is no race with the id %1 !").arg(remove->id));
-        }
-        requireYes(remove->yes,
-                   translate("Command line",
-                             "Do you want to delete the selected race from the database ? "
-                             "(All pigeons entered will be removed as well !)"));
-        masterdata::deleteRace(context.db(), remove->id);
-    }));
+                  "Remove a race with its entered pigeons, clockings, archive and results"),
+        [](Context& context, const RaceOptions& options) {
+            if (!masterdata::loadRace(context.db(), options.id)) {
+                throw UserError(
+                    translate("Command line", "There is no race with the id %1 !").arg(options.id));
+            }
+            requireYes(options.yes,
+                       translate("Command line",
+                                 "Do you want to delete the selected race from the database ? "
+                                 "(All pigeons entered will be removed as well !)"));
+            masterdata::deleteRace(context.db(), options.id);
+        });
+    removeCommand.add_option("ID", remove.id, translate("Command line", "Race id"))->required();
+    removeCommand.add_flag("--yes", remove.yes, translate("Command line", "Confirm the removal"));
 }
 
 // --- settings

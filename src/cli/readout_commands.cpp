@@ -133,35 +133,33 @@ void runReadout(Context& context, const ReadoutOptions& options) {
 } // namespace
 
 void addReadoutCommands(CLI::App& app, Context& context) {
-    auto options = std::make_shared<ReadoutOptions>();
-    auto* readout = app.add_subcommand(
-        "readout",
+    auto [readout, options] = addOptionsCommand<ReadoutOptions>(
+        app, context, "readout",
         translate("Command line",
                   "Read a clock file (*.clk) for a race: list its clock races, or add the "
-                  "pigeons of one of them as entered pigeons and clockings"));
-    readout->add_option("FILE", options->file, translate("Command line", "The clock file"))
+                  "pigeons of one of them as entered pigeons and clockings"),
+        runReadout);
+    readout.add_option("FILE", options.file, translate("Command line", "The clock file"))
         ->required();
-    readout->add_option("--race", options->race, translate("Command line", "The race's ID"))
+    readout.add_option("--race", options.race, translate("Command line", "The race's ID"))
         ->required();
-    auto* clockRace = readout->add_option(
-        "--clock-race", options->clockRace,
+    auto* clockRace = readout.add_option(
+        "--clock-race", options.clockRace,
         translate("Command line",
                   "Add the pigeons of this clock race (1 for the first line of the list)"));
     auto* mode =
         readout
-            ->add_option("--mode", options->mode,
-                         translate("Command line",
-                                   "clocking: enter and clock the pigeons; basketting: enter "
-                                   "them and count the race's birds"))
+            .add_option("--mode", options.mode,
+                        translate("Command line",
+                                  "clocking: enter and clock the pigeons; basketting: enter "
+                                  "them and count the race's birds"))
             ->check(CLI::IsMember({"clocking", "basketting"}));
     clockRace->needs(mode);
     readout
-        ->add_option("--distance", options->distance,
-                     translate("Command line",
-                               "The owner's loft distance in metres, stored when none is known"))
+        .add_option("--distance", options.distance,
+                    translate("Command line",
+                              "The owner's loft distance in metres, stored when none is known"))
         ->check(CLI::Range(int64_t{1}, int64_t{99999999}));
-    readout->callback(
-        afterParsing(context, [&context, options] { runReadout(context, *options); }));
 }
 
 } // namespace zephra::cli
