@@ -67,43 +67,17 @@ public:
 
     // Fills `buffer` as far as the file goes; returns the bytes read.
     std::size_t read(char* buffer, std::size_t size) {
-        std::size_t done = 0;
-        while (done < size) {
-            const auto n = ::read(fd_, buffer + done, size - done);
-            if (n < 0 && errno == EINTR) {
-                continue;
-            }
-            if (n < 0) {
-                throw std::runtime_error(
-                    translate("Snapshots", "read error: %1").arg(std::strerror(errno)));
-            }
-            if (n == 0) {
-                break;
-            }
-            done += static_cast<std::size_t>(n);
-        }
-        return done;
+        return readFully(buffer, size, [this](char* at, std::size_t left, std::size_t) {
+            return ::read(fd_, at, left);
+        });
     }
 
     // Reads `size` bytes at `offset`, as far as the file goes; returns the bytes read.
     std::size_t readAt(char* buffer, std::size_t size, std::uintmax_t offset) {
-        std::size_t done = 0;
-        while (done < size) {
-            const auto n =
-                ::pread(fd_, buffer + done, size - done, static_cast<off_t>(offset + done));
-            if (n < 0 && errno == EINTR) {
-                continue;
-            }
-            if (n < 0) {
-                throw std::runtime_error(
-                    translate("Snapshots", "read error: %1").arg(std::strerror(errno)));
-            }
-            if (n == 0) {
-                break;
-            }
-            done += static_cast<std::size_t>(n);
-        }
-        return done;
+        return readFully(buffer, size,
+                         [this, offset](char* at, std::size_t left, std::size_t done) {
+                             return ::pread(fd_, at, left, static_cast<off_t>(offset + done));
+                         });
     }
 
     void write(const char* bytes, std::size_t size) {
@@ -144,6 +118,28 @@ public:
     }
 
 private:
+    // Fills `buffer` by `readSome(at, left, done)` calls, each reading the next part, until
+    // the file ends; a call interrupted by a signal is made again. Returns the bytes read.
+    template <class ReadSome>
+    static std::size_t readFully(char* buffer, std::size_t size, ReadSome readSome) {
+        std::size_t done = 0;
+        while (done < size) {
+            const auto n = readSome(buffer + done, size - done, done);
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n < 0) {
+                throw std::runtime_error(
+                    translate("Snapshots", "read error: %1").arg(std::strerror(errno)));
+            }
+            if (n == 0) {
+                break;
+            }
+            done += static_cast<std::size_t>(n);
+        }
+        return done;
+    }
+
     int fd_;
 };
 
