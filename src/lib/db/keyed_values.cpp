@@ -65,6 +65,11 @@ void addKeyedFunctions(SQLite::Database& db) {
     }
 }
 
+void KeyedValues::reserve(std::size_t rows) {
+    keys_.reserve(rows);
+    values_.reserve(rows * static_cast<std::size_t>(columns_));
+}
+
 void KeyedValues::addRow(int64_t key) {
     if (!keys_.empty() && key <= keys_.back()) {
         throw std::logic_error("KeyedValues: keys must come in ascending order");

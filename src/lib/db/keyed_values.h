@@ -34,6 +34,8 @@ public:
 
     explicit KeyedValues(int columns) : columns_(columns) {}
 
+    // Makes room for `rows` rows in advance.
+    void reserve(std::size_t rows);
     // Starts the values of the row with `key`; keys come in ascending order.
     void addRow(int64_t key);
     // Sets a column of the row added last.

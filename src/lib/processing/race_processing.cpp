@@ -17,10 +17,10 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <numeric>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace zephra::processing {
@@ -312,11 +312,21 @@ int processResult(Database& db, int64_t raceId, const Progress& progress) {
 
     // The season's register, each ring and fancier once with the first row holding it.
     // Rings are compared without regard to case, as the register's own column does.
-    std::map<std::pair<std::string, int64_t>, int64_t> registered;
+    using RegisterKey = std::pair<std::string, int64_t>;
+    struct RegisterKeyHash {
+        std::size_t operator()(const RegisterKey& key) const {
+            return std::hash<std::string>()(key.first) ^
+                   (static_cast<std::size_t>(key.second) * 0x9E3779B97F4A7C15u);
+        }
+    };
+    std::unordered_map<RegisterKey, int64_t, RegisterKeyHash> registered;
     const auto registerKey = [](std::string_view ring, int64_t fancier) {
-        return std::make_pair(upperAscii(ring), fancier);
+        return RegisterKey(upperAscii(ring), fancier);
     };
     {
+        registered.reserve(
+            static_cast<std::size_t>(db.queryInt("SELECT count(*) FROM PigeonTable").value_or(0)) +
+            clockings.size());
         auto st = db.prepare("SELECT id, fed_band, fancier FROM PigeonTable WHERE fed_band IS NOT "
                              "NULL AND typeof(fancier) = 'integer' ORDER BY id");
         while (st.executeStep()) {
@@ -376,6 +386,7 @@ int processResult(Database& db, int64_t raceId, const Progress& progress) {
         if (!newPigeons.empty()) {
             const int64_t highest = db.queryInt("SELECT max(id) FROM PigeonTable").value_or(0);
             KeyedValues pigeons(4);
+            pigeons.reserve(newPigeons.size());
             for (size_t i = 0; i < newPigeons.size(); ++i) {
                 const auto& c = *newPigeons[i];
                 pigeons.addRow(static_cast<int64_t>(i));
@@ -398,6 +409,7 @@ int processResult(Database& db, int64_t raceId, const Progress& progress) {
         }
 
         KeyedValues results(8);
+        results.reserve(resultRows.size());
         const auto optional = [](const std::optional<double>& v) -> KeyedValues::Value {
             if (v) {
                 return *v;
