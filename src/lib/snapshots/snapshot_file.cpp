@@ -576,7 +576,10 @@ void unpackCompressedSnapshot(const std::filesystem::path& file,
                               const std::filesystem::path& target, std::uintmax_t largest,
                               const UnpackedBytes& unpacked) {
     File in(file, O_RDONLY | O_CLOEXEC);
-    const auto [record, blocks] = readRecordAndBlocks(in);
+    // Named apart, not bound in one declaration: the lambdas below take the record.
+    const auto recordAndBlocks = readRecordAndBlocks(in);
+    const SnapshotRecord& record = recordAndBlocks.first;
+    const std::vector<BlockId>& blocks = recordAndBlocks.second;
     if (record.bytes > largest) {
         throw std::runtime_error(
             translate("Snapshots", "it unpacks to %1 bytes, and there is room for %2.")
