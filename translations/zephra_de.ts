@@ -2705,6 +2705,13 @@ Es werden keine Schlagentfernungen mit entfernt.</translation>
     </message>
 </context>
 <context>
+    <name>SnapshotListModel</name>
+    <message>
+        <source>What the snapshot takes on the disk beyond the newer ones: snapshots share the parts of the database that did not change</source>
+        <translation>Was die Momentaufnahme auf der Festplatte über die neueren hinaus belegt: Momentaufnahmen teilen sich die Teile der Datenbank, die sich nicht geändert haben</translation>
+    </message>
+</context>
+<context>
     <name>Snapshots</name>
     <message>
         <source>%1 cannot be opened: %2</source>

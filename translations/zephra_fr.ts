@@ -2705,6 +2705,13 @@ Aucune distance de colombier n'est supprimée avec lui.</translation>
     </message>
 </context>
 <context>
+    <name>SnapshotListModel</name>
+    <message>
+        <source>What the snapshot takes on the disk beyond the newer ones: snapshots share the parts of the database that did not change</source>
+        <translation>Ce que l'instantané occupe sur le disque en plus des plus récents : les instantanés partagent les parties de la base de données qui n'ont pas changé</translation>
+    </message>
+</context>
+<context>
     <name>Snapshots</name>
     <message>
         <source>%1 cannot be opened: %2</source>

@@ -2705,6 +2705,13 @@ Er worden geen hokafstanden mee verwijderd.</translation>
     </message>
 </context>
 <context>
+    <name>SnapshotListModel</name>
+    <message>
+        <source>What the snapshot takes on the disk beyond the newer ones: snapshots share the parts of the database that did not change</source>
+        <translation>Wat de momentopname op de schijf inneemt bovenop de nieuwere: momentopnamen delen de delen van de databank die niet veranderden</translation>
+    </message>
+</context>
+<context>
     <name>Snapshots</name>
     <message>
         <source>%1 cannot be opened: %2</source>

@@ -1,5 +1,7 @@
 #include "gui/processing/snapshot_list_model.h"
 
+#include <QCoreApplication>
+
 namespace zephra::gui {
 
 SnapshotListModel::SnapshotListModel(QObject* parent)
@@ -22,6 +24,15 @@ QVariant SnapshotListModel::data(const QModelIndex& index, int role) const {
         return QString::fromStdString(row(index.row()).name);
     }
     return RowTableModel::data(index, role);
+}
+
+QVariant SnapshotListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && section == Size && role == Qt::ToolTipRole) {
+        return QCoreApplication::translate(
+            "SnapshotListModel", "What the snapshot takes on the disk beyond the newer ones: "
+                                 "snapshots share the parts of the database that did not change");
+    }
+    return RowTableModel::headerData(section, orientation, role);
 }
 
 } // namespace zephra::gui

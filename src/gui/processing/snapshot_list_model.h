@@ -19,6 +19,9 @@ public:
 
     // The cells also give the snapshot's file name as their tool tip.
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    // The size's header says what a snapshot's size counts.
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
 };
 
 } // namespace zephra::gui
