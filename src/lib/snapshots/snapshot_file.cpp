@@ -282,6 +282,17 @@ std::string blockHex(const BlockId& id) {
     throw DamagedSnapshot(translate("Snapshots", "the file ends early: it was cut short."));
 }
 
+// The decoder's error `code` on compressed data.
+[[noreturn]] void damagedData(std::size_t code) {
+    throw DamagedSnapshot(translate("Snapshots", "its compressed data are damaged (%1).")
+                              .arg(ZSTD_getErrorName(code)));
+}
+
+// The database's scratch copy changed size while it was read.
+[[noreturn]] void copyChanged() {
+    throw std::runtime_error(translate("Snapshots", "the copy changed while it was compressed"));
+}
+
 // Unpacks the one compressed frame that follows the record in `in`, handing its bytes to
 // `take` as they come: DamagedSnapshot when it is damaged, ends early, carries data
 // after it or unpacks to another size than `bytes`. `unpacked`, when given, is told the
@@ -298,8 +309,7 @@ void unpackFrame(File& in, std::uintmax_t bytes,
         ZSTD_outBuffer to{output.data(), output.size(), 0};
         left = ZSTD_decompressStream(unpacker.get(), &to, &from);
         if (ZSTD_isError(left)) {
-            throw DamagedSnapshot(translate("Snapshots", "its compressed data are damaged (%1).")
-                                      .arg(ZSTD_getErrorName(left)));
+            damagedData(left);
         }
         written += to.pos;
         if (written > bytes) {
@@ -460,8 +470,7 @@ void writeCompressedSnapshot(const std::filesystem::path& pages,
         }
     }
     if (read != bytes) {
-        throw std::runtime_error(
-            translate("Snapshots", "the copy changed while it was compressed"));
+        copyChanged();
     }
     out.flush();
 }
@@ -492,8 +501,7 @@ void writeBlockSnapshot(const std::filesystem::path& pages, const std::filesyste
                 const auto size =
                     static_cast<std::size_t>(std::min<std::uintmax_t>(blockBytes, bytes - offset));
                 if (in.readAt(block.data(), size, offset) != size) {
-                    throw std::runtime_error(
-                        translate("Snapshots", "the copy changed while it was compressed"));
+                    copyChanged();
                 }
                 const auto id = blockId(block.data(), size);
                 ids[i] = id;
@@ -534,8 +542,7 @@ void writeBlockSnapshot(const std::filesystem::path& pages, const std::filesyste
         std::rethrow_exception(failure);
     }
     if (in.size() != bytes) {
-        throw std::runtime_error(
-            translate("Snapshots", "the copy changed while it was compressed"));
+        copyChanged();
     }
 
     std::string list;
@@ -619,8 +626,7 @@ void unpackCompressedSnapshot(const std::filesystem::path& file,
         const auto unpackedSize = ZSTD_decompressDCtx(unpacker.get(), block.data(), block.size(),
                                                       packed.data(), packedSize);
         if (ZSTD_isError(unpackedSize)) {
-            throw DamagedSnapshot(translate("Snapshots", "its compressed data are damaged (%1).")
-                                      .arg(ZSTD_getErrorName(unpackedSize)));
+            damagedData(unpackedSize);
         }
         if (from.read(&more, 1) != 0 || unpackedSize != size || blockId(block.data(), size) != id) {
             throw DamagedSnapshot(
