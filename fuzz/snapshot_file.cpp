@@ -37,9 +37,11 @@ struct Scratch {
         std::filesystem::create_directories(snapshots);
         std::ofstream(folder / "pages", std::ios::binary) << storedBytes();
         int made = 0;
-        zephra::writeBlockSnapshot(folder / "pages", folder / "list", "zephra.mdb",
-                                   zephra::blockStore(snapshots), {},
-                                   [&] { return folder / ("block" + std::to_string(made++)); });
+        const auto stored =
+            zephra::storeBlocks(folder / "pages", zephra::blockStore(snapshots),
+                                [&] { return folder / ("block" + std::to_string(made++)); });
+        zephra::writeBlockList(folder / "list", "zephra.mdb",
+                               {"2026-01-01T00-00-00", 1, "fuzz", ""}, stored);
     }
     ~Scratch() {
         std::error_code ec;

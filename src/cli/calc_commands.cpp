@@ -167,14 +167,14 @@ struct ResultOptions {
 
 // "result": the race's clockings, fastest first, as text, CSV or JSON.
 void printResultList(Context& context, const ResultOptions& result) {
-    checkRaceExists(context.db(), result.race);
+    checkRaceExists(context.readDb(), result.race);
     clocking::ResultListQuery query;
     query.raceId = result.race;
     query.category = result.category;
     query.wholeRace = !result.fancier;
     query.fancierId = result.fancier.value_or(0);
     query.females = result.females;
-    const auto rows = clocking::resultList(context.db(), query);
+    const auto rows = clocking::resultList(context.readDb(), query);
     if (result.format == "csv") {
         writeCsv(context.out, rows);
     } else if (result.format == "json") {
@@ -260,7 +260,7 @@ void addCalcCommands(CLI::App& app, Context& context) {
         warnAboutClockings(context, warnings);
     }));
 
-    auto [resultCommand, result] = addOptionsCommand<ResultOptions>(
+    auto [resultCommand, result] = addOptionsReaderCommand<ResultOptions>(
         app, context, "result",
         translate("Command line", "List a race's clockings fastest first, as on screen"),
         printResultList);

@@ -1,19 +1,23 @@
 #include "cli/cli_context.h"
 
+#include "cli/command_options.h"
 #include "gui/i18n/catalogues.h"
 #include "lib/core/errors.h"
 #include "lib/core/format.h"
 #include "lib/core/language.h"
+#include "lib/core/text.h"
 #include "lib/core/translation.h"
 #include "lib/db/database_error.h"
 #include "lib/db/engine_errors.h"
+#include "lib/db/upgrade.h"
 #include "lib/snapshots/snapshots.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdlib>
 #include <fmt/format.h>
 #include <iostream>
+#include <sstream>
+#include <thread>
 
 namespace zephra::cli {
 
@@ -32,41 +36,51 @@ Database& Context::db(bool createIfMissing) {
     return *db_;
 }
 
-namespace {
-
-// The parser reads a whole number past the range of its option as the largest value it
-// can hold, so a mistyped id or count would quietly become another one. Every whole
-// number option refuses such a value instead, naming it.
-const CLI::Validator wholeNumberInRange(
-    [](std::string& value) -> std::string {
-        std::string_view digits = value;
-        if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) {
-            digits.remove_prefix(1);
+Database& Context::readDb() {
+    if (db_) {
+        return *db_;
+    }
+    if (!reader_) {
+        const auto location = databaseLocation();
+        std::error_code ec;
+        if (!std::filesystem::exists(location.path, ec) && !ec) {
+            // As db() does: a named file is refused, the default one made on first use.
+            return db();
         }
-        if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) {
-            return {}; // not a decimal number: the parser judges it
-        }
-        int64_t number = 0;
-        const char* first = value.data() + (value.front() == '+' ? 1 : 0);
-        const auto result = std::from_chars(first, value.data() + value.size(), number);
-        if (result.ec == std::errc::result_out_of_range) {
-            return translate("Command line", "%1 is too large a number").arg(value);
-        }
-        return {};
-    },
-    "", "whole number in range");
-
-void refuseNumbersOutOfRange(CLI::App& app) {
-    for (CLI::Option* option : app.get_options()) {
-        const std::string type = option->get_type_name();
-        if (type == "INT" || type == "UINT") {
-            option->check(wholeNumberInRange);
+        reader_ = std::make_unique<Database>(location.path, Database::ReadOnly{});
+        if (schemaVersion(reader_->sql()) < currentSchemaVersion) {
+            reader_.reset();
+            return db();
         }
     }
-    for (CLI::App* command : app.get_subcommands([](CLI::App*) { return true; })) {
-        refuseNumbersOutOfRange(*command);
+    return *reader_;
+}
+
+bool Context::readMayMix() const {
+    return reader_ && reader_->writerStartedSinceOpened();
+}
+
+void Context::reopenReader() {
+    if (reader_) {
+        reader_->reopen();
     }
 }
+
+void Context::foldLog(std::chrono::milliseconds patience) {
+    if (!db_) {
+        return;
+    }
+    const auto until = std::chrono::steady_clock::now() + patience;
+    try {
+        while (!db_->checkpoint() && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    } catch (const std::exception&) {
+        // The changes are committed in the log; the next program to fold it finds them.
+    }
+}
+
+namespace {
 
 // --lang is read before anything else, so that the help and every message of the
 // command come in the chosen language. It may stand anywhere before a "--".
@@ -206,9 +220,20 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     addExchangeCommands(app, context);
     addSnapshotCommands(app, context);
     addLiveCommands(app, context);
-    refuseNumbersOutOfRange(app);
+    refuseOtherThanWholeNumbers(app);
     translateGroups(app);
 
+    // A NUL byte cannot come from a command line, but a caller of run() could pass one; the
+    // value would end at it wherever it is read as a C string.
+    for (const auto& arg : remaining) {
+        if (arg.find('\0') != std::string::npos) {
+            err << translate("Command line", "The argument \"%1\" holds a NUL byte: it is refused.")
+                       .arg(quotedValue(arg))
+                       .str()
+                << '\n';
+            return WrongUsage;
+        }
+    }
     std::vector<std::string> reversed(remaining.rbegin(), remaining.rend());
     try {
         app.parse(reversed);
@@ -233,6 +258,12 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         ~NoticeListener() { setSnapshotNotice(std::move(previous)); }
         SnapshotNotice previous;
     } notices(err);
+    // Whatever the command wrote is in the file itself before it ends, even when it fails
+    // half way or another program holds the file open.
+    struct LogFolder {
+        Context& context;
+        ~LogFolder() { context.foldLog(std::chrono::seconds(1)); }
+    } folder{context};
     try {
         if (context.action) {
             context.action();
@@ -255,6 +286,36 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
 
 std::function<void()> afterParsing(Context& context, std::function<void()> action) {
     return [&context, action = std::move(action)] { context.action = action; };
+}
+
+std::function<void()> afterParsingReader(Context& context, std::function<void()> action) {
+    return afterParsing(context, [&context, action = std::move(action)] {
+        for (int attempt = 0;; ++attempt) {
+            std::ostringstream held;
+            std::exception_ptr failure;
+            {
+                struct HeldOutput {
+                    std::ostream& out;
+                    std::streambuf* previous;
+                    ~HeldOutput() { out.rdbuf(previous); }
+                } holding{context.out, context.out.rdbuf(held.rdbuf())};
+                try {
+                    action();
+                } catch (...) {
+                    failure = std::current_exception();
+                }
+            }
+            if (attempt == 0 && context.readMayMix()) {
+                context.reopenReader();
+                continue;
+            }
+            context.out << held.str();
+            if (failure) {
+                std::rethrow_exception(failure);
+            }
+            return;
+        }
+    });
 }
 
 void warnAboutClockings(Context& context, const calc::ClockingWarnings& warnings) {

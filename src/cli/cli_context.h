@@ -5,6 +5,7 @@
 #include "lib/db/database_location.h"
 
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -32,12 +33,26 @@ public:
     // Opens the database on first use. A named file that does not exist is refused
     // unless createIfMissing (init) is set.
     Database& db(bool createIfMissing = false);
+    // Opens the database only to read it, on first use, leaving nothing beside the file
+    // (see Database::ReadOnly); the connection db() opened when there is one. A file of an
+    // older release is opened by db(), which brings it up to date.
+    Database& readDb();
+    // True when the command's reading connection read the file alone and a program that
+    // writes opened the file meanwhile (Database::writerStartedSinceOpened); the read
+    // is then made again through the writer's log, after reopenReader().
+    bool readMayMix() const;
+    void reopenReader();
+    // Folds what the command wrote into the file itself, so that a copy of the file alone
+    // holds it, even while other programs have it open. Waits a moment for readers that
+    // still need the older state, never for longer than `patience`.
+    void foldLog(std::chrono::milliseconds patience);
 
     // The action of the chosen command, set by its callback; run after parsing.
     std::function<void()> action;
 
 private:
     std::unique_ptr<Database> db_;
+    std::unique_ptr<Database> reader_;
 };
 
 // The clockings a run could not compute and those without a distance, every one named
@@ -48,6 +63,11 @@ void warnAboutClockings(Context& context, const calc::ClockingWarnings& warnings
 // command's options are read, and the work runs after the whole command line is parsed
 // and checked. `action` owns what it captures, the values the options are bound to too.
 std::function<void()> afterParsing(Context& context, std::function<void()> action);
+
+// The same for a command that only reads the database through readDb(): what it writes to
+// the output is held back until its read is known to be whole, and the work is done once
+// more when a writer started on the file during a read of the file alone.
+std::function<void()> afterParsingReader(Context& context, std::function<void()> action);
 
 // A command whose options fill one struct, with the struct to bind them to. The struct
 // lives as long as the command; `run(context, options)` is the command's work, left in
@@ -63,6 +83,17 @@ OptionsCommand<Options> addOptionsCommand(CLI::App& parent, Context& context,
     auto options = std::make_shared<Options>();
     auto* command = parent.add_subcommand(name, description);
     command->callback(afterParsing(context, [&context, options, run] { run(context, *options); }));
+    return {*command, *options};
+}
+// The same for a command that only reads the database (see afterParsingReader).
+template <class Options, class Run>
+OptionsCommand<Options> addOptionsReaderCommand(CLI::App& parent, Context& context,
+                                                const std::string& name,
+                                                const std::string& description, Run run) {
+    auto options = std::make_shared<Options>();
+    auto* command = parent.add_subcommand(name, description);
+    command->callback(
+        afterParsingReader(context, [&context, options, run] { run(context, *options); }));
     return {*command, *options};
 }
 

@@ -123,11 +123,11 @@ void addExchangeCommands(CLI::App& app, Context& context) {
             ->check(CLI::IsMember({"young", "yearling", "old", "all"}));
         cmd->add_option("--out", *out, translate("Command line", "The page file to write"))
             ->required();
-        cmd->callback(afterParsing(context, [&context, raceId, category, out] {
-            const auto page = exchange::buildResultPage(context.db(), *raceId,
+        cmd->callback(afterParsingReader(context, [&context, raceId, category, out] {
+            const auto page = exchange::buildResultPage(context.readDb(), *raceId,
                                                         *exchange::pageCategoryFromName(*category),
                                                         exchange::todayText());
-            exchange::writeResultPage(*out, page, context.db().path());
+            exchange::writeResultPage(*out, page, context.readDb().path());
             context.out << *out << '\n';
         }));
     }

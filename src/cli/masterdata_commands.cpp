@@ -459,8 +459,8 @@ void addRaceCommands(CLI::App& app, Context& context) {
 
     race->add_subcommand("list",
                          translate("Command line", "Every race, the latest first, tab-separated"))
-        ->callback(afterParsing(context, [&context] {
-            const auto races = masterdata::loadRaces(context.db());
+        ->callback(afterParsingReader(context, [&context] {
+            const auto races = masterdata::loadRaces(context.readDb());
             printRow(context.out, {"ID", "Racepoint", "Bask Date", "Race Date", "Race Time",
                                    "Over Night Start", "Over Night End"});
             for (const auto& r : races) {

@@ -380,8 +380,8 @@ void addProcessingCommands(CLI::App& app, Context& context) {
             translate("Command line", "Write a consistent copy of the database to a file"));
         command->add_option("FILE", *file, translate("Command line", "The copy to write"))
             ->required();
-        command->callback(afterParsing(context, [&context, file] {
-            makeBackup(context.db(), *file);
+        command->callback(afterParsingReader(context, [&context, file] {
+            makeBackup(context.readDb(), *file);
             context.out << translate("Command line", "Backup written to %1").arg(*file).str()
                         << '\n';
         }));

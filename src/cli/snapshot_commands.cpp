@@ -15,7 +15,7 @@ void addSnapshotCommands(CLI::App& app, Context& context) {
            translate("Command line",
                      "List the automatic snapshots of the database, oldest first, tab-separated, "
                      "with their size in bytes and the total against their size budget"))
-        ->callback(afterParsing(context, [&context] {
+        ->callback(afterParsingReader(context, [&context] {
             const auto path = context.databasePath();
             const auto snapshots = listSnapshots(path);
             context.out << "Time\tAction\tSize\tName\n";
@@ -29,7 +29,7 @@ void addSnapshotCommands(CLI::App& app, Context& context) {
             // database itself cannot be opened.
             std::string budget;
             try {
-                budget = snapshotTotalText(snapshots, loadSnapshotLimits(context.db()),
+                budget = snapshotTotalText(snapshots, loadSnapshotLimits(context.readDb()),
                                            databaseBytes(path));
             } catch (const std::exception& e) {
                 budget = fmt::format("{} snapshots, {}; the budget cannot be read: {}",

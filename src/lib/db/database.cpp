@@ -103,7 +103,7 @@ Database::Database(const std::filesystem::path& path) : path_(path) {
         // A connection is used by one thread at a time: no lock around each call.
         const int flags =
             SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX | (exists ? 0 : SQLite::OPEN_CREATE);
-        db_ = std::make_unique<SQLite::Database>(path.string(), flags, 2000);
+        db_ = std::make_unique<SQLite::Database>(path.string(), flags, busyTimeoutMs);
         addKeyedFunctions(*db_);
         addRowComputationFunctions(*db_);
         // Reading the catalogue fails at once on a file that is not a database.
@@ -134,33 +134,123 @@ Database::Database(const std::filesystem::path& path) : path_(path) {
     }
 }
 
-Database::Database(const std::filesystem::path& path, ReadOnly) : path_(path) {
+Database::Database(const std::filesystem::path& path, ReadOnly) : path_(path), readOnly_(true) {
+    if (const auto kind = specialFileKind(path); !kind.empty()) {
+        throw DatabaseError(
+            translate("Database", "The database %1 cannot be opened: it is %2, not a file.")
+                .arg(path.string(), kind));
+    }
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec) && !ec) {
+        throw DatabaseError(
+            translate("Database", "The database %1 cannot be opened: there is no such file.")
+                .arg(path.string()));
+    }
+    openReader();
+}
+
+void Database::openReader() {
+    // Made aside and put in place whole: a reopening that fails keeps the connection it had.
+    std::unique_ptr<SQLite::Database> db;
+    std::unique_ptr<ReaderHold> hold;
+    std::optional<LogFiles> aloneSince;
+    // The engine refuses every change through this connection, and it creates nothing.
+    std::string parameters = "mode=ro";
     try {
-        // The engine refuses every change through this connection. Where the file may be
-        // written, it is opened so, all the same: the last connection to close folds the
-        // engine's log back into the file and removes it, which a connection opened
-        // read-only cannot do.
-        try {
-            db_ = std::make_unique<SQLite::Database>(path.string(), SQLite::OPEN_READWRITE, 2000);
-            db_->exec("PRAGMA query_only = ON");
-        } catch (const SQLite::Exception&) {
-            db_ = std::make_unique<SQLite::Database>(path.string(), SQLite::OPEN_READONLY, 2000);
+        if (keepsWriteAheadLog(path_)) {
+            // Held from before the files beside are looked at, so that they cannot be
+            // removed between the look and the opening.
+            hold = std::make_unique<ReaderHold>(path_, busyTimeoutMs);
+            const auto logs = logFilesBeside(path_);
+            if (logs.logExists && logs.indexExists) {
+                // A program has the file open, or had and left its log: read through it.
+            } else if (logs.logBytes == 0) {
+                // No program has the file open, and the last one folded its log back: the
+                // file alone holds everything. Read as it is, the engine locks and creates
+                // nothing; a writer that starts meanwhile is seen by the log it makes.
+                parameters += "&immutable=1";
+                aloneSince = logs;
+            } else {
+                throw DatabaseError(
+                    translate("Database",
+                              "The database %1 cannot be read: its log %1-wal holds changes, but "
+                              "the index beside it (%1-shm) is missing, and a command that only "
+                              "reads does not make one. Open the database once in the window or "
+                              "with a command that changes it, as a user who may write it.")
+                        .arg(path_.string()));
+            }
         }
+        db = std::make_unique<SQLite::Database>(databaseUri(path_, parameters),
+                                                SQLite::OPEN_READONLY | SQLite::OPEN_URI,
+                                                busyTimeoutMs);
+        addKeyedFunctions(*db);
+        addRowComputationFunctions(*db);
         for (const auto& table : schemaTables()) {
-            if (!hasTable(*db_, table)) {
+            if (!hasTable(*db, table)) {
                 throw DatabaseError(
                     translate("Database", "The database %1 cannot be used: it has no table '%2'.")
-                        .arg(path.string(), table));
+                        .arg(path_.string(), table));
             }
         }
     } catch (const SQLite::Exception& e) {
-        db_.reset();
-        throw DatabaseError(translate("Database", "The database %1 cannot be opened: %2")
-                                .arg(path.string(), e.what()));
+        throw DatabaseError(
+            aloneSince ? translate("Database",
+                                   "The database %1 cannot be opened read-only, as a file alone "
+                                   "without its log: %2")
+                             .arg(path_.string(), e.what())
+                       : translate("Database", "The database %1 cannot be opened read-only: %2")
+                             .arg(path_.string(), e.what()));
     }
+    if (!aloneSince) {
+        // The engine's own connection now keeps the log from being removed.
+        hold.reset();
+    }
+    db_ = std::move(db);
+    hold_ = std::move(hold);
+    aloneSince_ = aloneSince;
 }
 
-Database::~Database() = default;
+bool Database::writerStartedSinceOpened() const {
+    return aloneSince_ && logFilesBeside(path_).writerStartedSince(*aloneSince_);
+}
+
+void Database::reopen() {
+    openReader();
+}
+
+bool Database::checkpoint() {
+    if (readOnly_) {
+        return true;
+    }
+    sqlite3* handle = db_->getHandle();
+    int logFrames = 0;
+    int foldedFrames = 0;
+    // PASSIVE waits for nobody: it copies what no reader still needs from the log.
+    if (sqlite3_wal_checkpoint_v2(handle, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames,
+                                  &foldedFrames) != SQLITE_OK) {
+        return false;
+    }
+    if (logFrames <= 0) {
+        return true; // no log, or nothing in it
+    }
+    if (foldedFrames < logFrames) {
+        return false;
+    }
+    // Everything is in the file: the log is emptied where no reader is in it, without
+    // waiting for one that is.
+    sqlite3_busy_timeout(handle, 0);
+    sqlite3_wal_checkpoint_v2(handle, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    sqlite3_busy_timeout(handle, busyTimeoutMs);
+    return true;
+}
+
+Database::~Database() {
+    // What this connection wrote is in the file itself even when another program keeps
+    // the file open, so that the engine cannot fold the log back as this one closes.
+    if (db_) {
+        checkpoint();
+    }
+}
 
 std::uintmax_t databaseBytes(const std::filesystem::path& path) {
     try {

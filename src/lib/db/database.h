@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lib/db/log_files.h"
+
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
@@ -82,8 +84,12 @@ class Database {
 public:
     // Throws DatabaseError naming the file and the engine's message.
     explicit Database(const std::filesystem::path& path);
-    // A connection that only reads an existing file: nothing is created or upgraded, and
-    // it takes no write lock, so the program and its commands write on undisturbed.
+    // A connection that only reads an existing file: nothing is created, upgraded or
+    // written, not even the engine's log beside it (zephra.mdb-wal and -shm), so a user who
+    // may only read the file leaves nothing behind that the owner could not write, and a
+    // file on a read-only disk can be read. Where a program has the file open, it reads
+    // through that program's log; where none has, the file alone holds every committed
+    // change and is read as it is, without locks (see writerStartedSinceOpened).
     struct ReadOnly {};
     Database(const std::filesystem::path& path, ReadOnly);
     ~Database();
@@ -127,9 +133,31 @@ public:
 
     int64_t lastInsertId() const { return db_->getLastInsertRowid(); }
 
+    // Folds the engine's log back into the file as far as the readers allow, without
+    // waiting for them or holding up a writer, and empties the log when none is reading.
+    // True when the file itself now holds every committed change (always for a reading
+    // connection, which has none of its own).
+    bool checkpoint();
+
+    // True for a reading connection that reads the file alone, when a program that writes
+    // has opened the file since: from then on the file may change under it, and what it
+    // read may mix two states. reopen() then reads through the writer's log.
+    bool writerStartedSinceOpened() const;
+    void reopen();
+
+    // How long a connection waits for a lock before it gives up, in milliseconds.
+    static constexpr int busyTimeoutMs = 2000;
+
 private:
+    void openReader();
+
     std::filesystem::path path_;
     std::unique_ptr<SQLite::Database> db_;
+    bool readOnly_ = false;
+    // A reading connection without the log holds the file, so that a writer that comes
+    // meanwhile leaves its log in place, and remembers what lay beside the file.
+    std::unique_ptr<ReaderHold> hold_;
+    std::optional<LogFiles> aloneSince_;
 };
 
 // RAII transaction: rolls back unless commit() is called.

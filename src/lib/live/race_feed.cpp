@@ -236,14 +236,21 @@ void RaceFeed::watch() {
 
 void RaceFeed::refresh() {
     int64_t dataVersion = 0;
+    bool reopened = false;
     {
         std::lock_guard db(dbMutex_);
+        // Read as a file alone, the database shows no change; once a program that writes
+        // has opened it, it is read through that program's log, and everything again.
+        if (db_->writerStartedSinceOpened()) {
+            db_->reopen();
+            reopened = true;
+        }
         dataVersion = db_->sql().execAndGet("PRAGMA data_version").getInt64();
     }
     std::vector<std::pair<Key, std::shared_ptr<const RaceSnapshot>>> wanted;
     {
         std::lock_guard lock(mutex_);
-        if (dataVersion == dataVersion_) {
+        if (dataVersion == dataVersion_ && !reopened) {
             return;
         }
         const auto now = std::chrono::steady_clock::now();

@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <string_view>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -25,7 +26,9 @@ namespace {
 // A skippable frame of zstd: the decoder passes over it, the record rides in it.
 constexpr std::uint32_t recordMagic = 0x184D2A5Au;
 constexpr std::string_view streamHeading = "zephra snapshot 1\n";
-constexpr std::string_view blocksHeading = "zephra snapshot 2\n";
+// The lists of the previous release: in blocks, without what the snapshot was taken for.
+constexpr std::string_view unnamedBlocksHeading = "zephra snapshot 2\n";
+constexpr std::string_view blocksHeading = "zephra snapshot 3\n";
 // A record is a few dozen bytes; anything larger is not one.
 constexpr std::uint32_t largestRecord = 64 * 1024;
 // The fastest level: a snapshot holds up the action it is taken for, and on a club's
@@ -61,7 +64,20 @@ public:
                                          .arg(path.string(), std::strerror(errno)));
         }
     }
-    ~File() { ::close(fd_); }
+    // Opens the file, or leaves it closed (isOpen) when it cannot be opened.
+    File(const std::filesystem::path& path, int flags, std::nothrow_t)
+        : fd_(::open(path.c_str(), flags, 0644)) {}
+    ~File() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    bool isOpen() const { return fd_ >= 0; }
+    // Whether it is a regular file, not a folder, device or pipe.
+    bool isRegular() const {
+        struct stat status {};
+        return ::fstat(fd_, &status) == 0 && S_ISREG(status.st_mode);
+    }
     File(const File&) = delete;
     File& operator=(const File&) = delete;
 
@@ -174,10 +190,36 @@ std::optional<Number> takeNumber(std::string_view& text, std::string_view key) {
     return value;
 }
 
-// "zephra snapshot 1\nbytes=<size>\ndatabase=<name>", or "zephra snapshot 2" with
-// "block=<size>\n" before the name.
+// Reads "<key><text>\n" off the front of `text`.
+std::optional<std::string> takeText(std::string_view& text, std::string_view key) {
+    const auto end = text.find('\n');
+    if (!text.starts_with(key) || end == std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::string value(text.substr(key.size(), end - key.size()));
+    text.remove_prefix(end + 1);
+    return value;
+}
+
+// "time=<stamp>\nsequence=<n>\naction=<word>\nsubject=<words>\n" off the front of `text`.
+std::optional<SnapshotIdentity> takeIdentity(std::string_view& text) {
+    SnapshotIdentity identity;
+    auto stamp = takeText(text, "time=");
+    const auto sequence = stamp ? takeNumber<int>(text, "sequence=") : std::nullopt;
+    auto action = sequence ? takeText(text, "action=") : std::nullopt;
+    auto subject = action ? takeText(text, "subject=") : std::nullopt;
+    if (!subject || *sequence < 1) {
+        return std::nullopt;
+    }
+    return SnapshotIdentity{std::move(*stamp), *sequence, std::move(*action), std::move(*subject)};
+}
+
+// "zephra snapshot 1\nbytes=<size>\ndatabase=<name>"; "zephra snapshot 2" has
+// "block=<size>\n" before the name, and "zephra snapshot 3" besides what the snapshot
+// was taken for (takeIdentity).
 std::optional<SnapshotRecord> parseRecord(std::string_view text) {
-    const bool inBlocks = text.starts_with(blocksHeading);
+    const bool named = text.starts_with(blocksHeading);
+    const bool inBlocks = named || text.starts_with(unnamedBlocksHeading);
     if (!inBlocks && !text.starts_with(streamHeading)) {
         return std::nullopt;
     }
@@ -195,6 +237,12 @@ std::optional<SnapshotRecord> parseRecord(std::string_view text) {
             return std::nullopt;
         }
         record.blockBytes = *block;
+    }
+    if (named) {
+        record.identity = takeIdentity(text);
+        if (!record.identity) {
+            return std::nullopt;
+        }
     }
     constexpr std::string_view databaseKey = "database=";
     if (!text.starts_with(databaseKey)) {
@@ -372,6 +420,32 @@ std::pair<SnapshotRecord, std::vector<BlockId>> readRecordAndBlocks(File& in) {
     return {*record, blocks};
 }
 
+// Whether the store's file `file` holds `block` whole: read, unpacked (the frame's
+// checksum checked) and compared byte for byte. Not when it is missing, is no regular
+// file, is damaged or cut short, carries more, or holds other bytes. `packed` and
+// `unpacked` are room to work in: one byte more than a compressed block can take, and
+// a block.
+bool holdsBlock(const std::filesystem::path& file, std::string_view block, ZSTD_DCtx* unpacker,
+                std::vector<char>& packed, std::vector<char>& unpacked) {
+    File from(file, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, std::nothrow);
+    if (!from.isOpen() || !from.isRegular()) {
+        return false;
+    }
+    std::size_t packedSize = 0;
+    try {
+        packedSize = from.read(packed.data(), packed.size());
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+    if (packedSize == packed.size()) {
+        return false;
+    }
+    const auto unpackedSize =
+        ZSTD_decompressDCtx(unpacker, unpacked.data(), unpacked.size(), packed.data(), packedSize);
+    return !ZSTD_isError(unpackedSize) && unpackedSize == block.size() &&
+           std::memcmp(unpacked.data(), block.data(), block.size()) == 0;
+}
+
 // Writes the file `file` whole under a temporary name of `temporary` and renames it;
 // the temporary goes when anything fails.
 void writeBlockFile(const std::filesystem::path& file, const char* bytes, std::size_t size,
@@ -475,27 +549,30 @@ void writeCompressedSnapshot(const std::filesystem::path& pages,
     out.flush();
 }
 
-void writeBlockSnapshot(const std::filesystem::path& pages, const std::filesystem::path& target,
-                        const std::string& database, const std::filesystem::path& store,
-                        const BlockIds& stored,
-                        const std::function<std::filesystem::path()>& temporary) {
+StoredBlocks storeBlocks(const std::filesystem::path& pages, const std::filesystem::path& store,
+                         const std::function<std::filesystem::path()>& temporary) {
     File in(pages, O_RDONLY | O_CLOEXEC);
+    StoredBlocks stored;
     const auto bytes = in.size();
+    stored.bytes = bytes;
     const std::size_t count = static_cast<std::size_t>((bytes + blockBytes - 1) / blockBytes);
-    std::vector<BlockId> ids(count);
+    stored.blocks.resize(count);
 
-    // The workers take the blocks in turn; each block is hashed, and compressed into the
-    // store unless a snapshot holds it already or another worker writes it.
+    // The workers take the blocks in turn; each block is hashed, and the first worker to
+    // meet it makes sure that the store holds it.
     std::atomic<std::size_t> next{0};
     std::atomic<bool> failed{false};
     std::mutex lock;
-    BlockIds written;
+    BlockIds settled;
     std::exception_ptr failure;
     const auto work = [&] {
         try {
             const auto packer = compressor();
+            const auto unpacker = decompressor();
             std::vector<char> block(blockBytes);
-            std::vector<char> packed(ZSTD_compressBound(blockBytes));
+            // One byte more than a block can take, to tell a file that is too long.
+            std::vector<char> packed(ZSTD_compressBound(blockBytes) + 1);
+            std::vector<char> unpacked(blockBytes);
             for (std::size_t i = next++; i < count && !failed; i = next++) {
                 const std::uintmax_t offset = std::uintmax_t{i} * blockBytes;
                 const auto size =
@@ -504,19 +581,19 @@ void writeBlockSnapshot(const std::filesystem::path& pages, const std::filesyste
                     copyChanged();
                 }
                 const auto id = blockId(block.data(), size);
-                ids[i] = id;
-                // A block gone from the store is written again, and the older snapshots
-                // that list it are whole again with it.
-                std::error_code ec;
-                const auto file = blockFile(store, id);
-                if (stored.contains(id) && std::filesystem::exists(file, ec)) {
-                    continue;
-                }
+                stored.blocks[i] = id;
                 {
                     std::lock_guard guard(lock);
-                    if (!written.insert(id).second) {
+                    if (!settled.insert(id).second) {
                         continue;
                     }
+                }
+                const auto file = blockFile(store, id);
+                // A block the store holds whole is shared; one that is missing or damaged
+                // is written again, and the older snapshots that list it are whole again
+                // with it.
+                if (holdsBlock(file, {block.data(), size}, unpacker.get(), packed, unpacked)) {
+                    continue;
                 }
                 const auto packedSize =
                     ZSTD_compress2(packer.get(), packed.data(), packed.size(), block.data(), size);
@@ -544,10 +621,14 @@ void writeBlockSnapshot(const std::filesystem::path& pages, const std::filesyste
     if (in.size() != bytes) {
         copyChanged();
     }
+    return stored;
+}
 
+void writeBlockList(const std::filesystem::path& target, const std::string& database,
+                    const SnapshotIdentity& identity, const StoredBlocks& stored) {
     std::string list;
-    list.reserve(count * idBytes);
-    for (const auto& id : ids) {
+    list.reserve(stored.blocks.size() * idBytes);
+    for (const auto& id : stored.blocks) {
         putBlockId(list, id);
     }
     std::vector<char> packedList(ZSTD_compressBound(list.size()));
@@ -558,8 +639,10 @@ void writeBlockSnapshot(const std::filesystem::path& pages, const std::filesyste
     File out(target, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC);
     // The blocks reach the disk before the list that names them.
     out.flushFileSystem();
-    const auto frame = recordFrame(fmt::format("{}bytes={}\nblock={}\ndatabase={}", blocksHeading,
-                                               bytes, blockBytes, database));
+    const auto frame = recordFrame(fmt::format(
+        "{}bytes={}\nblock={}\ntime={}\nsequence={}\naction={}\nsubject={}\ndatabase={}",
+        blocksHeading, stored.bytes, blockBytes, identity.stamp, identity.sequence, identity.action,
+        identity.subject, database));
     out.write(frame.data(), frame.size());
     out.write(packedList.data(), packedSize);
     out.flush();
@@ -581,12 +664,15 @@ std::optional<SnapshotRecord> readSnapshotRecord(const std::filesystem::path& fi
 
 void unpackCompressedSnapshot(const std::filesystem::path& file,
                               const std::filesystem::path& target, std::uintmax_t largest,
-                              const UnpackedBytes& unpacked) {
+                              const UnpackedBytes& unpacked, const RecordCheck& accept) {
     File in(file, O_RDONLY | O_CLOEXEC);
     // Named apart, not bound in one declaration: the lambdas below take the record.
     const auto recordAndBlocks = readRecordAndBlocks(in);
     const SnapshotRecord& record = recordAndBlocks.first;
     const std::vector<BlockId>& blocks = recordAndBlocks.second;
+    if (accept) {
+        accept(record);
+    }
     if (record.bytes > largest) {
         throw std::runtime_error(
             translate("Snapshots", "it unpacks to %1 bytes, and there is room for %2.")

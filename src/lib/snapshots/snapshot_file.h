@@ -18,9 +18,13 @@ namespace zephra {
 //   SnapshotRecord::blockBytes, and each block is a file of the folder's block store,
 //   "blocks/ab/ab…ef.zst" (one zstd frame with its content size and checksum), named by
 //   the XXH3-128 hash of its bytes. After the record comes one zstd frame listing the
-//   blocks' names in order, 16 bytes each. A block that a snapshot of the folder holds
-//   already is shared, not written again: snapshots taken around an action on one race
-//   differ in the few blocks the action changed.
+//   blocks' names in order, 16 bytes each. A block that the store holds already is
+//   shared, not written again, once its file is read back and found to hold those bytes:
+//   snapshots taken around an action on one race differ in the few blocks the action
+//   changed, and a damaged block is never trusted by a newer snapshot. The record names
+//   what the snapshot was taken for (time, action, subject) as its file name does, so
+//   that a list under another snapshot's name is told apart; the lists of the previous
+//   release do not carry that.
 // - In one stream (what earlier releases wrote): after the record comes one frame of the
 //   database file's pages, which the zstd tool unpacks as it is.
 
@@ -35,12 +39,25 @@ struct BlockIdHash {
 };
 using BlockIds = std::unordered_set<BlockId, BlockIdHash>;
 
+// What a snapshot was taken for, as its file name spells it: "2026-06-15T21-04-33.2
+// delete-race Orleans_15-06-26.mdb.zst" is the time, the second snapshot in that second,
+// the action and its subject (empty for actions on the whole database).
+struct SnapshotIdentity {
+    std::string stamp;
+    int sequence = 1;
+    std::string action;
+    std::string subject;
+    bool operator==(const SnapshotIdentity&) const = default;
+};
+
 // What a compressed snapshot says about itself.
 struct SnapshotRecord {
     std::string database;     // the file name of the database it was taken of, "club.mdb"
     std::uintmax_t bytes = 0; // the size of the database file it unpacks to
     // The size of its blocks; 0 for a snapshot in one stream.
     std::uint32_t blockBytes = 0;
+    // What it was taken for; nothing in the snapshots of earlier releases.
+    std::optional<SnapshotIdentity> identity;
 };
 
 // The block store of a snapshot folder, and the file of one block in it.
@@ -61,17 +78,27 @@ public:
 void writeCompressedSnapshot(const std::filesystem::path& pages,
                              const std::filesystem::path& target, const std::string& database);
 
-// Writes the SQLite file `pages` into `target` (created, or replaced) as a snapshot in
-// blocks of the store `store`, the record naming `database` first. The blocks of
-// `stored` are taken as the store holds them; every other block is compressed into the
-// store under a temporary name that `temporary` gives (in the store's file system) and
-// renamed when complete, replacing a file of that name that no snapshot lists (what an
-// interrupted writer left). Blocks and list are on the disk before this returns. Throws
-// std::runtime_error saying why when a read or write fails.
-void writeBlockSnapshot(const std::filesystem::path& pages, const std::filesystem::path& target,
-                        const std::string& database, const std::filesystem::path& store,
-                        const BlockIds& stored,
-                        const std::function<std::filesystem::path()>& temporary);
+// The blocks of a SQLite file, each in the store.
+struct StoredBlocks {
+    std::uintmax_t bytes = 0;    // the size of the file
+    std::vector<BlockId> blocks; // its blocks, in order
+};
+
+// Cuts the SQLite file `pages` into blocks and makes sure that the store `store` holds
+// each. A block whose file is there is read back, unpacked and compared with the block
+// byte for byte; only one that holds it whole is taken as it is. Every other block
+// (missing, damaged, cut short, left half done by an interrupted writer) is compressed
+// under a temporary name that `temporary` gives (in the store's file system) and renamed
+// over the file of its name when complete. Throws std::runtime_error saying why when a
+// read or write fails. The blocks written are not flushed yet: writeBlockList does that.
+StoredBlocks storeBlocks(const std::filesystem::path& pages, const std::filesystem::path& store,
+                         const std::function<std::filesystem::path()>& temporary);
+
+// Writes the list of the stored blocks into `target` (created, or replaced), the record
+// naming `database` and `identity` first. The blocks reach the disk before the list, and
+// the list before this returns. Throws std::runtime_error saying why when a write fails.
+void writeBlockList(const std::filesystem::path& target, const std::string& database,
+                    const SnapshotIdentity& identity, const StoredBlocks& stored);
 
 // The blocks of a snapshot in blocks, in order; nothing for a snapshot in one stream.
 // Throws DamagedSnapshot when the file does not start with a record or its list is
@@ -89,11 +116,13 @@ std::optional<SnapshotRecord> readSnapshotRecord(const std::filesystem::path& fi
 // recorded; std::runtime_error when the
 // target cannot be written, or the record claims more than `largest` bytes (what the
 // disk has room for), before anything is written. `unpacked`, when given, is told the
-// bytes written so far and the recorded size as the unpacking advances.
+// bytes written so far and the recorded size as the unpacking advances. `accept`, when
+// given, is shown the record before anything is written, and may refuse it by throwing.
 using UnpackedBytes = std::function<void(std::uintmax_t written, std::uintmax_t total)>;
+using RecordCheck = std::function<void(const SnapshotRecord& record)>;
 void unpackCompressedSnapshot(const std::filesystem::path& file,
                               const std::filesystem::path& target,
                               std::uintmax_t largest = UINTMAX_MAX,
-                              const UnpackedBytes& unpacked = {});
+                              const UnpackedBytes& unpacked = {}, const RecordCheck& accept = {});
 
 } // namespace zephra

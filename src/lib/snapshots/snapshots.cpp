@@ -24,10 +24,15 @@
 #include <fstream>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <sqlite3.h>
+#include <sstream>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <system_error>
+#include <thread>
 
 namespace zephra {
 
@@ -206,29 +211,158 @@ std::vector<SnapshotInfo> sharedSnapshots(const fs::path& database) {
     return snapshots;
 }
 
+std::mutex lockWaitGuard;
+std::chrono::milliseconds lockWait = defaultSnapshotLockWait;
+
+std::chrono::milliseconds currentLockWait() {
+    std::lock_guard guard(lockWaitGuard);
+    return lockWait;
+}
+
+// "30", "0.2": a wait in seconds as the operator reads it.
+std::string secondsText(std::chrono::milliseconds wait) {
+    return withDecimalMark(fmt::format("{:g}", static_cast<double>(wait.count()) / 1000.0),
+                           displayNumberStyle());
+}
+
+// "process 1234 (zephra-cli)": the process that holds a lock on the open file `fd`, as
+// the kernel's list of locks (/proc/locks) names it; nothing when it cannot be told.
+std::optional<std::string> lockHolder(int fd) {
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        return std::nullopt;
+    }
+    // "1: FLOCK  ADVISORY  WRITE 1234 fe:00:10955354 0 EOF"; a waiter has "->" after the
+    // number.
+    std::ifstream locks("/proc/locks");
+    const auto device =
+        fmt::format("{:02x}:{:02x}:{}", major(status.st_dev), minor(status.st_dev), status.st_ino);
+    std::string line;
+    while (std::getline(locks, line)) {
+        std::istringstream fields(line);
+        std::string number, kind, advisory, mode, place;
+        std::int64_t pid = 0;
+        if (!(fields >> number >> kind) || kind == "->" || kind != "FLOCK" ||
+            !(fields >> advisory >> mode >> pid >> place) || place != device || pid <= 0) {
+            continue;
+        }
+        std::ifstream comm(fmt::format("/proc/{}/comm", pid));
+        std::string name;
+        std::getline(comm, name);
+        if (name.empty()) {
+            return translate("Snapshots", "process %1").arg(pid).str();
+        }
+        return translate("Snapshots", "process %1 (%2)").arg(pid, name).str();
+    }
+    return std::nullopt;
+}
+
+std::mutex noticeLock;
+SnapshotNotice noticeListener;
+
+// Tells the listener, when there is one, a line for the operator.
+void tellNote(const std::string& note) {
+    std::lock_guard lock(noticeLock);
+    if (noticeListener) {
+        noticeListener(note);
+    }
+}
+
 // Holds the snapshots of a folder still while it lives: shared for reading one, alone
 // for writing and removing them, so that no block goes while a snapshot being written
-// or read needs it. Where the folder cannot hold the lock file, nothing is held.
+// or read needs it. When another process holds the lock, the wait is told (through the
+// snapshot notice) naming that process where it can be told, and given up after the
+// wait setSnapshotLockWait set, with UserError. A lock file that is not a regular file
+// (a folder, a symbolic link, a device) is refused with UserError. Where a folder that
+// is only read cannot hold the lock file (a read-only disk), nothing is held.
 class FolderLock {
 public:
     enum Kind { Reading, Writing };
-    FolderLock(const fs::path& folder, Kind kind)
-        : fd_(::open((folder / ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
-        if (fd_ >= 0) {
-            while (::flock(fd_, kind == Writing ? LOCK_EX : LOCK_SH) != 0 && errno == EINTR) {
-            }
+    FolderLock(const fs::path& folder, Kind kind) {
+        const auto file = folder / ".lock";
+        // Never through a link: the lock is the folder's own file.
+        constexpr int flags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+        fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | flags, 0644);
+        if (fd_ < 0 && kind == Reading && (errno == EACCES || errno == EROFS)) {
+            fd_ = ::open(file.c_str(), O_RDONLY | flags);
         }
-    }
-    ~FolderLock() {
-        if (fd_ >= 0) {
-            ::close(fd_);
+        const int error = errno;
+        struct stat status {};
+        if (fd_ >= 0 && ::fstat(fd_, &status) == 0 && S_ISREG(status.st_mode)) {
+            lock(folder, kind);
+            return;
         }
+        std::error_code ec;
+        const auto type = fs::symlink_status(file, ec).type();
+        if (fd_ >= 0 || error == ELOOP || error == EISDIR ||
+            (type != fs::file_type::regular && type != fs::file_type::not_found)) {
+            close();
+            throw UserError(translate("Snapshots",
+                                      "The lock file %1 of the snapshots is not a regular file "
+                                      "(it is a folder, a link or a device): the snapshots "
+                                      "cannot be kept from other runs of the program. Remove "
+                                      "it, and it is made anew.")
+                                .arg(file.string()));
+        }
+        // No folder yet, so nothing to keep; or a folder only read, on a read-only disk or
+        // another's, that nobody can write to either.
+        if (error == ENOENT || (kind == Reading && (error == EACCES || error == EROFS))) {
+            return;
+        }
+        throw UserError(
+            translate("Snapshots", "The lock file %1 of the snapshots cannot be opened: %2")
+                .arg(file.string(), std::strerror(error)));
     }
+    ~FolderLock() { close(); }
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
 private:
-    int fd_;
+    void close() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+
+    // Takes the lock on the open file, waiting as long as the wait allows.
+    void lock(const fs::path& folder, Kind kind) {
+        const int operation = (kind == Writing ? LOCK_EX : LOCK_SH) | LOCK_NB;
+        const auto wait = currentLockWait();
+        const auto deadline = std::chrono::steady_clock::now() + wait;
+        bool told = false;
+        while (::flock(fd_, operation) != 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            if (errno != EWOULDBLOCK) {
+                // A file system without locks: nothing is held, as before there were any.
+                return;
+            }
+            const bool late = std::chrono::steady_clock::now() >= deadline;
+            const auto holder =
+                told && !late ? std::string()
+                              : lockHolder(fd_).value_or(translate("Snapshots", "another process"));
+            if (late) {
+                close();
+                throw UserError(translate("Snapshots",
+                                          "The snapshots' folder %1 was still in use by %2 after "
+                                          "%3 s of waiting, and the waiting was given up.")
+                                    .arg(folder.string(), holder, secondsText(wait)));
+            }
+            if (!told) {
+                told = true;
+                tellNote(translate("Snapshots", "Waiting for the snapshots' folder %1, which %2 "
+                                                "is using; giving up after %3 s.")
+                             .arg(folder.string(), holder, secondsText(wait)));
+            }
+            // Looks again soon: a short wait ends with the holder.
+            std::this_thread::sleep_for(
+                std::clamp(wait / 20, std::chrono::milliseconds(1), std::chrono::milliseconds(50)));
+        }
+    }
+
+    int fd_ = -1;
 };
 
 // The blocks that the snapshots of a folder list. Not complete when a snapshot's list
@@ -300,9 +434,36 @@ void sizeSharedBlocks(std::vector<SnapshotInfo>& snapshots) {
     }
 }
 
-// Writes the snapshot file without pruning; see takeSnapshot.
+// The process that wrote a snapshot's partial file, read from its name.
+std::optional<std::int64_t> partialOwner(std::string_view name) {
+    if (!name.starts_with(partialPrefix)) {
+        return std::nullopt;
+    }
+    // The scratch copy turns to the rollback journal through the engine's log for a
+    // moment: a writer killed then leaves that log and its index too.
+    return temporaryOwner(name.substr(partialPrefix.size()),
+                          {"", ".pages", ".pages-wal", ".pages-shm", ".pages-journal", ".restore",
+                           ".restore-journal", ".block"});
+}
+
+// Removes what writers and restores killed half way left in the folder: the process
+// named in each file's name is gone. Those of a process still running stay.
+void clearPartials(const fs::path& folder) {
+    removeOrphanedTemporaries(folder, partialOwner);
+}
+
+// Removes the snapshots beyond the limits, with the folder's lock held; see
+// pruneSnapshots.
+PrunedSnapshots pruneHeld(const fs::path& database, const SnapshotLimits& limits);
+
+// Tells the listener of the snapshots that a pruning dropped for size.
+void tell(const PrunedSnapshots& pruned);
+
+// Writes the snapshot file, and prunes after it with the folder's lock still held when
+// `limits` are given; see takeSnapshot.
 fs::path writeSnapshot(Database& db, std::string_view action, std::string_view subject,
-                       std::chrono::system_clock::time_point now) {
+                       std::chrono::system_clock::time_point now,
+                       const SnapshotLimits* limits = nullptr) {
     const fs::path folder = snapshotFolder(db.path());
     std::error_code ec;
     fs::create_directories(folder, ec);
@@ -315,9 +476,28 @@ fs::path writeSnapshot(Database& db, std::string_view action, std::string_view s
         }
         refuse(folder, ec.message());
     }
-    const FolderLock lock(folder, FolderLock::Writing);
+    std::optional<FolderLock> lock;
+    try {
+        lock.emplace(folder, FolderLock::Writing);
+    } catch (const UserError& e) {
+        refuse(folder, e.what());
+    }
+    clearPartials(folder);
     ProcessTemporary pages(folder, partialPrefix, ".pages");
     ProcessTemporary partial(folder, partialPrefix);
+    const std::string database = db.path().filename().string();
+    // Further snapshots in the same second follow the ones there already.
+    const std::string stamp = localStamp(now);
+    int sequence = 1;
+    for (const auto& existing : snapshotFiles(folder)) {
+        if (existing.stamp == stamp) {
+            sequence = std::max(sequence, existing.sequence + 1);
+        }
+    }
+    const auto identity = [&] {
+        return SnapshotIdentity{stamp, sequence, fileWord(action), fileWord(subject)};
+    };
+    StoredBlocks stored;
     try {
         {
             SQLite::Database copy(pages.path().string(),
@@ -330,11 +510,9 @@ fs::path writeSnapshot(Database& db, std::string_view action, std::string_view s
             // opens anywhere, so it keeps the rollback journal.
             copy.execAndGet("PRAGMA journal_mode = DELETE");
         }
-        // A block that no list names may be what an interrupted writer left half done: it
-        // is written again.
-        writeBlockSnapshot(pages.path(), partial.path(), db.path().filename().string(),
-                           blockStore(folder), listedBlocks(folder).blocks,
-                           [&] { return folder / temporaryName(partialPrefix, ".block"); });
+        stored = storeBlocks(pages.path(), blockStore(folder),
+                             [&] { return folder / temporaryName(partialPrefix, ".block"); });
+        writeBlockList(partial.path(), database, identity(), stored);
     } catch (const std::exception& e) {
         // The blocks written so far would only hold the room a full disk lacks.
         removeUnlistedBlocks(folder);
@@ -342,53 +520,36 @@ fs::path writeSnapshot(Database& db, std::string_view action, std::string_view s
     }
     pages.remove();
 
-    // Further snapshots in the same second follow the ones there already.
-    const std::string stamp = localStamp(now);
-    int sequence = 1;
-    for (const auto& existing : snapshotFiles(folder)) {
-        if (existing.stamp == stamp) {
-            sequence = std::max(sequence, existing.sequence + 1);
-        }
-    }
-    for (;; ++sequence) {
+    for (;;) {
         const fs::path target = folder / snapshotName(stamp, sequence, action, subject);
         // Never replaces a file that another writer put there meanwhile.
         if (renameWithoutReplacing(partial.path(), target)) {
             partial.keep();
+            if (limits) {
+                try {
+                    tell(pruneHeld(db.path(), *limits));
+                } catch (const std::exception&) {
+                    // Failing to clear old snapshots must not stop the action.
+                }
+            }
             return target;
         }
         if (errno != EEXIST) {
             refuse(folder, std::strerror(errno));
         }
+        // The list names its snapshot: under the next name it is written anew.
+        ++sequence;
+        try {
+            writeBlockList(partial.path(), database, identity(), stored);
+        } catch (const std::exception& e) {
+            refuse(folder, e.what());
+        }
     }
 }
-
-// The process that wrote a snapshot's partial file, read from its name.
-std::optional<std::int64_t> partialOwner(std::string_view name) {
-    if (!name.starts_with(partialPrefix)) {
-        return std::nullopt;
-    }
-    // The scratch copy turns to the rollback journal through the engine's log for a
-    // moment: a writer killed then leaves that log and its index too.
-    return temporaryOwner(name.substr(partialPrefix.size()),
-                          {"", ".pages", ".pages-wal", ".pages-shm", ".restore", ".block"});
-}
-
-// Removes what writers killed half way left in the folder: their process is gone.
-void clearPartials(const fs::path& folder) {
-    removeOrphanedTemporaries(folder, partialOwner);
-}
-
-std::mutex noticeLock;
-SnapshotNotice noticeListener;
 
 void tell(const PrunedSnapshots& pruned) {
-    std::lock_guard lock(noticeLock);
-    if (!noticeListener) {
-        return;
-    }
     for (const auto& s : pruned.beyondBudget) {
-        noticeListener(
+        tellNote(
             translate("Snapshots", "The snapshot of %1 (%2, %3) was dropped to keep the "
                                    "snapshots within their budget of %4.")
                 .arg(s.shownTime(), s.shownAction(), sizeText(s.size), sizeText(pruned.budget)));
@@ -429,6 +590,31 @@ private:
     const SnapshotProgress& tell_;
     int last_ = -1;
 };
+
+// Refuses a snapshot whose record says it was taken at another time or for another
+// action than its name: a list put in place of another's. The snapshots of earlier
+// releases record neither, and pass.
+void refuseAnotherIdentity(const SnapshotInfo& snapshot, const SnapshotRecord& record) {
+    if (!record.identity) {
+        return;
+    }
+    const SnapshotIdentity named{snapshot.stamp, snapshot.sequence, snapshot.action,
+                                 snapshot.subject};
+    if (*record.identity == named) {
+        return;
+    }
+    SnapshotInfo recorded;
+    recorded.stamp = record.identity->stamp;
+    recorded.action = record.identity->action;
+    recorded.subject = record.identity->subject;
+    const bool readable = isStamp(recorded.stamp);
+    throw UserError(translate("Snapshots",
+                              "The snapshot \"%1\" records that it was taken at %2 before %3, "
+                              "not as its name says: it belongs to another snapshot and is not "
+                              "restored. The database was left as it is.")
+                        .arg(snapshot.name, readable ? recorded.shownTime() : recorded.stamp,
+                             recorded.shownAction()));
+}
 
 // Refuses a file that is damaged or not a database of this program.
 void checkSnapshot(const fs::path& file, std::string_view name) {
@@ -604,6 +790,7 @@ std::optional<SnapshotInfo> parseSnapshotName(std::string_view name) {
 }
 
 std::vector<SnapshotInfo> listSnapshots(const std::filesystem::path& database) {
+    clearPartials(snapshotFolder(database));
     auto snapshots = snapshotFiles(snapshotFolder(database));
     // A snapshot of another database put into this one's folder is not this one's.
     const auto databaseName = database.filename().string();
@@ -708,10 +895,15 @@ std::vector<std::size_t> snapshotsBeyondBudget(const std::vector<SnapshotInfo>& 
 
 PrunedSnapshots pruneSnapshots(const std::filesystem::path& database,
                                const SnapshotLimits& limits) {
+    const FolderLock lock(snapshotFolder(database), FolderLock::Writing);
+    return pruneHeld(database, limits);
+}
+
+namespace {
+
+PrunedSnapshots pruneHeld(const fs::path& database, const SnapshotLimits& limits) {
     const auto folder = snapshotFolder(database);
     std::error_code ec;
-    const FolderLock lock(folder, FolderLock::Writing);
-    clearPartials(folder);
     auto snapshots = listSnapshots(database);
     PrunedSnapshots pruned;
     for (const auto index : snapshotsBeyondLimits(snapshots, limits)) {
@@ -736,6 +928,8 @@ PrunedSnapshots pruneSnapshots(const std::filesystem::path& database,
     return pruned;
 }
 
+} // namespace
+
 SnapshotNotice setSnapshotNotice(SnapshotNotice notice) {
     std::lock_guard lock(noticeLock);
     std::swap(noticeListener, notice);
@@ -749,9 +943,14 @@ std::filesystem::path takeSnapshot(Database& db, std::string_view action,
 
 std::filesystem::path takeSnapshot(Database& db, std::string_view action, std::string_view subject,
                                    std::chrono::system_clock::time_point now) {
-    auto path = writeSnapshot(db, action, subject, now);
-    pruneQuietly(db.path(), loadSnapshotLimits(db));
-    return path;
+    const auto limits = loadSnapshotLimits(db);
+    return writeSnapshot(db, action, subject, now, &limits);
+}
+
+std::chrono::milliseconds setSnapshotLockWait(std::chrono::milliseconds wait) {
+    std::lock_guard guard(lockWaitGuard);
+    std::swap(lockWait, wait);
+    return wait;
 }
 
 UnpackedSnapshot::~UnpackedSnapshot() {
@@ -816,6 +1015,14 @@ UnpackedSnapshot unpackSnapshot(const std::filesystem::path& database, std::stri
     const auto folder = snapshotFolder(database);
     std::error_code ec;
     fs::create_directories(folder, ec);
+    std::optional<FolderLock> lock;
+    try {
+        lock.emplace(folder, FolderLock::Reading);
+    } catch (const UserError& e) {
+        throw UserError(translate("Snapshots", "The snapshot \"%1\" cannot be restored now; the "
+                                               "database was left as it is.\n%2")
+                            .arg(name, e.what()));
+    }
     UnpackedSnapshot unpacked(*found, folder / temporaryName(partialPrefix, ".restore"), true);
     try {
         const auto space = fs::space(folder, ec);
@@ -826,9 +1033,11 @@ UnpackedSnapshot unpackSnapshot(const std::filesystem::path& database, std::stri
                 told(total == 0 ? 90 : static_cast<int>(written * 90 / total));
             };
         }
-        const FolderLock lock(folder, FolderLock::Reading);
-        unpackCompressedSnapshot(found->file, unpacked.file(), ec ? UINTMAX_MAX : space.available,
-                                 bytes);
+        unpackCompressedSnapshot(
+            found->file, unpacked.file(), ec ? UINTMAX_MAX : space.available, bytes,
+            [&](const SnapshotRecord& record) { refuseAnotherIdentity(*found, record); });
+    } catch (const UserError&) {
+        throw;
     } catch (const DamagedSnapshot& e) {
         throw UserError(translate("Snapshots", "The snapshot \"%1\" is damaged and cannot be "
                                                "restored: %2 The database was left as it is.")

@@ -65,11 +65,11 @@ std::filesystem::path snapshotFolder(const std::filesystem::path& database);
 
 // One snapshot file as listed.
 struct SnapshotInfo {
-    std::string name;           // the file name, "2026-06-15T21-04-33 delete-race 12.mdb.zst"
-    std::string stamp;          // "2026-06-15T21-04-33"
-    int sequence = 1;           // 2, 3, ... for further snapshots in the same second
-    std::string action;         // "delete-race"
-    std::string subject;        // "12"; empty for actions on the whole database
+    std::string name;    // the file name, "2026-06-15T21-04-33 delete-race 12.mdb.zst"
+    std::string stamp;   // "2026-06-15T21-04-33"
+    int sequence = 1;    // 2, 3, ... for further snapshots in the same second
+    std::string action;  // "delete-race"
+    std::string subject; // "12"; empty for actions on the whole database
     // What it takes on the disk beyond the newer snapshots: its file, and the blocks no
     // newer one lists. The sizes of all add up to what the snapshots take together.
     std::uintmax_t size = 0;
@@ -90,7 +90,8 @@ std::optional<SnapshotInfo> parseSnapshotName(std::string_view name);
 
 // The snapshots of a database, oldest first: those of its own folder (but for any that
 // record another database) and the older ones of the shared folder that match it. Files
-// of other names are left out.
+// of other names are left out. What snapshots and restores of processes that are gone
+// left in the folder (temporaries) is removed first; that of a running one stays.
 std::vector<SnapshotInfo> listSnapshots(const std::filesystem::path& database);
 
 // "12 KB", "3.4 MB": a size as shown to the operator.
@@ -116,11 +117,14 @@ std::vector<std::size_t> snapshotsBeyondBudget(const std::vector<SnapshotInfo>& 
 // Writes a snapshot of the database before `action` (a word such as "delete-race")
 // on `subject` (a race id, or empty), then removes the snapshots beyond the limits of
 // the settings row. The pages are backed up into a temporary file of the folder, whose
-// blocks no snapshot holds yet are compressed into the store; its list is written under
-// a second temporary name, renamed when complete, and the copy removed: an interrupted
-// snapshot leaves no half file among the others, and no uncompressed copy stays. Throws
-// UserError saying why when the snapshot cannot be written; the caller's action must
-// then not run. Returns the snapshot's path.
+// blocks the store does not hold whole are compressed into it (a block already there is
+// read back and compared first, so that a damaged one is written again, never shared);
+// its list, which records the database, the time, the action and the subject, is written
+// under a second temporary name, renamed when complete, and the copy removed: an
+// interrupted snapshot leaves no half file among the others, and no uncompressed copy
+// stays. The folder is held alone meanwhile (see setSnapshotLockWait). Throws UserError
+// saying why when the snapshot cannot be written; the caller's action must then not run.
+// Returns the snapshot's path.
 std::filesystem::path takeSnapshot(Database& db, std::string_view action,
                                    std::string_view subject = {});
 std::filesystem::path takeSnapshot(Database& db, std::string_view action, std::string_view subject,
@@ -137,11 +141,19 @@ struct PrunedSnapshots {
 // the temporary files that interrupted snapshots left behind.
 PrunedSnapshots pruneSnapshots(const std::filesystem::path& database, const SnapshotLimits& limits);
 
-// Told once for each snapshot that taking or restoring one drops for size, with a line
-// for the operator. The command line prints it, the window shows it; without a listener
-// nothing is said. Returns the listener it replaces.
+// Told a line for the operator while a snapshot is taken or restored: once for each
+// snapshot dropped for size, and when the snapshots' folder is in use by another process
+// and the action waits for it (naming that process where it can be told). The command
+// line prints it, the window shows it; without a listener nothing is said. Returns the
+// listener it replaces.
 using SnapshotNotice = std::function<void(const std::string& note)>;
 SnapshotNotice setSnapshotNotice(SnapshotNotice notice);
+
+// How long taking, restoring or pruning snapshots waits for the snapshots' folder while
+// another process uses it, before it gives up with UserError (and the action it guards
+// does not run). Returns the wait it replaces.
+inline constexpr std::chrono::milliseconds defaultSnapshotLockWait{30'000};
+std::chrono::milliseconds setSnapshotLockWait(std::chrono::milliseconds wait);
 
 // A snapshot unpacked into a temporary file of the snapshot folder and checked
 // (PRAGMA integrity_check, and the tables of this program), removed with the object. An
@@ -170,9 +182,10 @@ using SnapshotProgress = std::function<void(int percent)>;
 
 // Unpacks and checks the snapshot `name` of the database (a name as listed; ".mdb.zst"
 // or ".mdb" may be left out). Throws UserError when there is no such snapshot, it was
-// taken of another database, it is damaged or cut short, or it is not a database of
-// this program. `progress`, when given, follows the unpacked bytes and reaches 100 once
-// the check has passed.
+// taken of another database, it records another time or action than its name says (the
+// list of another snapshot), it is damaged or cut short, it is not a database of this
+// program, or the folder stays in use by another process (see setSnapshotLockWait). `progress`,
+// when given, follows the unpacked bytes and reaches 100 once the check has passed.
 UnpackedSnapshot unpackSnapshot(const std::filesystem::path& database, std::string_view name,
                                 const SnapshotProgress& progress = {});
 

@@ -328,22 +328,34 @@ TEST(Concurrency, ReadersAndTheWriterNeverWaitForEachOther) {
     EXPECT_EQ(writer.queryInt("SELECT count(*) FROM Racepoints"), 3);
 }
 
-// The engine's log beside the file goes with the last connection, a reader's too, and
-// leaves everything committed in the file itself.
-TEST(Concurrency, TheLogIsFoldedBackWhenTheLastConnectionCloses) {
-    test::TempFolder folder;
-    const auto file = folder / "zephra.mdb";
-    auto writer = std::make_unique<Database>(file);
-    writer->execute("INSERT INTO Racepoints (ID, Racepoint) VALUES (1, 'A')");
-    auto reader = std::make_unique<Database>(file, Database::ReadOnly{});
-    EXPECT_EQ(reader->queryInt("SELECT count(*) FROM Racepoints"), 1);
-    writer.reset();
-    reader.reset();
-    // Its size, read from its pages by a reader of its own, leaves nothing beside it.
-    EXPECT_EQ(databaseBytes(file), std::filesystem::file_size(file));
-    for (const char* beside : {"zephra.mdb-wal", "zephra.mdb-shm"}) {
-        EXPECT_FALSE(std::filesystem::exists(folder / beside)) << beside;
+// Everything committed is in the file itself once the writer closes, whichever connection
+// closes last. The log beside goes with the writer when it is the last; a reader makes and
+// removes nothing, and leaves the log to the next program that writes.
+TEST(Concurrency, TheWriterLeavesEveryCommitInTheFileAsItCloses) {
+    for (const bool readerLast : {false, true}) {
+        SCOPED_TRACE(readerLast ? "the reader closes last" : "the writer closes last");
+        test::TempFolder folder;
+        const auto file = folder / "zephra.mdb";
+        auto writer = std::make_unique<Database>(file);
+        writer->execute("INSERT INTO Racepoints (ID, Racepoint) VALUES (1, 'A')");
+        auto reader = std::make_unique<Database>(file, Database::ReadOnly{});
+        EXPECT_EQ(reader->queryInt("SELECT count(*) FROM Racepoints"), 1);
+        if (readerLast) {
+            writer.reset();
+            reader.reset();
+        } else {
+            reader.reset();
+            writer.reset();
+        }
+        // Its size, read from its pages, is the file's.
+        EXPECT_EQ(databaseBytes(file), std::filesystem::file_size(file));
+        for (const char* beside : {"zephra.mdb-wal", "zephra.mdb-shm"}) {
+            EXPECT_EQ(std::filesystem::exists(folder / beside), readerLast) << beside;
+        }
+        test::TempFolder elsewhere;
+        std::filesystem::copy_file(file, elsewhere / "copy.mdb");
+        SQLite::Database copy(databaseUri(elsewhere / "copy.mdb", "immutable=1"),
+                              SQLite::OPEN_READONLY | SQLite::OPEN_URI);
+        EXPECT_EQ(copy.execAndGet("SELECT count(*) FROM Racepoints").getInt(), 1);
     }
-    SQLite::Database copy(file.string(), SQLite::OPEN_READONLY);
-    EXPECT_EQ(copy.execAndGet("SELECT count(*) FROM Racepoints").getInt(), 1);
 }

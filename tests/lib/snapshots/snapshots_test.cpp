@@ -1,8 +1,10 @@
 #include "lib/core/errors.h"
 #include "lib/db/database.h"
 #include "lib/db/schema.h"
+#include "lib/processing/maintenance.h"
 #include "lib/snapshots/snapshot_file.h"
 #include "lib/snapshots/snapshots.h"
+#include "support/snapshot_lock_holder.h"
 #include "support/test_database.h"
 
 #include <SQLiteCpp/Backup.h>
@@ -14,6 +16,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <set>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -72,6 +75,16 @@ pid_t endedProcess() {
     }
     ::waitpid(child, nullptr, 0);
     return child;
+}
+
+// The message of the UserError `action` throws; empty when it throws none.
+std::string refusal(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const UserError& e) {
+        return e.what();
+    }
+    return {};
 }
 
 } // namespace
@@ -441,30 +454,48 @@ TEST(Snapshots, RestoreRefusesWhatIsNotASnapshotAndChangesNothing) {
     }
 }
 
-// Files that are not snapshots are never listed nor removed; what a killed writer left
-// is cleared by the next snapshot.
+// Files that are not snapshots are never listed nor removed; what a killed writer or
+// restore left is cleared as soon as the folder is opened again (listed, restored from,
+// written to), that of a process still running never.
 TEST(Snapshots, UnfinishedAndForeignFilesAreLeftOutAndCleared) {
     test::TempDatabase t;
     const auto folder = snapshotFolder(t.path());
-    fs::create_directories(folder);
-    const auto stale = folder / fmt::format(".partial-{}-0badf00d", endedProcess());
-    const auto stalePages = folder / fmt::format(".partial-{}-0badf00d.pages", endedProcess());
-    const auto staleRestore = folder / fmt::format(".partial-{}-0badf00d.restore", endedProcess());
-    const auto running = folder / fmt::format(".partial-{}-0badf00d", ::getppid());
-    writeFile(stale, "half a snapshot");
-    writeFile(stalePages, "half a copy");
-    writeFile(staleRestore, "half an unpacked snapshot");
-    writeFile(running, "being written");
+    const auto ended = endedProcess();
+    const auto plant = [&](pid_t pid) {
+        fs::create_directories(folder);
+        std::vector<fs::path> planted;
+        for (const char* suffix :
+             {"", ".pages", ".pages-wal", ".pages-shm", ".pages-journal", ".restore", ".block"}) {
+            planted.push_back(folder / fmt::format(".partial-{}-0badf00d{}", pid, suffix));
+            writeFile(planted.back(), "half done");
+        }
+        return planted;
+    };
+    const auto running = plant(::getppid());
     writeFile(folder / "notes.txt", "the operator's own");
-    EXPECT_TRUE(listSnapshots(t.path()).empty());
+    const struct {
+        const char* opening;
+        std::function<void()> open;
+    } openings[] = {
+        {"listed", [&] { EXPECT_TRUE(listSnapshots(t.path()).empty()); }},
+        {"restored from",
+         [&] { EXPECT_NE(refusal([&] { restoreSnapshot(t.db(), "none"); }), ""); }},
+        {"written to", [&] { takeSnapshot(t.db(), "remove-all"); }},
+    };
     saveSnapshotLimits(t.db(), {1, 0});
+    for (const auto& opening : openings) {
+        SCOPED_TRACE(opening.opening);
+        const auto stale = plant(ended);
+        opening.open();
+        for (const auto& file : stale) {
+            EXPECT_FALSE(fs::exists(file)) << file;
+        }
+        for (const auto& file : running) {
+            EXPECT_TRUE(fs::exists(file)) << file;
+        }
+        EXPECT_TRUE(fs::exists(folder / "notes.txt"));
+    }
     takeSnapshot(t.db(), "remove-all");
-    takeSnapshot(t.db(), "remove-all");
-    EXPECT_FALSE(fs::exists(stale));
-    EXPECT_FALSE(fs::exists(stalePages));
-    EXPECT_FALSE(fs::exists(staleRestore));
-    EXPECT_TRUE(fs::exists(running));
-    EXPECT_TRUE(fs::exists(folder / "notes.txt"));
     EXPECT_EQ(listSnapshots(t.path()).size(), 1u);
 }
 
@@ -553,16 +584,6 @@ void addRaces(Database& db, std::initializer_list<const char*> flights) {
     for (const char* flight : flights) {
         db.execute("INSERT INTO Races (flight) VALUES (?)", flight);
     }
-}
-
-// The message of the UserError `action` throws; empty when it throws none.
-std::string refusal(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const UserError& e) {
-        return e.what();
-    }
-    return {};
 }
 
 bool partialsIn(const fs::path& folder) {
@@ -1110,4 +1131,252 @@ TEST(SnapshotBudget, DroppedForSizeAndSaid) {
     EXPECT_EQ(snapshotTotalText(listSnapshots(t.path()), {20, 7, 1}, 0),
               fmt::format("1 snapshot, {} of the 1.0 MB budget",
                           sizeText(listSnapshots(t.path()).front().size)));
+}
+
+namespace {
+
+// Two races of clockings whose rings hardly compress: a database of some blocks.
+void addTwoRaces(Database& db) {
+    db.execute("INSERT INTO Races (flight) VALUES ('Orleans'), ('Tours')");
+    db.execute("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 2999) "
+               "INSERT INTO Clocks (vlucht, ring, snelheid) "
+               "SELECT 1 + i % 2, hex(randomblob(60)), 1000.0 + i FROM n");
+}
+
+// The newest snapshot of the database.
+std::string newestSnapshot(const fs::path& database) {
+    const auto snapshots = listSnapshots(database);
+    return snapshots.empty() ? std::string() : snapshots.back().name;
+}
+
+// Rewrites the record of a snapshot in blocks as the previous release wrote it: the
+// same blocks, without the time, action and subject.
+void recordAsPreviousRelease(const fs::path& file) {
+    auto bytes = readFile(file);
+    ASSERT_GE(bytes.size(), 8u);
+    const auto size = static_cast<std::size_t>(static_cast<unsigned char>(bytes[4]) |
+                                               static_cast<unsigned char>(bytes[5]) << 8);
+    std::string record = bytes.substr(8, size);
+    ASSERT_TRUE(record.starts_with("zephra snapshot 3\n")) << record;
+    record[16] = '2';
+    for (const char* key : {"time=", "sequence=", "action=", "subject="}) {
+        const auto at = record.find(std::string("\n") + key);
+        ASSERT_NE(at, std::string::npos) << key;
+        record.erase(at + 1, record.find('\n', at + 1) - at);
+    }
+    std::string frame = bytes.substr(0, 4);
+    for (int i = 0; i < 4; ++i) {
+        frame += static_cast<char>((record.size() >> (8 * i)) & 0xFF);
+    }
+    writeFile(file, frame + record + bytes.substr(8 + size));
+}
+
+} // namespace
+
+// Each block of a snapshot spoilt in turn, as a disk or a hand may spoil it: the
+// snapshot of the next action does not trust the file but writes the block again, so
+// the action runs only on a snapshot that restores, every time. The older snapshot that
+// listed the block is whole again with it.
+TEST(SnapshotBlocks, ADamagedBlockIsWrittenAgainBeforeTheActionRuns) {
+    test::TempDatabase t;
+    auto& db = t.db();
+    saveSnapshotLimits(db, {mostSnapshotsKept, 0, mostSnapshotBudgetMegabytes});
+    addTwoRaces(db);
+    const auto store = blockStore(snapshotFolder(t.path()));
+    const struct {
+        const char* what;
+        std::function<void(const fs::path& file, const fs::path& another)> damage;
+    } damages[] = {
+        {"a byte changed",
+         [](const fs::path& file, const fs::path&) {
+             auto bytes = readFile(file);
+             bytes[bytes.size() / 2] ^= 0x01;
+             writeFile(file, bytes);
+         }},
+        {"another block's file, whole and sound",
+         [](const fs::path& file, const fs::path& another) { writeFile(file, readFile(another)); }},
+        {"cut short", [](const fs::path& file,
+                         const fs::path&) { writeFile(file, readFile(file).substr(0, 20)); }},
+        {"a byte more",
+         [](const fs::path& file, const fs::path&) { writeFile(file, readFile(file) + '\0'); }},
+        {"emptied", [](const fs::path& file, const fs::path&) { writeFile(file, ""); }},
+        {"a link to another block's file",
+         [](const fs::path& file, const fs::path& another) {
+             fs::remove(file);
+             fs::create_symlink(another, file);
+         }},
+    };
+    const auto count = readSnapshotBlocks(takeSnapshot(db, "archive", "1")).size();
+    ASSERT_GE(count, 6u);
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto& damage = damages[i % std::size(damages)];
+        SCOPED_TRACE(fmt::format("block {}: {}", i, damage.what));
+        const auto older = takeSnapshot(db, "archive", "1");
+        const auto blocks = readSnapshotBlocks(older);
+        ASSERT_EQ(blocks.size(), count);
+        const auto another = std::find_if(blocks.begin(), blocks.end(),
+                                          [&](const BlockId& id) { return id != blocks[i]; });
+        ASSERT_NE(another, blocks.end());
+        damage.damage(blockFile(store, blocks[i]), blockFile(store, *another));
+        const std::string before = dump(db.sql());
+
+        processing::deleteRace(db, 1);
+        ASSERT_EQ(races(db), 1);
+        const auto taken = newestSnapshot(t.path());
+        ASSERT_TRUE(taken.find("delete-race") != std::string::npos) << taken;
+        restoreSnapshot(db, taken);
+        EXPECT_EQ(dump(db.sql()), before);
+        EXPECT_NO_THROW(unpackSnapshot(t.path(), older.filename().string()));
+    }
+}
+
+// A snapshot's list records its database, time, action and subject: a list put under
+// the name of another snapshot (lists swapped, or copied over) is refused, the database
+// left as it is. The lists of the previous release, which record none of these, and the
+// snapshots in one stream before them still restore.
+TEST(SnapshotOwners, AListUnderAnotherSnapshotsNameIsRefused) {
+    test::TempDatabase t;
+    auto& db = t.db();
+    saveSnapshotLimits(db, {mostSnapshotsKept, 0, mostSnapshotBudgetMegabytes});
+    addRaces(db, {"Orleans", "Tours", "Bourges"});
+    const auto moment = localTime(2026, 6, 15, 21, 4, 33);
+    const auto first = takeSnapshot(db, "delete-race", "Orleans", moment);
+    const auto firstState = dump(db.sql());
+    db.execute("DELETE FROM Races WHERE flight = 'Orleans'");
+    const auto second = takeSnapshot(db, "delete-race", "Tours", moment);
+    db.execute("DELETE FROM Races WHERE flight = 'Tours'");
+    const auto third = takeSnapshot(db, "remove-all", "", moment + std::chrono::hours(25));
+    const auto thirdState = dump(db.sql());
+    db.execute("DELETE FROM Races");
+    const auto now = dump(db.sql());
+    const auto folder = snapshotFolder(t.path());
+    ASSERT_EQ(second.filename().string(), "2026-06-15T21-04-33.2 delete-race Tours.mdb.zst");
+
+    // Where the list of the first goes: each name differs from its own in one part.
+    const struct {
+        const char* name;
+        const char* refused;
+    } places[] = {
+        {"2026-06-15T21-04-34 delete-race Orleans.mdb.zst", "the time"},
+        {"2026-06-15T21-04-33.3 delete-race Orleans.mdb.zst", "the sequence"},
+        {"2026-06-15T21-04-33 archive Orleans.mdb.zst", "the action"},
+        {"2026-06-15T21-04-33 delete-race Bourges.mdb.zst", "the subject"},
+        {"2026-06-15T21-04-33 delete-race.mdb.zst", "no subject"},
+    };
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.refused);
+        fs::copy_file(first, folder / place.name);
+        const auto message = refusal([&] { restoreSnapshot(db, place.name); });
+        EXPECT_NE(message.find("records that it was taken at 2026-06-15 21:04:33 before "
+                               "delete-race Orleans"),
+                  std::string::npos)
+            << message;
+        EXPECT_EQ(dump(db.sql()), now);
+        fs::remove(folder / place.name);
+    }
+
+    // Two lists swapped: neither restores the other's state.
+    const auto swap = [&] {
+        fs::rename(first, folder / "swapping");
+        fs::rename(third, first);
+        fs::rename(folder / "swapping", third);
+    };
+    swap();
+    for (const auto& name : {first, third}) {
+        SCOPED_TRACE(name.filename().string());
+        EXPECT_NE(refusal([&] {
+                      restoreSnapshot(db, name.filename().string());
+                  }).find("not as its name says"),
+                  std::string::npos);
+        EXPECT_EQ(dump(db.sql()), now);
+    }
+    swap();
+
+    recordAsPreviousRelease(third);
+    restoreSnapshot(db, third.filename().string());
+    EXPECT_EQ(dump(db.sql()), thirdState);
+    restoreSnapshot(db, first.filename().string());
+    EXPECT_EQ(dump(db.sql()), firstState);
+}
+
+// Another run of the program using the snapshots' folder: the action waits, says so
+// naming that process, and runs once the folder is free; it gives up after the wait
+// with a refusal, the database untouched.
+TEST(SnapshotLock, AWaitIsToldAndGivenUpAfterItsTime) {
+    test::TempDatabase t;
+    auto& db = t.db();
+    addTwoRaces(db);
+    const auto kept = takeSnapshot(db, "archive", "1");
+    std::vector<std::string> notes;
+    const auto previous =
+        setSnapshotNotice([&](const std::string& note) { notes.push_back(note); });
+    const test::SnapshotLockWait wait(std::chrono::milliseconds(400));
+    {
+        test::SnapshotLockHolder holder(t.path());
+        const auto process = fmt::format("process {} (", holder.pid());
+        const auto started = std::chrono::steady_clock::now();
+        auto message = refusal([&] { processing::deleteRace(db, 1); });
+        EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(400));
+        EXPECT_NE(message.find("Nothing was changed"), std::string::npos) << message;
+        EXPECT_NE(message.find("still in use by " + process), std::string::npos) << message;
+        EXPECT_NE(message.find("after 0.4 s"), std::string::npos) << message;
+        EXPECT_EQ(races(db), 2);
+        ASSERT_EQ(notes.size(), 1u);
+        EXPECT_TRUE(notes[0].starts_with("Waiting for the snapshots' folder")) << notes[0];
+        EXPECT_NE(notes[0].find(process), std::string::npos) << notes[0];
+
+        message = refusal([&] { restoreSnapshot(db, kept.filename().string()); });
+        EXPECT_NE(message.find("cannot be restored now"), std::string::npos) << message;
+        EXPECT_EQ(races(db), 2);
+    }
+    notes.clear();
+    {
+        const test::SnapshotLockWait longer(std::chrono::seconds(20));
+        test::SnapshotLockHolder holder(t.path(), std::chrono::milliseconds(300));
+        processing::deleteRace(db, 1);
+        EXPECT_EQ(races(db), 1);
+        EXPECT_EQ(notes.size(), 1u);
+    }
+    setSnapshotNotice(previous);
+}
+
+// A lock file that is not a regular file cannot keep other runs out: the action is
+// refused rather than run without the lock, and a restore too.
+TEST(SnapshotLock, ALockThatIsNoRegularFileIsRefused) {
+    test::TempDatabase t;
+    auto& db = t.db();
+    addTwoRaces(db);
+    const auto kept = takeSnapshot(db, "archive", "1");
+    const auto lock = snapshotFolder(t.path()) / ".lock";
+    const auto elsewhere = t.folder() / "elsewhere";
+    const struct {
+        const char* what;
+        std::function<void()> make;
+    } locks[] = {
+        {"a folder", [&] { fs::create_directory(lock); }},
+        {"a dangling link", [&] { fs::create_symlink(elsewhere, lock); }},
+        {"a link to a regular file",
+         [&] {
+             writeFile(elsewhere, "");
+             fs::create_symlink(elsewhere, lock);
+         }},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(lock.c_str(), 0644), 0); }},
+    };
+    for (const auto& c : locks) {
+        SCOPED_TRACE(c.what);
+        fs::remove(lock);
+        c.make();
+        const auto snapshots = listSnapshots(t.path()).size();
+        auto message = refusal([&] { processing::deleteRace(db, 1); });
+        EXPECT_NE(message.find("is not a regular file"), std::string::npos) << message;
+        EXPECT_NE(message.find("Nothing was changed"), std::string::npos) << message;
+        EXPECT_EQ(races(db), 2);
+        EXPECT_EQ(listSnapshots(t.path()).size(), snapshots);
+        message = refusal([&] { restoreSnapshot(db, kept.filename().string()); });
+        EXPECT_NE(message.find("is not a regular file"), std::string::npos) << message;
+        fs::remove(lock);
+        fs::remove(elsewhere);
+    }
+    processing::deleteRace(db, 1);
+    EXPECT_EQ(races(db), 1);
 }
