@@ -2857,6 +2857,44 @@ Es werden keine Schlagentfernungen mit entfernt.</translation>
         <source>its block %1 does not hold what the snapshot lists.</source>
         <translation>ihr Block %1 enthält nicht, was die Momentaufnahme aufführt.</translation>
     </message>
+    <message>
+        <source>process %1</source>
+        <translation>Prozess %1</translation>
+    </message>
+    <message>
+        <source>process %1 (%2)</source>
+        <translation>Prozess %1 (%2)</translation>
+    </message>
+    <message>
+        <source>another process</source>
+        <translation>ein anderer Prozess</translation>
+    </message>
+    <message>
+        <source>The lock file %1 of the snapshots is not a regular file (it is a folder, a link or a device): the snapshots cannot be kept from other runs of the program. Remove it, and it is made anew.</source>
+        <translation>Die Sperrdatei %1 der Momentaufnahmen ist keine reguläre Datei (sie ist ein Ordner, eine Verknüpfung oder ein Gerät): Die Momentaufnahmen können nicht vor anderen Programmläufen geschützt werden. Entfernen Sie sie; sie wird dann neu angelegt.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 of the snapshots cannot be opened: %2</source>
+        <translation>Die Sperrdatei %1 der Momentaufnahmen kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>The snapshots' folder %1 was still in use by %2 after %3 s of waiting, and the waiting was given up.</source>
+        <translation>Der Ordner der Momentaufnahmen %1 war nach %3 s Wartezeit noch von %2 belegt; das Warten wurde aufgegeben.</translation>
+    </message>
+    <message>
+        <source>Waiting for the snapshots' folder %1, which %2 is using; giving up after %3 s.</source>
+        <translation>Warten auf den Ordner der Momentaufnahmen %1, den %2 belegt; nach %3 s wird aufgegeben.</translation>
+    </message>
+    <message>
+        <source>The snapshot "%1" cannot be restored now; the database was left as it is.
+%2</source>
+        <translation>Die Momentaufnahme „%1“ kann jetzt nicht wiederhergestellt werden; die Datenbank bleibt unverändert.
+%2</translation>
+    </message>
+    <message>
+        <source>The snapshot "%1" records that it was taken at %2 before %3, not as its name says: it belongs to another snapshot and is not restored. The database was left as it is.</source>
+        <translation>Die Momentaufnahme „%1“ verzeichnet, dass sie am %2 vor %3 aufgenommen wurde, nicht wie ihr Name sagt: Sie gehört zu einer anderen Momentaufnahme und wird nicht wiederhergestellt. Die Datenbank bleibt unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>Window command line</name>

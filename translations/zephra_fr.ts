@@ -2857,6 +2857,44 @@ Aucune distance de colombier n'est supprimée avec lui.</translation>
         <source>its block %1 does not hold what the snapshot lists.</source>
         <translation>son bloc %1 ne contient pas ce que l'instantané indique.</translation>
     </message>
+    <message>
+        <source>process %1</source>
+        <translation>le processus %1</translation>
+    </message>
+    <message>
+        <source>process %1 (%2)</source>
+        <translation>le processus %1 (%2)</translation>
+    </message>
+    <message>
+        <source>another process</source>
+        <translation>un autre processus</translation>
+    </message>
+    <message>
+        <source>The lock file %1 of the snapshots is not a regular file (it is a folder, a link or a device): the snapshots cannot be kept from other runs of the program. Remove it, and it is made anew.</source>
+        <translation>Le fichier de verrou %1 des instantanés n'est pas un fichier ordinaire (c'est un dossier, un lien ou un périphérique) : les instantanés ne peuvent pas être protégés des autres exécutions du programme. Supprimez-le ; il sera créé à nouveau.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 of the snapshots cannot be opened: %2</source>
+        <translation>Le fichier de verrou %1 des instantanés ne peut pas être ouvert : %2</translation>
+    </message>
+    <message>
+        <source>The snapshots' folder %1 was still in use by %2 after %3 s of waiting, and the waiting was given up.</source>
+        <translation>Le dossier des instantanés %1 était encore utilisé par %2 après %3 s d'attente ; l'attente a été abandonnée.</translation>
+    </message>
+    <message>
+        <source>Waiting for the snapshots' folder %1, which %2 is using; giving up after %3 s.</source>
+        <translation>Attente du dossier des instantanés %1, utilisé par %2 ; abandon après %3 s.</translation>
+    </message>
+    <message>
+        <source>The snapshot "%1" cannot be restored now; the database was left as it is.
+%2</source>
+        <translation>L'instantané « %1 » ne peut pas être restauré maintenant ; la base de données a été laissée telle quelle.
+%2</translation>
+    </message>
+    <message>
+        <source>The snapshot "%1" records that it was taken at %2 before %3, not as its name says: it belongs to another snapshot and is not restored. The database was left as it is.</source>
+        <translation>L'instantané « %1 » indique qu'il a été pris le %2 avant %3, et non comme le dit son nom : il appartient à un autre instantané et n'est pas restauré. La base de données a été laissée telle quelle.</translation>
+    </message>
 </context>
 <context>
     <name>Window command line</name>

@@ -2857,6 +2857,44 @@ Er worden geen hokafstanden mee verwijderd.</translation>
         <source>its block %1 does not hold what the snapshot lists.</source>
         <translation>haar blok %1 bevat niet wat de momentopname vermeldt.</translation>
     </message>
+    <message>
+        <source>process %1</source>
+        <translation>proces %1</translation>
+    </message>
+    <message>
+        <source>process %1 (%2)</source>
+        <translation>proces %1 (%2)</translation>
+    </message>
+    <message>
+        <source>another process</source>
+        <translation>een ander proces</translation>
+    </message>
+    <message>
+        <source>The lock file %1 of the snapshots is not a regular file (it is a folder, a link or a device): the snapshots cannot be kept from other runs of the program. Remove it, and it is made anew.</source>
+        <translation>Het vergrendelingsbestand %1 van de momentopnamen is geen gewoon bestand (het is een map, een koppeling of een apparaat): de momentopnamen kunnen niet afgeschermd worden van andere uitvoeringen van het programma. Verwijder het; het wordt dan opnieuw aangemaakt.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 of the snapshots cannot be opened: %2</source>
+        <translation>Het vergrendelingsbestand %1 van de momentopnamen kan niet geopend worden: %2</translation>
+    </message>
+    <message>
+        <source>The snapshots' folder %1 was still in use by %2 after %3 s of waiting, and the waiting was given up.</source>
+        <translation>De map van de momentopnamen %1 was na %3 s wachten nog steeds in gebruik door %2; het wachten werd opgegeven.</translation>
+    </message>
+    <message>
+        <source>Waiting for the snapshots' folder %1, which %2 is using; giving up after %3 s.</source>
+        <translation>Wachten op de map van de momentopnamen %1, die door %2 gebruikt wordt; na %3 s wordt het opgegeven.</translation>
+    </message>
+    <message>
+        <source>The snapshot "%1" cannot be restored now; the database was left as it is.
+%2</source>
+        <translation>De momentopname "%1" kan nu niet teruggezet worden; de databank bleef zoals ze was.
+%2</translation>
+    </message>
+    <message>
+        <source>The snapshot "%1" records that it was taken at %2 before %3, not as its name says: it belongs to another snapshot and is not restored. The database was left as it is.</source>
+        <translation>De momentopname "%1" vermeldt dat ze genomen werd op %2 vóór %3, en niet zoals haar naam zegt: ze hoort bij een andere momentopname en wordt niet teruggezet. De databank bleef zoals ze was.</translation>
+    </message>
 </context>
 <context>
     <name>Window command line</name>
