@@ -1789,6 +1789,38 @@ Möchten Sie sie ersetzen?</translation>
         <source>This file holds none of the club tables (Fancier, Racepoints, Races, Clocks)</source>
         <translation>Diese Datei enthält keine der Vereinstabellen (Fancier, Racepoints, Races, Clocks)</translation>
     </message>
+    <message>
+        <source>its list of pages names pages that are not in the file</source>
+        <translation>die Seitenliste nennt Seiten, die nicht in der Datei stehen</translation>
+    </message>
+    <message>
+        <source>its list of pages names one map page twice</source>
+        <translation>die Seitenliste nennt eine Listenseite zweimal</translation>
+    </message>
+    <message>
+        <source>its page %1 cannot be read</source>
+        <translation>ihre Seite %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the table definition on page %1 (%2) is named %3 by an entry of kind %4, which is not a table of this file</source>
+        <translation>die Tabellendefinition auf Seite %1 (%2) wird von einem Eintrag der Art %4 %3 genannt, der keine Tabelle dieser Datei ist</translation>
+    </message>
+    <message>
+        <source>the table definition on page %1 (%2) is named by no entry as a table</source>
+        <translation>die Tabellendefinition auf Seite %1 (%2) wird von keinem Eintrag als Tabelle genannt</translation>
+    </message>
+    <message>
+        <source>the name of the table %1 is damaged (it is no valid name in the file's character set)</source>
+        <translation>der Name der Tabelle %1 ist beschädigt (er ist kein gültiger Name im Zeichensatz der Datei)</translation>
+    </message>
+    <message>
+        <source>the table %1 is marked as one of the file's own system tables, but not named as one (MSys...)</source>
+        <translation>die Tabelle %1 ist als Systemtabelle der Datei markiert, trägt aber nicht den Namen einer solchen (MSys...)</translation>
+    </message>
+    <message>
+        <source>the table %1 is named as one of the file's own system tables, but not marked as one</source>
+        <translation>die Tabelle %1 trägt den Namen einer Systemtabelle der Datei, ist aber nicht als solche markiert</translation>
+    </message>
 </context>
 <context>
     <name>JetConversion</name>

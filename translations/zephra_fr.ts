@@ -1789,6 +1789,38 @@ Voulez-vous le remplacer ?</translation>
         <source>This file holds none of the club tables (Fancier, Racepoints, Races, Clocks)</source>
         <translation>Ce fichier ne contient aucune des tables de la société (Fancier, Racepoints, Races, Clocks)</translation>
     </message>
+    <message>
+        <source>its list of pages names pages that are not in the file</source>
+        <translation>sa liste de pages désigne des pages qui ne sont pas dans le fichier</translation>
+    </message>
+    <message>
+        <source>its list of pages names one map page twice</source>
+        <translation>sa liste de pages désigne deux fois la même page de liste</translation>
+    </message>
+    <message>
+        <source>its page %1 cannot be read</source>
+        <translation>sa page %1 ne peut pas être lue</translation>
+    </message>
+    <message>
+        <source>the table definition on page %1 (%2) is named %3 by an entry of kind %4, which is not a table of this file</source>
+        <translation>la définition de table de la page %1 (%2) est nommée %3 par une entrée de type %4, qui n'est pas une table de ce fichier</translation>
+    </message>
+    <message>
+        <source>the table definition on page %1 (%2) is named by no entry as a table</source>
+        <translation>la définition de table de la page %1 (%2) n'est désignée comme table par aucune entrée</translation>
+    </message>
+    <message>
+        <source>the name of the table %1 is damaged (it is no valid name in the file's character set)</source>
+        <translation>le nom de la table %1 est endommagé (ce n'est pas un nom valide dans le jeu de caractères du fichier)</translation>
+    </message>
+    <message>
+        <source>the table %1 is marked as one of the file's own system tables, but not named as one (MSys...)</source>
+        <translation>la table %1 est marquée comme table système du fichier, mais n'en porte pas le nom (MSys...)</translation>
+    </message>
+    <message>
+        <source>the table %1 is named as one of the file's own system tables, but not marked as one</source>
+        <translation>la table %1 porte le nom d'une table système du fichier, mais n'est pas marquée comme telle</translation>
+    </message>
 </context>
 <context>
     <name>JetConversion</name>

@@ -1789,6 +1789,38 @@ Wilt u het vervangen?</translation>
         <source>This file holds none of the club tables (Fancier, Racepoints, Races, Clocks)</source>
         <translation>Dit bestand bevat geen enkele van de verenigingstabellen (Fancier, Racepoints, Races, Clocks)</translation>
     </message>
+    <message>
+        <source>its list of pages names pages that are not in the file</source>
+        <translation>de paginalijst ervan noemt pagina's die niet in het bestand staan</translation>
+    </message>
+    <message>
+        <source>its list of pages names one map page twice</source>
+        <translation>de paginalijst ervan noemt één lijstpagina twee keer</translation>
+    </message>
+    <message>
+        <source>its page %1 cannot be read</source>
+        <translation>pagina %1 ervan kan niet gelezen worden</translation>
+    </message>
+    <message>
+        <source>the table definition on page %1 (%2) is named %3 by an entry of kind %4, which is not a table of this file</source>
+        <translation>de tabeldefinitie op pagina %1 (%2) wordt %3 genoemd door een item van soort %4, en dat is geen tabel van dit bestand</translation>
+    </message>
+    <message>
+        <source>the table definition on page %1 (%2) is named by no entry as a table</source>
+        <translation>de tabeldefinitie op pagina %1 (%2) wordt door geen enkel item als tabel genoemd</translation>
+    </message>
+    <message>
+        <source>the name of the table %1 is damaged (it is no valid name in the file's character set)</source>
+        <translation>de naam van de tabel %1 is beschadigd (het is geen geldige naam in de tekenset van het bestand)</translation>
+    </message>
+    <message>
+        <source>the table %1 is marked as one of the file's own system tables, but not named as one (MSys...)</source>
+        <translation>de tabel %1 is gemarkeerd als een systeemtabel van het bestand zelf, maar heeft niet de naam van een systeemtabel (MSys...)</translation>
+    </message>
+    <message>
+        <source>the table %1 is named as one of the file's own system tables, but not marked as one</source>
+        <translation>de tabel %1 heeft de naam van een systeemtabel van het bestand zelf, maar is niet als systeemtabel gemarkeerd</translation>
+    </message>
 </context>
 <context>
     <name>JetConversion</name>

@@ -532,6 +532,10 @@ private:
     Bytes encodeVariable(const ColumnLayout& c, const JetValue& value, const Where& where) {
         const JetType type = c.column->type;
         Bytes data;
+        // A text given as bytes is stored as they are, damaged or not.
+        if (type == JetType::Text && std::holds_alternative<std::vector<std::uint8_t>>(value)) {
+            return std::get<std::vector<std::uint8_t>>(value);
+        }
         if (type == JetType::Text || type == JetType::Memo) {
             const auto* text = std::get_if<std::string>(&value);
             if (!text) {
@@ -943,12 +947,16 @@ JetFileLayout writeJet(const std::filesystem::path& path, const JetDatabase& dat
                             std::int64_t{1}, JetDateTime{created}, JetDateTime{created},
                             std::int64_t{static_cast<std::int32_t>(0x80000002u)}, JetValue{}});
     for (std::size_t t = 1; t < layouts.size(); ++t) {
-        Bytes properties = fieldProperties(format, *layouts[t].table);
-        catalog.rows.push_back({std::int64_t{definitionPageNumbers[t][0]}, std::int64_t{0},
-                                layouts[t].table->name, layouts[t].table->catalogType,
-                                JetDateTime{created}, JetDateTime{created},
-                                layouts[t].table->catalogFlags,
-                                properties.empty() ? JetValue{} : JetValue{std::move(properties)}});
+        const JetTable& table = *layouts[t].table;
+        if (!table.catalogued) {
+            continue;
+        }
+        Bytes properties = fieldProperties(format, table);
+        catalog.rows.push_back(
+            {std::int64_t{definitionPageNumbers[t][0]}, table.catalogParentId,
+             table.catalogNameBytes ? JetValue{*table.catalogNameBytes} : JetValue{table.name},
+             table.catalogType, JetDateTime{created}, JetDateTime{created}, table.catalogFlags,
+             properties.empty() ? JetValue{} : JetValue{std::move(properties)}});
     }
 
     RowEncoder encoder(format, file);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -71,6 +72,13 @@ struct JetTable {
     // system table), for files damaged on purpose.
     std::int64_t catalogType = 1;
     std::int64_t catalogFlags = 0;
+    std::int64_t catalogParentId = 0;
+    // The name's bytes as the catalog stores them, in place of the encoded name (a damaged
+    // name); the table definition and rows are written as ever.
+    std::optional<std::vector<std::uint8_t>> catalogNameBytes = {};
+    // False: the table's definition and rows are in the file, but the catalog has no entry
+    // for it (a definition page no entry names).
+    bool catalogued = true;
 };
 
 struct JetDatabase {

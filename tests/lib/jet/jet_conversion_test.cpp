@@ -503,6 +503,25 @@ const test::JetFileLayout::Table& placeOf(const test::JetFileLayout& layout,
     throw std::runtime_error("no table " + name);
 }
 
+// Where the usage map of a table's data pages starts in the file, and its kind (the byte
+// there: 0 a map in the row, 1 a map of map pages).
+std::size_t usageMapAt(const std::string& bytes, const test::JetFileLayout& layout,
+                       const std::string& table) {
+    const auto size = static_cast<std::size_t>(layout.pageSize);
+    const uint32_t map =
+        get32(bytes, static_cast<std::size_t>(placeOf(layout, table).definitionPage) * size +
+                         static_cast<std::size_t>(layout.definitionUsageMapOffset));
+    const auto page = static_cast<std::size_t>(map >> 8);
+    const auto row = static_cast<std::size_t>(map & 0xff);
+    const std::size_t offsets = page * size + static_cast<std::size_t>(layout.rowCountOffset) + 2;
+    return page * size + (get16(bytes, offsets + 2 * row) & 0x1fff);
+}
+
+int usageMapKind(const std::string& bytes, const test::JetFileLayout& layout,
+                 const std::string& table) {
+    return static_cast<unsigned char>(bytes[usageMapAt(bytes, layout, table)]);
+}
+
 // One way a file is damaged, and what the refusal must name.
 struct Damage {
     const char* name;
@@ -780,24 +799,238 @@ TEST(JetConversion, CoordinatesAreReadAsTypedOnesAndTheOthersListed) {
     }
 }
 
-// A damaged catalogue entry never makes a table vanish: an entry of no known kind is
-// refused, and a table flagged as the file's own system table under a club's name is
-// converted all the same.
-TEST(JetConversion, ACatalogueEntryDamagedInItsKindOrFlagsLosesNoTable) {
+namespace {
+
+std::vector<uint8_t> bytesOf(std::string_view text) {
+    return {text.begin(), text.end()};
+}
+
+// One way the catalogue's word about a table is damaged while the table's definition and
+// rows stay in the file, and what the refusal must say.
+struct CatalogueDamage {
+    const char* name;
+    std::function<void(test::JetTable& clocks, JetVersion version)> apply;
+    const char* says;
+};
+
+const CatalogueDamage catalogueDamages[] = {
+    {"the entry is of the kind of a database", [](auto& t, auto) { t.catalogType = 2; },
+     "named Clocks by an entry of kind 2"},
+    {"the entry is of the kind of a container", [](auto& t, auto) { t.catalogType = 3; },
+     "named Clocks by an entry of kind 3"},
+    {"the entry is of the kind of a query", [](auto& t, auto) { t.catalogType = 5; },
+     "named Clocks by an entry of kind 5"},
+    {"the entry is of the kind of a relationship", [](auto& t, auto) { t.catalogType = 8; },
+     "named Clocks by an entry of kind 8"},
+    {"the entry is of kind 10", [](auto& t, auto) { t.catalogType = 10; },
+     "named Clocks by an entry of kind 10"},
+    {"the entry has the high bit of an Access object",
+     [](auto& t, auto) { t.catalogType = static_cast<int16_t>(0x8005); },
+     "named Clocks by an entry of kind -32763"},
+    {"the entry is of the kind of a report", [](auto& t, auto) { t.catalogType = -32764; },
+     "named Clocks by an entry of kind -32764"},
+    {"the entry is of the kind of a linked table", [](auto& t, auto) { t.catalogType = 6; },
+     "named Clocks by an entry of kind 6"},
+    {"the entry is of the kind of an ODBC table", [](auto& t, auto) { t.catalogType = 4; },
+     "named Clocks by an entry of kind 4"},
+    {"the entry is of no kind there is", [](auto& t, auto) { t.catalogType = 77; },
+     "its list of tables: an entry is of no known kind"},
+    {"the table has no entry at all", [](auto& t, auto) { t.catalogued = false; },
+     "is named by no entry as a table"},
+    {"flagged as a system table under a club's name",
+     [](auto& t, auto) { t.catalogFlags = static_cast<int32_t>(0x80000002u); },
+     "the table Clocks is marked as one of the file's own system tables"},
+    {"flagged with the other system flag",
+     [](auto& t, auto) { t.catalogFlags = static_cast<int32_t>(0x80000000u); },
+     "the table Clocks is marked as one of the file's own system tables"},
+    {"named as a system table without its flags", [](auto& t, auto) { t.name = "MSysClocks"; },
+     "the table MSysClocks is named as one of the file's own system tables"},
+    {"a byte of the name no character of the code page (Jet 3) or half a character (Jet 4)",
+     [](auto& t, JetVersion v) {
+         t.catalogNameBytes = v == JetVersion::Jet3 ? bytesOf("Cl\x81"
+                                                              "cks")
+                                                    : bytesOf(std::string("C\0l\0o\0c\0k\0s", 11));
+     },
+     "the name of the table"},
+    {"a control character in the name",
+     [](auto& t, JetVersion v) {
+         t.catalogNameBytes = v == JetVersion::Jet3
+                                  ? bytesOf("Clo\x07ks")
+                                  : bytesOf(std::string("C\0l\0o\0\x07\0k\0s\0", 12));
+     },
+     "the name of the table"},
+    {"a character Jet allows in no name",
+     [](auto& t, JetVersion v) {
+         t.catalogNameBytes = v == JetVersion::Jet3
+                                  ? bytesOf("Clo[ks")
+                                  : bytesOf(std::string("C\0l\0o\0[\0k\0s\0", 12));
+     },
+     "the name of the table"},
+    {"half of a pair of surrogates (Jet 4), a leading blank (Jet 3)",
+     [](auto& t, JetVersion v) {
+         t.catalogNameBytes = v == JetVersion::Jet3
+                                  ? bytesOf(" Clocks")
+                                  : bytesOf(std::string("C\0l\0o\0\x01\xD8k\0s\0", 12));
+     },
+     "the name of the table"},
+    {"a compressed name cut inside a character (Jet 4), an empty name (Jet 3)",
+     [](auto& t, JetVersion v) {
+         t.catalogNameBytes = v == JetVersion::Jet3 ? bytesOf("")
+                                                    : bytesOf(std::string("\xFF\xFE"
+                                                                          "Clo\0k",
+                                                                          7));
+     },
+     "its list of tables"},
+};
+
+void PrintTo(const CatalogueDamage& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+class JetCatalogueDamage : public testing::TestWithParam<std::tuple<JetVersion, CatalogueDamage>> {
+};
+
+} // namespace
+
+// A damaged catalogue never makes a table vanish or come over under a damaged name: the
+// table's definition is still in the file, and the entry that no longer names it as a
+// table, or names it in a way no sound file does, is refused.
+TEST_P(JetCatalogueDamage, RefusedNamingTheTableWithNothingWritten) {
+    const auto& [version, damage] = GetParam();
+    test::TempFolder folder;
+    const auto jet = folder / "club.mdb";
+    auto database = test::olderShapeClubDatabase(version);
+    damage.apply(tableNamed(database, "Clocks"), version);
+    test::writeJet(jet, database);
+    expectRefused(jet, damage.says);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, JetCatalogueDamage,
+                         testing::Combine(testing::Values(JetVersion::Jet3, JetVersion::Jet4),
+                                          testing::ValuesIn(catalogueDamages)),
+                         [](const auto& info) {
+                             std::string name =
+                                 std::get<0>(info.param) == JetVersion::Jet3 ? "Jet3_" : "Jet4_";
+                             for (const char* c = std::get<1>(info.param).name; *c != 0; ++c) {
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             }
+                             return name;
+                         });
+
+// What a sound catalogue may hold besides the club's tables: system tables of the file's
+// own (flagged and named so), which are left out; tables whose names use the whole code
+// page or UCS-2 in either of its forms; entries whose parent is any container.
+TEST(JetConversion, SystemTablesAndNamesOfEveryScriptAreAccountedFor) {
     for (const auto version : {JetVersion::Jet3, JetVersion::Jet4}) {
+        SCOPED_TRACE(version == JetVersion::Jet3 ? "Jet 3" : "Jet 4");
         test::TempFolder folder;
         const auto jet = folder / "club.mdb";
         auto database = test::olderShapeClubDatabase(version);
-        tableNamed(database, "Clocks").catalogFlags = static_cast<int32_t>(0x80000002u);
+        for (const auto flags : {0x80000002u, 0x80000000u, 0x00000002u}) {
+            test::JetTable system{fmt::format("MSysTable{:x}", flags),
+                                  {{"Name", test::JetType::Text}},
+                                  {{std::string("kept out")}}};
+            system.catalogFlags = static_cast<int32_t>(flags);
+            database.tables.push_back(system);
+        }
+        tableNamed(database, "Clocks").catalogParentId = 0x0F000001;
+        const std::string accented =
+            version == JetVersion::Jet3 ? "Übersicht – Saison €" : "Список";
+        database.tables.push_back(
+            {accented, {{"Number", test::JetType::Long}}, {{std::int64_t{7}}}});
+        // Jet 4 keeps a name in the compressed form as well: one byte a character below
+        // U+0100, a zero byte switching to two.
+        if (version == JetVersion::Jet4) {
+            auto compressed = database.tables.back();
+            compressed.name = "Compressed П";
+            compressed.catalogNameBytes = bytesOf(std::string("\xFF\xFE"
+                                                              "Compressed \0\x1F\x04",
+                                                              16));
+            database.tables.push_back(compressed);
+        }
         test::writeJet(jet, database);
-        const auto summary = convertJetDatabase(jet, folder / "flagged.sqlite");
+        const auto summary = convertJetDatabase(jet, folder / "new.sqlite");
+        Database db(folder / "new.sqlite");
+        EXPECT_EQ(db.queryInt("SELECT count(*) FROM sqlite_master WHERE name LIKE 'MSys%'"), 0);
+        EXPECT_GT(db.queryInt("SELECT count(*) FROM Clocks"), 0);
+        EXPECT_EQ(db.queryInt(fmt::format("SELECT Number FROM {}", quoted(accented))), 7);
+        if (version == JetVersion::Jet4) {
+            EXPECT_EQ(db.queryInt("SELECT Number FROM \"Compressed П\""), 7);
+        }
         EXPECT_EQ(describeConversion(summary).find("The file has no table Clocks"),
                   std::string::npos);
-        EXPECT_GT(Database(folder / "flagged.sqlite").queryInt("SELECT count(*) FROM Clocks"), 0);
+    }
+}
 
-        tableNamed(database, "Clocks").catalogType = 77;
-        test::writeJet(jet, database);
-        expectRefused(jet, "its list of tables: an entry is of no known kind");
+// A club with a few seasons of clockings outgrows the list of data pages kept in the table's
+// definition: Jet then lists them in map pages of their own, which the conversion reads as
+// Jet writes them.
+TEST(JetConversion, ATableOfAHundredThousandClockingsConvertsWhole) {
+    for (const auto version : {JetVersion::Jet3, JetVersion::Jet4}) {
+        SCOPED_TRACE(version == JetVersion::Jet3 ? "Jet 3" : "Jet 4");
+        test::TempFolder folder;
+        const auto jet = folder / "club.mdb";
+        const auto layout =
+            test::writeJet(jet, test::largeClubDatabase(version, 200, 10, 0, 100000));
+        ASSERT_EQ(usageMapKind(readFile(jet), layout, "Clocks"), 1) << "no map of map pages";
+        const auto summary = convertJetDatabase(jet, folder / "new.sqlite");
+        Database db(folder / "new.sqlite");
+        EXPECT_EQ(db.queryInt("SELECT count(*) FROM Clocks"), 100000);
+        EXPECT_EQ(db.queryInt("SELECT count(DISTINCT ID) FROM Clocks"), 100000);
+        const auto clocks = std::find_if(summary.tables.begin(), summary.tables.end(),
+                                         [](const auto& t) { return t.table == "Clocks"; });
+        ASSERT_NE(clocks, summary.tables.end());
+        EXPECT_EQ(clocks->rows, 100000);
+    }
+}
+
+// A map of map pages is checked as strictly as its kind allows before the reader walks it.
+TEST(JetConversionRefusal, AMapOfMapPagesThatIsDamagedIsRefused) {
+    const struct {
+        const char* name;
+        std::function<void(std::string& bytes, std::size_t map, const test::JetFileLayout&)> apply;
+        const char* says;
+    } cases[] = {
+        {"it names a data page as a map page",
+         [](std::string& bytes, std::size_t map, const test::JetFileLayout& layout) {
+             put32(bytes, map + 1, static_cast<uint32_t>(placeOf(layout, "Clocks").dataPages[3]));
+         },
+         "the table Clocks: its list of pages names a page that holds none"},
+        {"it names a page past the end of the file",
+         [](std::string& bytes, std::size_t map, const test::JetFileLayout&) {
+             put32(bytes, map + 1, static_cast<uint32_t>(bytes.size() / 2048 + 7));
+         },
+         "the table Clocks: its list of pages names a page that holds none"},
+        {"it names one map page twice",
+         [](std::string& bytes, std::size_t map, const test::JetFileLayout&) {
+             put32(bytes, map + 5, get32(bytes, map + 1));
+         },
+         "the table Clocks: its list of pages names one map page twice"},
+        {"its map page marks pages past the end of the file",
+         [](std::string& bytes, std::size_t map, const test::JetFileLayout& layout) {
+             const auto page = get32(bytes, map + 1);
+             const auto last = static_cast<std::size_t>(layout.pageSize) - 1;
+             bytes[at(layout, static_cast<int>(page), static_cast<int>(last))] = '\x80';
+         },
+         "the table Clocks: its list of pages names pages that are not in the file"},
+        {"it is of no known kind",
+         [](std::string& bytes, std::size_t map, const test::JetFileLayout&) { bytes[map] = 2; },
+         "the table Clocks: its list of pages is of no known kind"},
+    };
+    for (const auto version : {JetVersion::Jet3, JetVersion::Jet4}) {
+        test::TempFolder folder;
+        const auto jet = folder / "club.mdb";
+        const auto layout = test::writeJet(jet, test::largeClubDatabase(version, 50, 5, 0, 20000));
+        const std::string whole = readFile(jet);
+        ASSERT_EQ(usageMapKind(whole, layout, "Clocks"), 1);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(
+                fmt::format("{}, {}", version == JetVersion::Jet3 ? "Jet 3" : "Jet 4", c.name));
+            std::string bytes = whole;
+            c.apply(bytes, usageMapAt(bytes, layout, "Clocks"), layout);
+            writeFile(jet, bytes);
+            expectRefused(jet, c.says);
+        }
     }
 }
 

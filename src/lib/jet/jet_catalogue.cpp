@@ -1,0 +1,363 @@
+#include "lib/jet/jet_catalogue.h"
+
+#include "lib/jet/jet_rows.h"
+
+#include <cerrno>
+#include <fmt/format.h>
+#include <iconv.h>
+#include <map>
+#include <set>
+#include <utf8proc.h>
+
+namespace zephra::jet {
+
+namespace {
+
+// The catalogue's object types that are tables: the file's own, and those linked to another
+// file through ODBC or to another Jet file. The other kinds (the database, containers,
+// queries, relationships, and Access's forms, reports, macros and modules, from -32768 up)
+// have no table definition of their own.
+constexpr int64_t localTable = 1;
+constexpr int64_t linkedOdbcTable = 4;
+constexpr int64_t linkedJetTable = 6;
+
+bool knownKind(int64_t type) {
+    return (type >= 1 && type <= 10) || (type >= -32768 && type <= -32740);
+}
+
+// The flags that mark the file's own system tables (either one of the two).
+constexpr uint32_t systemTableFlags = 0x80000002;
+constexpr unsigned char tableDefinitionPage = 0x02;
+// A table definition that goes on over more pages names the next one here.
+constexpr int nextDefinitionPageOffset = 4;
+// A catalogue entry's Id of a table is its definition's page in the low three bytes.
+constexpr int64_t definitionPageMask = 0x00ffffff;
+constexpr std::size_t longestName = 64;
+
+bool namedAsSystemTable(std::string_view name) {
+    return upperAscii(name).rfind("MSYS", 0) == 0;
+}
+
+// One entry of the catalogue, as far as the conversion needs it.
+struct Entry {
+    int64_t id = 0;
+    int64_t type = 0;
+    uint32_t flags = 0;
+    std::string name;
+    std::optional<std::string> storedName; // the name's bytes as the file keeps them
+};
+
+// A code page's bytes to characters, strictly: an undefined byte makes the text invalid.
+std::optional<std::u32string> fromCodePage(std::string_view bytes, unsigned codePage) {
+    iconv_t convert = iconv_open("UTF-32LE", fmt::format("CP{}", codePage).c_str());
+    if (convert == reinterpret_cast<iconv_t>(-1)) {
+        convert = iconv_open("UTF-32LE", "CP1252");
+    }
+    if (convert == reinterpret_cast<iconv_t>(-1)) {
+        return std::nullopt;
+    }
+    std::string in(bytes);
+    std::string out(in.size() * 4 + 8, '\0');
+    char* inAt = in.data();
+    char* outAt = out.data();
+    std::size_t inLeft = in.size();
+    std::size_t outLeft = out.size();
+    const std::size_t done = iconv(convert, &inAt, &inLeft, &outAt, &outLeft);
+    iconv_close(convert);
+    if (done == static_cast<std::size_t>(-1) || inLeft != 0) {
+        return std::nullopt;
+    }
+    std::u32string text;
+    for (const char* at = out.data(); at < outAt; at += 4) {
+        const auto* b = reinterpret_cast<const unsigned char*>(at);
+        text.push_back(static_cast<char32_t>(b[0] | (b[1] << 8) | (b[2] << 16) |
+                                             (static_cast<uint32_t>(b[3]) << 24)));
+    }
+    return text;
+}
+
+// UCS-2 code units to characters; a surrogate that is not one of a pair makes it invalid.
+std::optional<std::u32string> fromUtf16(const std::vector<char16_t>& units) {
+    std::u32string text;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const char16_t unit = units[i];
+        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
+            units[i + 1] <= 0xDFFF) {
+            text.push_back(0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) +
+                           (units[i + 1] - 0xDC00));
+            ++i;
+        } else if (unit >= 0xD800 && unit <= 0xDFFF) {
+            return std::nullopt;
+        } else {
+            text.push_back(unit);
+        }
+    }
+    return text;
+}
+
+// A Jet 4 text: UCS-2, or after FF FE its compressed form, where a zero byte switches
+// between one byte a character (the high byte zero) and two.
+std::optional<std::u32string> fromJet4(std::string_view bytes) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    std::vector<char16_t> units;
+    if (bytes.size() >= 2 && byte(0) == 0xFF && byte(1) == 0xFE) {
+        bool compressed = true;
+        for (std::size_t i = 2; i < bytes.size();) {
+            if (byte(i) == 0) {
+                compressed = !compressed;
+                ++i;
+            } else if (compressed) {
+                units.push_back(byte(i));
+                ++i;
+            } else if (i + 1 < bytes.size()) {
+                units.push_back(static_cast<char16_t>(byte(i) | (byte(i + 1) << 8)));
+                i += 2;
+            } else {
+                return std::nullopt;
+            }
+        }
+    } else {
+        if (bytes.size() % 2 != 0) {
+            return std::nullopt;
+        }
+        for (std::size_t i = 0; i < bytes.size(); i += 2) {
+            units.push_back(static_cast<char16_t>(byte(i) | (byte(i + 1) << 8)));
+        }
+    }
+    return fromUtf16(units);
+}
+
+bool allowedInName(char32_t c) {
+    switch (c) {
+    case U'.':
+    case U'!':
+    case U'`':
+    case U'[':
+    case U']':
+    case U'\uFFFD':
+        return false;
+    default:
+        break;
+    }
+    if (c > 0x10FFFF) {
+        return false;
+    }
+    switch (utf8proc_category(static_cast<utf8proc_int32_t>(c))) {
+    case UTF8PROC_CATEGORY_CC: // control characters
+    case UTF8PROC_CATEGORY_CS: // surrogates
+    case UTF8PROC_CATEGORY_CO: // private use
+    case UTF8PROC_CATEGORY_CN: // unassigned, and the noncharacters
+    case UTF8PROC_CATEGORY_ZL:
+    case UTF8PROC_CATEGORY_ZP:
+        return false;
+    default:
+        return true;
+    }
+}
+
+// A damaged name as a message can show it: its control characters as '?'.
+std::string shownName(std::string_view name) {
+    std::string shown = validUtf8(name);
+    for (char& c : shown) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+            c = '?';
+        }
+    }
+    return shown;
+}
+
+std::string rowsOf(int64_t rows) {
+    return plural(rows, translate("Jet", "%1 row"), translate("Jet", "%1 rows"));
+}
+
+// The pages of each definition the catalogue names, its first page and the pages it goes
+// on over; every other page that starts like a table definition is one no table names.
+void checkEveryDefinitionIsNamed(MdbHandle* mdb, uintmax_t fileSize,
+                                 const std::vector<Entry>& entries,
+                                 const std::set<unsigned long>& named) {
+    const int pageSize = mdb->fmt->pg_size;
+    const auto pages = static_cast<unsigned long>(fileSize / static_cast<uintmax_t>(pageSize));
+    std::set<unsigned long> accounted;
+    for (unsigned long first : named) {
+        for (unsigned long page = first;
+             page != 0 && page < pages && accounted.insert(page).second;) {
+            if (mdb_read_alt_pg(mdb, page) != pageSize ||
+                mdb->alt_pg_buf[0] != tableDefinitionPage) {
+                break;
+            }
+            page = static_cast<uint32_t>(mdb_get_int32(mdb->alt_pg_buf, nextDefinitionPageOffset));
+        }
+    }
+    for (unsigned long page = 1; page < pages; ++page) {
+        if (accounted.count(page) > 0) {
+            continue;
+        }
+        if (mdb_read_alt_pg(mdb, page) != pageSize) {
+            throw DamagedFile(translate("Jet", "its page %1 cannot be read").arg(page));
+        }
+        if (mdb->alt_pg_buf[0] != tableDefinitionPage) {
+            continue;
+        }
+        const auto rows =
+            static_cast<uint32_t>(mdb_get_int32(mdb->alt_pg_buf, mdb->fmt->tab_num_rows_offset));
+        for (const auto& entry : entries) {
+            if (static_cast<unsigned long>(entry.id & definitionPageMask) == page) {
+                throw DamagedFile(translate("Jet", "the table definition on page %1 (%2) is "
+                                                   "named %3 by an entry of kind %4, which is "
+                                                   "not a table of this file")
+                                      .arg(page, rowsOf(rows), entry.name, entry.type));
+            }
+        }
+        throw DamagedFile(translate("Jet", "the table definition on page %1 (%2) is named by no "
+                                           "entry as a table")
+                              .arg(page, rowsOf(rows)));
+    }
+}
+
+} // namespace
+
+std::optional<std::u32string> validObjectName(std::string_view stored, bool jet3,
+                                              unsigned codePage) {
+    auto text = jet3 ? fromCodePage(stored, codePage == 0 ? 1252 : codePage) : fromJet4(stored);
+    if (!text || text->empty() || text->size() > longestName || text->front() == U' ') {
+        return std::nullopt;
+    }
+    for (char32_t c : *text) {
+        if (!allowedInName(c)) {
+            return std::nullopt;
+        }
+    }
+    return text;
+}
+
+// The catalogue is read row by row as every table is: a catalogue cut short, or one whose
+// pages claim rows it does not hold, shows in its row count and is refused rather than read
+// as a shorter list.
+std::vector<ListedTable> readCatalogue(MdbHandle* mdb, uintmax_t fileSize) {
+    MdbCatalogEntry catalogue{};
+    catalogue.mdb = mdb;
+    std::snprintf(catalogue.object_name, sizeof catalogue.object_name, "%s", "MSysObjects");
+    catalogue.object_type = MDB_TABLE;
+    catalogue.table_pg = cataloguePage;
+    TableDefinition table(mdb_read_table(&catalogue));
+    if (!table) {
+        throw DamagedFile(translate("Jet", "its definition cannot be read"));
+    }
+    checkUsageMap(mdb, table.get(), fileSize);
+    readColumns(table.get());
+    const auto fieldIndex = [&](const char* name) {
+        for (unsigned i = 0; i < table->num_cols; ++i) {
+            auto* column = static_cast<MdbColumn*>(g_ptr_array_index(table->columns, i));
+            if (sameName(column->name, name)) {
+                return i;
+            }
+        }
+        throw DamagedFile(translate("Jet", "it has no field %1").arg(name));
+    };
+    const unsigned idField = fieldIndex("Id");
+    const unsigned nameField = fieldIndex("Name");
+    const unsigned typeField = fieldIndex("Type");
+    const unsigned flagsField = fieldIndex("Flags");
+    // A definition whose fields changed kind would read every entry as something else.
+    const auto kindOf = [&](unsigned index) {
+        return static_cast<MdbColumn*>(g_ptr_array_index(table->columns, index))->col_type;
+    };
+    if (kindOf(idField) != MDB_LONGINT || kindOf(nameField) != MDB_TEXT ||
+        kindOf(typeField) != MDB_INT || kindOf(flagsField) != MDB_LONGINT) {
+        throw DamagedFile(translate("Jet", "its fields are not of the kinds a catalogue has"));
+    }
+
+    std::vector<Entry> entries;
+    RowReader reader(mdb, table.get(), fileSize);
+    LiveRows live(mdb, table.get());
+    int start = 0;
+    std::size_t length = 0;
+    while (live.next(start, length)) {
+        reader.crack(start, length);
+        const Value type = reader.value(typeField);
+        const Value id = reader.value(idField);
+        const Value name = reader.value(nameField);
+        const Value flags = reader.value(flagsField);
+        const auto* typeNumber = std::get_if<int64_t>(&type);
+        if (typeNumber == nullptr || !knownKind(*typeNumber)) {
+            throw DamagedFile(translate("Jet", "an entry is of no known kind"));
+        }
+        Entry entry;
+        entry.type = *typeNumber;
+        const auto* idNumber = std::get_if<int64_t>(&id);
+        entry.id = idNumber != nullptr ? *idNumber : -1;
+        if (const auto* text = std::get_if<std::string>(&name)) {
+            entry.name = *text;
+        }
+        if (const auto stored = reader.storedBytes(nameField)) {
+            entry.storedName = std::string(*stored);
+        }
+        if (const auto* number = std::get_if<int64_t>(&flags)) {
+            entry.flags = static_cast<uint32_t>(*number);
+        }
+        entries.push_back(std::move(entry));
+    }
+    if (entries.size() != table->num_rows) {
+        throw DamagedFile(translate("Jet", "its definition counts %1 but %2 could be read")
+                              .arg(plural(table->num_rows, translate("Jet", "%1 entry"),
+                                          translate("Jet", "%1 entries")),
+                                   entries.size()));
+    }
+
+    const bool jet3 = mdb->f->jet_version == MDB_VER_JET3;
+    std::vector<ListedTable> tables;
+    // The definitions the catalogue names as the file's tables, its own first.
+    std::set<unsigned long> definitions;
+    for (const auto& entry : entries) {
+        if (entry.type != localTable && entry.type != linkedOdbcTable &&
+            entry.type != linkedJetTable) {
+            continue;
+        }
+        if (entry.id < 0 || entry.name.empty() || entry.name.size() > MDB_MAX_OBJ_NAME) {
+            throw DamagedFile(translate("Jet", "an entry has no valid name or place"));
+        }
+        if (!entry.storedName || !validObjectName(*entry.storedName, jet3, mdb->f->code_page)) {
+            throw DamagedFile(translate("Jet", "the name of the table %1 is damaged (it is no "
+                                               "valid name in the file's character set)")
+                                  .arg(shownName(entry.name)));
+        }
+        ListedTable listed;
+        listed.name = entry.name;
+        listed.definitionPage = static_cast<unsigned long>(entry.id & definitionPageMask);
+        listed.flags = static_cast<int>(entry.flags);
+        listed.linked = entry.type != localTable;
+        if (listed.linked) {
+            tables.push_back(std::move(listed));
+            continue;
+        }
+        // The file's own tables are both flagged as system tables and named MSys...; a table
+        // that is only one of the two is damaged in its name or its flags, and converting it
+        // or leaving it out would each be a guess.
+        const bool flagged = (entry.flags & systemTableFlags) != 0;
+        const bool named = namedAsSystemTable(entry.name);
+        if (flagged != named) {
+            throw DamagedFile(
+                flagged ? translate("Jet", "the table %1 is marked as one of the file's own "
+                                           "system tables, but not named as one (MSys...)")
+                              .arg(entry.name)
+                        : translate("Jet", "the table %1 is named as one of the file's own "
+                                           "system tables, but not marked as one")
+                              .arg(entry.name));
+        }
+        // Each table has a definition of its own; two entries on one would convert one table
+        // twice and another not at all.
+        if ((!flagged && listed.definitionPage == cataloguePage) ||
+            !definitions.insert(listed.definitionPage).second) {
+            throw DamagedFile(translate("Jet", "the table %1 shares its definition with another")
+                                  .arg(listed.name));
+        }
+        if (!flagged) {
+            tables.push_back(std::move(listed));
+        }
+    }
+    definitions.insert(cataloguePage);
+    checkEveryDefinitionIsNamed(mdb, fileSize, entries, definitions);
+    return tables;
+}
+
+} // namespace zephra::jet
