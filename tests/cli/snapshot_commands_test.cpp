@@ -3,6 +3,7 @@
 #include "lib/exchange/race_export.h"
 #include "lib/masterdata/settings_row.h"
 #include "lib/snapshots/snapshots.h"
+#include "support/snapshot_lock_holder.h"
 #include "support/test_database.h"
 
 #include <fstream>
@@ -224,4 +225,31 @@ TEST_F(SnapshotCommands, DropsForSizeAreTold) {
               std::string::npos)
         << r.err;
     EXPECT_EQ(listSnapshots(t.path()).size(), 1u);
+}
+
+// A destructive command that waits for the snapshots' folder, which another run of the
+// program holds, says so on the error stream naming that run, and gives up after the
+// wait with a refusal; the data stay as they were. Once the folder is free it runs.
+TEST_F(SnapshotCommands, AWaitForTheSnapshotsFolderIsToldAndGivenUp) {
+    const test::SnapshotLockWait wait(std::chrono::milliseconds(300));
+    {
+        const test::SnapshotLockHolder holder(t.path());
+        const auto process = "process " + std::to_string(holder.pid()) + " (";
+        for (const auto& args : {std::vector<std::string>{"delete-race", "1", "--yes"},
+                                 std::vector<std::string>{"remove-all", "--yes"}}) {
+            SCOPED_TRACE(args[0]);
+            const auto r = run(args);
+            EXPECT_EQ(r.code, 1);
+            EXPECT_NE(r.err.find("Note: Waiting for the snapshots' folder"), std::string::npos)
+                << r.err;
+            EXPECT_NE(r.err.find("which " + process), std::string::npos) << r.err;
+            EXPECT_NE(r.err.find("Nothing was changed"), std::string::npos) << r.err;
+            EXPECT_NE(r.err.find("still in use by " + process), std::string::npos) << r.err;
+            EXPECT_EQ(count("SELECT count(*) FROM Races"), 2);
+        }
+    }
+    const auto r = run({"delete-race", "1", "--yes"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(count("SELECT count(*) FROM Races"), 1);
 }
