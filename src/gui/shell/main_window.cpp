@@ -39,6 +39,7 @@
 #include <QScrollArea>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <algorithm>
@@ -88,6 +89,16 @@ void MainWindow::build() {
     // A first start: a size that fits a 1366×768 screen; later starts come back as the
     // operator left the window (WindowMemory). The window never resizes itself.
     resize(fitToScreen({1100, 680}, availableArea(this)));
+    // What the screens wrote is folded back into the database file itself every second,
+    // without waiting for the live results or any other reader, so that a copy of the file
+    // alone holds it within two seconds.
+    auto* logFolding = new QTimer(this);
+    connect(logFolding, &QTimer::timeout, this, [this] {
+        if (db_ != nullptr) {
+            db_->checkpoint();
+        }
+    });
+    logFolding->start(1000);
 
     hooks_.openDatabase = [this](QWidget* parent) {
         return QFileDialog::getOpenFileName(parent, tr("Open Database"), folderOf(*db_),
