@@ -1244,6 +1244,26 @@
         <translation>Die Datenbank %1 kann nicht geöffnet werden: sie liegt auf einem schreibgeschützten Datenträger.</translation>
     </message>
     <message>
+        <source>The database %1 cannot be opened: there is no such file.</source>
+        <translation>Die Datenbank %1 kann nicht geöffnet werden: Diese Datei gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be read: its log %1-wal holds changes, but the index beside it (%1-shm) is missing, and a command that only reads does not make one. Open the database once in the window or with a command that changes it, as a user who may write it.</source>
+        <translation>Die Datenbank %1 kann nicht gelesen werden: Ihr Protokoll %1-wal enthält Änderungen, aber der Index daneben (%1-shm) fehlt, und ein Befehl, der nur liest, legt keinen an. Öffnen Sie die Datenbank einmal im Fenster oder mit einem Befehl, der sie ändert, als Benutzer, der sie schreiben darf.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be opened read-only, as a file alone without its log: %2</source>
+        <translation>Die Datenbank %1 kann nicht schreibgeschützt geöffnet werden, als Datei allein ohne ihr Protokoll: %2</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be opened read-only: %2</source>
+        <translation>Die Datenbank %1 kann nicht schreibgeschützt geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be opened: another program holds it locked.</source>
+        <translation>Die Datenbank %1 kann nicht geöffnet werden: Ein anderes Programm hält sie gesperrt.</translation>
+    </message>
+    <message>
         <source>The database %1 cannot be opened: permission to read and write it is denied.</source>
         <translation>Die Datenbank %1 kann nicht geöffnet werden: die Berechtigung zum Lesen und Schreiben fehlt.</translation>
     </message>

@@ -1244,6 +1244,26 @@
         <translation>La base de données %1 ne peut pas être ouverte : elle se trouve sur un disque en lecture seule.</translation>
     </message>
     <message>
+        <source>The database %1 cannot be opened: there is no such file.</source>
+        <translation>La base de données %1 ne peut pas être ouverte : ce fichier n'existe pas.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be read: its log %1-wal holds changes, but the index beside it (%1-shm) is missing, and a command that only reads does not make one. Open the database once in the window or with a command that changes it, as a user who may write it.</source>
+        <translation>La base de données %1 ne peut pas être lue : son journal %1-wal contient des modifications, mais l'index à côté (%1-shm) manque, et une commande qui ne fait que lire n'en crée pas. Ouvrez la base de données une fois dans la fenêtre ou avec une commande qui la modifie, en tant qu'utilisateur autorisé à l'écrire.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be opened read-only, as a file alone without its log: %2</source>
+        <translation>La base de données %1 ne peut pas être ouverte en lecture seule, comme fichier seul sans son journal : %2</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be opened read-only: %2</source>
+        <translation>La base de données %1 ne peut pas être ouverte en lecture seule : %2</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be opened: another program holds it locked.</source>
+        <translation>La base de données %1 ne peut pas être ouverte : un autre programme la tient verrouillée.</translation>
+    </message>
+    <message>
         <source>The database %1 cannot be opened: permission to read and write it is denied.</source>
         <translation>La base de données %1 ne peut pas être ouverte : l'autorisation de la lire et de l'écrire est refusée.</translation>
     </message>

@@ -1244,6 +1244,26 @@
         <translation>De databank %1 kan niet geopend worden: ze staat op een alleen-lezen schijf.</translation>
     </message>
     <message>
+        <source>The database %1 cannot be opened: there is no such file.</source>
+        <translation>De databank %1 kan niet geopend worden: dat bestand bestaat niet.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be read: its log %1-wal holds changes, but the index beside it (%1-shm) is missing, and a command that only reads does not make one. Open the database once in the window or with a command that changes it, as a user who may write it.</source>
+        <translation>De databank %1 kan niet gelezen worden: haar logboek %1-wal bevat wijzigingen, maar de index ernaast (%1-shm) ontbreekt, en een opdracht die alleen leest maakt er geen. Open de databank eenmaal in het venster of met een opdracht die ze wijzigt, als een gebruiker die ze mag schrijven.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be opened read-only, as a file alone without its log: %2</source>
+        <translation>De databank %1 kan niet alleen-lezen geopend worden, als bestand alleen zonder haar logboek: %2</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be opened read-only: %2</source>
+        <translation>De databank %1 kan niet alleen-lezen geopend worden: %2</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be opened: another program holds it locked.</source>
+        <translation>De databank %1 kan niet geopend worden: een ander programma houdt ze vergrendeld.</translation>
+    </message>
+    <message>
         <source>The database %1 cannot be opened: permission to read and write it is denied.</source>
         <translation>De databank %1 kan niet geopend worden: toegang om ze te lezen en te schrijven is geweigerd.</translation>
     </message>
