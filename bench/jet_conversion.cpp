@@ -1,6 +1,8 @@
 // Converting a large club's Jet file (2,000 fanciers, 50 racepoints, 100,000 distances,
 // 100,000 clockings) beside mdb-export of the same tables to CSV, measured in the same
-// run as the floor. Targets: the conversion under 10 s, within 3x the mdb-export floor,
+// run as the floor. Its distances and clockings lie on more pages than the map kept in a
+// table's definition reaches, so they are listed in map pages of their own, as Jet lists a
+// large table's pages. Targets: the conversion under 10 s, within 3x the mdb-export floor,
 // and at most 500 MB of peak memory (measured in a process of its own that does
 // nothing but convert). Run with scripts/bench jet_conversion.
 #include "lib/jet/jet_conversion.h"
@@ -9,6 +11,8 @@
 #include "support/run_program.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -41,8 +45,18 @@ std::filesystem::path scratchFolder() {
 const std::filesystem::path& jetFile() {
     static const auto file = [] {
         auto path = scratchFolder() / "club.mdb";
-        test::writeJet(path, test::largeClubDatabase(test::JetVersion::Jet4, fanciers, racepoints,
-                                                     distances, clockings));
+        const auto layout =
+            test::writeJet(path, test::largeClubDatabase(test::JetVersion::Jet4, fanciers,
+                                                         racepoints, distances, clockings));
+        for (const auto& table : layout.tables) {
+            if ((table.name == "Clocks" || table.name == "Distance") && table.usageMapKind != 1) {
+                std::fprintf(stderr,
+                             "The table %s is listed in its definition's own map; the "
+                             "benchmark needs it listed in map pages.\n",
+                             table.name.c_str());
+                std::exit(1);
+            }
+        }
         return path;
     }();
     return file;

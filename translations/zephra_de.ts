@@ -1841,6 +1841,14 @@ Möchten Sie sie ersetzen?</translation>
         <source>the table %1 is named as one of the file's own system tables, but not marked as one</source>
         <translation>die Tabelle %1 trägt den Namen einer Systemtabelle der Datei, ist aber nicht als solche markiert</translation>
     </message>
+    <message>
+        <source>the table %1 is linked to another file, but marked or named as one of the file's own system tables</source>
+        <translation>die Tabelle %1 ist mit einer anderen Datei verknüpft, aber als Systemtabelle der Datei markiert oder benannt</translation>
+    </message>
+    <message>
+        <source>the table %1 is not one of this program's, but its name is so near that of the table %2, which the file lacks, that it may be damaged (if the name is meant, give the table another one in Access first)</source>
+        <translation>die Tabelle %1 ist keine Tabelle dieses Programms, aber ihr Name liegt so nahe an dem der Tabelle %2, die in der Datei fehlt, dass er beschädigt sein kann (ist der Name so gewollt, geben Sie der Tabelle zuerst in Access einen anderen)</translation>
+    </message>
 </context>
 <context>
     <name>JetConversion</name>

@@ -1841,6 +1841,14 @@ Voulez-vous le remplacer ?</translation>
         <source>the table %1 is named as one of the file's own system tables, but not marked as one</source>
         <translation>la table %1 porte le nom d'une table système du fichier, mais n'est pas marquée comme telle</translation>
     </message>
+    <message>
+        <source>the table %1 is linked to another file, but marked or named as one of the file's own system tables</source>
+        <translation>la table %1 est liée à un autre fichier, mais marquée ou nommée comme table système du fichier</translation>
+    </message>
+    <message>
+        <source>the table %1 is not one of this program's, but its name is so near that of the table %2, which the file lacks, that it may be damaged (if the name is meant, give the table another one in Access first)</source>
+        <translation>la table %1 n'est pas une table de ce programme, mais son nom est si proche de celui de la table %2, absente du fichier, qu'il est peut-être endommagé (si ce nom est voulu, donnez d'abord un autre nom à la table dans Access)</translation>
+    </message>
 </context>
 <context>
     <name>JetConversion</name>

@@ -1841,6 +1841,14 @@ Wilt u het vervangen?</translation>
         <source>the table %1 is named as one of the file's own system tables, but not marked as one</source>
         <translation>de tabel %1 heeft de naam van een systeemtabel van het bestand zelf, maar is niet als systeemtabel gemarkeerd</translation>
     </message>
+    <message>
+        <source>the table %1 is linked to another file, but marked or named as one of the file's own system tables</source>
+        <translation>de tabel %1 is gekoppeld aan een ander bestand, maar gemarkeerd of genoemd als een systeemtabel van het bestand zelf</translation>
+    </message>
+    <message>
+        <source>the table %1 is not one of this program's, but its name is so near that of the table %2, which the file lacks, that it may be damaged (if the name is meant, give the table another one in Access first)</source>
+        <translation>de tabel %1 is geen tabel van dit programma, maar haar naam ligt zo dicht bij die van de tabel %2, die in het bestand ontbreekt, dat hij beschadigd kan zijn (als de naam zo bedoeld is, geef de tabel dan eerst een andere naam in Access)</translation>
+    </message>
 </context>
 <context>
     <name>JetConversion</name>

@@ -1027,8 +1027,9 @@ JetFileLayout writeJet(const std::filesystem::path& path, const JetDatabase& dat
             p[start + 2] = static_cast<std::uint8_t>(page >> 8);
             p[start + 3] = static_cast<std::uint8_t>(page >> 16);
         }
-        written.tables.push_back({table.name, definitionPageNumbers[t].front(), dataPages});
         maps.push_back(usageMap(format, file, dataPages));
+        written.tables.push_back(
+            {table.name, definitionPageNumbers[t].front(), dataPages, maps.back()[0]});
         maps.push_back(Bytes(static_cast<std::size_t>(format.usageMapSize), 0)); // no free space
         const auto mapRef = [&](int index) {
             return pageRow(mapPages[static_cast<std::size_t>(index / mapsPerPage)],

@@ -97,6 +97,9 @@ struct JetFileLayout {
         std::string name;
         int definitionPage;
         std::vector<int> dataPages;
+        // How the usage map lists the data pages: 0 a bitmap in the map's own row, 1 a map of
+        // map pages (once the pages lie too far apart for the row).
+        int usageMapKind;
     };
     int pageSize;
     int rowCountOffset;             // of the row count on a data page

@@ -2,6 +2,7 @@
 
 #include "lib/jet/jet_rows.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fmt/format.h>
 #include <iconv.h>
@@ -214,7 +215,75 @@ void checkEveryDefinitionIsNamed(MdbHandle* mdb, uintmax_t fileSize,
     }
 }
 
+// The fewest characters put in, left out or changed that make one name the other, without
+// regard to case; more than `most` is given as most + 1.
+std::size_t nameDistance(std::string_view a, std::string_view b, std::size_t most) {
+    const auto characters = [](std::string_view text) {
+        std::u32string out;
+        const std::string upper = upperAscii(text);
+        for (std::size_t at = 0; at < upper.size();) {
+            utf8proc_int32_t c = 0;
+            const auto taken =
+                utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(upper.data() + at),
+                                 static_cast<utf8proc_ssize_t>(upper.size() - at), &c);
+            if (taken <= 0) {
+                out.push_back(U'\uFFFD');
+                ++at;
+                continue;
+            }
+            out.push_back(static_cast<char32_t>(c));
+            at += static_cast<std::size_t>(taken);
+        }
+        return out;
+    };
+    const std::u32string x = characters(a);
+    const std::u32string y = characters(b);
+    if ((x.size() > y.size() ? x.size() - y.size() : y.size() - x.size()) > most) {
+        return most + 1;
+    }
+    std::vector<std::size_t> row(y.size() + 1);
+    for (std::size_t j = 0; j <= y.size(); ++j) {
+        row[j] = j;
+    }
+    for (std::size_t i = 1; i <= x.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= y.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (x[i - 1] != y[j - 1])});
+            diagonal = above;
+        }
+    }
+    return std::min(row[y.size()], most + 1);
+}
+
 } // namespace
+
+void checkNamesAgainst(const std::vector<ListedTable>& tables,
+                       const std::vector<std::string>& programTables) {
+    // Two characters changed, or a name cut or lengthened by two.
+    constexpr std::size_t nearest = 2;
+    const auto inFile = [&](const std::string& name) {
+        return std::any_of(tables.begin(), tables.end(),
+                           [&](const ListedTable& t) { return sameName(t.name, name); });
+    };
+    for (const auto& table : tables) {
+        if (std::any_of(programTables.begin(), programTables.end(),
+                        [&](const std::string& name) { return sameName(table.name, name); })) {
+            continue;
+        }
+        for (const auto& name : programTables) {
+            if (!inFile(name) && nameDistance(table.name, name, nearest) <= nearest) {
+                throw DamagedFile(translate("Jet", "the table %1 is not one of this program's, "
+                                                   "but its name is so near that of the table "
+                                                   "%2, which the file lacks, that it may be "
+                                                   "damaged (if the name is meant, give the table "
+                                                   "another one in Access first)")
+                                      .arg(table.name, name));
+            }
+        }
+    }
+}
 
 std::optional<std::u32string> validObjectName(std::string_view stored, bool jet3,
                                               unsigned codePage) {
@@ -321,6 +390,14 @@ std::vector<ListedTable> readCatalogue(MdbHandle* mdb, uintmax_t fileSize) {
                                                "valid name in the file's character set)")
                                   .arg(shownName(entry.name)));
         }
+        const bool flagged = (entry.flags & systemTableFlags) != 0;
+        const bool named = namedAsSystemTable(entry.name);
+        if (entry.type != localTable && (flagged || named)) {
+            throw DamagedFile(translate("Jet", "the table %1 is linked to another file, but "
+                                               "marked or named as one of the file's own system "
+                                               "tables")
+                                  .arg(entry.name));
+        }
         ListedTable listed;
         listed.name = entry.name;
         listed.definitionPage = static_cast<unsigned long>(entry.id & definitionPageMask);
@@ -333,8 +410,6 @@ std::vector<ListedTable> readCatalogue(MdbHandle* mdb, uintmax_t fileSize) {
         // The file's own tables are both flagged as system tables and named MSys...; a table
         // that is only one of the two is damaged in its name or its flags, and converting it
         // or leaving it out would each be a guess.
-        const bool flagged = (entry.flags & systemTableFlags) != 0;
-        const bool named = namedAsSystemTable(entry.name);
         if (flagged != named) {
             throw DamagedFile(
                 flagged ? translate("Jet", "the table %1 is marked as one of the file's own "

@@ -28,6 +28,13 @@ struct ListedTable {
 // table the file holds is converted or the conversion is refused.
 std::vector<ListedTable> readCatalogue(MdbHandle* mdb, uintmax_t fileSize);
 
+// Refuses (DamagedFile) a table that is not one of the program's but whose name is a
+// character or two away from one of the program's tables the file lacks: a name damaged in
+// the file reads as valid text all the same, and would bring the program's table over
+// under another name.
+void checkNamesAgainst(const std::vector<ListedTable>& tables,
+                       const std::vector<std::string>& programTables);
+
 // The characters of a name as the file stores it: Jet 3 in the file's code page, Jet 4 in
 // UCS-2, plain or in its compressed form. Nothing when the bytes are no text there, or the
 // text is no name Jet gives: control characters, characters that are no letters of any

@@ -89,6 +89,7 @@ JetConversionSummary writeConverted(MdbHandle* mdb, const std::filesystem::path&
     std::vector<ListedTable> listed;
     try {
         listed = jet::readCatalogue(mdb, jetSize);
+        jet::checkNamesAgainst(listed, schemaTables());
     } catch (const DamagedFile& e) {
         throw DamagedFile(translate("Jet", "its list of tables: %1").arg(e.what()));
     }

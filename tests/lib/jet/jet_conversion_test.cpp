@@ -503,8 +503,7 @@ const test::JetFileLayout::Table& placeOf(const test::JetFileLayout& layout,
     throw std::runtime_error("no table " + name);
 }
 
-// Where the usage map of a table's data pages starts in the file, and its kind (the byte
-// there: 0 a map in the row, 1 a map of map pages).
+// Where the usage map of a table's data pages starts in the file.
 std::size_t usageMapAt(const std::string& bytes, const test::JetFileLayout& layout,
                        const std::string& table) {
     const auto size = static_cast<std::size_t>(layout.pageSize);
@@ -515,11 +514,6 @@ std::size_t usageMapAt(const std::string& bytes, const test::JetFileLayout& layo
     const auto row = static_cast<std::size_t>(map & 0xff);
     const std::size_t offsets = page * size + static_cast<std::size_t>(layout.rowCountOffset) + 2;
     return page * size + (get16(bytes, offsets + 2 * row) & 0x1fff);
-}
-
-int usageMapKind(const std::string& bytes, const test::JetFileLayout& layout,
-                 const std::string& table) {
-    return static_cast<unsigned char>(bytes[usageMapAt(bytes, layout, table)]);
 }
 
 // One way a file is damaged, and what the refusal must name.
@@ -845,6 +839,19 @@ const CatalogueDamage catalogueDamages[] = {
      "the table Clocks is marked as one of the file's own system tables"},
     {"named as a system table without its flags", [](auto& t, auto) { t.name = "MSysClocks"; },
      "the table MSysClocks is named as one of the file's own system tables"},
+    {"a letter of the name changed into another", [](auto& t, auto) { t.name = "Clocjs"; },
+     "the table Clocjs is not one of this program's, but its name is so near that of the table "
+     "Clocks"},
+    {"the name cut short", [](auto& t, auto) { t.name = "Cloc"; },
+     "so near that of the table Clocks"},
+    {"a linked entry flagged and named as a system table",
+     [](auto& t, auto) {
+         t.name = "MSysClocks";
+         t.catalogType = 6;
+         t.catalogFlags = static_cast<int32_t>(0x80000002u);
+     },
+     "the table MSysClocks is linked to another file, but marked or named as one of the file's "
+     "own system tables"},
     {"a byte of the name no character of the code page (Jet 3) or half a character (Jet 4)",
      [](auto& t, JetVersion v) {
          t.catalogNameBytes = v == JetVersion::Jet3 ? bytesOf("Cl\x81"
@@ -972,7 +979,7 @@ TEST(JetConversion, ATableOfAHundredThousandClockingsConvertsWhole) {
         const auto jet = folder / "club.mdb";
         const auto layout =
             test::writeJet(jet, test::largeClubDatabase(version, 200, 10, 0, 100000));
-        ASSERT_EQ(usageMapKind(readFile(jet), layout, "Clocks"), 1) << "no map of map pages";
+        ASSERT_EQ(placeOf(layout, "Clocks").usageMapKind, 1) << "no map of map pages";
         const auto summary = convertJetDatabase(jet, folder / "new.sqlite");
         Database db(folder / "new.sqlite");
         EXPECT_EQ(db.queryInt("SELECT count(*) FROM Clocks"), 100000);
@@ -1022,7 +1029,7 @@ TEST(JetConversionRefusal, AMapOfMapPagesThatIsDamagedIsRefused) {
         const auto jet = folder / "club.mdb";
         const auto layout = test::writeJet(jet, test::largeClubDatabase(version, 50, 5, 0, 20000));
         const std::string whole = readFile(jet);
-        ASSERT_EQ(usageMapKind(whole, layout, "Clocks"), 1);
+        ASSERT_EQ(placeOf(layout, "Clocks").usageMapKind, 1);
         for (const auto& c : cases) {
             SCOPED_TRACE(
                 fmt::format("{}, {}", version == JetVersion::Jet3 ? "Jet 3" : "Jet 4", c.name));
