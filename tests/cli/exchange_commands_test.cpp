@@ -248,6 +248,9 @@ TEST_F(ExchangeCommands, OutputFilesGoOnlyWhereTheyCanBeWrittenSafely) {
          },
          nullptr},
     };
+    // Each command folds the log back into the file as it ends, which changes its bytes
+    // but not what it holds: the file is compared as it is once the log is folded back.
+    club.db().checkpoint();
     const auto databaseBytes = exchange::readFileBytes(club.path());
     for (const auto& command : commands) {
         for (const auto& target : targets) {

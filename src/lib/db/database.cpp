@@ -146,6 +146,13 @@ Database::Database(const std::filesystem::path& path, ReadOnly) : path_(path), r
             translate("Database", "The database %1 cannot be opened: there is no such file.")
                 .arg(path.string()));
     }
+    if (isJetFile(path)) {
+        throw DatabaseError(
+            translate("Database", "The file %1 is a Jet database; this program keeps its data in "
+                                  "SQLite and cannot open it. Convert it first with: zephra-cli "
+                                  "convert-jet %1 --out NEWFILE")
+                .arg(path.string()));
+    }
     openReader();
 }
 
