@@ -193,9 +193,12 @@ void MainWindow::build() {
     showScreen(createStartScreen());
 
     // A snapshot dropped to keep within the size budget is told in the status bar, while
-    // the action that took the new one goes on.
+    // the action that took the new one goes on; so is a wait for the snapshots' folder
+    // while another run of the program uses it, painted at once since the wait holds the
+    // window up.
     setSnapshotNotice([this](const std::string& note) {
         statusBar()->showMessage(QString::fromStdString(note), 30000);
+        statusBar()->repaint();
     });
     // The outcome of an action stays until the next one.
     setOutcomeListener([this](const QString& outcome) { statusBar()->showMessage(outcome); });

@@ -6,6 +6,7 @@
 #include "gui/widgets/window_fit.h"
 #include "lib/masterdata/settings_row.h"
 #include "lib/snapshots/snapshots.h"
+#include "support/snapshot_lock_holder.h"
 #include "support/test_database.h"
 
 #include <QLabel>
@@ -326,4 +327,28 @@ TEST(MainWindow, SnapshotsDroppedForSizeAreToldInTheStatusBar) {
     }
     // Without the window nothing is told any more.
     takeSnapshot(t.db(), "remove-all");
+}
+
+// A wait for the snapshots' folder, which another run of the program holds, is told in
+// the status bar naming that run; the refusal once the wait is given up reaches the
+// operator through the messenger, and the race is not deleted.
+TEST(MainWindow, AWaitForTheSnapshotsFolderIsToldInTheStatusBar) {
+    test::TempDatabase t;
+    masterdata::saveSettings(t.db(), {"Club", "Season", "50", "0123", "0456", "2"});
+    t.db().execute("INSERT INTO Races (flight, racedate, Sort, old) VALUES "
+                   "('Orleans', '010624', '240601', 3)");
+    ScriptedMessenger messages;
+    MainWindow window(t.db());
+    click(window, "toolsButton");
+    const test::SnapshotLockWait wait(std::chrono::milliseconds(300));
+    const test::SnapshotLockHolder holder(t.path());
+    messages.queue(MessageAnswer::Yes);
+    click(window, "deleteRaceButton");
+    const auto told = window.statusBar()->currentMessage();
+    EXPECT_TRUE(told.startsWith("Waiting for the snapshots' folder")) << told.toStdString();
+    EXPECT_TRUE(told.contains(QString("which process %1 (").arg(holder.pid())))
+        << told.toStdString();
+    EXPECT_TRUE(messages.lastText().contains("still in use by process"))
+        << messages.lastText().toStdString();
+    EXPECT_EQ(t.db().queryInt("SELECT count(*) FROM Races"), 1);
 }
