@@ -5,6 +5,7 @@
 #include "lib/calc/velocity.h"
 #include "lib/clocking/clocking_entry.h"
 #include "lib/core/errors.h"
+#include "lib/core/text.h"
 #include "lib/core/translation.h"
 #include "lib/masterdata/settings_row.h"
 #include "lib/report/race_result.h"
@@ -61,7 +62,7 @@ struct AddClockingOptions {
     int64_t fancier = 0;
     std::string ring;
     std::optional<std::string> arrivalDate;
-    std::string arrivalTime;
+    std::optional<std::string> arrivalTime; // required
     int category = 8;
     bool female = false;
     std::optional<std::string> setDate;
@@ -72,10 +73,46 @@ struct AddClockingOptions {
     std::string clockId;
 };
 
+// The refusal of a typed date or time, in the words of the clocking screen, then the
+// option and what it held.
+[[noreturn]] void refuseDateOrTime(const char* option, const std::string& value, bool time) {
+    const auto detail = time
+                            ? translate("Command line", "%1 \"%2\": a time is six digits, HHMMSS.")
+                            : translate("Command line", "%1 \"%2\": a date is six digits, DDMMYY.");
+    throw UserError(translate("Command line", "No valid clocking Date/Time, check it !").str() +
+                    '\n' + detail.arg(option, quotedValue(value)).str());
+}
+
 // "Add Pigeon" of the clocking screen. Clock fields left out describe a clock without
 // gain or loss: set at the release, checked at the arrival, showing the true time.
 void addClocking(Context& context, const AddClockingOptions& options) {
     auto& db = context.db();
+    // The clocking screen does not open without a settings row, which gives every
+    // clocking its club and province.
+    const auto settings = masterdata::loadSettings(db);
+    if (!settings) {
+        throw UserError(translate("Command line", "No Settings available !"),
+                        translate("Command line", "Club - Province"));
+    }
+    const struct {
+        const char* option;
+        const std::optional<std::string>& value;
+        bool time;
+    } typed[] = {
+        {"--time", options.arrivalTime, true},
+        {"--date", options.arrivalDate, false},
+        {"--set-date", options.setDate, false},
+        {"--set-time", options.setTime, true},
+        {"--control-date", options.controlDate, false},
+        {"--control-time", options.controlTime, true},
+        {"--clock-time", options.clockTime, true},
+    };
+    for (const auto& field : typed) {
+        if (field.value &&
+            !(field.time ? isValidHhmmss(*field.value) : isValidDdmmyy(*field.value))) {
+            refuseDateOrTime(field.option, *field.value, field.time);
+        }
+    }
     const auto race = clocking::loadRace(db, options.race);
     if (!race) {
         throw UserError(
@@ -98,29 +135,27 @@ void addClocking(Context& context, const AddClockingOptions& options) {
         std::to_string(clocking::participantsOf(race->counts, options.category));
     screen.entry.ring = options.ring;
     screen.entry.arrivalDate = options.arrivalDate.value_or(race->releaseDate);
-    screen.entry.arrivalTime = options.arrivalTime;
+    screen.entry.arrivalTime = *options.arrivalTime;
     screen.clock.setDate = options.setDate.value_or(race->releaseDate);
     screen.clock.setTime = options.setTime.value_or(race->releaseTime + "00");
     screen.clock.controlDate = options.controlDate.value_or(screen.entry.arrivalDate);
-    screen.clock.controlTime = options.controlTime.value_or(options.arrivalTime);
+    screen.clock.controlTime = options.controlTime.value_or(screen.entry.arrivalTime);
     screen.clock.clockTime = options.clockTime.value_or(screen.clock.controlTime);
     screen.clock.clockId = options.clockId;
-    if (const auto settings = masterdata::loadSettings(db)) {
-        screen.settingsClub = settings->club;
-        screen.settingsProvince = settings->province;
-    }
+    screen.settingsClub = settings->club;
+    screen.settingsProvince = settings->province;
     screen.category = options.category;
     screen.female = options.female;
-    if (!clocking::clockFieldsValid(screen.clock) ||
-        !clocking::entryFieldsValid(screen.entry, screen.distanceCaption)) {
+    if (!clocking::entryFieldsValid(screen.entry, screen.distanceCaption)) {
         throw UserError(translate("Command line",
                                   "The clocking is not complete: dates are DDMMYY, times "
                                   "HHMMSS, and a ring is needed."));
     }
     int64_t id = 0;
     calc::ClockingWarnings warnings;
-    if (clocking::addPigeon(db, screen, &id, &warnings) ==
-        clocking::AddOutcome::ArrivalBeforeRelease) {
+    // What is left to refuse comes from the race: a release that is no date or time, an
+    // arrival before it.
+    if (clocking::addPigeon(db, screen, &id, &warnings) != clocking::AddOutcome::Added) {
         throw UserError(translate("Command line", "No valid clocking Date/Time, check it !"));
     }
     context.out << id << '\n';
@@ -201,7 +236,7 @@ void addClockingCommands(CLI::App& app, Context& context) {
         {"--control-time", &AddClockingOptions::controlTime,
          ZEPHRA_TRANSLATE_NOOP("Command line", "True time at the control, HHMMSS")},
         {"--clock-time", &AddClockingOptions::clockTime,
-         ZEPHRA_TRANSLATE_NOOP("Command line", "Time the clock showed at the control")},
+         ZEPHRA_TRANSLATE_NOOP("Command line", "Time the clock showed at the control, HHMMSS")},
     };
     for (const auto& clockField : clockFields) {
         addCommand.add_option(clockField.name, add.*clockField.field,

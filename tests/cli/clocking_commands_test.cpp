@@ -269,6 +269,7 @@ protected:
         db.execute("INSERT INTO Fancier (Licence, name) VALUES ('L1', 'Adams')");
         db.execute("INSERT INTO Fancier (Licence, name) VALUES ('L2', 'Brown')");
         db.execute("INSERT INTO Distance (Racepoint, Fancier, Distance) VALUES (1, 1, 300000)");
+        masterdata::saveSettings(db, {"CLUB", "", "25", "1234", "ANT1", "1"});
     }
     test::CliRun add(std::vector<std::string> args) {
         args.insert(args.begin(), {"clocking", "add", "1"});
@@ -299,8 +300,10 @@ TEST_F(AddClockingCommand, RefusesWhatTheScreenRefuses) {
     } cases[] = {
         {{"--fancier", "2", "--ring", "X", "--time", "120000"}, "No distance"},
         {{"--fancier", "1", "--ring", "X", "--time", "075959"}, "No valid clocking Date/Time"},
-        {{"--fancier", "1", "--ring", "X", "--time", "12"}, "not complete"},
-        {{"--fancier", "1", "--ring", "X", "--time", "120000", "--date", "310299"}, "not complete"},
+        {{"--fancier", "1", "--ring", " ", "--time", "120000"}, "not complete"},
+        {{"--fancier", "1", "--ring", "X", "--time", "12"}, "--time \"12\": a time is six digits"},
+        {{"--fancier", "1", "--ring", "X", "--time", "120000", "--date", "310299"},
+         "--date \"310299\": a date is six digits"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -313,6 +316,64 @@ TEST_F(AddClockingCommand, RefusesWhatTheScreenRefuses) {
                                       "--time", "120000"})
                   .code,
               1);
+}
+
+// A time with a letter in it was stored as typed, without a velocity; every time option
+// refuses it now as the clocking screen does, naming the option, and stores nothing.
+TEST_F(AddClockingCommand, TimesWithLettersAreRefused) {
+    const char* const options[] = {"--time", "--set-time", "--control-time", "--clock-time"};
+    const char* const times[] = {"12ab00", "abcdef", "1e0000", "12345z", "+12000", "12 000"};
+    for (const char* option : options) {
+        for (const char* time : times) {
+            SCOPED_TRACE(std::string(option) + " " + time);
+            std::vector<std::string> args = {"--fancier", "1", "--ring", "X", "--time", "120000"};
+            if (std::string(option) == "--time") {
+                args.back() = time;
+            } else {
+                args.insert(args.end(), {option, time});
+            }
+            const auto run = add(args);
+            EXPECT_EQ(run.code, 1);
+            EXPECT_EQ(run.err, std::string("No valid clocking Date/Time, check it !\n") + option +
+                                   " \"" + time + "\": a time is six digits, HHMMSS.\n");
+        }
+    }
+    EXPECT_EQ(t.db().queryInt("SELECT count(*) FROM Clocks"), 0);
+}
+
+// The clocking screen does not open without a settings row; nor is a clocking added
+// without one, blank club and province and all.
+TEST_F(AddClockingCommand, NoSettingsRowIsRefusedAsTheScreenRefusesIt) {
+    t.db().execute("DELETE FROM Settings");
+    const auto run = add({"--fancier", "1", "--ring", "X", "--time", "120000"});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.err, "No Settings available !\n");
+    EXPECT_EQ(t.db().queryInt("SELECT count(*) FROM Clocks"), 0);
+}
+
+// A category is one of the codes, written plainly: an empty value was stored as "0" and
+// "010" read as octal 8.
+TEST_F(AddClockingCommand, CategoryTakesOnlyItsCodes) {
+    const struct {
+        const char* category;
+        int code;
+        const char* stored;
+    } cases[] = {
+        {"", 2, nullptr},    {"0", 2, nullptr}, {"010", 2, nullptr}, {"0x3", 2, nullptr},
+        {"3.0", 2, nullptr}, {"3", 0, "3"},     {"8", 0, "8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("[") + c.category + "]");
+        const auto run =
+            add({"--fancier", "1", "--ring", "X", "--time", "120000", "--category", c.category});
+        EXPECT_EQ(run.code, c.code) << run.err;
+        if (c.stored != nullptr && run.code == 0) {
+            EXPECT_EQ(
+                t.db().queryText("SELECT kategorie FROM Clocks WHERE ID = ?", std::stoll(run.out)),
+                c.stored);
+        }
+    }
+    EXPECT_EQ(t.db().queryInt("SELECT count(*) FROM Clocks WHERE kategorie NOT IN ('3', '8')"), 0);
 }
 
 } // namespace

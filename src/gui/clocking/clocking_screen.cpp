@@ -549,7 +549,8 @@ void ClockingScreen::addPigeon() {
         return;
     }
     // A refusal comes from the race calculation: the clocking is stored all the same.
-    if (outcome == clocking::AddOutcome::ArrivalBeforeRelease) {
+    if (outcome == clocking::AddOutcome::ArrivalBeforeRelease ||
+        outcome == clocking::AddOutcome::InvalidDateOrTime) {
         showMessage(this, tr("No valid clocking Date/Time, check it !"));
         return;
     }

@@ -152,8 +152,9 @@ bool EditClockingDialog::saveChanges() {
     c.entry = pigeonFields_.texts();
     c.option = checkedOption(categoryOptions_);
     c.female = femalesBox_->isChecked();
-    if (clocking::saveClockingChanges(db_, editId_, c) ==
-        clocking::EditOutcome::ArrivalBeforeRelease) {
+    const auto outcome = clocking::saveClockingChanges(db_, editId_, c);
+    if (outcome == clocking::EditOutcome::ArrivalBeforeRelease ||
+        outcome == clocking::EditOutcome::InvalidDateOrTime) {
         // The rule of "Add Pigeon": nothing is stored, the dialog stays open to correct it.
         showMessage(this, tr("No valid clocking Date/Time, check it !"));
         pigeonFields_.arrivalDate->setFocus();

@@ -118,8 +118,12 @@ bool entryFieldsValid(const EntryFields& entry, std::string_view distanceCaption
 }
 
 bool editFieldsValid(const ClockFields& clock, const EntryFields& entry) {
-    return clockFieldsValid(clock) && !trim(entry.ring).empty() &&
-           isValidDdmmyy(entry.arrivalDate) && isValidHhmmss(entry.arrivalTime);
+    return !trim(entry.ring).empty() && datesAndTimesValid(clock, entry);
+}
+
+bool datesAndTimesValid(const ClockFields& clock, const EntryFields& entry) {
+    return clockFieldsValid(clock) && isValidDdmmyy(entry.arrivalDate) &&
+           isValidHhmmss(entry.arrivalTime);
 }
 
 std::string singleText(float value) {
@@ -224,6 +228,9 @@ calc::ClockingWarnings updateRace(Database& db, int64_t raceId, std::string_view
 
 AddOutcome addPigeon(Database& db, const ScreenEntry& screen, int64_t* newId,
                      calc::ClockingWarnings* warnings) {
+    if (!datesAndTimesValid(screen.clock, screen.entry)) {
+        return AddOutcome::InvalidDateOrTime;
+    }
     if (!arrivalNotBeforeRelease(trim(screen.entry.arrivalDate), trim(screen.entry.arrivalTime),
                                  trim(screen.race.releaseDate), trim(screen.race.releaseTime))) {
         return AddOutcome::ArrivalBeforeRelease;
@@ -278,6 +285,9 @@ std::optional<EditableClocking> loadClocking(Database& db, int64_t clockingId) {
 }
 
 EditOutcome saveClockingChanges(Database& db, int64_t clockingId, const EditableClocking& e) {
+    if (!datesAndTimesValid(e.clock, e.entry)) {
+        return EditOutcome::InvalidDateOrTime;
+    }
     auto race = db.prepare("SELECT Races.racedate, Races.racetime FROM Clocks LEFT JOIN Races "
                            "ON Races.ID = Clocks.vlucht WHERE Clocks.ID = ?");
     bindAll(race, clockingId);

@@ -71,6 +71,9 @@ struct EntryFields {
     std::string arrivalTime;
 };
 
+// The checks of the screen's fields. Every date is DDMMYY and every time HHMMSS (the
+// release time HHMM) as isValidDdmmyy and isValidHhmmss check them: six digits, so that
+// a time with a letter in it ("12ab00") is refused wherever a clocking comes in.
 bool clockFieldsValid(const ClockFields& clock);
 // The first of the five checked clock fields (0 set date, 1 set time, 2 control date,
 // 3 control time, 4 clock time) that does not hold; nothing when all hold.
@@ -80,6 +83,8 @@ bool raceFieldsValid(const RaceFields& race);
 bool entryFieldsValid(const EntryFields& entry, std::string_view distanceCaption);
 // The edit dialog's check: clock fields and entry fields, without a distance.
 bool editFieldsValid(const ClockFields& clock, const EntryFields& entry);
+// The dates and times of a clocking alone: the clock fields, the arrival date and time.
+bool datesAndTimesValid(const ClockFields& clock, const EntryFields& entry);
 
 // The live preview of one pigeon while it is typed.
 struct Preview {
@@ -156,10 +161,11 @@ calc::ClockingWarnings updateRace(Database& db, int64_t raceId, std::string_view
                                   std::string_view releaseTime, std::string_view participants,
                                   int category);
 
-enum class AddOutcome { Added, ArrivalBeforeRelease };
-// "Add Pigeon": refuses an arrival before the release minute; otherwise stores the
-// clocking and recomputes the race. The id of the new clocking is written to newId, the
-// clockings of the race that could not be computed or have no distance to warnings.
+enum class AddOutcome { Added, ArrivalBeforeRelease, InvalidDateOrTime };
+// "Add Pigeon": refuses a date or time that is none (datesAndTimesValid) and an arrival
+// before the release minute; otherwise stores the clocking and recomputes the race. The id of the
+// new clocking is written to newId, the clockings of the race that could not be computed or have no
+// distance to warnings.
 AddOutcome addPigeon(Database& db, const ScreenEntry& screen, int64_t* newId = nullptr,
                      calc::ClockingWarnings* warnings = nullptr);
 
@@ -180,10 +186,11 @@ struct EditableClocking {
 };
 // Nothing when there is no clocking with that id.
 std::optional<EditableClocking> loadClocking(Database& db, int64_t clockingId);
-enum class EditOutcome { Saved, NoSuchClocking, ArrivalBeforeRelease };
+enum class EditOutcome { Saved, NoSuchClocking, ArrivalBeforeRelease, InvalidDateOrTime };
 // Writes the clock, ring, arrival, category and female fields; every other field of
-// the clocking stays as it was. An arrival before the release minute of the clocking's
-// race is refused by the rule of "Add Pigeon", and nothing is written.
+// the clocking stays as it was. A date or time that is none, and an arrival before the
+// release minute of the clocking's race, are refused by the rules of "Add Pigeon", and
+// nothing is written.
 EditOutcome saveClockingChanges(Database& db, int64_t clockingId, const EditableClocking& edited);
 
 } // namespace zephra::clocking

@@ -263,21 +263,25 @@ std::optional<double> readTypedNumber(std::string_view text, char16_t separator)
     return value;
 }
 
-bool isValidHhmm(std::string_view text) {
+namespace {
+// Hours, minutes and (when six digits) seconds of a time without surrounding blanks.
+bool isTimeOfDay(std::string_view text, std::size_t digits) {
     const auto t = trim(text);
-    if (t.size() != 4) {
+    if (t.size() != digits ||
+        !std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         return false;
     }
-    return leadingNumber(t.substr(0, 2)) <= 23 && leadingNumber(t.substr(2, 2)) <= 59;
+    const auto two = [t](std::size_t at) { return (t[at] - '0') * 10 + (t[at + 1] - '0'); };
+    return two(0) <= 23 && two(2) <= 59 && (digits == 4 || two(4) <= 59);
+}
+} // namespace
+
+bool isValidHhmm(std::string_view text) {
+    return isTimeOfDay(text, 4);
 }
 
 bool isValidHhmmss(std::string_view text) {
-    const auto t = trim(text);
-    if (t.size() != 6) {
-        return false;
-    }
-    return leadingNumber(t.substr(0, 2)) <= 23 && leadingNumber(t.substr(2, 2)) <= 59 &&
-           leadingNumber(t.substr(4, 2)) <= 59;
+    return isTimeOfDay(text, 6);
 }
 
 bool isValidDdmmyy(std::string_view text) {
@@ -423,6 +427,33 @@ std::string validUtf8(std::string_view text) {
         i += d.length;
     }
     return out;
+}
+
+std::string quotedValue(std::string_view value) {
+    std::string out;
+    std::size_t i = 0;
+    for (std::size_t shown = 0; i < value.size() && shown < mostQuotedCharacters; ++shown) {
+        const auto d = decodeUtf8(value, i);
+        const bool control = d.character && (*d.character < 0x20 || *d.character == 0x7F);
+        if (d.character && !control) {
+            out.append(value.substr(i, d.length));
+        } else {
+            appendUtf8(out, 0xFFFD);
+        }
+        i += d.length;
+    }
+    if (i < value.size()) {
+        out += "\u2026";
+    }
+    return out;
+}
+
+std::optional<std::size_t> lineOfNulByte(std::string_view text) {
+    const auto at = text.find('\0');
+    if (at == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + at, '\n'));
 }
 
 std::size_t characterCount(std::string_view text) {

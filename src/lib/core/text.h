@@ -39,6 +39,9 @@ float textToFloat(const std::optional<std::string>& value, char16_t separator);
 std::optional<double> readTypedNumber(std::string_view text);
 std::optional<double> readTypedNumber(std::string_view text, char16_t separator);
 
+// The one check of a typed or stored time of day. HHMM and HHMMSS: the text without
+// surrounding blanks is exactly four or six digits, hours at most 23, minutes and seconds
+// at most 59. A letter, a sign or a blank among them makes it no time ("12ab00", "1e0000").
 bool isValidHhmm(std::string_view text);
 bool isValidHhmmss(std::string_view text);
 bool isValidDdmmyy(std::string_view text);
@@ -64,6 +67,20 @@ std::string latin1WithCharacterReferences(std::string_view text);
 
 // The text with every byte sequence that is not well-formed UTF-8 replaced by U+FFFD.
 std::string validUtf8(std::string_view text);
+
+// The most characters of a value that a message quotes.
+constexpr std::size_t mostQuotedCharacters = 80;
+
+// A value as a message quotes it: at most its first mostQuotedCharacters characters,
+// followed by "…" when it is longer; control characters and bytes that are not
+// well-formed UTF-8 are shown as U+FFFD. Only what is shown is read and copied, so a
+// field of many megabytes makes a short message.
+std::string quotedValue(std::string_view value);
+
+// The line, counted from 1, of the first NUL byte of a text; nothing when it holds none.
+// No text a person writes holds one: it marks a damaged file or one that is no text, and
+// a value read on as a C string would end at it.
+std::optional<std::size_t> lineOfNulByte(std::string_view text);
 
 // The number of characters of a UTF-8 text, as an entry field counts them (a byte that
 // does not start a well-formed character counts as one).

@@ -8,15 +8,9 @@
 #include "lib/masterdata/racepoints.h"
 #include "lib/snapshots/snapshots.h"
 
-#include <algorithm>
-
 namespace zephra::masterdata {
 
 namespace {
-
-bool allDigits(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 struct FieldCheck {
     RaceField field;
@@ -88,11 +82,7 @@ std::optional<Race> loadRace(Database& db, int64_t id) {
 
 void checkRaceEntry(const Race& race) {
     for (const auto& check : fieldChecks) {
-        const std::string& value = fieldOf(race, check.field);
-        const auto trimmed = trim(value);
-        // The date check takes the text as typed; a text with letters or signs is no
-        // date or time even where the digits around them would pass.
-        if (!check.valid(value) || !allDigits(trimmed)) {
+        if (!check.valid(fieldOf(race, check.field))) {
             throw RaceEntryError(translate("Masterdata", check.message),
                                  translate("Masterdata", check.title), check.field);
         }

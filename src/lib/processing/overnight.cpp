@@ -5,9 +5,6 @@
 #include "lib/core/translation.h"
 #include "lib/db/database.h"
 
-#include <algorithm>
-#include <cctype>
-
 namespace zephra::processing {
 
 const char* const invalidOvernightMessage = ZEPHRA_TRANSLATE_NOOP(
@@ -15,11 +12,9 @@ const char* const invalidOvernightMessage = ZEPHRA_TRANSLATE_NOOP(
 const char* const overnightTitle = ZEPHRA_TRANSLATE_NOOP("Processing", "Overnight Corrections");
 
 namespace {
+// Six digits as typed, no blanks around them.
 bool isTime(const std::string& text) {
-    return text.size() == 6 &&
-           std::all_of(text.begin(), text.end(),
-                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }) &&
-           isValidHhmmss(text);
+    return text.size() == 6 && isValidHhmmss(text);
 }
 } // namespace
 

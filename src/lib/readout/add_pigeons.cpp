@@ -70,7 +70,7 @@ bool isDate(std::string_view text) {
 }
 
 bool isTime(std::string_view text) {
-    return text.size() == 6 && makeStamp("010100", text).has_value();
+    return text.size() == 6 && isValidHhmmss(text);
 }
 
 // The refusal of a clock race whose setting or read-out cannot be computed with: every
@@ -97,7 +97,7 @@ std::optional<std::string> unusableClockData(const ClockRaceRecord& race) {
     for (const auto& f : fields) {
         const std::string text = storedText(f.field);
         if (!(f.date ? isDate(text) : isTime(text))) {
-            return translate("Readout", f.message).arg(shownText(f.field)).str();
+            return translate("Readout", f.message).arg(quotedValue(shownText(f.field))).str();
         }
     }
     return std::nullopt;

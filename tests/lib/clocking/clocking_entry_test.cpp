@@ -298,6 +298,42 @@ TEST_F(ClockingEntry, AnArrivalBeforeTheReleaseMinuteIsRefused) {
     EXPECT_EQ(addPigeon(t.db(), s), AddOutcome::Added);
 }
 
+// Whatever fills the fields (the screen, the command line, an edit), a date or time
+// with a letter in it never reaches the database: it used to be stored as typed, with no
+// velocity.
+TEST_F(ClockingEntry, DatesAndTimesWithLettersAreRefusedOnAddAndEdit) {
+    const struct {
+        const char* name;
+        void (*spoil)(ClockFields&, EntryFields&);
+    } fields[] = {
+        {"set time", [](ClockFields& c, EntryFields&) { c.setTime = "05ab00"; }},
+        {"control time", [](ClockFields& c, EntryFields&) { c.controlTime = "1e0000"; }},
+        {"clock time", [](ClockFields& c, EntryFields&) { c.clockTime = "abcdef"; }},
+        {"arrival time", [](ClockFields&, EntryFields& e) { e.arrivalTime = "12345z"; }},
+        {"arrival time", [](ClockFields&, EntryFields& e) { e.arrivalTime = "12ab00"; }},
+        {"set date", [](ClockFields& c, EntryFields&) { c.setDate = "12o625"; }},
+        {"arrival date", [](ClockFields&, EntryFields& e) { e.arrivalDate = "310625"; }},
+    };
+    int64_t id = 0;
+    ASSERT_EQ(addPigeon(t.db(), screen(), &id), AddOutcome::Added);
+    const auto stored = loadClocking(t.db(), id);
+    ASSERT_TRUE(stored);
+    for (const auto& field : fields) {
+        SCOPED_TRACE(field.name);
+        auto s = screen();
+        field.spoil(s.clock, s.entry);
+        EXPECT_FALSE(datesAndTimesValid(s.clock, s.entry));
+        EXPECT_EQ(addPigeon(t.db(), s), AddOutcome::InvalidDateOrTime);
+
+        auto edited = *stored;
+        field.spoil(edited.clock, edited.entry);
+        EXPECT_EQ(saveClockingChanges(t.db(), id, edited), EditOutcome::InvalidDateOrTime);
+    }
+    EXPECT_EQ(t.db().queryInt("SELECT count(*) FROM Clocks"), 1);
+    EXPECT_EQ(t.db().queryText("SELECT regeling || klok || \"const\" FROM Clocks"),
+              "050000200000120000");
+}
+
 TEST_F(ClockingEntry, DeleteLeavesTheOtherClockingsAsStored) {
     int64_t first = 0;
     int64_t second = 0;

@@ -93,6 +93,7 @@ struct ValidCase {
     bool ddmmyy;
 };
 
+// A time is digits only: "12ab00" is no time, whatever its pieces would read as.
 TEST(Validity, TimesAndDates) {
     const ValidCase cases[] = {
         {"2400", false, false, false},   {"1260", false, false, false},
@@ -101,8 +102,13 @@ TEST(Validity, TimesAndDates) {
         {"235959", false, true, false},  {"310224", false, false, false},
         {"290224", false, false, true},  {"290223", false, false, false},
         {"310124", false, false, true},  {" 2359 ", true, false, false},
-        {"12a4", true, false, false},    {"010170", false, false, true},
-        {"311269", false, false, true},  {"00012a", false, true, false},
+        {"010170", false, false, true},  {"311269", false, false, true},
+        {"12a4", false, false, false},   {"00012a", false, false, false},
+        {"12ab00", false, false, false}, {"abcdef", false, false, false},
+        {"1e0000", false, false, false}, {"12345z", false, false, false},
+        {"+12000", false, false, false}, {"12 000", false, false, false},
+        {"-1200", false, false, false},  {"1 00", false, false, false},
+        {" 120000", false, true, false}, {"0000", true, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -110,6 +116,30 @@ TEST(Validity, TimesAndDates) {
         EXPECT_EQ(isValidHhmmss(c.text), c.hhmmss);
         EXPECT_EQ(isValidDdmmyy(c.text), c.ddmmyy);
     }
+}
+
+TEST(QuotedValue, ShowsAtMostEightyCharactersOfAValue) {
+    const std::string replacement = "\xEF\xBF\xBD";
+    const std::string eighty(80, 'x');
+    const struct {
+        std::string value;
+        std::string quoted;
+    } cases[] = {
+        {"", ""},
+        {"51.05", "51.05"},
+        {eighty, eighty},
+        {eighty + "y", eighty + "\xE2\x80\xA6"},
+        // Characters are counted, not bytes, and none is cut in two.
+        {std::string(79, 'x') + "\xC3\xA9\xC3\xA9", std::string(79, 'x') + "\xC3\xA9\xE2\x80\xA6"},
+        {std::string("51.0\0005", 6), "51.0" + replacement + "5"},
+        {"a\tb\x7F\xFF", "a" + replacement + "b" + replacement + replacement},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value.substr(0, 20));
+        EXPECT_EQ(quotedValue(c.value), c.quoted);
+    }
+    // A field of many megabytes gives a message of a few bytes.
+    EXPECT_EQ(quotedValue(std::string(50 * 1024 * 1024, '9')).size(), 80u + 3u);
 }
 
 TEST(blankControlCharacters, ControlCharactersBecomeBlanks) {
