@@ -334,8 +334,8 @@
         <translation>Tatsächliche Uhrzeit bei der Kontrolle, HHMMSS</translation>
     </message>
     <message>
-        <source>Time the clock showed at the control</source>
-        <translation>Von der Uhr bei der Kontrolle angezeigte Zeit</translation>
+        <source>Time the clock showed at the control, HHMMSS</source>
+        <translation>Von der Uhr bei der Kontrolle angezeigte Zeit, HHMMSS</translation>
     </message>
     <message>
         <source>Identification of the clock</source>
@@ -366,8 +366,8 @@
         <translation>Ordner, in den die Datei geschrieben wird (Standard: der aktuelle Ordner)</translation>
     </message>
     <message>
-        <source>Read the password (8 characters or more) from the first line of standard input</source>
-        <translation>Das Passwort (mindestens 8 Zeichen) aus der ersten Zeile der Standardeingabe lesen</translation>
+        <source>Read the password (exactly 8 characters) from the first line of standard input</source>
+        <translation>Das Passwort (genau 8 Zeichen) aus der ersten Zeile der Standardeingabe lesen</translation>
     </message>
     <message>
         <source>Print the header characters and the record counts of a race data file</source>
@@ -646,8 +646,8 @@
         <translation>Zusätzlich die letzte Momentaufnahme jedes der letzten N Tage, an denen es welche gab (Standard 7)</translation>
     </message>
     <message>
-        <source>How many megabytes the snapshots may take together, the newest always kept; 'auto' for twice the database's size (the default)</source>
-        <translation>Wie viele Megabyte die Momentaufnahmen zusammen belegen dürfen, die neueste bleibt immer erhalten; 'auto' für die doppelte Größe der Datenbank (Standard)</translation>
+        <source>How many megabytes the snapshots may take together, the newest always kept: a whole number from 1 to %1, or 'auto' for twice the database's size (the default)</source>
+        <translation>Wie viele Megabyte die Schnappschüsse zusammen belegen dürfen, der neueste immer behalten: eine ganze Zahl von 1 bis %1 oder 'auto' für die doppelte Größe der Datenbank (Standard)</translation>
     </message>
     <message>
         <source>old, yearling, young or female</source>
@@ -1104,6 +1104,26 @@
     <message>
         <source>Velocity</source>
         <translation>Geschw.</translation>
+    </message>
+    <message>
+        <source>%1 "%2": a time is six digits, HHMMSS.</source>
+        <translation>%1 „%2“: Eine Uhrzeit besteht aus sechs Ziffern, HHMMSS.</translation>
+    </message>
+    <message>
+        <source>%1 "%2": a date is six digits, DDMMYY.</source>
+        <translation>%1 „%2“: Ein Datum besteht aus sechs Ziffern, DDMMYY.</translation>
+    </message>
+    <message>
+        <source>"%1" is not a whole number: write it in decimal digits, without leading zeros</source>
+        <translation>„%1“ ist keine ganze Zahl: Schreiben Sie sie in Dezimalziffern, ohne führende Nullen</translation>
+    </message>
+    <message>
+        <source>Line 1 of standard input holds a NUL byte: it is refused.</source>
+        <translation>Zeile 1 der Standardeingabe enthält ein NUL-Byte: Sie wird abgewiesen.</translation>
+    </message>
+    <message>
+        <source>The argument "%1" holds a NUL byte: it is refused.</source>
+        <translation>Das Argument „%1“ enthält ein NUL-Byte: Es wird abgewiesen.</translation>
     </message>
 </context>
 <context>
@@ -2409,6 +2429,14 @@ Es werden keine Schlagentfernungen mit entfernt.</translation>
         <translation>Möchten Sie den ausgewählten Preisflug aus der Datenbank löschen?
 
 (Alle eingesetzten Tauben werden ebenfalls entfernt!)</translation>
+    </message>
+    <message>
+        <source>the line holds a NUL byte, which no text holds.</source>
+        <translation>die Zeile enthält ein NUL-Byte, das in keinem Text vorkommt.</translation>
+    </message>
+    <message>
+        <source>a field is longer than %1 characters: "%2"</source>
+        <translation>ein Feld ist länger als %1 Zeichen: „%2“</translation>
     </message>
 </context>
 <context>

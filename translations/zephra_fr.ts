@@ -334,8 +334,8 @@
         <translation>Heure exacte au contrôle, HHMMSS</translation>
     </message>
     <message>
-        <source>Time the clock showed at the control</source>
-        <translation>Heure indiquée par le constateur au contrôle</translation>
+        <source>Time the clock showed at the control, HHMMSS</source>
+        <translation>Heure indiquée par le constateur au contrôle, HHMMSS</translation>
     </message>
     <message>
         <source>Identification of the clock</source>
@@ -366,8 +366,8 @@
         <translation>Dossier où écrire le fichier (par défaut : le dossier courant)</translation>
     </message>
     <message>
-        <source>Read the password (8 characters or more) from the first line of standard input</source>
-        <translation>Lire le mot de passe (8 caractères ou plus) sur la première ligne de l'entrée standard</translation>
+        <source>Read the password (exactly 8 characters) from the first line of standard input</source>
+        <translation>Lire le mot de passe (exactement 8 caractères) sur la première ligne de l'entrée standard</translation>
     </message>
     <message>
         <source>Print the header characters and the record counts of a race data file</source>
@@ -646,8 +646,8 @@
         <translation>En plus de ceux-ci, le dernier instantané de chacun des N derniers jours qui en ont (par défaut 7)</translation>
     </message>
     <message>
-        <source>How many megabytes the snapshots may take together, the newest always kept; 'auto' for twice the database's size (the default)</source>
-        <translation>Nombre de mégaoctets que les instantanés peuvent occuper ensemble, le plus récent étant toujours conservé ; 'auto' pour deux fois la taille de la base de données (par défaut)</translation>
+        <source>How many megabytes the snapshots may take together, the newest always kept: a whole number from 1 to %1, or 'auto' for twice the database's size (the default)</source>
+        <translation>Combien de mégaoctets les instantanés peuvent occuper ensemble, le plus récent toujours conservé : un nombre entier de 1 à %1, ou 'auto' pour deux fois la taille de la base de données (par défaut)</translation>
     </message>
     <message>
         <source>old, yearling, young or female</source>
@@ -1104,6 +1104,26 @@
     <message>
         <source>Velocity</source>
         <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>%1 "%2": a time is six digits, HHMMSS.</source>
+        <translation>%1 « %2 » : une heure s'écrit en six chiffres, HHMMSS.</translation>
+    </message>
+    <message>
+        <source>%1 "%2": a date is six digits, DDMMYY.</source>
+        <translation>%1 « %2 » : une date s'écrit en six chiffres, DDMMYY.</translation>
+    </message>
+    <message>
+        <source>"%1" is not a whole number: write it in decimal digits, without leading zeros</source>
+        <translation>« %1 » n'est pas un nombre entier : écrivez-le en chiffres décimaux, sans zéros en tête</translation>
+    </message>
+    <message>
+        <source>Line 1 of standard input holds a NUL byte: it is refused.</source>
+        <translation>La ligne 1 de l'entrée standard contient un octet NUL : elle est refusée.</translation>
+    </message>
+    <message>
+        <source>The argument "%1" holds a NUL byte: it is refused.</source>
+        <translation>L'argument « %1 » contient un octet NUL : il est refusé.</translation>
     </message>
 </context>
 <context>
@@ -2409,6 +2429,14 @@ Aucune distance de colombier n'est supprimée avec lui.</translation>
     <message>
         <source>Longitude</source>
         <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>the line holds a NUL byte, which no text holds.</source>
+        <translation>la ligne contient un octet NUL, qu'aucun texte ne contient.</translation>
+    </message>
+    <message>
+        <source>a field is longer than %1 characters: "%2"</source>
+        <translation>un champ compte plus de %1 caractères : « %2 »</translation>
     </message>
 </context>
 <context>

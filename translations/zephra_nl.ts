@@ -334,8 +334,8 @@
         <translation>Juist uur bij het afslaan, HHMMSS</translation>
     </message>
     <message>
-        <source>Time the clock showed at the control</source>
-        <translation>Uur dat de klok aangaf bij het afslaan</translation>
+        <source>Time the clock showed at the control, HHMMSS</source>
+        <translation>Uur dat de klok aangaf bij het afslaan, HHMMSS</translation>
     </message>
     <message>
         <source>Identification of the clock</source>
@@ -366,8 +366,8 @@
         <translation>Map waarin het bestand geschreven wordt (standaard: de huidige map)</translation>
     </message>
     <message>
-        <source>Read the password (8 characters or more) from the first line of standard input</source>
-        <translation>Het wachtwoord (8 tekens of meer) lezen van de eerste regel van de standaardinvoer</translation>
+        <source>Read the password (exactly 8 characters) from the first line of standard input</source>
+        <translation>Het wachtwoord (precies 8 tekens) lezen van de eerste regel van de standaardinvoer</translation>
     </message>
     <message>
         <source>Print the header characters and the record counts of a race data file</source>
@@ -646,8 +646,8 @@
         <translation>Daarnaast de laatste momentopname van elk van de laatste N dagen met momentopnamen (standaard 7)</translation>
     </message>
     <message>
-        <source>How many megabytes the snapshots may take together, the newest always kept; 'auto' for twice the database's size (the default)</source>
-        <translation>Hoeveel megabyte de momentopnamen samen mogen innemen, de nieuwste altijd bewaard; 'auto' voor tweemaal de grootte van de databank (de standaard)</translation>
+        <source>How many megabytes the snapshots may take together, the newest always kept: a whole number from 1 to %1, or 'auto' for twice the database's size (the default)</source>
+        <translation>Hoeveel megabyte de momentopnamen samen mogen innemen, de nieuwste altijd bewaard: een geheel getal van 1 tot %1, of 'auto' voor tweemaal de grootte van de databank (de standaard)</translation>
     </message>
     <message>
         <source>old, yearling, young or female</source>
@@ -1104,6 +1104,26 @@
     <message>
         <source>Velocity</source>
         <translation>Snelheid</translation>
+    </message>
+    <message>
+        <source>%1 "%2": a time is six digits, HHMMSS.</source>
+        <translation>%1 "%2": een uur bestaat uit zes cijfers, HHMMSS.</translation>
+    </message>
+    <message>
+        <source>%1 "%2": a date is six digits, DDMMYY.</source>
+        <translation>%1 "%2": een datum bestaat uit zes cijfers, DDMMYY.</translation>
+    </message>
+    <message>
+        <source>"%1" is not a whole number: write it in decimal digits, without leading zeros</source>
+        <translation>"%1" is geen geheel getal: schrijf het in decimale cijfers, zonder voorloopnullen</translation>
+    </message>
+    <message>
+        <source>Line 1 of standard input holds a NUL byte: it is refused.</source>
+        <translation>Regel 1 van de standaardinvoer bevat een NUL-byte: ze wordt geweigerd.</translation>
+    </message>
+    <message>
+        <source>The argument "%1" holds a NUL byte: it is refused.</source>
+        <translation>Het argument "%1" bevat een NUL-byte: het wordt geweigerd.</translation>
     </message>
 </context>
 <context>
@@ -2409,6 +2429,14 @@ Er worden geen hokafstanden mee verwijderd.</translation>
     <message>
         <source>Longitude</source>
         <translation>Lengtegraad</translation>
+    </message>
+    <message>
+        <source>the line holds a NUL byte, which no text holds.</source>
+        <translation>de regel bevat een NUL-byte, die in geen enkele tekst voorkomt.</translation>
+    </message>
+    <message>
+        <source>a field is longer than %1 characters: "%2"</source>
+        <translation>een veld is langer dan %1 tekens: "%2"</translation>
     </message>
 </context>
 <context>

@@ -1,9 +1,11 @@
 #include "cli/cli_context.h"
 
+#include "cli/command_options.h"
 #include "gui/i18n/catalogues.h"
 #include "lib/core/errors.h"
 #include "lib/core/format.h"
 #include "lib/core/language.h"
+#include "lib/core/text.h"
 #include "lib/core/translation.h"
 #include "lib/db/database_error.h"
 #include "lib/db/engine_errors.h"
@@ -11,7 +13,6 @@
 #include "lib/snapshots/snapshots.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdlib>
 #include <fmt/format.h>
 #include <iostream>
@@ -80,40 +81,6 @@ void Context::foldLog(std::chrono::milliseconds patience) {
 }
 
 namespace {
-
-// The parser reads a whole number past the range of its option as the largest value it
-// can hold, so a mistyped id or count would quietly become another one. Every whole
-// number option refuses such a value instead, naming it.
-const CLI::Validator wholeNumberInRange(
-    [](std::string& value) -> std::string {
-        std::string_view digits = value;
-        if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) {
-            digits.remove_prefix(1);
-        }
-        if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) {
-            return {}; // not a decimal number: the parser judges it
-        }
-        int64_t number = 0;
-        const char* first = value.data() + (value.front() == '+' ? 1 : 0);
-        const auto result = std::from_chars(first, value.data() + value.size(), number);
-        if (result.ec == std::errc::result_out_of_range) {
-            return translate("Command line", "%1 is too large a number").arg(value);
-        }
-        return {};
-    },
-    "", "whole number in range");
-
-void refuseNumbersOutOfRange(CLI::App& app) {
-    for (CLI::Option* option : app.get_options()) {
-        const std::string type = option->get_type_name();
-        if (type == "INT" || type == "UINT") {
-            option->check(wholeNumberInRange);
-        }
-    }
-    for (CLI::App* command : app.get_subcommands([](CLI::App*) { return true; })) {
-        refuseNumbersOutOfRange(*command);
-    }
-}
 
 // --lang is read before anything else, so that the help and every message of the
 // command come in the chosen language. It may stand anywhere before a "--".
@@ -253,9 +220,20 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     addExchangeCommands(app, context);
     addSnapshotCommands(app, context);
     addLiveCommands(app, context);
-    refuseNumbersOutOfRange(app);
+    refuseOtherThanWholeNumbers(app);
     translateGroups(app);
 
+    // A NUL byte cannot come from a command line, but a caller of run() could pass one; the
+    // value would end at it wherever it is read as a C string.
+    for (const auto& arg : remaining) {
+        if (arg.find('\0') != std::string::npos) {
+            err << translate("Command line", "The argument \"%1\" holds a NUL byte: it is refused.")
+                       .arg(quotedValue(arg))
+                       .str()
+                << '\n';
+            return WrongUsage;
+        }
+    }
     std::vector<std::string> reversed(remaining.rbegin(), remaining.rend());
     try {
         app.parse(reversed);

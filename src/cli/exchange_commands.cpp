@@ -25,6 +25,11 @@ std::string readPassword(std::istream& in) {
     while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) {
         line.pop_back();
     }
+    // A NUL byte would end the password early wherever it is read as a C string.
+    if (line.find('\0') != std::string::npos) {
+        throw UserError(
+            translate("Command line", "Line 1 of standard input holds a NUL byte: it is refused."));
+    }
     return line;
 }
 
@@ -44,8 +49,8 @@ void addExchangeCommands(CLI::App& app, Context& context) {
         cmd->add_option("--folder", *folder,
                         translate("Command line", "Folder to write the file in (default: here)"));
         cmd->add_flag("--password-stdin", *fromStdin,
-                      translate("Command line", "Read the password (8 characters or more) from the "
-                                                "first line of standard input"))
+                      translate("Command line", "Read the password (exactly 8 characters) from "
+                                                "the first line of standard input"))
             ->required();
         // The callback keeps every bound value alive as long as the command exists.
         cmd->callback(afterParsing(context, [&context, raceId, folder, fromStdin] {

@@ -86,7 +86,8 @@ int64_t racepointArgument(Database& db, const std::string& text) {
     if (auto id = masterdata::racepointByName(db, t)) {
         return *id;
     }
-    throw UserError(translate("Command line", "There is no racepoint named [%1] !").arg(t));
+    throw UserError(
+        translate("Command line", "There is no racepoint named [%1] !").arg(quotedValue(t)));
 }
 
 // --- fanciers
@@ -582,12 +583,30 @@ void addSettingsCommands(CLI::App& app, Context& context) {
                "Command line",
                "Besides those, the last snapshot of each of the last N days with any (default 7)"))
         ->check(CLI::Range(0, mostSnapshotDays));
-    set->add_option(
-           "--snapshot-budget-mb", o->snapshotBudget,
-           translate("Command line",
-                     "How many megabytes the snapshots may take together, the newest always "
-                     "kept; 'auto' for twice the database's size (the default)"))
-        ->check(CLI::IsMember({"auto"}) | CLI::Range(int64_t{1}, mostSnapshotBudgetMegabytes));
+    // The budget is read as the settings window reads it; only the empty text, which
+    // leaves the window's box at automatic, is no value for the option.
+    const CLI::Validator snapshotBudget(
+        [](std::string& value) -> std::string {
+            try {
+                if (trim(value).empty()) {
+                    throw UserError(translate("Snapshots", "The size budget of the snapshots "
+                                                           "must be 1 to %1 MB, or automatic !")
+                                        .arg(mostSnapshotBudgetMegabytes));
+                }
+                parseSnapshotBudget(value);
+            } catch (const UserError& e) {
+                return e.what();
+            }
+            return {};
+        },
+        "MB|auto");
+    set->add_option("--snapshot-budget-mb", o->snapshotBudget,
+                    translate("Command line",
+                              "How many megabytes the snapshots may take together, the newest "
+                              "always kept: a whole number from 1 to %1, or 'auto' for twice "
+                              "the database's size (the default)")
+                        .arg(mostSnapshotBudgetMegabytes))
+        ->check(snapshotBudget);
     set->callback(afterParsing(context, [&context, o] {
         checkLength(o->line1, ZEPHRA_TRANSLATE_NOOP("Command line", "Line 1"), 30);
         checkLength(o->line2, ZEPHRA_TRANSLATE_NOOP("Command line", "Line 2"), 30);
@@ -616,8 +635,7 @@ void addSettingsCommands(CLI::App& app, Context& context) {
             limits.kept = o->snapshotsKept.value_or(limits.kept);
             limits.days = o->snapshotDays.value_or(limits.days);
             if (o->snapshotBudget) {
-                limits.budgetMegabytes =
-                    *o->snapshotBudget == "auto" ? 0 : std::stoll(*o->snapshotBudget);
+                limits.budgetMegabytes = parseSnapshotBudget(*o->snapshotBudget);
             }
             saveSnapshotLimits(context.db(), limits);
         }

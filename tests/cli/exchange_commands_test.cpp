@@ -102,6 +102,19 @@ TEST_F(ExchangeCommands, RefusalsExitWithTheMessage) {
          {"import-rdt", file, "--race", "999", "--password-stdin"},
          "password\n",
          "No Race selected\n"},
+        // Eight bytes, but a NUL among them would end the password wherever it is read
+        // as a C string.
+        {"password with a NUL byte",
+         true,
+         {"export-rdt", std::to_string(race), "--folder", folder.path().string(),
+          "--password-stdin"},
+         std::string("pass") + '\0' + "wor\n",
+         "Line 1 of standard input holds a NUL byte: it is refused.\n"},
+        {"import password with a NUL byte",
+         false,
+         {"import-rdt", file, "--race", fed, "--password-stdin"},
+         std::string("password") + '\0' + "\n",
+         "Line 1 of standard input holds a NUL byte: it is refused.\n"},
         {"no entries",
          false,
          {"html", fed, "--category", "all", "--out", (folder / "p.htm").string()},
@@ -114,6 +127,18 @@ TEST_F(ExchangeCommands, RefusalsExitWithTheMessage) {
         EXPECT_EQ(r.err, c.message) << c.name;
     }
     EXPECT_EQ(countOf(federation.db(), "Fancier"), 0);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
+                            std::filesystem::directory_iterator()),
+              1)
+        << "no file but the one exported first";
+}
+
+// The help says what the password must be: exactly the 8 characters the file holds.
+TEST_F(ExchangeCommands, HelpSaysThePasswordIsExactlyEightCharacters) {
+    const auto r = runCli({"export-rdt", "--help"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_NE(r.out.find("exactly 8 characters"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("or more"), std::string::npos) << r.out;
 }
 
 TEST_F(ExchangeCommands, AnExportFolderThatIsAFileOrMissingIsNamed) {

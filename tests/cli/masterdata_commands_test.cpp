@@ -323,3 +323,112 @@ TEST_F(MasterDataCommands, CoordinateRefusalsWriteNothing) {
     EXPECT_EQ(f.latitude, 50.5);
     EXPECT_EQ(*db.queryInt("SELECT count(*) FROM Fancier"), 1);
 }
+
+// A NUL byte cut a coordinate short ("51.0\0" "5" was stored as 51.0), and a field of
+// 50 MB was echoed whole into the message. Each file is refused, naming its line, the
+// message quotes at most 80 characters, and nothing is written.
+TEST_F(MasterDataCommands, CoordinateFilesWithNulBytesOrHugeFieldsAreRefused) {
+    ok({"fancier", "add", "--licence", "B-1", "--name", "Peeters", "--latitude", "50.5"});
+    const std::string header = "Licence,Latitude,Longitude\n";
+    const std::string huge(50 * 1024 * 1024, '5');
+    const std::string nul(1, '\0');
+    const struct {
+        std::string text;
+        std::string says;
+    } cases[] = {
+        {header + "B-1,51.0" + nul + "5,4\n",
+         "Line 2 of the coordinate file: the line holds a NUL byte"},
+        {header + "B-2,51,4\n\"B-1\",\"51.0" + nul + "\",4\n",
+         "Line 3 of the coordinate file: the line holds a NUL byte"},
+        // A quoted field over two lines: the line counts on.
+        {header + "B-2,\"51\n\",4\nB-1,51,4" + nul + "\n",
+         "Line 4 of the coordinate file: the line holds a NUL byte"},
+        {header + "B-1," + huge + ",4\n",
+         "Line 2 of the coordinate file: a field is longer than 1000 characters: \"" +
+             std::string(80, '5') + "\xE2\x80\xA6\"\n"},
+        {header + "B-1,\"" + huge + "\",4\n",
+         "Line 2 of the coordinate file: a field is longer than 1000 characters"},
+        {header + "B-1," + std::string(999, ' ') + "x,4\n",
+         "Line 2 of the coordinate file: The latitude [x] is not a coordinate"},
+    };
+    const auto csv = folder / "lofts.csv";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        {
+            std::ofstream out(csv, std::ios::binary | std::ios::trunc);
+            out << c.text;
+        }
+        const auto r = cli({"fancier", "coordinates", csv.string()});
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.err.rfind(c.says, 0), 0u) << r.err.substr(0, 300);
+        EXPECT_LT(r.err.size(), 300u);
+    }
+    Database db(file);
+    EXPECT_EQ(masterdata::fancierById(db, 1).latitude, 50.5);
+}
+
+// A typed value is quoted in a message by its first 80 characters only.
+TEST_F(MasterDataCommands, TypedValuesAreQuotedShort) {
+    const std::string longName(5000, 'z');
+    const auto r = cli({"fancier", "add", "--licence", "B-1", "--latitude", longName});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err.rfind("The latitude [" + std::string(80, 'z') + "\xE2\x80\xA6] is not", 0), 0u)
+        << r.err.substr(0, 200);
+    const auto racepoint = cli({"distance", "compute", "--racepoint", longName});
+    EXPECT_EQ(racepoint.code, 1);
+    EXPECT_LT(racepoint.err.size(), 200u);
+}
+
+// The size budget takes a whole number of megabytes or "auto"; "0x10" meant automatic,
+// and nothing else may mean anything.
+TEST_F(MasterDataCommands, SnapshotBudgetTakesWholeMegabytesOrAuto) {
+    ok({"settings", "set", "--snapshot-budget-mb", "16"});
+    for (const char* refused : {"0x10", "1e3", "-1", "", " ", "0", "16.5", "16MB", "100000001"}) {
+        SCOPED_TRACE(std::string("[") + refused + "]");
+        const auto r = cli({"settings", "set", "--snapshot-budget-mb", refused});
+        EXPECT_EQ(r.code, 2);
+        EXPECT_NE(r.err.find("The size budget of the snapshots must be 1 to 100000000 MB"),
+                  std::string::npos)
+            << r.err;
+    }
+    const auto shown = [this] {
+        const auto settings = ok({"settings", "show"});
+        return settings.substr(settings.find("snapshot-budget-mb="));
+    };
+    EXPECT_EQ(shown(), "snapshot-budget-mb=16\n");
+    ok({"settings", "set", "--snapshot-budget-mb", "100000000"});
+    EXPECT_EQ(shown(), "snapshot-budget-mb=100000000\n");
+    ok({"settings", "set", "--snapshot-budget-mb", "auto"});
+    EXPECT_EQ(shown(), "snapshot-budget-mb=auto\n");
+    EXPECT_NE(ok({"settings", "set", "--help"}).find("a whole number from 1 to 100000000"),
+              std::string::npos);
+}
+
+// A whole-number option reads decimal digits only: the parser read "0x10" as 16, "010" as
+// 8 and an empty value as 0.
+TEST_F(MasterDataCommands, WholeNumbersAreDecimalDigitsOnly) {
+    ok({"fancier", "add", "--licence", "B-1"});
+    ok({"racepoint", "add", "Orleans"});
+    for (const char* refused : {"0x10", "010", "1e3", "", " 5", "5 ", "12abc", "+", "--5"}) {
+        SCOPED_TRACE(std::string("[") + refused + "]");
+        const auto r = cli({"distance", "set", "1", "1", refused});
+        EXPECT_EQ(r.code, 2) << r.err;
+    }
+    EXPECT_EQ(count("Distance"), 0);
+    const auto r = cli({"distance", "set", "1", "1", "0x10"});
+    EXPECT_NE(r.err.find("\"0x10\" is not a whole number"), std::string::npos) << r.err;
+    ok({"distance", "set", "1", "1", "+16"});
+    ok({"distance", "set", "1", "1", "0"});
+    ok({"distance", "set", "1", "1", "10"});
+    Database db(file);
+    EXPECT_EQ(db.queryInt("SELECT Distance FROM Distance"), 10);
+}
+
+// No argument can carry a NUL byte from a command line, but one handed to the parser is
+// refused rather than cut short.
+TEST_F(MasterDataCommands, ArgumentsWithNulBytesAreRefused) {
+    const auto r = cli({"fancier", "add", "--licence", std::string("B-1") + '\0' + "X"});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.err, "The argument \"B-1\xEF\xBF\xBDX\" holds a NUL byte: it is refused.\n");
+    EXPECT_EQ(count("Fancier"), 0);
+}

@@ -15,6 +15,9 @@ namespace zephra::masterdata {
 
 namespace {
 
+// The longest field the reader takes, in bytes: far beyond any licence or coordinate.
+constexpr std::size_t mostFieldBytes = 1000;
+
 struct CsvRecord {
     int line; // where the record starts, the header being line 1
     std::vector<std::string> fields;
@@ -52,6 +55,18 @@ std::vector<CsvRecord> readCsv(std::string_view text) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") {
         text.remove_prefix(3);
     }
+    if (const auto line = lineOfNulByte(text)) {
+        badLine(static_cast<int>(*line),
+                translate("Masterdata", "the line holds a NUL byte, which no text holds.").str());
+    }
+    // No field of the file is long; a longer one is refused before it is copied whole.
+    const auto keepFieldShort = [](const std::string& field, int line) {
+        if (field.size() > mostFieldBytes) {
+            badLine(line, translate("Masterdata", "a field is longer than %1 characters: \"%2\"")
+                              .arg(mostFieldBytes, quotedValue(field))
+                              .str());
+        }
+    };
     const char separator = separatorOf(text);
     std::vector<CsvRecord> records;
     int line = 1;
@@ -88,6 +103,7 @@ std::vector<CsvRecord> readCsv(std::string_view text) {
                         ++line;
                     }
                     field += c;
+                    keepFieldShort(field, opened);
                 }
                 while (i < text.size() && (isPadding(text[i], separator) || text[i] == '\r')) {
                     ++i;
@@ -107,6 +123,7 @@ std::vector<CsvRecord> readCsv(std::string_view text) {
                                     .str());
                     }
                     field += text[i++];
+                    keepFieldShort(field, line);
                 }
                 if (!field.empty() && field.back() == '\r') {
                     field.pop_back();
@@ -178,7 +195,7 @@ CoordinateImport importFancierCoordinates(Database& db, std::string_view csv) {
         if (!added) {
             badLine(record.line,
                     translate("Masterdata", "the licence %1 is given on line %2 already.")
-                        .arg(licence, seen->second)
+                        .arg(quotedValue(licence), seen->second)
                         .str());
         }
         try {

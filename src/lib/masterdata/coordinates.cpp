@@ -52,7 +52,8 @@ constexpr AxisWords longitudeWords{
     180.0};
 
 [[noreturn]] void refuse(const AxisWords& w, const char* sentence, std::string_view text) {
-    throw UserError(translate("Masterdata", sentence).arg(text), translate("Masterdata", w.title));
+    throw UserError(translate("Masterdata", sentence).arg(quotedValue(text)),
+                    translate("Masterdata", w.title));
 }
 
 const AxisWords& wordsFor(Axis axis) {
