@@ -3,10 +3,8 @@
 #include "lib/jet/jet_rows.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <fmt/format.h>
 #include <iconv.h>
-#include <map>
 #include <set>
 #include <utf8proc.h>
 
@@ -206,7 +204,7 @@ void checkEveryDefinitionIsNamed(MdbHandle* mdb, uintmax_t fileSize,
                 throw DamagedFile(translate("Jet", "the table definition on page %1 (%2) is "
                                                    "named %3 by an entry of kind %4, which is "
                                                    "not a table of this file")
-                                      .arg(page, rowsOf(rows), entry.name, entry.type));
+                                      .arg(page, rowsOf(rows), shownName(entry.name), entry.type));
             }
         }
         throw DamagedFile(translate("Jet", "the table definition on page %1 (%2) is named by no "

@@ -464,7 +464,12 @@ TEST_P(JetRoundTrip, LargeTablesReadBackWhole) {
     const JetDatabase database = largeClubDatabase(GetParam(), 300, 12, 100000, 30000);
     ASSERT_EQ(findTable(database, "Distance")->rows.size(), 100000u);
     const auto file = folder_ / "large.mdb";
-    writeJet(file, database);
+    const auto layout = writeJet(file, database);
+    for (const auto& table : layout.tables) {
+        if (table.name == "Clocks") {
+            EXPECT_EQ(table.usageMapKind, 1) << "the clockings' pages are not in map pages";
+        }
+    }
     expectReadsBack(file, database);
 }
 
