@@ -255,6 +255,14 @@ std::size_t nameDistance(std::string_view a, std::string_view b, std::size_t mos
     return std::min(row[y.size()], most + 1);
 }
 
+// True when the name is the start of the other, of three characters or more: a name cut short.
+bool cutFrom(std::string_view name, std::string_view whole) {
+    constexpr std::size_t shortest = 3;
+    const std::string a = upperAscii(trim(name));
+    const std::string b = upperAscii(trim(whole));
+    return a.size() >= shortest && a.size() < b.size() && b.compare(0, a.size(), a) == 0;
+}
+
 } // namespace
 
 void checkNamesAgainst(const std::vector<ListedTable>& tables,
@@ -271,7 +279,8 @@ void checkNamesAgainst(const std::vector<ListedTable>& tables,
             continue;
         }
         for (const auto& name : programTables) {
-            if (!inFile(name) && nameDistance(table.name, name, nearest) <= nearest) {
+            if (!inFile(name) &&
+                (nameDistance(table.name, name, nearest) <= nearest || cutFrom(table.name, name))) {
                 throw DamagedFile(translate("Jet", "the table %1 is not one of this program's, "
                                                    "but its name is so near that of the table "
                                                    "%2, which the file lacks, that it may be "

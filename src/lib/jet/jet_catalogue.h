@@ -29,7 +29,8 @@ struct ListedTable {
 std::vector<ListedTable> readCatalogue(MdbHandle* mdb, uintmax_t fileSize);
 
 // Refuses (DamagedFile) a table that is not one of the program's but whose name is a
-// character or two away from one of the program's tables the file lacks: a name damaged in
+// character or two away from one of the program's tables the file lacks, or its start cut
+// short: a name damaged in
 // the file reads as valid text all the same, and would bring the program's table over
 // under another name.
 void checkNamesAgainst(const std::vector<ListedTable>& tables,
