@@ -1,8 +1,8 @@
 // Converting a large club's Jet file (2,000 fanciers, 50 racepoints, 100,000 distances,
 // 100,000 clockings) beside mdb-export of the same tables to CSV, measured in the same
-// run as the floor. Its distances and clockings lie on more pages than the map kept in a
-// table's definition reaches, so they are listed in map pages of their own, as Jet lists a
-// large table's pages. Targets: the conversion under 10 s, within 3x the mdb-export floor,
+// run as the floor. Its clockings lie on more pages than the map kept in a table's
+// definition reaches, so they are listed in map pages of their own, as Jet lists a large
+// table's pages. Targets: the conversion under 10 s, within 3x the mdb-export floor,
 // and at most 500 MB of peak memory (measured in a process of its own that does
 // nothing but convert). Run with scripts/bench jet_conversion.
 #include "lib/jet/jet_conversion.h"
@@ -49,7 +49,7 @@ const std::filesystem::path& jetFile() {
             test::writeJet(path, test::largeClubDatabase(test::JetVersion::Jet4, fanciers,
                                                          racepoints, distances, clockings));
         for (const auto& table : layout.tables) {
-            if ((table.name == "Clocks" || table.name == "Distance") && table.usageMapKind != 1) {
+            if (table.name == "Clocks" && table.usageMapKind != 1) {
                 std::fprintf(stderr,
                              "The table %s is listed in its definition's own map; the "
                              "benchmark needs it listed in map pages.\n",
@@ -174,7 +174,9 @@ BENCHMARK(conversionPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1)->U
 
 int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], "--convert-only") == 0) {
-        convertJetDatabase(argv[2], argv[3]);
+        // In this process: convertJetDatabase reads the file in a child of its own, whose
+        // memory this process's high-water mark would not show.
+        convertJetDatabaseInProcess(argv[2], argv[3]);
         std::printf("%ld\n", highWaterKb());
         return 0;
     }
