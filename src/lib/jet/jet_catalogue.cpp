@@ -255,9 +255,9 @@ std::size_t nameDistance(std::string_view a, std::string_view b, std::size_t mos
     return std::min(row[y.size()], most + 1);
 }
 
-// True when the name is the start of the other, of three characters or more: a name cut short.
+// True when the name is the start of the other, of two characters or more: a name cut short.
 bool cutFrom(std::string_view name, std::string_view whole) {
-    constexpr std::size_t shortest = 3;
+    constexpr std::size_t shortest = 2;
     const std::string a = upperAscii(trim(name));
     const std::string b = upperAscii(trim(whole));
     return a.size() >= shortest && a.size() < b.size() && b.compare(0, a.size(), a) == 0;

@@ -842,7 +842,7 @@ const CatalogueDamage catalogueDamages[] = {
     {"a letter of the name changed into another", [](auto& t, auto) { t.name = "Clocjs"; },
      "the table Clocjs is not one of this program's, but its name is so near that of the table "
      "Clocks"},
-    {"the name cut short", [](auto& t, auto) { t.name = "Clo"; },
+    {"the name cut short", [](auto& t, auto) { t.name = "Cl"; },
      "so near that of the table Clocks"},
     {"a linked entry flagged and named as a system table",
      [](auto& t, auto) {
