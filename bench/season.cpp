@@ -1,7 +1,8 @@
 // A federation's season on one desktop: recalculation, points and processing of every
-// race, the standings of every category, a snapshot and its restore, each beside its
-// floor measured in the same run (one SQL statement doing the same writes or reads, or
-// a plain copy of the database file). Prints a table at the end.
+// race, the standings of every category, a snapshot (the first, and one sharing every
+// block with it) and its restore, each beside its floor measured in the same run (one
+// SQL statement doing the same writes or reads, or a plain copy of the database file).
+// Prints a table at the end.
 //
 // The season is races x clockings x fanciers, by default 40 x 50000 x 2000; set
 // ZEPHRA_SEASON=4x5000x200 (for instance) for a quick run. Run with scripts/bench season.
@@ -398,6 +399,16 @@ void snapshot(benchmark::State& state) {
     }
 }
 
+// A second snapshot of the same database: every block is in the store already, and is
+// read back and compared before it is shared, which is what a snapshot costs beyond the
+// first.
+void snapshotAgain(benchmark::State& state) {
+    auto& db = theSeason->db();
+    for (auto _ : state) {
+        measure(state, "snapshot, blocks shared", [&] { takeSnapshot(db, "bench"); });
+    }
+}
+
 // The floor of a snapshot or a restore: a plain copy of the database file.
 void fileCopy(benchmark::State& state) {
     auto& db = theSeason->db();
@@ -467,6 +478,7 @@ void printTable() {
                         "standing floor, " + categoryName(category), ""});
     }
     rows.push_back({"snapshot", "file copy", ""});
+    rows.push_back({"snapshot, blocks shared", "file copy", ""});
     rows.push_back({"restore", "file copy", ""});
     const auto mean = [](const std::vector<double>& v) {
         double sum = 0;
@@ -556,6 +568,7 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond);
     }
     each("snapshot", snapshot, 1);
+    each("snapshotAgain", snapshotAgain, 2);
     each("fileCopy", fileCopy, 2);
     each("restore", restore, 1);
     each("sixDestructiveActions", sixDestructiveActions, 1);

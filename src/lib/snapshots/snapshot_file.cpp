@@ -203,7 +203,6 @@ std::optional<std::string> takeText(std::string_view& text, std::string_view key
 
 // "time=<stamp>\nsequence=<n>\naction=<word>\nsubject=<words>\n" off the front of `text`.
 std::optional<SnapshotIdentity> takeIdentity(std::string_view& text) {
-    SnapshotIdentity identity;
     auto stamp = takeText(text, "time=");
     const auto sequence = stamp ? takeNumber<int>(text, "sequence=") : std::nullopt;
     auto action = sequence ? takeText(text, "action=") : std::nullopt;
