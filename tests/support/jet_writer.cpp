@@ -8,6 +8,7 @@
 #include <fstream>
 #include <limits>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 namespace zephra::test {
@@ -793,6 +794,43 @@ Bytes usageMap(const Format& format, PageFile& file, const std::vector<int>& pag
     return map;
 }
 
+// The file's own usage map (page 1, row 0): every page past the first that is in use, but for
+// `freePages`. Kept in the row while the file is small enough, otherwise in map pages of its
+// own from page 0 on, which it marks too.
+Bytes globalUsageMap(const Format& format, PageFile& file, const std::set<int>& freePages) {
+    Bytes map(static_cast<std::size_t>(format.usageMapSize), 0);
+    const std::size_t inlineBits = (map.size() - 5) * 8;
+    if (static_cast<std::size_t>(file.count()) <= inlineBits) {
+        for (int page = 1; page < file.count(); ++page) {
+            if (freePages.count(page) == 0) {
+                map[5 + static_cast<std::size_t>(page) / 8] |=
+                    static_cast<std::uint8_t>(1u << (page % 8));
+            }
+        }
+        return map;
+    }
+    map[0] = 0x01;
+    const std::size_t bitsPerPage = (static_cast<std::size_t>(format.pageSize) - 4) * 8;
+    const std::size_t references = (map.size() - 1) / 4;
+    std::vector<int> bitmaps;
+    while (bitmaps.size() * bitsPerPage < static_cast<std::size_t>(file.count())) {
+        if (bitmaps.size() == references) {
+            fail("the file is too large for its own usage map");
+        }
+        bitmaps.push_back(file.allocate(UsageBitmap));
+        put32(map.data() + 1 + 4 * (bitmaps.size() - 1),
+              static_cast<std::uint32_t>(bitmaps.back()));
+    }
+    for (int page = 1; page < file.count(); ++page) {
+        if (freePages.count(page) == 0) {
+            const std::size_t bit = static_cast<std::size_t>(page) % bitsPerPage;
+            file.page(bitmaps[static_cast<std::size_t>(page) / bitsPerPage])[4 + bit / 8] |=
+                static_cast<std::uint8_t>(1u << (bit % 8));
+        }
+    }
+    return map;
+}
+
 std::int64_t counterValue(const JetValue& value) {
     if (const auto* v = std::get_if<std::int64_t>(&value)) {
         return *v;
@@ -918,11 +956,11 @@ JetFileLayout writeJet(const std::filesystem::path& path, const JetDatabase& dat
         layouts.push_back(layoutOf(format, table));
     }
 
-    // Page 1 and as many after the catalog's definition as needed hold the usage maps, two
-    // rows per table; the catalog's definition is always page 2.
+    // Page 1 and as many after the catalog's definition as needed hold the usage maps: first
+    // the file's own, then two rows per table; the catalog's definition is always page 2.
     const int mapsPerPage =
         std::min(255, (format.pageSize - format.rowOffsetsStart) / (format.usageMapSize + 2));
-    const int mapRows = 2 * static_cast<int>(layouts.size());
+    const int mapRows = 1 + 2 * static_cast<int>(layouts.size());
     std::vector<int> mapPages{file.allocateRowPage(0)};
     std::vector<std::vector<int>> definitionPageNumbers(layouts.size());
     definitionPageNumbers[0].push_back(file.allocate(TableDefinition));
@@ -960,7 +998,10 @@ JetFileLayout writeJet(const std::filesystem::path& path, const JetDatabase& dat
     }
 
     RowEncoder encoder(format, file);
-    std::vector<Bytes> maps;
+    // The file's own map is made last, once every other page is in place.
+    std::vector<Bytes> maps{Bytes{}};
+    std::vector<bool> mapsDeleted{false};
+    std::set<int> freePages;
     for (std::size_t t = 0; t < layouts.size(); ++t) {
         const TableLayout& layout = layouts[t];
         const JetTable& table = *layout.table;
@@ -1027,24 +1068,35 @@ JetFileLayout writeJet(const std::filesystem::path& path, const JetDatabase& dat
             p[start + 2] = static_cast<std::uint8_t>(page >> 8);
             p[start + 3] = static_cast<std::uint8_t>(page >> 16);
         }
+        const int beforeMap = file.count();
         maps.push_back(usageMap(format, file, dataPages));
         written.tables.push_back(
             {table.name, definitionPageNumbers[t].front(), dataPages, maps.back()[0]});
         maps.push_back(Bytes(static_cast<std::size_t>(format.usageMapSize), 0)); // no free space
+        mapsDeleted.insert(mapsDeleted.end(), 2, table.deleted);
+        if (table.deleted) {
+            freePages.insert(definitionPageNumbers[t].begin(), definitionPageNumbers[t].end());
+            freePages.insert(dataPages.begin(), dataPages.end());
+            for (int page = beforeMap; page < file.count(); ++page) {
+                freePages.insert(page);
+            }
+        }
         const auto mapRef = [&](int index) {
             return pageRow(mapPages[static_cast<std::size_t>(index / mapsPerPage)],
                            index % mapsPerPage);
         };
-        const int usedIndex = static_cast<int>(2 * t);
+        const int usedIndex = static_cast<int>(1 + 2 * t);
         writeDefinition(format, file, definitionPageNumbers[t],
                         tableDefinition(format, layout,
                                         static_cast<std::uint32_t>(table.rows.size()),
                                         static_cast<std::uint32_t>(lastCounter), mapRef(usedIndex),
                                         mapRef(usedIndex + 1)));
     }
+    maps[0] = globalUsageMap(format, file, freePages);
+    written.globalUsageMapKind = maps[0][0];
     for (std::size_t i = 0; i < maps.size(); ++i) {
         const int page = mapPages[i / static_cast<std::size_t>(mapsPerPage)];
-        if (file.addRow(page, maps[i]) !=
+        if (file.addRow(page, maps[i], mapsDeleted[i] ? PageFile::deletedRow : 0) !=
             static_cast<int>(i % static_cast<std::size_t>(mapsPerPage))) {
             fail("usage maps out of place");
         }

@@ -79,6 +79,11 @@ struct JetTable {
     // False: the table's definition and rows are in the file, but the catalog has no entry
     // for it (a definition page no entry names).
     bool catalogued = true;
+    // True: the table was deleted and the file not compacted since. Its definition and data
+    // pages stay in the file, but the file's own usage map marks them free and the rows of the
+    // table's usage maps are marked deleted. With catalogued false too, as Access leaves it: the
+    // catalog has no entry for it.
+    bool deleted = false;
 };
 
 struct JetDatabase {
@@ -108,6 +113,9 @@ struct JetFileLayout {
     int definitionColumnsStart;     // where the fields' entries begin in a table definition
     int columnEntrySize;            // the size of one, whose first byte is the field's type
     int definitionUsageMapOffset;   // of the row (page << 8 | row) of the table's usage map
+    // How the file's own usage map (page 1, row 0), which marks every page in use, lists them:
+    // 0 a bitmap in its row, 1 a map of map pages.
+    int globalUsageMapKind;
     std::vector<Table> tables;
 };
 

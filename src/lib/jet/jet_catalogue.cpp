@@ -7,6 +7,7 @@
 #include <iconv.h>
 #include <set>
 #include <utf8proc.h>
+#include <vector>
 
 namespace zephra::jet {
 
@@ -169,8 +170,41 @@ std::string rowsOf(int64_t rows) {
     return plural(rows, translate("Jet", "%1 row"), translate("Jet", "%1 rows"));
 }
 
+// The file's own usage map, row 0 of page 1: the pages the file has in use. A table deleted
+// since the file was last compacted leaves its definition and data pages behind, marked free
+// there. Empty when page 1 holds no map that reads whole.
+std::vector<bool> pagesInUse(MdbHandle* mdb, uintmax_t fileSize) {
+    constexpr unsigned long globalMapPage = 1;
+    constexpr unsigned char dataPage = 0x01;
+    constexpr int rowFlags = 0xc000; // deleted or moved
+    constexpr int offsetMask = 0x1fff;
+    const int pageSize = mdb->fmt->pg_size;
+    if (fileSize / static_cast<uintmax_t>(pageSize) <= globalMapPage ||
+        mdb_read_alt_pg(mdb, globalMapPage) != pageSize || mdb->alt_pg_buf[0] != dataPage) {
+        return {};
+    }
+    const int rowCountAt = mdb->fmt->row_count_offset;
+    const int rows = mdb_get_int16(mdb->alt_pg_buf, rowCountAt);
+    const int offset = mdb_get_int16(mdb->alt_pg_buf, rowCountAt + 2);
+    const int start = offset & offsetMask;
+    if (rows < 1 || (offset & rowFlags) != 0 || start < rowCountAt + 2 + 2 * rows ||
+        start >= pageSize) {
+        return {};
+    }
+    // Reading a map of map pages loads other pages over this one.
+    const std::vector<unsigned char> map(mdb->alt_pg_buf + start, mdb->alt_pg_buf + pageSize);
+    try {
+        return pagesOfUsageMap(mdb, map.data(), map.size(), fileSize);
+    } catch (const DamagedFile&) {
+        return {};
+    }
+}
+
 // The pages of each definition the catalogue names, its first page and the pages it goes
-// on over; every other page that starts like a table definition is one no table names.
+// on over; every other page that starts like a table definition is one no table names. Such
+// a page that no entry names at all and that the file's own usage map marks free is what a
+// deleted table leaves until the file is compacted, and is passed over; one the file has in
+// use, or any page where the file keeps no readable map of its pages, is refused.
 void checkEveryDefinitionIsNamed(MdbHandle* mdb, uintmax_t fileSize,
                                  const std::vector<Entry>& entries,
                                  const std::set<unsigned long>& named) {
@@ -187,6 +221,8 @@ void checkEveryDefinitionIsNamed(MdbHandle* mdb, uintmax_t fileSize,
             page = static_cast<uint32_t>(mdb_get_int32(mdb->alt_pg_buf, nextDefinitionPageOffset));
         }
     }
+    std::vector<bool> inUse;
+    bool inUseRead = false;
     for (unsigned long page = 1; page < pages; ++page) {
         if (accounted.count(page) > 0) {
             continue;
@@ -206,6 +242,13 @@ void checkEveryDefinitionIsNamed(MdbHandle* mdb, uintmax_t fileSize,
                                                    "not a table of this file")
                                       .arg(page, rowsOf(rows), shownName(entry.name), entry.type));
             }
+        }
+        if (!inUseRead) {
+            inUse = pagesInUse(mdb, fileSize);
+            inUseRead = true;
+        }
+        if (page < inUse.size() && !inUse[page]) {
+            continue;
         }
         throw DamagedFile(translate("Jet", "the table definition on page %1 (%2) is named by no "
                                            "entry as a table")

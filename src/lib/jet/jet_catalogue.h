@@ -25,7 +25,8 @@ struct ListedTable {
 // when the catalogue cannot be read whole, when an entry is of no known kind, when a table's
 // name is no valid text or marks it as a system table only half (by its flags or by its name
 // alone), and when a table definition in the file is named by no entry as a table: every
-// table the file holds is converted or the conversion is refused.
+// table the file holds is converted or the conversion is refused. The definition of a deleted
+// table, which no entry names and the file's own usage map marks free, is no table it holds.
 std::vector<ListedTable> readCatalogue(MdbHandle* mdb, uintmax_t fileSize);
 
 // Refuses (DamagedFile) a table that is not one of the program's but whose name is a

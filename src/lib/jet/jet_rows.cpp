@@ -307,42 +307,46 @@ void readColumns(MdbTableDef* table) {
     }
 }
 
-// A usage map lists a table's data pages in one of two kinds, as Jet writes them. The first
-// keeps them in its own row: a start page, then one bit a page from there. Once a table
-// outgrows that, the second kind names map pages of their own (page type 5), each a bitmap of
-// the pages of its stretch of the file: the first map page the pages from 0, the next those
-// after it. The row keeps its size, so after the map pages' numbers (four bytes each) up to
-// three bytes are left over, which hold nothing. The library trusts all of it: it reads
-// whatever page a map names, and stops the program when one cannot be read.
-void checkUsageMap(MdbHandle* mdb, MdbTableDef* table, uintmax_t fileSize) {
+// A usage map lists pages in one of two kinds, as Jet writes them. The first keeps them in
+// its own row: a start page, then one bit a page from there. Once a table outgrows that, the
+// second kind names map pages of their own (page type 5), each a bitmap of the pages of its
+// stretch of the file: the first map page the pages from 0, the next those after it. The row
+// keeps its size, so after the map pages' numbers (four bytes each) up to three bytes are
+// left over, which hold nothing. The library trusts all of it: it reads whatever page a map
+// names, and stops the program when one cannot be read.
+std::vector<bool> pagesOfUsageMap(MdbHandle* mdb, const unsigned char* map, std::size_t size,
+                                  uintmax_t fileSize) {
     constexpr unsigned char usageMapPage = 0x05;
     constexpr int mapPageHeader = 4;
     const int pageSize = mdb->fmt->pg_size;
     const uintmax_t pages = fileSize / static_cast<uintmax_t>(pageSize);
-    const unsigned char* map = table->usage_map;
-    const std::size_t size = table->map_sz;
     if (map == nullptr || size < 5) {
         throw DamagedFile(translate("Jet", "its list of pages cannot be read"));
     }
+    std::vector<bool> marked(static_cast<std::size_t>(pages), false);
     // Every page a bitmap marks must be one of the file's own, past its first.
-    const auto checkBitmap = [&](const unsigned char* bits, std::size_t bytes, uintmax_t first) {
+    const auto readBitmap = [&](const unsigned char* bits, std::size_t bytes, uintmax_t first) {
         for (std::size_t i = 0; i < bytes; ++i) {
             if (bits[i] == 0) {
                 continue;
             }
             for (int bit = 0; bit < 8; ++bit) {
                 const uintmax_t page = first + i * 8 + static_cast<uintmax_t>(bit);
-                if ((bits[i] & (1u << bit)) != 0 && (page == 0 || page >= pages)) {
+                if ((bits[i] & (1u << bit)) == 0) {
+                    continue;
+                }
+                if (page == 0 || page >= pages) {
                     throw DamagedFile(
                         translate("Jet", "its list of pages names pages that are not in the file"));
                 }
+                marked[static_cast<std::size_t>(page)] = true;
             }
         }
     };
     if (map[0] == 0) {
-        checkBitmap(map + 5, size - 5,
-                    static_cast<uint32_t>(mdb_get_int32(const_cast<unsigned char*>(map), 1)));
-        return;
+        readBitmap(map + 5, size - 5,
+                   static_cast<uint32_t>(mdb_get_int32(const_cast<unsigned char*>(map), 1)));
+        return marked;
     }
     if (map[0] != 1) {
         throw DamagedFile(translate("Jet", "its list of pages is of no known kind"));
@@ -362,9 +366,14 @@ void checkUsageMap(MdbHandle* mdb, MdbTableDef* table, uintmax_t fileSize) {
         if (!mapPages.insert(page).second) {
             throw DamagedFile(translate("Jet", "its list of pages names one map page twice"));
         }
-        checkBitmap(mdb->alt_pg_buf + mapPageHeader,
-                    static_cast<std::size_t>(pageSize - mapPageHeader), index * pagesPerMapPage);
+        readBitmap(mdb->alt_pg_buf + mapPageHeader,
+                   static_cast<std::size_t>(pageSize - mapPageHeader), index * pagesPerMapPage);
     }
+    return marked;
+}
+
+void checkUsageMap(MdbHandle* mdb, MdbTableDef* table, uintmax_t fileSize) {
+    pagesOfUsageMap(mdb, table->usage_map, table->map_sz, fileSize);
 }
 
 } // namespace zephra::jet

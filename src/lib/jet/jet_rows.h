@@ -70,6 +70,11 @@ private:
 // gives, so it is checked first, and what was read is checked against it.
 void readColumns(MdbTableDef* table);
 
+// The pages a usage map marks, one flag a page of the file; refused (DamagedFile) when the
+// map is of no known kind, names a page that is no map page, or marks a page outside the file.
+std::vector<bool> pagesOfUsageMap(MdbHandle* mdb, const unsigned char* map, std::size_t size,
+                                  uintmax_t fileSize);
+
 // Checks the list of a table's data pages, its usage map, before the library walks it.
 void checkUsageMap(MdbHandle* mdb, MdbTableDef* table, uintmax_t fileSize);
 

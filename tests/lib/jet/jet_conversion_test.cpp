@@ -924,6 +924,134 @@ INSTANTIATE_TEST_SUITE_P(Cases, JetCatalogueDamage,
                              return name;
                          });
 
+namespace {
+
+// A table deleted in Access, the file not compacted since: its pages are still there, no
+// entry names it, and the file's own usage map marks its pages free.
+test::JetTable deletedTable(const std::string& name, int rows) {
+    test::JetTable table;
+    table.name = name;
+    table.columns = {{"Number", test::JetType::Long}, {"Note", test::JetType::Text, 200}};
+    for (int i = 0; i < rows; ++i) {
+        table.rows.push_back({int64_t{i}, std::string(150, static_cast<char>('a' + i % 26))});
+    }
+    table.catalogued = false;
+    table.deleted = true;
+    return table;
+}
+
+// Where the file's own usage map (page 1, row 0) starts.
+std::size_t globalMapAt(const std::string& bytes, const test::JetFileLayout& layout) {
+    return at(layout, 1,
+              static_cast<int>(get16(bytes, at(layout, 1, layout.rowCountOffset + 2)) & 0x1fff));
+}
+
+// A table left behind in the file, and whether the file converts as the compacted one does
+// or is refused, saying what.
+struct LeftTableCase {
+    const char* name;
+    std::function<void(test::JetDatabase&)> leave;
+    int globalMapKind; // how the file's own map lists its pages
+    std::function<void(std::string& bytes, const test::JetFileLayout& layout)> damage;
+    const char* refusal; // nullptr: converts as the compacted file does
+};
+
+const LeftTableCase leftTableCases[] = {
+    {"a deleted table, its pages free",
+     [](auto& db) { db.tables.push_back(deletedTable("Old Results", 20)); }, 0, nullptr, nullptr},
+    {"a deleted copy of the clockings beside the live ones",
+     [](auto& db) { db.tables.push_back(deletedTable("Clocks", 5)); }, 0, nullptr, nullptr},
+    {"a deleted table of over a thousand pages, the file's map in map pages",
+     [](auto& db) { db.tables.push_back(deletedTable("Old Results", 15000)); }, 1, nullptr,
+     nullptr},
+    {"the same table, its pages in use",
+     [](auto& db) {
+         auto table = deletedTable("Old Results", 20);
+         table.deleted = false;
+         db.tables.push_back(table);
+     },
+     0, nullptr, "the table definition on page"},
+    {"a deleted table whose definition the file marks in use",
+     [](auto& db) { db.tables.push_back(deletedTable("Old Results", 20)); }, 0,
+     [](std::string& bytes, const test::JetFileLayout& layout) {
+         const auto page = static_cast<std::size_t>(placeOf(layout, "Old Results").definitionPage);
+         bytes[globalMapAt(bytes, layout) + 5 + page / 8] |= static_cast<char>(1u << (page % 8));
+     },
+     "is named by no entry as a table"},
+    {"a deleted table, the file's map of no known kind",
+     [](auto& db) { db.tables.push_back(deletedTable("Old Results", 20)); }, 0,
+     [](std::string& bytes, const test::JetFileLayout& layout) {
+         bytes[globalMapAt(bytes, layout)] = 7;
+     },
+     "is named by no entry as a table"},
+    {"a deleted table, the file's map naming a page that is no map page",
+     [](auto& db) { db.tables.push_back(deletedTable("Old Results", 15000)); }, 1,
+     [](std::string& bytes, const test::JetFileLayout& layout) {
+         put32(bytes, globalMapAt(bytes, layout) + 1, 2);
+     },
+     "is named by no entry as a table"},
+    {"a free definition an entry of another kind still names",
+     [](auto& db) {
+         auto table = deletedTable("Old Results", 20);
+         table.catalogued = true;
+         table.catalogType = 5;
+         db.tables.push_back(table);
+     },
+     0, nullptr, "named Old Results by an entry of kind 5"},
+};
+
+void PrintTo(const LeftTableCase& left, std::ostream* out) {
+    *out << left.name;
+}
+
+class JetLeftTable : public testing::TestWithParam<std::tuple<JetVersion, LeftTableCase>> {};
+
+} // namespace
+
+// A deleted table's pages stay in the file until it is compacted, marked free in the file's
+// own map of its pages: the file converts as the compacted one does. A table definition that
+// the file has in use, or where its map cannot be read, is still refused when no entry names
+// it as a table.
+TEST_P(JetLeftTable, ConvertsLikeTheCompactedFileOnlyWhereItsPagesAreFree) {
+    const auto& [version, left] = GetParam();
+    test::TempFolder folder;
+    test::writeJet(folder / "compacted.mdb", test::olderShapeClubDatabase(version));
+    auto database = test::olderShapeClubDatabase(version);
+    left.leave(database);
+    const auto jet = folder / "club.mdb";
+    const auto layout = test::writeJet(jet, database);
+    ASSERT_EQ(layout.globalUsageMapKind, left.globalMapKind);
+    if (left.damage) {
+        std::string bytes = readFile(jet);
+        left.damage(bytes, layout);
+        writeFile(jet, bytes);
+    }
+    if (left.refusal != nullptr) {
+        expectRefused(jet, left.refusal);
+        return;
+    }
+    const auto expectedSummary =
+        convertJetDatabase(folder / "compacted.mdb", folder / "compacted.sqlite");
+    const auto summary = convertJetDatabase(jet, folder / "club.sqlite");
+    EXPECT_EQ(describeConversion(summary), describeConversion(expectedSummary));
+    const auto expected = contentsOf(folder / "compacted.sqlite");
+    const auto converted = contentsOf(folder / "club.sqlite");
+    EXPECT_EQ(converted.rows, expected.rows);
+    EXPECT_EQ(converted.counters, expected.counters);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, JetLeftTable,
+                         testing::Combine(testing::Values(JetVersion::Jet3, JetVersion::Jet4),
+                                          testing::ValuesIn(leftTableCases)),
+                         [](const auto& info) {
+                             std::string name =
+                                 std::get<0>(info.param) == JetVersion::Jet3 ? "Jet3_" : "Jet4_";
+                             for (const char* c = std::get<1>(info.param).name; *c != 0; ++c) {
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             }
+                             return name;
+                         });
+
 // What a sound catalogue may hold besides the club's tables: system tables of the file's
 // own (flagged and named so), which are left out; tables whose names use the whole code
 // page or UCS-2 in either of its forms; entries whose parent is any container.

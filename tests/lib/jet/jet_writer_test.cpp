@@ -4,6 +4,7 @@
 #include "support/jet_writer.h"
 #include "support/test_database.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cinttypes>
@@ -506,6 +507,83 @@ TEST_P(JetRoundTrip, ManyTablesAndWideRowsReadBack) {
     const auto file = folder_ / "wide.mdb";
     writeJet(file, database);
     expectReadsBack(file, database);
+}
+
+// Row 0 of page 1 is the file's own usage map, which marks every page in use: in its row
+// while the file is small, in map pages once it is not. A deleted table's pages stay in the
+// file, marked free there, and no reader lists the table.
+TEST_P(JetRoundTrip, TheFilesOwnUsageMapMarksEveryPageInUseButADeletedTables) {
+    const bool jet3 = GetParam() == JetVersion::Jet3;
+    const std::size_t pageSize = jet3 ? 2048 : 4096;
+    const std::size_t rowCountAt = jet3 ? 8 : 12;
+    for (const int rows : {3, 20000}) {
+        SCOPED_TRACE(rows);
+        JetDatabase database = smallClubDatabase(GetParam());
+        JetTable deleted{"Old Results", {{"Note", JetType::Text, 200}}, {}};
+        for (int i = 0; i < rows; ++i) {
+            deleted.rows.push_back({std::string(150, 'x')});
+        }
+        deleted.catalogued = false;
+        deleted.deleted = true;
+        database.tables.push_back(deleted);
+        const auto file = folder_ / "club.mdb";
+        const JetFileLayout layout = writeJet(file, database);
+        EXPECT_EQ(layout.globalUsageMapKind, rows > 1000 ? 1 : 0);
+
+        std::ifstream in(file, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in),
+                                std::istreambuf_iterator<char>()};
+        const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(bytes.at(at)); };
+        const auto word = [&](std::size_t at) { return byte(at) | (byte(at + 1) << 8); };
+        const auto dword = [&](std::size_t at) {
+            return static_cast<std::size_t>(word(at)) |
+                   (static_cast<std::size_t>(word(at + 2)) << 16);
+        };
+        const std::size_t pages = bytes.size() / pageSize;
+        const std::size_t map = pageSize + (word(pageSize + rowCountAt + 2) & 0x1fff);
+        std::set<std::size_t> marked;
+        const auto readBits = [&](std::size_t from, std::size_t end, std::size_t first) {
+            for (std::size_t at = from; at < end; ++at) {
+                for (std::size_t bit = 0; bit < 8; ++bit) {
+                    if ((byte(at) & (1u << bit)) != 0) {
+                        marked.insert(first + (at - from) * 8 + bit);
+                    }
+                }
+            }
+        };
+        if (byte(map) == 0) {
+            readBits(map + 5, 2 * pageSize, dword(map + 1));
+        } else {
+            ASSERT_EQ(byte(map), 1);
+            for (std::size_t at = map + 1, index = 0; at + 4 <= 2 * pageSize; at += 4, ++index) {
+                if (const std::size_t page = dword(at); page != 0) {
+                    ASSERT_EQ(byte(page * pageSize), 0x05) << "map page " << page;
+                    readBits(page * pageSize + 4, (page + 1) * pageSize,
+                             index * (pageSize - 4) * 8);
+                }
+            }
+        }
+        std::set<std::size_t> inUse;
+        for (std::size_t page = 1; page < pages; ++page) {
+            inUse.insert(page);
+        }
+        const auto& left = layout.tables.back();
+        ASSERT_EQ(left.name, "Old Results");
+        inUse.erase(static_cast<std::size_t>(left.definitionPage));
+        for (const int page : left.dataPages) {
+            inUse.erase(static_cast<std::size_t>(page));
+        }
+        if (rows <= 1000) {
+            EXPECT_EQ(marked, inUse);
+        } else {
+            // The deleted table's own map pages are free too.
+            EXPECT_TRUE(std::includes(inUse.begin(), inUse.end(), marked.begin(), marked.end()));
+            EXPECT_LE(inUse.size() - marked.size(), 2u);
+        }
+        const std::string tables = run({"mdb-tables", "-1", file.string()});
+        EXPECT_EQ(tables.find("Old Results"), std::string::npos) << tables;
+        EXPECT_NE(tables.find("Fancier"), std::string::npos) << tables;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, JetRoundTrip,
