@@ -419,30 +419,39 @@ std::pair<SnapshotRecord, std::vector<BlockId>> readRecordAndBlocks(File& in) {
     return {*record, blocks};
 }
 
-// Whether the store's file `file` holds `block` whole: read, unpacked (the frame's
-// checksum checked) and compared byte for byte. Not when it is missing, is no regular
-// file, is damaged or cut short, carries more, or holds other bytes. `packed` and
-// `unpacked` are room to work in: one byte more than a compressed block can take, and
-// a block.
-bool holdsBlock(const std::filesystem::path& file, std::string_view block, ZSTD_DCtx* unpacker,
-                std::vector<char>& packed, std::vector<char>& unpacked) {
+// Reads the store's file `file` and unpacks it into `unpacked` (a block's room), the
+// frame's checksum checked: its size, or nothing when it is missing, is no regular file,
+// is damaged, cut short or carries more. `packed` is room to work in, one byte more
+// than a compressed block can take.
+std::optional<std::size_t> unpackBlockFile(const std::filesystem::path& file, ZSTD_DCtx* unpacker,
+                                           std::vector<char>& packed, std::vector<char>& unpacked) {
     File from(file, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, std::nothrow);
     if (!from.isOpen() || !from.isRegular()) {
-        return false;
+        return std::nullopt;
     }
     std::size_t packedSize = 0;
     try {
         packedSize = from.read(packed.data(), packed.size());
     } catch (const std::runtime_error&) {
-        return false;
+        return std::nullopt;
     }
     if (packedSize == packed.size()) {
-        return false;
+        return std::nullopt;
     }
     const auto unpackedSize =
         ZSTD_decompressDCtx(unpacker, unpacked.data(), unpacked.size(), packed.data(), packedSize);
-    return !ZSTD_isError(unpackedSize) && unpackedSize == block.size() &&
-           std::memcmp(unpacked.data(), block.data(), block.size()) == 0;
+    if (ZSTD_isError(unpackedSize)) {
+        return std::nullopt;
+    }
+    return unpackedSize;
+}
+
+// Whether the store's file `file` holds `block` whole: read, unpacked and compared byte
+// for byte (see unpackBlockFile).
+bool holdsBlock(const std::filesystem::path& file, std::string_view block, ZSTD_DCtx* unpacker,
+                std::vector<char>& packed, std::vector<char>& unpacked) {
+    const auto size = unpackBlockFile(file, unpacker, packed, unpacked);
+    return size == block.size() && std::memcmp(unpacked.data(), block.data(), block.size()) == 0;
 }
 
 // Writes the file `file` whole under a temporary name of `temporary` and renames it;
@@ -548,8 +557,35 @@ void writeCompressedSnapshot(const std::filesystem::path& pages,
     out.flush();
 }
 
+BlockIds soundBlocks(const std::filesystem::path& store, const std::vector<BlockId>& ids,
+                     std::stop_token stop) {
+    BlockIds sound;
+    try {
+        const auto unpacker = decompressor();
+        std::vector<char> packed(ZSTD_compressBound(blockBytes) + 1);
+        std::vector<char> unpacked(blockBytes);
+        for (const auto& id : ids) {
+            if (stop.stop_requested()) {
+                break;
+            }
+            if (sound.contains(id)) {
+                continue;
+            }
+            const auto size =
+                unpackBlockFile(blockFile(store, id), unpacker.get(), packed, unpacked);
+            if (size && blockId(unpacked.data(), *size) == id) {
+                sound.insert(id);
+            }
+        }
+    } catch (const std::exception&) {
+        // What was found sound so far stays so.
+    }
+    return sound;
+}
+
 StoredBlocks storeBlocks(const std::filesystem::path& pages, const std::filesystem::path& store,
-                         const std::function<std::filesystem::path()>& temporary) {
+                         const std::function<std::filesystem::path()>& temporary,
+                         const BlockIds& sound) {
     File in(pages, O_RDONLY | O_CLOEXEC);
     StoredBlocks stored;
     const auto bytes = in.size();
@@ -591,7 +627,8 @@ StoredBlocks storeBlocks(const std::filesystem::path& pages, const std::filesyst
                 // A block the store holds whole is shared; one that is missing or damaged
                 // is written again, and the older snapshots that list it are whole again
                 // with it.
-                if (holdsBlock(file, {block.data(), size}, unpacker.get(), packed, unpacked)) {
+                if (sound.contains(id) ||
+                    holdsBlock(file, {block.data(), size}, unpacker.get(), packed, unpacked)) {
                     continue;
                 }
                 const auto packedSize =

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <stop_token>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -91,8 +92,18 @@ struct StoredBlocks {
 // under a temporary name that `temporary` gives (in the store's file system) and renamed
 // over the file of its name when complete. Throws std::runtime_error saying why when a
 // read or write fails. The blocks written are not flushed yet: writeBlockList does that.
+// The blocks of `sound` were found whole already (soundBlocks) and are shared without
+// being read again.
 StoredBlocks storeBlocks(const std::filesystem::path& pages, const std::filesystem::path& store,
-                         const std::function<std::filesystem::path()>& temporary);
+                         const std::function<std::filesystem::path()>& temporary,
+                         const BlockIds& sound = {});
+
+// Of the blocks `ids`, those whose files in the store `store` hold what their names
+// say: each read, unpacked and hashed. Stops early, with those found so far, once a
+// stop is requested: it runs beside the copy of the database, on the blocks its newest
+// snapshot lists, so that storeBlocks need not read them again.
+BlockIds soundBlocks(const std::filesystem::path& store, const std::vector<BlockId>& ids,
+                     std::stop_token stop);
 
 // Writes the list of the stored blocks into `target` (created, or replaced), the record
 // naming `database` and `identity` first. The blocks reach the disk before the list, and

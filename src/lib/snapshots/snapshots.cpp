@@ -389,6 +389,23 @@ ListedBlocks listedBlocks(const fs::path& folder) {
     return listed;
 }
 
+// The blocks the newest snapshot of the folder lists; none when it has none or its list
+// cannot be read.
+std::vector<BlockId> newestListedBlocks(const fs::path& folder) {
+    auto snapshots = snapshotFiles(folder);
+    std::erase_if(snapshots, [](const SnapshotInfo& s) { return !s.compressed; });
+    const auto newest = std::max_element(
+        snapshots.begin(), snapshots.end(), [](const SnapshotInfo& a, const SnapshotInfo& b) {
+            return std::tie(a.stamp, a.sequence, a.name) < std::tie(b.stamp, b.sequence, b.name);
+        });
+    try {
+        return newest == snapshots.end() ? std::vector<BlockId>{}
+                                         : readSnapshotBlocks(newest->file);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
 // Removes the blocks of the store that no snapshot of the folder lists any more.
 void removeUnlistedBlocks(const fs::path& folder) {
     const auto listed = listedBlocks(folder);
@@ -499,6 +516,14 @@ fs::path writeSnapshot(Database& db, std::string_view action, std::string_view s
     };
     StoredBlocks stored;
     try {
+        // While the database is copied, the blocks its newest snapshot lists (most of
+        // which the new one shares) are read back and checked beside it; the check stops
+        // once the copy is done, and the blocks it did not reach are checked as they are
+        // stored.
+        BlockIds sound;
+        std::jthread checking([&](std::stop_token copied) {
+            sound = soundBlocks(blockStore(folder), newestListedBlocks(folder), copied);
+        });
         {
             SQLite::Database copy(pages.path().string(),
                                   SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
@@ -510,8 +535,11 @@ fs::path writeSnapshot(Database& db, std::string_view action, std::string_view s
             // opens anywhere, so it keeps the rollback journal.
             copy.execAndGet("PRAGMA journal_mode = DELETE");
         }
-        stored = storeBlocks(pages.path(), blockStore(folder),
-                             [&] { return folder / temporaryName(partialPrefix, ".block"); });
+        checking.request_stop();
+        checking.join();
+        stored = storeBlocks(
+            pages.path(), blockStore(folder),
+            [&] { return folder / temporaryName(partialPrefix, ".block"); }, sound);
         writeBlockList(partial.path(), database, identity(), stored);
     } catch (const std::exception& e) {
         // The blocks written so far would only hold the room a full disk lacks.
