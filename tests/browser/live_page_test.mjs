@@ -54,6 +54,7 @@ function freePort() {
 
 // A club's race with a few clockings, fanciers whose names need escaping.
 run('init');
+run('settings', 'set', '--club', 'C01');
 run('racepoint', 'add', 'Orléans');
 const race = run('race', 'add', '--racepoint', '1', '--basketing', '100526', '--date', '120526', '--time', '0800');
 const fanciers = [['101', 'Jan "Bull" <b>&</b>'], ['102', 'Пётр Zoë'], ['103', 'Adams'], ['104', 'Martens']];
