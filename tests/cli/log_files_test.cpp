@@ -15,14 +15,6 @@ using namespace zephra;
 
 namespace {
 
-std::set<std::string> filesIn(const std::filesystem::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        names.insert(entry.path().filename().string());
-    }
-    return names;
-}
-
 // A race of one fancier 300 km away, with the settings a clocking needs.
 void addRace(Database& db);
 
@@ -76,7 +68,7 @@ TEST(ReadingCommands, LeaveNothingInTheWayOfTheOwner) {
     for (const auto& command : readingCommands(out.path())) {
         SCOPED_TRACE(command.front());
         EXPECT_EQ(test::asUser(otherUser, [&] { return test::runCli(file, command).code; }), 0);
-        EXPECT_EQ(filesIn(folder.path()), std::set<std::string>{"zephra.mdb"});
+        EXPECT_EQ(test::filesIn(folder.path()), std::set<std::string>{"zephra.mdb"});
         EXPECT_EQ(test::asUser(owner,
                                [&] {
                                    return test::runCli(file, {"racepoint", "add", "Tours"}).code;
@@ -105,7 +97,7 @@ TEST(ReadingCommands, WorkOnAReadOnlyDisk) {
         }
         EXPECT_EQ(code, 0);
     }
-    EXPECT_EQ(filesIn(folder.path()), std::set<std::string>{"zephra.mdb"});
+    EXPECT_EQ(test::filesIn(folder.path()), std::set<std::string>{"zephra.mdb"});
     EXPECT_TRUE(std::filesystem::exists(out / "backup.mdb"));
 }
 

@@ -42,6 +42,14 @@ Database& TempDatabase::reopen() {
     return *db_;
 }
 
+std::set<std::string> filesIn(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
 std::filesystem::path dataFolder() {
     return ZEPHRA_TEST_DATA;
 }

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
+#include <string>
 
 namespace zephra::test {
 
@@ -37,6 +39,9 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// The names of the entries of a folder, files and folders alike.
+std::set<std::string> filesIn(const std::filesystem::path& folder);
 
 // The folder of test data files (tests/data).
 std::filesystem::path dataFolder();

@@ -12,14 +12,6 @@ using namespace zephra;
 
 namespace {
 
-std::set<std::string> filesIn(const std::filesystem::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        names.insert(entry.path().filename().string());
-    }
-    return names;
-}
-
 int racepointCount(Database& db) {
     return static_cast<int>(db.queryInt("SELECT count(*) FROM Racepoints").value_or(-1));
 }
@@ -61,14 +53,14 @@ TEST(ReadingConnection, LeavesNothingBesideTheFile) {
             writer = std::make_unique<Database>(file);
             writer->execute("INSERT INTO Racepoints (Racepoint) VALUES ('in the log')");
         }
-        const auto before = filesIn(folder.path());
+        const auto before = test::filesIn(folder.path());
         {
             Database reader(file, Database::ReadOnly{});
             EXPECT_EQ(racepointCount(reader), writerOpen ? 3 : 2);
-            EXPECT_EQ(filesIn(folder.path()), before);
+            EXPECT_EQ(test::filesIn(folder.path()), before);
             EXPECT_THROW(reader.execute("DELETE FROM Racepoints"), SQLite::Exception);
         }
-        EXPECT_EQ(filesIn(folder.path()), before);
+        EXPECT_EQ(test::filesIn(folder.path()), before);
     }
 }
 
@@ -88,7 +80,7 @@ TEST(ReadingConnection, AnotherUsersReadLeavesTheOwnerAbleToWrite) {
                                return racepointCount(reader) == 2 ? 0 : 1;
                            }),
               0);
-    EXPECT_EQ(filesIn(folder.path()), std::set<std::string>{"zephra.mdb"});
+    EXPECT_EQ(test::filesIn(folder.path()), std::set<std::string>{"zephra.mdb"});
     EXPECT_EQ(test::asUser(owner,
                            [&] {
                                Database db(file);
@@ -126,7 +118,7 @@ TEST(ReadingConnection, ReadsAndBacksUpAFileThatCannotBeWritten) {
                 }
             }
             const int expected = logLeft ? 3 : 2;
-            const auto before = filesIn(folder.path());
+            const auto before = test::filesIn(folder.path());
             const auto read = [&] {
                 Database reader(file, Database::ReadOnly{});
                 processing::makeBackup(reader, backups / "copy.mdb");
@@ -147,7 +139,7 @@ TEST(ReadingConnection, ReadsAndBacksUpAFileThatCannotBeWritten) {
                 ::chmod(folder.path().c_str(), 0755);
             }
             EXPECT_EQ(code, 0);
-            EXPECT_EQ(filesIn(folder.path()), before);
+            EXPECT_EQ(test::filesIn(folder.path()), before);
             Database copy(backups / "copy.mdb", Database::ReadOnly{});
             EXPECT_EQ(racepointCount(copy), expected);
         }
@@ -196,7 +188,8 @@ TEST(ReadingConnection, RefusesALogWithoutItsIndex) {
         EXPECT_NE(std::string(e.what()).find("zephra.mdb-shm) is missing"), std::string::npos)
             << e.what();
     }
-    EXPECT_EQ(filesIn(folder.path()), (std::set<std::string>{"zephra.mdb", "zephra.mdb-wal"}));
+    EXPECT_EQ(test::filesIn(folder.path()),
+              (std::set<std::string>{"zephra.mdb", "zephra.mdb-wal"}));
 }
 
 // The writer folds its log back as far as the readers allow, without waiting for them:
