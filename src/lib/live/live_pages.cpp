@@ -3,6 +3,7 @@
 #include "lib/core/escape.h"
 #include "lib/core/text.h"
 #include "lib/core/translation.h"
+#include "lib/live/web_files.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -11,53 +12,6 @@
 namespace zephra::live {
 
 namespace {
-
-constexpr std::string_view pageTemplate = R"html(<!DOCTYPE html>
-<html lang="{{language}}">
-<head>
-<meta charset="utf-8">
-<meta name="viewport" content="width=device-width, initial-scale=1">
-<title>{{title}}</title>
-<link rel="icon" href="/static/icon.svg" type="image/svg+xml">
-<link rel="stylesheet" href="/static/live.css">
-{{refresh}}
-<script src="/static/live.js" defer></script>
-</head>
-<body{{bodyAttributes}}>
-{{content}}
-</body>
-</html>
-)html";
-
-constexpr std::string_view racesTemplate = R"html(<header>
-<h1>{{heading}}</h1>
-<p class="facts">{{facts}}</p>
-</header>
-<main>
-{{table}}
-</main>)html";
-
-constexpr std::string_view raceTemplate = R"html(<header>
-<p class="back"><a href="/">{{allRaces}}</a></p>
-<h1>{{name}}</h1>
-<p class="facts">{{date}} &middot; {{racepoint}} &middot; {{entered}} &middot; {{clocked}}{{processed}}</p>
-<nav class="categories" aria-label="{{categoryCaption}}">{{categories}}</nav>
-<form class="search" method="get" action="/race/{{id}}" role="search">
-<input type="hidden" name="category" value="{{category}}">{{tvField}}
-<label for="search">{{searchCaption}}</label>
-<input id="search" name="q" type="search" value="{{search}}" placeholder="{{searchCaption}}" autocomplete="off">
-<button type="submit">{{searchButton}}</button>
-</form>
-<p id="status" class="status" aria-live="polite"></p>
-</header>
-<main>
-<table id="results">
-<thead><tr><th class="num">{{place}}</th><th class="wide">{{cat}}</th><th>{{fancier}}</th><th class="num wide">{{club}}</th><th>{{ring}}</th><th class="num wide">{{distance}}</th><th class="num">{{flyingTime}}</th><th class="num">{{velocity}}</th></tr></thead>
-<tbody>
-{{rows}}</tbody>
-</table>
-<p id="empty" class="empty{{emptyClass}}">{{noClockings}}</p>
-</main>)html";
 
 // A translated caption for the page, escaped.
 std::string caption(const TranslatedText& text) {
@@ -95,11 +49,11 @@ std::string page(std::string_view title, std::string_view refresh, std::string_v
     // hyphenation: each catalogue gives its own code.
     //: The two-letter code of this translation's language (nl, fr, de), as a web page names it.
     const std::string language = translate("Live", "en").str();
-    return fill(pageTemplate, {{"language", htmlText(language)},
-                               {"title", title},
-                               {"refresh", refresh},
-                               {"bodyAttributes", bodyAttributes},
-                               {"content", content}});
+    return fill(web::pageHtml, {{"language", htmlText(language)},
+                                {"title", title},
+                                {"refresh", refresh},
+                                {"bodyAttributes", bodyAttributes},
+                                {"content", content}});
 }
 
 std::string lowerAscii(std::string_view text) {
@@ -169,7 +123,7 @@ std::string racesPage(const std::vector<LiveRace>& races) {
     const std::string heading = caption(translate("Live", "Live results"));
     return page(
         heading, R"(<meta http-equiv="refresh" content="30">)", "",
-        fill(racesTemplate,
+        fill(web::racesHtml,
              {{"heading", heading},
               {"facts", caption(translate("Live", "The season's races, the latest first."))},
               {"table", table}}));
@@ -195,7 +149,7 @@ std::string racePage(const RacePageContent& content) {
     const auto searchCaption = caption(translate("Live", "Fancier or ring"));
     const auto category = std::string(liveCategoryKey(content.category));
     const auto content_ =
-        fill(raceTemplate,
+        fill(web::raceHtml,
              {{"name", htmlText(race.name)},
               {"date", htmlText(shownDate(race.date))},
               {"racepoint", htmlText(race.racepoint)},
@@ -239,7 +193,7 @@ std::string notFoundPage() {
                 "<header><h1>" + notFound + "</h1></header><main><p>" +
                     caption(translate("Live", "There is nothing at this address.")) +
                     " <a href=\"/\">" + caption(translate("Live", "All races")) +
-                    "</a></p></main>");
+                    "</a></p></main>\n");
 }
 
 } // namespace zephra::live
