@@ -10,4 +10,10 @@ namespace zephra::live {
 
 std::string gzipText(std::string_view text);
 
+// Whether a client that sent this Accept-Encoding takes gzip: named (as "gzip" or
+// "x-gzip") or through "*" with a weight above zero. Codings are told apart whatever
+// their case; an element with a weight that is not a number from 0 to 1 counts as not
+// sent. No header, or an empty one, takes nothing but the text as it is.
+bool acceptsGzip(std::string_view acceptEncoding);
+
 } // namespace zephra::live

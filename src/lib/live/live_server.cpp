@@ -4,6 +4,7 @@
 #include "lib/core/translation.h"
 #include "lib/live/background_program.h"
 #include "lib/live/connection_pool.h"
+#include "lib/live/gzip_text.h"
 #include "lib/live/live_assets.h"
 #include "lib/live/live_json.h"
 #include "lib/live/live_pages.h"
@@ -16,9 +17,11 @@
 #include <fmt/format.h>
 #include <httplib.h>
 #include <memory>
+#include <random>
 #include <sys/socket.h>
 #include <thread>
 #include <utility>
+#include <zlib.h>
 
 namespace zephra::live {
 
@@ -81,32 +84,108 @@ std::string statusMessage(int status) {
     }
 }
 
-bool acceptsGzip(const httplib::Request& request) {
-    return request.get_header_value("Accept-Encoding").find("gzip") != std::string::npos;
+// Settles once which coding the answer may take: the request keeps "Accept-Encoding:
+// gzip" when the client takes gzip and no such header otherwise, so that neither the
+// kept texts nor what cpp-httplib compresses by itself go out in a coding the client
+// refused (its own reading ignores the weights, and would pick brotli).
+void settleEncoding(const httplib::Request& request) {
+    std::string accepted;
+    const auto [first, last] = request.headers.equal_range("Accept-Encoding");
+    for (auto header = first; header != last; ++header) {
+        accepted += header->second + ",";
+    }
+    auto& headers = const_cast<httplib::Request&>(request).headers;
+    headers.erase("Accept-Encoding");
+    if (acceptsGzip(accepted)) {
+        headers.emplace("Accept-Encoding", "gzip");
+    }
 }
 
-// Sends a text kept in a snapshot as it is, compressed when the client takes gzip. The
-// snapshot stays alive while the text is written; nothing is copied or compressed again.
+// Whether the answer may go out in gzip, once settleEncoding has read the request.
+bool takesGzip(const httplib::Request& request) {
+    return request.has_header("Accept-Encoding");
+}
+
+// Whether the client holds the text this tag names: If-None-Match lists its tags, or "*".
+// Tags are compared weakly, as a condition on a GET is.
+bool holds(const httplib::Request& request, std::string_view tag) {
+    const auto opaque = [](std::string_view t) { return t.substr(0, 2) == "W/" ? t.substr(2) : t; };
+    const auto header = request.get_header_value("If-None-Match");
+    std::string_view tags = header;
+    while (!tags.empty()) {
+        const auto end = tags.find(',');
+        auto held = tags.substr(0, end);
+        tags = end == std::string_view::npos ? std::string_view{} : tags.substr(end + 1);
+        held.remove_prefix(std::min(held.find_first_not_of(" \t"), held.size()));
+        held = held.substr(0, held.find_last_not_of(" \t") + 1);
+        if (held == "*" || (!held.empty() && opaque(held) == opaque(tag))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// How a kept text may be cached: a tag that names it (none: it is made for this request
+// alone), and whether a client keeps it for a while or asks each time whether it changed.
+struct Freshness {
+    std::string tag;
+    const char* cacheControl = "no-cache";
+};
+
+// The style sheet, script and icon change only with the program, and their tag with
+// them; a page loaded in the hour after reuses them without asking.
+constexpr auto staticCacheControl = "public, max-age=3600";
+
+// A tag for a text that does not carry its own version: its checksum and length.
+std::string tagOfText(std::string_view text) {
+    const auto checksum =
+        crc32(0, reinterpret_cast<const Bytef*>(text.data()), static_cast<uInt>(text.size()));
+    return fmt::format("W/\"{:08x}-{:x}\"", checksum, text.size());
+}
+
+// Sends a text kept in a snapshot as it is, compressed when the client takes gzip, or
+// only its tag when the client holds it already. The snapshot stays alive while the text
+// is written; nothing is copied or compressed again.
 void sendKept(const httplib::Request& request, httplib::Response& response,
               std::shared_ptr<const void> keeper, const std::string& plain,
-              const std::string& gzipped, const char* type) {
+              const std::string& gzipped, const char* type, const Freshness& freshness) {
     servePagesLast();
-    const bool compressed = !gzipped.empty() && acceptsGzip(request);
+    const bool compressed = !gzipped.empty() && takesGzip(request);
     // The kept text is final: cpp-httplib would otherwise compress it once more for each
     // request, which costs a crowd of phones far more CPU than serving it.
     const_cast<httplib::Request&>(request).headers.erase("Accept-Encoding");
+    response.set_header("Vary", "Accept-Encoding");
+    response.set_header("Cache-Control", freshness.cacheControl);
+    if (!freshness.tag.empty()) {
+        response.set_header("ETag", freshness.tag);
+        if (holds(request, freshness.tag)) {
+            response.status = 304;
+            return;
+        }
+    }
     const std::string* body = compressed ? &gzipped : &plain;
     if (compressed) {
         response.set_header("Content-Encoding", "gzip");
     }
-    response.set_header("Vary", "Accept-Encoding");
-    response.set_header("Cache-Control", "no-cache");
     response.set_content_provider(
         body->size(), type,
         [keeper = std::move(keeper), body](size_t offset, size_t length, httplib::DataSink& sink) {
             constexpr size_t slice = 256 * 1024;
             return sink.write(body->data() + offset, std::min(length, slice));
         });
+}
+
+// A file of the page's own, with its compressed form and tag made once for the server.
+struct StaticFile {
+    std::string plain;
+    std::string gzipped;
+    std::string tag;
+    const char* type;
+};
+
+std::shared_ptr<const StaticFile> staticFile(std::string_view text, const char* type) {
+    return std::make_shared<const StaticFile>(
+        StaticFile{std::string(text), gzipText(text), tagOfText(text), type});
 }
 
 struct StreamState {
@@ -177,9 +256,13 @@ LiveServer::LiveServer(const std::filesystem::path& database, LiveServerOptions 
     server_->set_keep_alive_max_count(100);
     server_->set_payload_max_length(1024);
     server_->set_tcp_nodelay(true);
-    server_->set_default_headers({{"Content-Security-Policy", "default-src 'self'"},
-                                  {"X-Content-Type-Options", "nosniff"},
-                                  {"Referrer-Policy", "no-referrer"}});
+    // Nothing of the server may be shown inside another site's frame, where a visitor could
+    // be led to click what they do not see; X-Frame-Options says so to older browsers.
+    server_->set_default_headers(
+        {{"Content-Security-Policy", "default-src 'self'; frame-ancestors 'none'"},
+         {"X-Frame-Options", "DENY"},
+         {"X-Content-Type-Options", "nosniff"},
+         {"Referrer-Policy", "no-referrer"}});
     // Only SO_REUSEADDR: a second server on the same port must fail, not share it.
     server_->set_socket_options([this](socket_t socket) {
         int yes = 1;
@@ -229,9 +312,17 @@ void LiveServer::route() {
     auto& server = *server_;
     RaceFeed* feed = feed_.get();
     const auto keepAlive = options_.keepAliveComment;
+    // The versions of the races count from 1 again when a server starts: its tags carry
+    // a mark of this start, so that a page kept from an earlier one is never taken for
+    // the same.
+    const auto start = fmt::format("{:08x}", std::random_device{}());
+    const auto versionTag = [start](const RaceSnapshot& snapshot) {
+        return Freshness{fmt::format("W/\"{}-{}\"", start, snapshot.version)};
+    };
 
     server.set_pre_routing_handler([](const httplib::Request& request,
                                       httplib::Response& response) {
+        settleEncoding(request);
         if (ConnectionPool::refusingCurrent()) {
             response.status = 503;
             response.set_header("Connection", "close");
@@ -253,6 +344,8 @@ void LiveServer::route() {
     });
 
     server.set_error_handler([](const httplib::Request& request, httplib::Response& response) {
+        // A request refused before routing has not been read for its coding yet.
+        settleEncoding(request);
         if (!response.body.empty()) {
             return;
         }
@@ -268,21 +361,24 @@ void LiveServer::route() {
 
     server.Get("/", [feed](const httplib::Request& request, httplib::Response& response) {
         const auto races = feed->races();
-        sendKept(request, response, races, races->page, races->pageGzip, htmlType);
+        sendKept(request, response, races, races->page, races->pageGzip, htmlType,
+                 Freshness{tagOfText(races->page)});
     });
 
-    server.Get("/static/live.css", [](const httplib::Request&, httplib::Response& response) {
-        response.set_content(std::string(liveStyleSheet()), "text/css; charset=utf-8");
-    });
-    server.Get("/static/icon.svg", [](const httplib::Request&, httplib::Response& response) {
-        response.set_content(std::string(liveIcon()), "image/svg+xml");
-    });
-    server.Get("/static/live.js", [](const httplib::Request&, httplib::Response& response) {
-        response.set_content(std::string(liveScript()), "text/javascript; charset=utf-8");
-    });
+    const std::pair<const char*, std::shared_ptr<const StaticFile>> files[] = {
+        {"/static/live.css", staticFile(liveStyleSheet(), "text/css; charset=utf-8")},
+        {"/static/icon.svg", staticFile(liveIcon(), "image/svg+xml")},
+        {"/static/live.js", staticFile(liveScript(), "text/javascript; charset=utf-8")},
+    };
+    for (const auto& [path, file] : files) {
+        server.Get(path, [file](const httplib::Request& request, httplib::Response& response) {
+            sendKept(request, response, file, file->plain, file->gzipped, file->type,
+                     Freshness{file->tag, staticCacheControl});
+        });
+    }
 
     server.Get(R"(/race/(\d{1,12}))",
-               [feed](const httplib::Request& request, httplib::Response& response) {
+               [feed, versionTag](const httplib::Request& request, httplib::Response& response) {
                    const auto id = raceIdOf(request);
                    const auto category = categoryOf(request);
                    const auto snapshot = id && category ? feed->race(*id, *category) : nullptr;
@@ -294,7 +390,7 @@ void LiveServer::route() {
                    auto search = request.get_param_value("q");
                    if (search.empty()) {
                        sendKept(request, response, snapshot, snapshot->page(tv),
-                                snapshot->pageGzip(tv), htmlType);
+                                snapshot->pageGzip(tv), htmlType, versionTag(*snapshot));
                        return;
                    }
                    servePagesLast();
@@ -307,11 +403,12 @@ void LiveServer::route() {
 
     server.Get("/api/races", [feed](const httplib::Request& request, httplib::Response& response) {
         const auto races = feed->races();
-        sendKept(request, response, races, races->json, races->jsonGzip, jsonType);
+        sendKept(request, response, races, races->json, races->jsonGzip, jsonType,
+                 Freshness{tagOfText(races->json)});
     });
 
     server.Get(R"(/api/races/(\d{1,12})/results)",
-               [feed](const httplib::Request& request, httplib::Response& response) {
+               [feed, versionTag](const httplib::Request& request, httplib::Response& response) {
                    const auto id = raceIdOf(request);
                    const auto category = categoryOf(request);
                    if (!category) {
@@ -324,7 +421,7 @@ void LiveServer::route() {
                        return;
                    }
                    sendKept(request, response, snapshot, snapshot->resultsJson(),
-                            snapshot->resultsJsonGzip(), jsonType);
+                            snapshot->resultsJsonGzip(), jsonType, versionTag(*snapshot));
                });
 
     server.Get(R"(/api/races/(\d{1,12})/events)",

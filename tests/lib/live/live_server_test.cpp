@@ -1,6 +1,7 @@
 #include "lib/clocking/clocking_entry.h"
 #include "lib/core/format.h"
 #include "lib/db/database.h"
+#include "lib/live/gzip_text.h"
 #include "lib/live/live_server.h"
 #include "support/test_database.h"
 
@@ -10,6 +11,7 @@
 #include <condition_variable>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <map>
 #include <mutex>
 #include <netinet/in.h>
 #include <string>
@@ -99,6 +101,23 @@ protected:
 
     static int statusOf(const std::string& answer) {
         return answer.size() > 12 ? std::stoi(answer.substr(9, 3)) : 0;
+    }
+
+    // A header of a raw answer, "" when it has none.
+    static std::string headerOf(const std::string& answer, const std::string& name) {
+        const auto head = answer.substr(0, answer.find("\r\n\r\n") + 2);
+        const auto at = head.find("\r\n" + name + ": ");
+        if (at == std::string::npos) {
+            return {};
+        }
+        const auto value = at + name.size() + 4;
+        return head.substr(value, head.find("\r\n", value) - value);
+    }
+
+    // A GET with these extra header lines, each ending in \r\n.
+    std::string rawGet(const std::string& path, const std::string& headers) {
+        return raw("GET " + path + " HTTP/1.1\r\nHost: x\r\n" + headers +
+                   "Connection: close\r\n\r\n");
     }
 
     test::TempDatabase temp;
@@ -216,7 +235,9 @@ TEST_F(LiveServerTest, SendsTheSafetyHeadersAndOwnAssets) {
         SCOPED_TRACE(path);
         const auto answer = get(path);
         ASSERT_TRUE(answer);
-        EXPECT_EQ(answer->get_header_value("Content-Security-Policy"), "default-src 'self'");
+        EXPECT_EQ(answer->get_header_value("Content-Security-Policy"),
+                  "default-src 'self'; frame-ancestors 'none'");
+        EXPECT_EQ(answer->get_header_value("X-Frame-Options"), "DENY");
         EXPECT_EQ(answer->get_header_value("X-Content-Type-Options"), "nosniff");
     }
     EXPECT_EQ(get("/static/live.js")->get_header_value("Content-Type"),
@@ -236,6 +257,149 @@ TEST_F(LiveServerTest, SendsTheSafetyHeadersAndOwnAssets) {
     EXPECT_EQ(statusOf(compressed), 200);
     EXPECT_NE(compressed.find("Content-Encoding: gzip\r\n"), std::string::npos);
     EXPECT_EQ(compressed.find("<html"), std::string::npos);
+}
+
+TEST(AcceptEncodingTest, GzipOnlyWhenTheClientTakesItWithAWeightAboveZero) {
+    const struct {
+        const char* header;
+        bool gzip;
+    } cases[] = {
+        {"", false},
+        {"gzip", true},
+        {"gzip, deflate, br", true},
+        {"deflate, br", false},
+        {"identity", false},
+        {"gzip;q=0", false},
+        {"gzip; q=0.000", false},
+        {"gzip;q=0.5", true},
+        {"gzip;q=0.001", true},
+        {"gzip;Q=1.0", true},
+        {"GZip", true},
+        {"x-gzip", true},
+        {"X-GZIP;q=0.2", true},
+        {"*", true},
+        {"*;q=0", false},
+        {"br, *;q=0", false},
+        {"*;q=0, gzip", true},
+        {"gzip;q=0, *", false},
+        {"*;q=0.3, gzip;q=0", false},
+        {"  gzip ;  q=0.7 , br", true},
+        {"deflate,gzip", true},
+        {"gzipped", false},
+        {"br;gzip", false},
+        {"gzip;q=2", false},
+        {"gzip;q=nope", false},
+        {"gzip;level=9", true},
+        {"gzip;q=0, x-gzip;q=1", true},
+        {",,gzip,,", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.header);
+        EXPECT_EQ(live::acceptsGzip(c.header), c.gzip);
+    }
+}
+
+TEST_F(LiveServerTest, CompressesOnlyForAClientThatTakesGzip) {
+    addClocking(0, "R1", "110000");
+    startServer();
+    // A kept page, one of the page's own files, and a page made for one search, which
+    // cpp-httplib compresses by itself.
+    const std::string paths[] = {"/race/" + std::to_string(race), "/static/live.js",
+                                 "/race/" + std::to_string(race) + "?q=r1"};
+    const struct {
+        const char* header;
+        const char* coding;
+    } cases[] = {
+        {"", ""},
+        {"Accept-Encoding: gzip\r\n", "gzip"},
+        {"Accept-Encoding: gzip;q=0\r\n", ""},
+        {"Accept-Encoding: br, gzip;q=0, *;q=0\r\n", ""},
+        {"Accept-Encoding: br\r\n", ""},
+        {"Accept-Encoding: identity\r\n", ""},
+        {"Accept-Encoding: br;q=1, gzip;q=0.5\r\n", "gzip"},
+        {"Accept-Encoding: deflate\r\nAccept-Encoding: GZIP\r\n", "gzip"},
+    };
+    for (const auto& path : paths) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(path + " " + c.header);
+            const auto answer = rawGet(path, c.header);
+            EXPECT_EQ(statusOf(answer), 200);
+            EXPECT_EQ(headerOf(answer, "Content-Encoding"), c.coding);
+        }
+    }
+}
+
+TEST_F(LiveServerTest, FilesAreKeptAWhileAndPagesRevalidated) {
+    addClocking(0, "R1", "110000");
+    startServer();
+    const auto racePage = "/race/" + std::to_string(race);
+    const auto results = "/api/races/" + std::to_string(race) + "/results";
+    const struct {
+        std::string path;
+        std::string cacheControl;
+    } cases[] = {
+        {"/static/live.css", "public, max-age=3600"},
+        {"/static/live.js", "public, max-age=3600"},
+        {"/static/icon.svg", "public, max-age=3600"},
+        {"/", "no-cache"},
+        {"/api/races", "no-cache"},
+        {racePage, "no-cache"},
+        {racePage + "?tv=1", "no-cache"},
+        {results, "no-cache"},
+    };
+    std::map<std::string, std::string> tags;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const auto first = rawGet(c.path, "Accept-Encoding: gzip\r\n");
+        EXPECT_EQ(statusOf(first), 200);
+        EXPECT_EQ(headerOf(first, "Cache-Control"), c.cacheControl);
+        const auto tag = headerOf(first, "ETag");
+        ASSERT_FALSE(tag.empty());
+        tags[c.path] = tag;
+        // The same tag whether compressed or not, held among others, strong or weak, or "*".
+        EXPECT_EQ(headerOf(rawGet(c.path, ""), "ETag"), tag);
+        for (const auto& held : {tag, "\"other\", " + tag,
+                                 tag.substr(tag.rfind('W', 0) == 0 ? 2 : 0), std::string("*")}) {
+            SCOPED_TRACE(held);
+            const auto again = rawGet(c.path, "If-None-Match: " + held + "\r\n");
+            EXPECT_EQ(statusOf(again), 304);
+            EXPECT_EQ(headerOf(again, "ETag"), tag);
+            EXPECT_EQ(headerOf(again, "Cache-Control"), c.cacheControl);
+            EXPECT_EQ(again.substr(again.find("\r\n\r\n") + 4), "");
+        }
+        const auto other = rawGet(c.path, "If-None-Match: \"other\"\r\n");
+        EXPECT_EQ(statusOf(other), 200);
+    }
+    // A search and the event stream are made for their request alone: asked again each time.
+    const auto search = rawGet(racePage + "?q=r1", "");
+    EXPECT_EQ(headerOf(search, "Cache-Control"), "no-cache");
+    EXPECT_EQ(headerOf(search, "ETag"), "");
+
+    // A clocking changes the race's pages and lists, and with them their tags.
+    addClocking(1, "NEW-1", "100000");
+    const auto changed = [&](const std::string& path) {
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            const auto answer = rawGet(path, "If-None-Match: " + tags[path] + "\r\n");
+            if (statusOf(answer) == 200) {
+                return headerOf(answer, "ETag") != tags[path];
+            }
+            std::this_thread::sleep_for(100ms);
+        }
+        return false;
+    };
+    for (const auto& path : {racePage, results, std::string("/api/races"), std::string("/")}) {
+        SCOPED_TRACE(path);
+        EXPECT_TRUE(changed(path));
+    }
+    EXPECT_EQ(
+        statusOf(rawGet("/static/live.js", "If-None-Match: " + tags["/static/live.js"] + "\r\n")),
+        304);
+
+    // A server started again counts its versions anew: a page kept from the first is not
+    // taken for the second's.
+    server.reset();
+    startServer();
+    EXPECT_EQ(statusOf(rawGet(racePage, "If-None-Match: " + tags[racePage] + "\r\n")), 200);
 }
 
 TEST_F(LiveServerTest, UnknownRacesAndAddressesGive404) {
