@@ -395,6 +395,8 @@ void LiveServer::route() {
                    }
                    servePagesLast();
                    response.set_header("Cache-Control", "no-cache");
+                   // cpp-httplib compresses it when settleEncoding left gzip on the request.
+                   response.set_header("Vary", "Accept-Encoding");
                    search.resize(std::min(search.size(), maxSearchLength));
                    RacePageContent content{
                        &snapshot->race, &snapshot->rows, *category, snapshot->version, tv, search};

@@ -325,6 +325,7 @@ TEST_F(LiveServerTest, CompressesOnlyForAClientThatTakesGzip) {
             const auto answer = rawGet(path, c.header);
             EXPECT_EQ(statusOf(answer), 200);
             EXPECT_EQ(headerOf(answer, "Content-Encoding"), c.coding);
+            EXPECT_EQ(headerOf(answer, "Vary"), "Accept-Encoding");
         }
     }
 }
