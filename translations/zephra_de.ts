@@ -1971,6 +1971,14 @@ Convert %2 all the same?</source>
         <translation>Die Preisflüge der Saison, der neueste zuerst.</translation>
     </message>
     <message>
+        <source>The club's live race results: places and velocities as the clockings come in.</source>
+        <translation>Live-Ergebnisse des Vereins: Plätze und Geschwindigkeiten, bei jeder Konstatierung aktualisiert.</translation>
+    </message>
+    <message>
+        <source>Live result of %1 on %2: places and velocities as the clockings come in.</source>
+        <translation>Live-Ergebnis von %1 am %2: Plätze und Geschwindigkeiten, bei jeder Konstatierung aktualisiert.</translation>
+    </message>
+    <message>
         <source>%1 entered</source>
         <translation>%1 eingesetzt</translation>
     </message>

@@ -1971,6 +1971,14 @@ Convertir %2 malgré tout ?</translation>
         <translation>Les concours de la saison, le plus récent en premier.</translation>
     </message>
     <message>
+        <source>The club's live race results: places and velocities as the clockings come in.</source>
+        <translation>Résultats en direct du club : places et vitesses, mis à jour à chaque constatation.</translation>
+    </message>
+    <message>
+        <source>Live result of %1 on %2: places and velocities as the clockings come in.</source>
+        <translation>Résultat en direct de %1 du %2 : places et vitesses, mis à jour à chaque constatation.</translation>
+    </message>
+    <message>
         <source>%1 entered</source>
         <translation>%1 enlogés</translation>
     </message>

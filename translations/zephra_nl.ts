@@ -1971,6 +1971,14 @@ Wilt u %2 toch omzetten?</translation>
         <translation>De wedvluchten van het seizoen, de recentste eerst.</translation>
     </message>
     <message>
+        <source>The club's live race results: places and velocities as the clockings come in.</source>
+        <translation>Live-uitslagen van de club: plaatsen en snelheden, bijgewerkt bij elke constatering.</translation>
+    </message>
+    <message>
+        <source>Live result of %1 on %2: places and velocities as the clockings come in.</source>
+        <translation>Live-uitslag van %1 op %2: plaatsen en snelheden, bijgewerkt bij elke constatering.</translation>
+    </message>
+    <message>
         <source>%1 entered</source>
         <translation>%1 ingekorfd</translation>
     </message>

@@ -57,7 +57,7 @@ run('init');
 run('settings', 'set', '--club', 'C01');
 run('racepoint', 'add', 'Orléans');
 const race = run('race', 'add', '--racepoint', '1', '--basketing', '100526', '--date', '120526', '--time', '0800');
-const fanciers = [['101', 'Jan "Bull" <b>&</b>'], ['102', 'Пётр Zoë'], ['103', 'Adams'], ['104', 'Martens']];
+const fanciers = [['101', 'Jan "Bull" <b>&</b>'], ['102', 'Пётр Zoë'], ['103', 'Vandenbossche-Vermeulen Marie-Françoise'], ['104', 'Martens']];
 fanciers.forEach(([licence, name], i) => {
   const id = run('fancier', 'add', '--licence', licence, '--name', name, '--club', 'C01');
   run('distance', 'set', id, '1', String(312000 + 7345 * i));
@@ -108,6 +108,48 @@ try {
   check(escaped, 'a name with quotes, < and & shows as typed');
   const width = await page.evaluate(() => document.documentElement.scrollWidth);
   check(width <= 360, `nothing wider than a 360 px phone (${width} px)`);
+
+  // A larger phone: nothing scrolls sideways and the velocity is on screen. Below
+  // tablet width a row is place, fancier over ring, and velocity.
+  await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  const phone = await page.evaluate(() => {
+    const row = document.querySelector('#results tbody tr');
+    const box = (name) => row.querySelector(`td.${name}`).getBoundingClientRect();
+    const velocity = box('velocity');
+    return {
+      scrollWidth: document.documentElement.scrollWidth,
+      innerWidth: window.innerWidth,
+      velocityShown: velocity.width > 0 && velocity.left >= 0 && velocity.right <= window.innerWidth &&
+        velocity.top >= 0 && velocity.bottom <= window.innerHeight,
+      ringUnderFancier: box('ring').top >= box('fancier').bottom - 1,
+      hidden: ['distance', 'club', 'time'].filter((name) => box(name).width > 0),
+    };
+  });
+  check(phone.scrollWidth <= phone.innerWidth,
+    `no sideways scroll on a 390 px phone (${phone.scrollWidth} px in ${phone.innerWidth} px)`);
+  check(phone.velocityShown, 'the first row\'s velocity is within the screen');
+  check(phone.ringUnderFancier, 'the ring shows beneath the fancier');
+  check(phone.hidden.length === 0, `distance, club and flying time wait for a wider screen (${phone.hidden})`);
+
+  // A tablet shows every column in one line a row.
+  await page.setViewport({ width: 768, height: 1024, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+  const tablet = await page.evaluate(() => {
+    const row = document.querySelector('#results tbody tr');
+    const shown = ['distance', 'club', 'time'].filter((name) => row.querySelector(`td.${name}`).getBoundingClientRect().width > 0);
+    return { shown, scrollWidth: document.documentElement.scrollWidth, innerWidth: window.innerWidth };
+  });
+  check(tablet.shown.length === 3, `a tablet shows distance, club and flying time (${tablet.shown})`);
+  check(tablet.scrollWidth <= tablet.innerWidth, `no sideways scroll on a tablet (${tablet.scrollWidth} px)`);
+
+  // The dark theme follows the device's setting.
+  const background = () => page.evaluate(() => getComputedStyle(document.body).backgroundColor);
+  const light = await background();
+  await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
+  const dark = await background();
+  await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'light' }]);
+  check(light !== dark, `a dark theme when the phone asks for one (${light}, ${dark})`);
+  await page.setViewport({ width: 360, height: 740, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+  check(await page.evaluate(() => !!document.querySelector('meta[name="description"]')?.content), 'the page has a description');
 
   await page.evaluate(() => { window.stillTheSamePage = true; });
   run('clocking', 'add', race, '--fancier', '4', '--ring', 'NEW-777', '--time', '115000');

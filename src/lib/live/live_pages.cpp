@@ -43,14 +43,16 @@ std::string fill(std::string_view text,
     return out;
 }
 
-std::string page(std::string_view title, std::string_view refresh, std::string_view bodyAttributes,
-                 std::string_view content) {
+// A whole page; the description is what a search engine shows beneath its title.
+std::string page(std::string_view title, std::string_view description, std::string_view refresh,
+                 std::string_view bodyAttributes, std::string_view content) {
     // The page names the language its texts are in, for the browser's reading and
     // hyphenation: each catalogue gives its own code.
     //: The two-letter code of this translation's language (nl, fr, de), as a web page names it.
     const std::string language = translate("Live", "en").str();
     return fill(web::pageHtml, {{"language", htmlText(language)},
                                 {"title", title},
+                                {"description", description},
                                 {"refresh", refresh},
                                 {"bodyAttributes", bodyAttributes},
                                 {"content", content}});
@@ -122,7 +124,11 @@ std::string racesPage(const std::vector<LiveRace>& races) {
     }
     const std::string heading = caption(translate("Live", "Live results"));
     return page(
-        heading, R"(<meta http-equiv="refresh" content="30">)", "",
+        heading,
+        caption(translate(
+            "Live",
+            "The club's live race results: places and velocities as the clockings come in.")),
+        R"(<meta http-equiv="refresh" content="30">)", "",
         fill(web::racesHtml,
              {{"heading", heading},
               {"facts", caption(translate("Live", "The season's races, the latest first."))},
@@ -183,13 +189,16 @@ std::string racePage(const RacePageContent& content) {
         fmt::format(R"( class="{}" data-race="{}" data-category="{}" data-version="{}")",
                     content.tv ? "tv" : "race", id, category, version);
     return page(caption(translate("Live", "%1 - Live results").arg(race.name)),
+                caption(translate("Live", "Live result of %1 on %2: places and velocities as the "
+                                          "clockings come in.")
+                            .arg(race.name, shownDate(race.date))),
                 R"(<noscript><meta http-equiv="refresh" content="30"></noscript>)", attributes,
                 content_);
 }
 
 std::string notFoundPage() {
     const std::string notFound = caption(translate("Live", "Not found"));
-    return page(notFound, "", "",
+    return page(notFound, caption(translate("Live", "There is nothing at this address.")), "", "",
                 "<header><h1>" + notFound + "</h1></header><main><p>" +
                     caption(translate("Live", "There is nothing at this address.")) +
                     " <a href=\"/\">" + caption(translate("Live", "All races")) +

@@ -70,6 +70,7 @@ TEST(LivePagesTest, EveryPageIsWholeAndEveryPlaceholderFilled) {
         EXPECT_EQ(page.html.find("{{"), std::string::npos);
         EXPECT_EQ(page.html.find("}}"), std::string::npos);
         EXPECT_EQ(page.html.find('\0'), std::string::npos);
+        EXPECT_NE(page.html.find(R"(<meta name="description" content=")"), std::string::npos);
     }
 }
 
@@ -80,7 +81,7 @@ TEST(LivePagesTest, TheAssetsAreTheWholeWebFiles) {
         std::string_view start;
         std::string_view end;
     } assets[] = {
-        {"style sheet", liveStyleSheet(), "*, *::before, *::after", "}\n"},
+        {"style sheet", liveStyleSheet(), "/* The live pages", "}\n"},
         {"script", liveScript(), "'use strict';\n", "})();\n"},
         {"icon", liveIcon(), "<svg xmlns=", "</svg>"},
     };
