@@ -3,6 +3,7 @@
 #include "lib/core/escape.h"
 #include "lib/core/text.h"
 #include "lib/core/translation.h"
+#include "lib/live/row_search.h"
 #include "lib/live/web_files.h"
 
 #include <algorithm>
@@ -58,13 +59,6 @@ std::string page(std::string_view title, std::string_view description, std::stri
                                 {"content", content}});
 }
 
-std::string lowerAscii(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
-    return out;
-}
-
 std::string categoryLinks(const RacePageContent& content) {
     std::string out;
     for (const auto& name : liveCategories()) {
@@ -78,23 +72,17 @@ std::string categoryLinks(const RacePageContent& content) {
 
 void appendRow(std::string& out, const clocking::ResultListRow& row) {
     out += fmt::format(
-        R"(<tr data-id="{}"><td class="place num">{}</td><td class="category wide">{}</td>)"
+        R"(<tr data-id="{}" data-licence="{}"><td class="place num">{}</td><td class="category wide">{}</td>)"
         R"(<td class="fancier">{}</td><td class="club num wide">{}</td>)"
         R"(<td class="ring">{}</td><td class="distance num wide">{}</td>)"
         R"(<td class="time num">{}</td><td class="velocity num">{}</td></tr>)"
         "\n",
-        row.clockingId, row.position, htmlText(row.category), htmlText(trim(row.competitor)),
-        htmlText(trim(row.club)), htmlText(trim(row.bird)), htmlText(row.distanceText),
-        htmlText(flyingTime(row)), htmlText(row.velocityText));
+        row.clockingId, htmlText(trim(row.licence)), row.position, htmlText(row.category),
+        htmlText(trim(row.competitor)), htmlText(trim(row.club)), htmlText(trim(row.bird)),
+        htmlText(row.distanceText), htmlText(flyingTime(row)), htmlText(row.velocityText));
 }
 
 } // namespace
-
-bool rowMatches(const clocking::ResultListRow& row, std::string_view search) {
-    const auto wanted = lowerAscii(trim(search));
-    return wanted.empty() || lowerAscii(row.competitor).find(wanted) != std::string::npos ||
-           lowerAscii(row.bird).find(wanted) != std::string::npos;
-}
 
 std::string racesPage(const std::vector<LiveRace>& races) {
     std::string table;
@@ -140,8 +128,9 @@ std::string racePage(const RacePageContent& content) {
     std::string rows;
     rows.reserve(content.rows->size() * 330);
     size_t shown = 0;
+    const RowSearch search(content.search);
     for (const auto& row : *content.rows) {
-        if (rowMatches(row, content.search)) {
+        if (search.matches(row)) {
             appendRow(rows, row);
             ++shown;
         }

@@ -20,7 +20,7 @@ struct RacePageContent {
     LiveCategory category = LiveCategory::All;
     uint64_t version = 0;
     bool tv = false;    // large type, scrolling slowly
-    std::string search; // narrows the rows to a fancier or a ring
+    std::string search; // narrows the rows (see RowSearch)
 };
 
 // One race's result, fastest first. The script keeps it up to date; without the script
@@ -29,9 +29,5 @@ std::string racePage(const RacePageContent& content);
 
 // The page of an address that leads nowhere.
 std::string notFoundPage();
-
-// True when the fancier's name or the ring holds the searched text, letters of the
-// Latin alphabet compared without case.
-bool rowMatches(const clocking::ResultListRow& row, std::string_view search);
 
 } // namespace zephra::live
