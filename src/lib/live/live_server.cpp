@@ -9,6 +9,7 @@
 #include "lib/live/live_json.h"
 #include "lib/live/live_pages.h"
 #include "lib/live/race_feed.h"
+#include "lib/live/row_search.h"
 
 #include <algorithm>
 #include <atomic>
@@ -424,6 +425,33 @@ void LiveServer::route() {
                    }
                    sendKept(request, response, snapshot, snapshot->resultsJson(),
                             snapshot->resultsJsonGzip(), jsonType, versionTag(*snapshot));
+               });
+
+    // The clockings a search finds, for the page's script: the same search as the page's.
+    server.Get(R"(/api/races/(\d{1,12})/search)",
+               [feed](const httplib::Request& request, httplib::Response& response) {
+                   const auto id = raceIdOf(request);
+                   const auto snapshot = id ? feed->race(*id, LiveCategory::All) : nullptr;
+                   if (!snapshot) {
+                       notFound(request, response, "No such race");
+                       return;
+                   }
+                   auto text = request.get_param_value("q");
+                   text.resize(std::min(text.size(), maxSearchLength));
+                   const RowSearch search(text);
+                   std::string ids = R"({"ids":[)";
+                   bool firstId = true;
+                   for (const auto& row : snapshot->rows) {
+                       if (search.matches(row)) {
+                           ids += firstId ? "" : ",";
+                           ids += std::to_string(row.clockingId);
+                           firstId = false;
+                       }
+                   }
+                   ids += "]}";
+                   response.set_header("Cache-Control", "no-cache");
+                   response.set_header("Vary", "Accept-Encoding");
+                   response.set_content(ids, jsonType);
                });
 
     server.Get(R"(/api/races/(\d{1,12})/events)",

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <map>
@@ -193,6 +194,26 @@ TEST_F(LiveServerTest, GivesTheResultInTheResultListsOrder) {
     ASSERT_TRUE(young);
     EXPECT_NE(young->body.find("\"ring\":\"R1\""), std::string::npos);
     EXPECT_EQ(young->body.find("\"ring\":\"R2\""), std::string::npos);
+}
+
+// The page's script asks which clockings a search finds: the search of the page itself,
+// over the whole race, without case or accents.
+TEST_F(LiveServerTest, SearchGivesTheClockingsItFinds) {
+    const auto first = addClocking(0, "R1", "110000");
+    const auto second = addClocking(1, "R2", "113000");
+    startServer();
+
+    const auto search = [&](const std::string& query) {
+        const auto response = get("/api/races/" + std::to_string(race) + "/search?q=" + query);
+        return response ? std::to_string(response->status) + " " + response->body : "none";
+    };
+    const auto both = fmt::format(R"(200 {{"ids":[{},{}]}})", first, second);
+    EXPECT_EQ(search("%D0%BF%D0%B5%D1%82%D1%80%20ZOE"),
+              fmt::format(R"(200 {{"ids":[{}]}})", second));
+    EXPECT_EQ(search("r1"), fmt::format(R"(200 {{"ids":[{}]}})", first));
+    EXPECT_EQ(search(""), both);
+    EXPECT_EQ(search("nobody"), R"(200 {"ids":[]})");
+    EXPECT_EQ(get("/api/races/999/search?q=r1")->status, 404);
 }
 
 TEST_F(LiveServerTest, EscapesEveryTextOnThePage) {
