@@ -2043,6 +2043,26 @@ Convert %2 all the same?</source>
         <translation>Noch keine Konstatierungen.</translation>
     </message>
     <message>
+        <source>This is me</source>
+        <translation>Das bin ich</translation>
+    </message>
+    <message>
+        <source>This is not me</source>
+        <translation>Das bin ich nicht</translation>
+    </message>
+    <message>
+        <source>Live: updates as the clockings come in</source>
+        <translation>Live: bei jeder Konstatierung aktualisiert</translation>
+    </message>
+    <message>
+        <source>Connection lost — retrying</source>
+        <translation>Verbindung unterbrochen — neuer Versuch</translation>
+    </message>
+    <message>
+        <source>updated %1</source>
+        <translation>aktualisiert %1</translation>
+    </message>
+    <message>
         <source>%1 - Live results</source>
         <translation>%1 - Live-Ergebnisse</translation>
     </message>

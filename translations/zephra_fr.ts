@@ -2043,6 +2043,26 @@ Convertir %2 malgré tout ?</translation>
         <translation>Pas encore de constatations.</translation>
     </message>
     <message>
+        <source>This is me</source>
+        <translation>C'est moi</translation>
+    </message>
+    <message>
+        <source>This is not me</source>
+        <translation>Ce n'est pas moi</translation>
+    </message>
+    <message>
+        <source>Live: updates as the clockings come in</source>
+        <translation>En direct : mis à jour à chaque constatation</translation>
+    </message>
+    <message>
+        <source>Connection lost — retrying</source>
+        <translation>Connexion perdue — nouvelle tentative</translation>
+    </message>
+    <message>
+        <source>updated %1</source>
+        <translation>mis à jour à %1</translation>
+    </message>
+    <message>
         <source>%1 - Live results</source>
         <translation>%1 - Résultats en direct</translation>
     </message>

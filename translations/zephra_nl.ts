@@ -2043,6 +2043,26 @@ Wilt u %2 toch omzetten?</translation>
         <translation>Nog geen constataties.</translation>
     </message>
     <message>
+        <source>This is me</source>
+        <translation>Dit ben ik</translation>
+    </message>
+    <message>
+        <source>This is not me</source>
+        <translation>Dit ben ik niet</translation>
+    </message>
+    <message>
+        <source>Live: updates as the clockings come in</source>
+        <translation>Live: bijgewerkt bij elke constatering</translation>
+    </message>
+    <message>
+        <source>Connection lost — retrying</source>
+        <translation>Verbinding verbroken — opnieuw proberen</translation>
+    </message>
+    <message>
+        <source>updated %1</source>
+        <translation>bijgewerkt %1</translation>
+    </message>
+    <message>
         <source>%1 - Live results</source>
         <translation>%1 - Live-uitslagen</translation>
     </message>

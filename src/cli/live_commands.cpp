@@ -5,7 +5,9 @@
 #include "lib/live/live_server.h"
 #include "lib/live/network_addresses.h"
 
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
@@ -32,6 +34,12 @@ void serveUntilStopped(Context& context, const ServeOptions& options, const sigs
     live::LiveServerOptions serverOptions;
     serverOptions.host = options.listen;
     serverOptions.port = options.port;
+    // The browser test shortens the heartbeat so that a lost connection shows in seconds.
+    if (const char* heartbeat = std::getenv("ZEPHRA_LIVE_HEARTBEAT_MS")) {
+        if (const int milliseconds = std::atoi(heartbeat); milliseconds > 0) {
+            serverOptions.heartbeat = std::chrono::milliseconds(milliseconds);
+        }
+    }
     live::LiveServer server(context.databasePath(), serverOptions);
     for (const auto& address : live::reachableAddresses(options.listen)) {
         context.out << translate("Command line", "Serving live results on %1")

@@ -33,7 +33,9 @@ if (!existsSync(chromium)) {
 }
 
 const folder = mkdtempSync(join(tmpdir(), 'zephra-browser-'));
-const env = { ...process.env, ZEPHRA_DB: join(folder, 'zephra.mdb') };
+// A heartbeat a second, so that a frozen server shows within a few seconds.
+const heartbeat = 1000;
+const env = { ...process.env, ZEPHRA_DB: join(folder, 'zephra.mdb'), ZEPHRA_LIVE_HEARTBEAT_MS: String(heartbeat) };
 const run = (...args) => execFileSync(cli, args, { env, encoding: 'utf8' }).trim();
 const failures = [];
 function check(condition, what) {
@@ -172,6 +174,10 @@ try {
   check(newRow && newRow.place === '1', `the fastest bird takes place 1 (${newRow && newRow.place})`);
   const places = await page.$$eval('#results tbody tr td.place', (cells) => cells.map((c) => c.textContent).join(','));
   check(places === '1,2,3,4,5,6,7', `places follow the order (${places})`);
+  const facts = await page.$eval('.facts', (p) => p.textContent);
+  check(/08:00/.test(facts), `the header shows the release time (${facts})`);
+  const updated = await page.$eval('#updated', (span) => span.textContent);
+  check(/updated \d\d:\d\d:\d\d/.test(updated), `the header shows when the page was last updated (${updated})`);
 
   // The search box narrows the list while typing.
   await page.type('#search', 'пётр');
@@ -183,6 +189,35 @@ try {
     await page.screenshot({ path: screenshot, fullPage: true });
   }
   check(problems.length === 0, `no errors in the browser ${problems.join('; ')}`);
+
+  // A frozen server sends no heartbeat: within twice its interval the page says the
+  // connection is lost, in another colour, with the time of the last update; when the
+  // server runs again the page reconnects by itself.
+  const statusOf = () => page.$eval('#status', (p) => ({ text: p.textContent, colour: getComputedStyle(p).color }));
+  const liveStatus = await statusOf();
+  const serving = execFileSync('ps', ['-o', 'pid=', '--ppid', String(server.pid)], { encoding: 'utf8' }).trim().split(/\s+/).map(Number);
+  serving.forEach((pid) => process.kill(pid, 'SIGSTOP'));
+  const frozen = Date.now();
+  let lost = true;
+  try {
+    await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Connection lost'),
+      { timeout: 4 * heartbeat + 2000, polling: 50 });
+  } catch {
+    lost = false;
+  }
+  const lostAfter = Date.now() - frozen;
+  const lostStatus = await statusOf();
+  check(lost && lostAfter <= 2 * heartbeat + 1500, `a frozen server shows as lost within twice the heartbeat (${lostAfter} ms)`);
+  check(lostStatus.text.includes(updated.replace(/^\W+/, '')), `with the time of the last update (${lostStatus.text})`);
+  check(lostStatus.colour !== liveStatus.colour, `in another colour (${lostStatus.colour}, ${liveStatus.colour})`);
+  serving.forEach((pid) => process.kill(pid, 'SIGCONT'));
+  let back = true;
+  try {
+    await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Live'), { timeout: 10000, polling: 50 });
+  } catch {
+    back = false;
+  }
+  check(back, 'the page reconnects by itself when the server runs again');
 
   // Without JavaScript the page is complete and reloads every 30 s.
   const plain = await browser.newPage();

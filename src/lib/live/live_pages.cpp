@@ -1,6 +1,7 @@
 #include "lib/live/live_pages.h"
 
 #include "lib/core/escape.h"
+#include "lib/core/format.h"
 #include "lib/core/text.h"
 #include "lib/core/translation.h"
 #include "lib/live/row_search.h"
@@ -146,7 +147,9 @@ std::string racePage(const RacePageContent& content) {
     const auto content_ =
         fill(web::raceHtml,
              {{"name", htmlText(race.name)},
-              {"date", htmlText(shownDate(race.date))},
+              {"release", htmlText(isValidHhmm(race.releaseTime)
+                                       ? shownDate(race.date) + " " + showHhmm(race.releaseTime)
+                                       : shownDate(race.date))},
               {"racepoint", htmlText(race.racepoint)},
               {"entered", TranslatedText(entered).arg(enteredCount).str()},
               {"clocked", TranslatedText(clocked).arg(clockedCount).str()},
@@ -165,6 +168,8 @@ std::string racePage(const RacePageContent& content) {
               {"flyingTime", caption(translate("Live", "Flying time"))},
               {"velocity", caption(translate("Live", "Velocity"))},
               {"noClockings", caption(translate("Live", "No clockings yet."))},
+              {"pinText", caption(translate("Live", "This is me"))},
+              {"unpinText", caption(translate("Live", "This is not me"))},
               {"categories", categoryLinks(content)},
               {"id", id},
               {"category", category},
@@ -174,9 +179,14 @@ std::string racePage(const RacePageContent& content) {
               {"emptyClass", shown > 0 || !content.rows->empty() ? " hidden" : ""}});
     // A page narrowed by a search asks the stream for the whole list first.
     const auto version = content.search.empty() ? std::to_string(content.version) : std::string();
+    // The script's status texts, in the page's language; %1 is the time of the last update.
     const auto attributes =
-        fmt::format(R"( class="{}" data-race="{}" data-category="{}" data-version="{}")",
-                    content.tv ? "tv" : "race", id, category, version);
+        fmt::format(R"( class="{}" data-race="{}" data-category="{}" data-version="{}")"
+                    R"( data-live-text="{}" data-lost-text="{}" data-updated-text="{}")",
+                    content.tv ? "tv" : "race", id, category, version,
+                    caption(translate("Live", "Live: updates as the clockings come in")),
+                    caption(translate("Live", "Connection lost — retrying")),
+                    caption(translate("Live", "updated %1")));
     return page(caption(translate("Live", "%1 - Live results").arg(race.name)),
                 caption(translate("Live", "Live result of %1 on %2: places and velocities as the "
                                           "clockings come in.")

@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::string_view raceSelect =
     "SELECT Races.ID, Races.flight, Races.racedate, Racepoints.Racepoint, Races.females, "
-    "(SELECT count(*) FROM Clocks WHERE Clocks.vlucht = Races.ID), Races.proces "
+    "(SELECT count(*) FROM Clocks WHERE Clocks.vlucht = Races.ID), Races.proces, Races.racetime "
     "FROM Races LEFT JOIN Racepoints ON Racepoints.ID = Races.Racepoint";
 
 LiveRace raceFromRow(SQLite::Statement& st) {
@@ -26,6 +26,7 @@ LiveRace raceFromRow(SQLite::Statement& st) {
     race.entered = st.getColumn(4).isNull() ? 0 : st.getColumn(4).getInt64();
     race.clocked = st.getColumn(5).getInt64();
     race.processed = !st.getColumn(6).isNull() && st.getColumn(6).getInt64() != 0;
+    race.releaseTime = trim(optText(st.getColumn(7)).value_or(""));
     return race;
 }
 

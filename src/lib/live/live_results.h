@@ -19,11 +19,12 @@ namespace zephra::live {
 // One race of the season.
 struct LiveRace {
     int64_t id = 0;
-    std::string name;      // Races.flight
-    std::string date;      // release date, DDMMYY as stored
-    std::string racepoint; // the release site's name
-    long long entered = 0; // birds entered in the all-birds list
-    long long clocked = 0; // clockings of the race
+    std::string name;        // Races.flight
+    std::string date;        // release date, DDMMYY as stored
+    std::string releaseTime; // HHMM as stored; empty until the release is known
+    std::string racepoint;   // the release site's name
+    long long entered = 0;   // birds entered in the all-birds list
+    long long clocked = 0;   // clockings of the race
     bool processed = false;
 
     bool operator==(const LiveRace&) const = default;

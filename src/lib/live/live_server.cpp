@@ -192,24 +192,30 @@ std::shared_ptr<const StaticFile> staticFile(std::string_view text, const char* 
 struct StreamState {
     int64_t raceId = 0;
     LiveCategory list = LiveCategory::All;
-    std::chrono::milliseconds keepAlive{};
+    std::chrono::milliseconds heartbeat{};
     std::shared_ptr<const RaceSnapshot> first;
     uint64_t seen = 0;
     bool started = false;
     std::chrono::steady_clock::time_point lastWrite;
 };
 
-// One turn of a visitor's event stream. The first sends the reconnection delay and the
-// race unless the visitor has it already. The others wait for a change until the
-// keep-alive comment is due, so that a stream with nothing to send takes no turn on the
-// processor meanwhile. False ends the stream.
+// The event that tells a page its stream is alive, and how often it will hear it.
+std::string heartbeatEvent(std::chrono::milliseconds interval) {
+    return "event: heartbeat\ndata: " + std::to_string(interval.count()) + "\n\n";
+}
+
+// One turn of a visitor's event stream. The first sends the reconnection delay, a
+// heartbeat and the race unless the visitor has it already. The others wait for a change
+// until the next heartbeat is due, so that a stream with nothing to send takes no turn on
+// the processor meanwhile. False ends the stream.
 bool streamTurn(RaceFeed& feed, StreamState& state, httplib::DataSink& sink) {
     if (feed.stopped()) {
         return false;
     }
     std::string text;
     std::shared_ptr<const RaceSnapshot> snapshot;
-    if (!state.started) {
+    const bool first = !state.started;
+    if (first) {
         state.started = true;
         text = "retry: 3000\n\n";
         snapshot = std::exchange(state.first, nullptr);
@@ -217,11 +223,11 @@ bool streamTurn(RaceFeed& feed, StreamState& state, httplib::DataSink& sink) {
             snapshot.reset();
         }
     } else {
-        const auto untilKeepAlive = std::chrono::duration_cast<std::chrono::milliseconds>(
-            state.keepAlive - (std::chrono::steady_clock::now() - state.lastWrite));
+        const auto untilHeartbeat = std::chrono::duration_cast<std::chrono::milliseconds>(
+            state.heartbeat - (std::chrono::steady_clock::now() - state.lastWrite));
         snapshot = feed.nextChange(
             state.raceId, state.list, state.seen,
-            std::clamp(untilKeepAlive, std::chrono::milliseconds(1), state.keepAlive));
+            std::clamp(untilHeartbeat, std::chrono::milliseconds(1), state.heartbeat));
         if (!snapshot && feed.stopped()) {
             return false;
         }
@@ -232,8 +238,9 @@ bool streamTurn(RaceFeed& feed, StreamState& state, httplib::DataSink& sink) {
             snapshot->previousVersion != 0 && snapshot->previousVersion == state.seen;
         text += follows ? snapshot->changeEvent : snapshot->fullEvent();
         state.seen = snapshot->version;
-    } else if (now - state.lastWrite >= state.keepAlive) {
-        text += ": keep-alive\n\n";
+    }
+    if (first || (!snapshot && now - state.lastWrite >= state.heartbeat)) {
+        text += heartbeatEvent(state.heartbeat);
     }
     if (text.empty()) {
         return true;
@@ -312,7 +319,7 @@ void LiveServer::stop() {
 void LiveServer::route() {
     auto& server = *server_;
     RaceFeed* feed = feed_.get();
-    const auto keepAlive = options_.keepAliveComment;
+    const auto heartbeat = options_.heartbeat;
     // The versions of the races count from 1 again when a server starts: its tags carry
     // a mark of this start, so that a page kept from an earlier one is never taken for
     // the same.
@@ -455,7 +462,7 @@ void LiveServer::route() {
                });
 
     server.Get(R"(/api/races/(\d{1,12})/events)",
-               [feed, keepAlive](const httplib::Request& request, httplib::Response& response) {
+               [feed, heartbeat](const httplib::Request& request, httplib::Response& response) {
                    const auto id = raceIdOf(request);
                    const auto category = categoryOf(request);
                    if (!category) {
@@ -473,7 +480,7 @@ void LiveServer::route() {
                    response.set_header("Cache-Control", "no-cache");
                    state->raceId = *id;
                    state->list = *category;
-                   state->keepAlive = keepAlive;
+                   state->heartbeat = heartbeat;
                    response.set_chunked_content_provider(
                        "text/event-stream", [feed, state](size_t, httplib::DataSink& sink) {
                            return streamTurn(*feed, *state, sink);

@@ -8,7 +8,8 @@
 //   GET /race/{id}                  a race's result (?category=, ?q=, ?tv=1)
 //   GET /api/races                  the races as JSON
 //   GET /api/races/{id}/results     a race's result as JSON (?category=)
-//   GET /api/races/{id}/events      text/event-stream: "results" on each change
+//   GET /api/races/{id}/events      text/event-stream: "results" on each change,
+//                                   "heartbeat" when nothing changed for a while
 
 #include <atomic>
 #include <chrono>
@@ -35,7 +36,10 @@ struct LiveServerOptions {
     // How often the database is asked whether anything was committed: a look costs a
     // few microseconds, and half of it is the average wait of an event.
     std::chrono::milliseconds pollInterval{100};
-    std::chrono::milliseconds keepAliveComment{15000};
+    // How often an event stream with nothing new sends a "heartbeat" event, whose data is
+    // this interval in milliseconds: a page that hears nothing for twice as long knows
+    // its connection is lost, however quietly it was lost.
+    std::chrono::milliseconds heartbeat{15000};
 };
 
 class LiveServer {

@@ -68,11 +68,13 @@ protected:
         return id;
     }
 
-    void startServer(size_t maxConnections = 1000) {
+    void startServer(size_t maxConnections = 1000,
+                     std::chrono::milliseconds heartbeat = std::chrono::seconds(15)) {
         live::LiveServerOptions options;
         options.port = 0;
         options.pollInterval = 100ms;
         options.maxConnections = maxConnections;
+        options.heartbeat = heartbeat;
         server = std::make_unique<live::LiveServer>(temp.path(), options);
     }
 
@@ -580,7 +582,35 @@ TEST_F(LiveServerTest, AStreamResumesFromTheVersionItHolds) {
                    received.append(data, length);
                    return std::chrono::steady_clock::now() - start < 1s;
                });
-    EXPECT_EQ(received.find("event:"), std::string::npos) << received;
+    EXPECT_EQ(received.find("event: results"), std::string::npos) << received;
+}
+
+TEST_F(LiveServerTest, AQuietStreamSendsAHeartbeatWithItsInterval) {
+    addClocking(0, "R1", "110000");
+    startServer(1000, 200ms);
+    const auto page = get("/race/" + std::to_string(race))->body;
+    const auto versionAt = page.find("data-version=\"") + 14;
+    const auto version = page.substr(versionAt, page.find('"', versionAt) - versionAt);
+
+    // Nothing changes: the page hears a heartbeat at once, then one every 200 ms.
+    httplib::Client client("127.0.0.1", server->port());
+    client.set_read_timeout(2, 0);
+    std::string received;
+    const auto start = std::chrono::steady_clock::now();
+    client.Get(("/api/races/" + std::to_string(race) + "/events?since=" + version).c_str(),
+               [&](const char* data, size_t length) {
+                   received.append(data, length);
+                   return std::chrono::steady_clock::now() - start < 900ms;
+               });
+    const std::string beat = "event: heartbeat\ndata: 200\n\n";
+    EXPECT_EQ(received.rfind("retry: 3000\n\n" + beat, 0), 0u) << received;
+    size_t beats = 0;
+    for (auto at = received.find(beat); at != std::string::npos; at = received.find(beat, at + 1)) {
+        ++beats;
+    }
+    EXPECT_GE(beats, 4u) << received;
+    EXPECT_LE(beats, 6u) << received;
+    EXPECT_EQ(received.find("event: results"), std::string::npos) << received;
 }
 
 TEST_F(LiveServerTest, RefusesAnAddressInUse) {

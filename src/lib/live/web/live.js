@@ -9,6 +9,12 @@
   var status = document.getElementById('status');
   var search = document.getElementById('search');
   var emptyNote = document.getElementById('empty');
+  var updatedNote = document.getElementById('updated');
+  var liveText = body.getAttribute('data-live-text') || '';
+  var lostText = body.getAttribute('data-lost-text') || '';
+  var updatedText = body.getAttribute('data-updated-text') || '%1';
+  var language = document.documentElement.lang || undefined;
+  var updatedAt = new Date();
   var rowsById = {};
   var columns = ['place', 'category', 'fancier', 'club', 'ring', 'distance', 'time', 'velocity'];
   var wideColumns = { category: true, club: true, distance: true };
@@ -90,26 +96,69 @@
     applySearch();
   }
 
+  // "updated hh:mm:ss": when the page last received a change, by the phone's clock.
+  function updatedLine() {
+    var time = updatedAt.toLocaleTimeString(language, { hour: '2-digit', minute: '2-digit', second: '2-digit', hour12: false });
+    return updatedText.replace('%1', time);
+  }
+
+  function showUpdated() {
+    if (updatedNote) { updatedNote.textContent = ' \u00b7 ' + updatedLine(); }
+  }
+
+  function showFreshness(lost) {
+    showUpdated();
+    status.textContent = lost ? lostText + ' \u00b7 ' + updatedLine() : liveText;
+    status.classList.toggle('lost', lost);
+  }
+
+  // The server sends a heartbeat every so often and says how often; a stream silent for
+  // twice that is taken for lost, closed and opened again, waiting longer after each
+  // failure (1 s, 2 s, 4 s ... up to 30 s).
+  var heartbeat = 15000;
+  var source = null;
+  var watchdog = 0;
+  var retryDelay = 1000;
+
+  function retryLater() {
+    if (source) { source.close(); source = null; }
+    window.clearTimeout(watchdog);
+    showFreshness(true);
+    window.setTimeout(connect, retryDelay);
+    retryDelay = Math.min(retryDelay * 2, 30000);
+  }
+
+  function heard() {
+    window.clearTimeout(watchdog);
+    watchdog = window.setTimeout(retryLater, 2 * heartbeat);
+    if (status.classList.contains('lost') || !status.textContent) { showFreshness(false); }
+    retryDelay = 1000;
+  }
+
   function connect() {
     var url = '/api/races/' + encodeURIComponent(raceId) + '/events?category=' +
       encodeURIComponent(category) + (version ? '&since=' + encodeURIComponent(version) : '');
-    var source = new EventSource(url);
-    source.addEventListener('open', function () { status.textContent = 'Live: updates as the clockings come in'; });
-    source.addEventListener('results', function (event) { show(JSON.parse(event.data)); });
-    source.addEventListener('error', function () {
-      status.textContent = 'Connection lost, trying again\u2026';
-      if (source.readyState === EventSource.CLOSED) {
-        source.close();
-        window.setTimeout(connect, 3000);
-      }
+    source = new EventSource(url);
+    source.addEventListener('heartbeat', function (event) {
+      var every = parseInt(event.data, 10);
+      if (every > 0) { heartbeat = every; }
+      heard();
     });
-    return source;
+    source.addEventListener('results', function (event) {
+      updatedAt = new Date();
+      show(JSON.parse(event.data));
+      heard();
+      showFreshness(false);
+    });
+    source.addEventListener('error', retryLater);
+    watchdog = window.setTimeout(retryLater, 2 * heartbeat);
   }
 
   if (search) {
     search.addEventListener('input', applySearch);
     search.form.addEventListener('submit', function (event) { event.preventDefault(); applySearch(); });
   }
+  showUpdated();
   connect();
 
   if (body.classList.contains('tv')) {
