@@ -179,10 +179,68 @@ try {
   const updated = await page.$eval('#updated', (span) => span.textContent);
   check(/updated \d\d:\d\d:\d\d/.test(updated), `the header shows when the page was last updated (${updated})`);
 
-  // The search box narrows the list while typing.
+  // The search box narrows the list while typing, by fancier in any word order, ring,
+  // licence or club, without case or accents; the search stays in the address.
+  const shownFanciers = () => page.$$eval('#results tbody:not(.mine) tr',
+    (rows) => rows.filter((r) => !r.classList.contains('hidden')).map((r) => r.querySelector('td.fancier').textContent));
+  const searchFor = async (text) => {
+    await page.$eval('#search', (input) => { input.value = ''; });
+    await page.type('#search', text);
+  };
+  const waitForShown = async (count) => {
+    try {
+      await page.waitForFunction((n) => [...document.querySelectorAll('#results tbody:not(.mine) tr')]
+        .filter((r) => !r.classList.contains('hidden')).length === n, { timeout: 3000, polling: 50 }, count);
+    } catch { /* the check below says what was shown */ }
+    return shownFanciers();
+  };
+  const marie = 'Vandenbossche-Vermeulen Marie-Françoise';
   await page.type('#search', 'пётр');
-  const shown = await page.$$eval('#results tbody tr', (rows) => rows.filter((r) => !r.classList.contains('hidden')).length);
-  check(shown === 2, `the search narrows to one fancier (${shown} rows)`);
+  const shown = await waitForShown(2);
+  check(shown.length === 2 && shown.every((name) => name === 'Пётр Zoë'), `the search narrows to one fancier (${shown})`);
+  for (const text of ['Francoise', 'FRANÇOISE vandenbossche', '103', 'be-1002']) {
+    await searchFor(text);
+    const found = await waitForShown(1);
+    check(found.length === 1 && found[0] === marie, `"${text}" finds the Françoise fancier (${found})`);
+  }
+  await searchFor('Francoise');
+  await waitForShown(1);
+  check(new URL(page.url()).searchParams.get('q') === 'Francoise', `the search is in the address (${page.url()})`);
+  await page.reload({ waitUntil: 'load' });
+  await page.waitForFunction(() => document.getElementById('status').textContent.length > 0, { timeout: 10000 });
+  await new Promise((resolve) => setTimeout(resolve, 300)); // the whole list arrives, the search narrows it
+  const reloaded = await waitForShown(1);
+  const kept = await page.$eval('#search', (input) => input.value);
+  check(kept === 'Francoise' && reloaded.length === 1 && reloaded[0] === marie,
+    `the search survives a reload (${kept}: ${reloaded})`);
+
+  // "This is me": the pinned fancier's rows are highlighted and first, in their own place,
+  // after a reload too, by the address or by the phone's memory.
+  await searchFor('');
+  await waitForShown(times.length + 1);
+  const place = await page.$eval('#results tbody:not(.mine) tr[data-licence="103"] td.place', (cell) => cell.textContent);
+  const pinLabel = await page.$eval('#results tbody:not(.mine) tr[data-licence="103"] button.pin', (b) => b.getAttribute('aria-label'));
+  check(pinLabel === 'This is me', `a row offers "This is me" (${pinLabel})`);
+  await page.click('#results tbody:not(.mine) tr[data-licence="103"] button.pin');
+  check(new URL(page.url()).searchParams.get('me') === '103', `the pinned fancier is in the address (${page.url()})`);
+  const firstRow = () => page.$eval('#results tbody tr', (row) => ({
+    fancier: row.querySelector('td.fancier').textContent, place: row.querySelector('td.place').textContent,
+    me: row.classList.contains('me'),
+  }));
+  const pinnedNow = await firstRow();
+  check(pinnedNow.fancier === marie && pinnedNow.place === place && pinnedNow.me,
+    `the pinned fancier is first, in place ${place} (${JSON.stringify(pinnedNow)})`);
+  for (const [address, how] of [[page.url(), 'the address'], [url, 'the phone\'s memory']]) {
+    await page.goto(address, { waitUntil: 'load' });
+    await page.waitForFunction(() => document.getElementById('status').textContent.length > 0, { timeout: 10000 });
+    const pinned = await firstRow();
+    const highlighted = await page.$$eval('#results tbody:not(.mine) tr.me', (rows) => rows.map((r) => r.getAttribute('data-licence')));
+    check(pinned.fancier === marie && pinned.place === place && highlighted.join() === '103',
+      `a pinned fancier is first after a reload, by ${how} (${JSON.stringify(pinned)}, ${highlighted})`);
+  }
+  await page.click('#results tbody.mine button.pin');
+  const unpinned = await page.$$eval('#results tbody.mine tr', (rows) => rows.length);
+  check(unpinned === 0 && !new URL(page.url()).searchParams.has('me'), 'a second tap unpins');
   if (screenshot) {
     await page.evaluate(() => { document.getElementById('search').value = ''; document.getElementById('search').dispatchEvent(new Event('input')); });
     await new Promise((resolve) => setTimeout(resolve, 6500)); // the mark fades
@@ -195,6 +253,8 @@ try {
   // server runs again the page reconnects by itself.
   const statusOf = () => page.$eval('#status', (p) => ({ text: p.textContent, colour: getComputedStyle(p).color }));
   const liveStatus = await statusOf();
+  // The reloads above start the page afresh: its last update is the one shown now.
+  const updatedBefore = await page.$eval('#updated', (note) => note.textContent);
   const serving = execFileSync('ps', ['-o', 'pid=', '--ppid', String(server.pid)], { encoding: 'utf8' }).trim().split(/\s+/).map(Number);
   serving.forEach((pid) => process.kill(pid, 'SIGSTOP'));
   const frozen = Date.now();
@@ -208,7 +268,7 @@ try {
   const lostAfter = Date.now() - frozen;
   const lostStatus = await statusOf();
   check(lost && lostAfter <= 2 * heartbeat + 1500, `a frozen server shows as lost within twice the heartbeat (${lostAfter} ms)`);
-  check(lostStatus.text.includes(updated.replace(/^\W+/, '')), `with the time of the last update (${lostStatus.text})`);
+  check(lostStatus.text.includes(updatedBefore.replace(/^\W+/, '')), `with the time of the last update (${lostStatus.text})`);
   check(lostStatus.colour !== liveStatus.colour, `in another colour (${lostStatus.colour}, ${liveStatus.colour})`);
   serving.forEach((pid) => process.kill(pid, 'SIGCONT'));
   let back = true;

@@ -36,24 +36,123 @@
     return tr;
   }
 
+  // "This is me": a member pins a fancier by licence. The choice is kept on the phone and
+  // in the address (me=), so that a bookmark or a shared link keeps it too.
+  var table = document.getElementById('results');
+  var pinText = table.getAttribute('data-pin-text') || '';
+  var unpinText = table.getAttribute('data-unpin-text') || '';
+  var pinning = !body.classList.contains('tv');
+  var storageKey = 'zephra-live-me';
+  var me = new URLSearchParams(window.location.search).get('me');
+  if (me === null) {
+    try { me = window.localStorage.getItem(storageKey) || ''; } catch (e) { me = ''; }
+  }
+  var mine = document.createElement('tbody');
+  mine.className = 'mine';
+  tbody.parentNode.insertBefore(mine, tbody);
+
+  // Keeps one parameter of the page's address, or drops it when empty, without a reload.
+  function keepInAddress(name, value) {
+    var url = new URL(window.location.href);
+    if (value) { url.searchParams.set(name, value); } else { url.searchParams.delete(name); }
+    window.history.replaceState(null, '', url.pathname + url.search + url.hash);
+  }
+
+  function addPinButton(tr) {
+    var licence = tr.getAttribute('data-licence');
+    if (!pinning || !licence) { return; }
+    var pinned = licence === me;
+    var button = document.createElement('button');
+    button.type = 'button';
+    button.className = 'pin';
+    button.title = pinned ? unpinText : pinText;
+    button.setAttribute('aria-label', button.title);
+    button.setAttribute('aria-pressed', pinned ? 'true' : 'false');
+    tr.cells[2].appendChild(button); // its star is drawn by the style sheet
+  }
+
+  // The pinned fancier's rows, highlighted in the list and repeated at the top with their
+  // own places.
+  function showMine() {
+    mine.textContent = '';
+    Array.prototype.forEach.call(tbody.rows, function (tr) {
+      var pinned = !!me && tr.getAttribute('data-licence') === me;
+      tr.classList.toggle('me', pinned);
+      var button = tr.querySelector('button.pin');
+      if (button) { button.parentNode.removeChild(button); }
+      addPinButton(tr);
+      if (pinned) {
+        var copy = tr.cloneNode(true);
+        copy.classList.remove('hidden', 'new');
+        copy.removeAttribute('data-id');
+        mine.appendChild(copy);
+      }
+    });
+  }
+
+  function pin(licence) {
+    me = licence === me ? '' : licence;
+    try {
+      if (me) { window.localStorage.setItem(storageKey, me); } else { window.localStorage.removeItem(storageKey); }
+    } catch (e) { /* a phone without storage still keeps the address */ }
+    keepInAddress('me', me);
+    showMine();
+  }
+
+  table.addEventListener('click', function (event) {
+    var button = event.target.closest ? event.target.closest('button.pin') : null;
+    if (button) { pin(button.parentNode.parentNode.getAttribute('data-licence')); }
+  });
+
   function fillRow(tr, row) {
     var texts = [String(row.place), row.category, row.fancier, row.club, row.ring,
       row.distance_text, row.flying_time || '', row.velocity_text];
     for (var i = 0; i < texts.length; i++) { tr.cells[i].textContent = texts[i]; }
+    tr.setAttribute('data-licence', row.licence || '');
   }
 
-  function matches(tr, text) {
-    if (!text) { return true; }
-    var fancier = tr.cells[2].textContent.toLowerCase();
-    var ring = tr.cells[4].textContent.toLowerCase();
-    return fancier.indexOf(text) >= 0 || ring.indexOf(text) >= 0;
+  // The search: the server decides which clockings it finds (the same search as the page
+  // it writes for ?q=), the page hides the others. The search stays in the address, so
+  // that a reload or a bookmark keeps it.
+  var searchText = search ? search.value.trim() : '';
+  var found = null; // the ids the search finds, or null when nothing is searched
+  var searchAsked = 0;
+  var searchTimer = 0;
+  if (searchText) {
+    found = {};
+    Object.keys(rowsById).forEach(function (id) { found[id] = true; });
   }
 
   function applySearch() {
-    var text = search ? search.value.trim().toLowerCase() : '';
     Object.keys(rowsById).forEach(function (id) {
-      rowsById[id].classList.toggle('hidden', !matches(rowsById[id], text));
+      rowsById[id].classList.toggle('hidden', found !== null && !found[id]);
     });
+  }
+
+  function askSearch() {
+    var text = searchText;
+    var asked = ++searchAsked;
+    if (!text) {
+      found = null;
+      applySearch();
+      return;
+    }
+    fetch('/api/races/' + encodeURIComponent(raceId) + '/search?q=' + encodeURIComponent(text))
+      .then(function (response) { return response.ok ? response.json() : null; })
+      .then(function (data) {
+        if (!data || asked !== searchAsked) { return; }
+        found = {};
+        data.ids.forEach(function (id) { found[String(id)] = true; });
+        applySearch();
+      })
+      .catch(function () { /* the next change or keystroke asks again */ });
+  }
+
+  function searchTyped() {
+    searchText = search.value.trim();
+    keepInAddress('q', searchText);
+    window.clearTimeout(searchTimer);
+    searchTimer = window.setTimeout(askSearch, 150);
   }
 
   function markNew(tr) {
@@ -94,6 +193,8 @@
     if (entered) { entered.textContent = String(data.race.entered); }
     if (emptyNote) { emptyNote.classList.toggle('hidden', data.order.length > 0); }
     applySearch();
+    if (searchText) { askSearch(); }
+    showMine();
   }
 
   // "updated hh:mm:ss": when the page last received a change, by the phone's clock.
@@ -155,9 +256,10 @@
   }
 
   if (search) {
-    search.addEventListener('input', applySearch);
-    search.form.addEventListener('submit', function (event) { event.preventDefault(); applySearch(); });
+    search.addEventListener('input', searchTyped);
+    search.form.addEventListener('submit', function (event) { event.preventDefault(); searchTyped(); });
   }
+  showMine();
   showUpdated();
   connect();
 
