@@ -378,8 +378,9 @@ void LiveServer::route() {
         {"/static/icon.svg", staticFile(liveIcon(), "image/svg+xml")},
         {"/static/live.js", staticFile(liveScript(), "text/javascript; charset=utf-8")},
     };
-    for (const auto& [path, file] : files) {
-        server.Get(path, [file](const httplib::Request& request, httplib::Response& response) {
+    for (const auto& entry : files) {
+        server.Get(entry.first, [file = entry.second](const httplib::Request& request,
+                                                      httplib::Response& response) {
             sendKept(request, response, file, file->plain, file->gzipped, file->type,
                      Freshness{file->tag, staticCacheControl});
         });
