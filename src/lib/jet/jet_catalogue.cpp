@@ -166,10 +166,6 @@ std::string shownName(std::string_view name) {
     return shown;
 }
 
-std::string rowsOf(int64_t rows) {
-    return plural(rows, translate("Jet", "%1 row"), translate("Jet", "%1 rows"));
-}
-
 // The file's own usage map, row 0 of page 1: the pages the file has in use. A table deleted
 // since the file was last compacted leaves its definition and data pages behind, marked free
 // there. Empty when page 1 holds no map that reads whole.

@@ -35,7 +35,6 @@ namespace {
 using jet::DamagedFile;
 using jet::JetHandle;
 using jet::ListedTable;
-using jet::plural;
 using jet::TableNotWritten;
 
 // The tables that make a file a club's database: without any of them it is a file of
@@ -479,10 +478,7 @@ JetConversionSummary convertJetInPlace(const std::filesystem::path& path) {
 std::string describeConversion(const JetConversionSummary& summary) {
     std::string out;
     for (const auto& t : summary.tables) {
-        out += translate("Jet", "%1: %2\n")
-                   .arg(t.table,
-                        plural(t.rows, translate("Jet", "%1 row"), translate("Jet", "%1 rows")))
-                   .str();
+        out += translate("Jet", "%1: %2\n").arg(t.table, jet::rowsOf(t.rows)).str();
     }
     if (summary.changes.empty()) {
         out += translate("Jet", "Nothing was changed on the way.\n").str();

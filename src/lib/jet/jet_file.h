@@ -60,6 +60,11 @@ inline std::string plural(int64_t n, const TranslatedText& one, const Translated
     return (n == 1 ? one : many).arg(n);
 }
 
+// A count of rows with its noun.
+inline std::string rowsOf(int64_t rows) {
+    return plural(rows, translate("Jet", "%1 row"), translate("Jet", "%1 rows"));
+}
+
 // The page of the file's catalogue, MSysObjects, whose definition every file has there.
 inline constexpr unsigned long cataloguePage = 2;
 

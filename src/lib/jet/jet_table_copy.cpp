@@ -104,15 +104,11 @@ void TableCopy::run() {
     // more that a page claims rows it does not hold.
     if (read < static_cast<int64_t>(table_->num_rows)) {
         throw DamagedFile(translate("Jet", "its definition counts %1 but only %2 could be read")
-                              .arg(plural(table_->num_rows, translate("Jet", "%1 row"),
-                                          translate("Jet", "%1 rows")),
-                                   read));
+                              .arg(rowsOf(table_->num_rows), read));
     }
     if (read > static_cast<int64_t>(table_->num_rows)) {
         throw DamagedFile(translate("Jet", "its definition counts %1 but its pages show %2")
-                              .arg(plural(table_->num_rows, translate("Jet", "%1 row"),
-                                          translate("Jet", "%1 rows")),
-                                   read));
+                              .arg(rowsOf(table_->num_rows), read));
     }
     keepCounter(counter);
     summary_.tables.push_back({target_, rows});
