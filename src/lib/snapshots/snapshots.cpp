@@ -123,6 +123,11 @@ void copyPages(SQLite::Database& target, SQLite::Database& source) {
     }
 }
 
+// The order of the snapshots as taken: by time, then by sequence within the second.
+bool takenBefore(const SnapshotInfo& a, const SnapshotInfo& b) {
+    return std::tie(a.stamp, a.sequence, a.name) < std::tie(b.stamp, b.sequence, b.name);
+}
+
 // The snapshot files of one folder, by their names alone.
 std::vector<SnapshotInfo> snapshotFiles(const fs::path& folder) {
     std::vector<SnapshotInfo> snapshots;
@@ -394,10 +399,7 @@ ListedBlocks listedBlocks(const fs::path& folder) {
 std::vector<BlockId> newestListedBlocks(const fs::path& folder) {
     auto snapshots = snapshotFiles(folder);
     std::erase_if(snapshots, [](const SnapshotInfo& s) { return !s.compressed; });
-    const auto newest = std::max_element(
-        snapshots.begin(), snapshots.end(), [](const SnapshotInfo& a, const SnapshotInfo& b) {
-            return std::tie(a.stamp, a.sequence, a.name) < std::tie(b.stamp, b.sequence, b.name);
-        });
+    const auto newest = std::max_element(snapshots.begin(), snapshots.end(), takenBefore);
     try {
         return newest == snapshots.end() ? std::vector<BlockId>{}
                                          : readSnapshotBlocks(newest->file);
@@ -832,9 +834,7 @@ std::vector<SnapshotInfo> listSnapshots(const std::filesystem::path& database) {
     for (auto& s : sharedSnapshots(database)) {
         snapshots.push_back(std::move(s));
     }
-    std::sort(snapshots.begin(), snapshots.end(), [](const auto& a, const auto& b) {
-        return std::tie(a.stamp, a.sequence, a.name) < std::tie(b.stamp, b.sequence, b.name);
-    });
+    std::sort(snapshots.begin(), snapshots.end(), takenBefore);
     sizeSharedBlocks(snapshots);
     return snapshots;
 }
