@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 #include <utf8proc.h>
+#include <utility>
 
 namespace zephra::live {
 
@@ -63,7 +64,9 @@ RowSearch::RowSearch(std::string_view search) {
             ++end;
         }
         if (end > at) {
-            words_.emplace_back(folded.substr(at, end - at));
+            auto word = folded.substr(at, end - at);
+            auto bare = lettersAndDigits(word);
+            words_.push_back({std::move(word), std::move(bare)});
         }
         at = end;
     }
@@ -73,17 +76,18 @@ bool RowSearch::matches(const clocking::ResultListRow& row) const {
     if (words_.empty()) {
         return true;
     }
-    const auto text = foldedForSearch(row.competitor) + '\n' + foldedForSearch(row.bird) + '\n' +
-                      foldedForSearch(row.licence) + '\n' + foldedForSearch(row.club);
-    const auto ring = lettersAndDigits(foldedForSearch(row.bird));
-    const auto licence = lettersAndDigits(foldedForSearch(row.licence));
-    for (const auto& word : words_) {
+    const auto bird = foldedForSearch(row.bird);
+    const auto licence = foldedForSearch(row.licence);
+    const auto text = foldedForSearch(row.competitor) + '\n' + bird + '\n' + licence + '\n' +
+                      foldedForSearch(row.club);
+    const auto bareRing = lettersAndDigits(bird);
+    const auto bareLicence = lettersAndDigits(licence);
+    for (const auto& [word, bare] : words_) {
         if (text.find(word) != std::string::npos) {
             continue;
         }
-        const auto bare = lettersAndDigits(word);
-        if (bare.empty() ||
-            (ring.find(bare) == std::string::npos && licence.find(bare) == std::string::npos)) {
+        if (bare.empty() || (bareRing.find(bare) == std::string::npos &&
+                             bareLicence.find(bare) == std::string::npos)) {
             return false;
         }
     }

@@ -28,7 +28,11 @@ public:
     bool matches(const clocking::ResultListRow& row) const;
 
 private:
-    std::vector<std::string> words_;
+    struct Word {
+        std::string text; // folded
+        std::string bare; // its letters and digits alone, to find in a ring or licence
+    };
+    std::vector<Word> words_;
 };
 
 // The same, for one row and a search made once.
