@@ -247,7 +247,7 @@ std::optional<std::string> lockHolder(int fd) {
         std::istringstream fields(line);
         std::string number, kind, advisory, mode, place;
         std::int64_t pid = 0;
-        if (!(fields >> number >> kind) || kind == "->" || kind != "FLOCK" ||
+        if (!(fields >> number >> kind) || kind != "FLOCK" ||
             !(fields >> advisory >> mode >> pid >> place) || place != device || pid <= 0) {
             continue;
         }
