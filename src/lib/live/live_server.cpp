@@ -10,6 +10,7 @@
 #include "lib/live/live_pages.h"
 #include "lib/live/race_feed.h"
 #include "lib/live/row_search.h"
+#include "lib/live/web_text.h"
 
 #include <algorithm>
 #include <atomic>
@@ -22,7 +23,6 @@
 #include <sys/socket.h>
 #include <thread>
 #include <utility>
-#include <zlib.h>
 
 namespace zephra::live {
 
@@ -137,13 +137,6 @@ struct Freshness {
 // them; a page loaded in the hour after reuses them without asking.
 constexpr auto staticCacheControl = "public, max-age=3600";
 
-// A tag for a text that does not carry its own version: its checksum and length.
-std::string tagOfText(std::string_view text) {
-    const auto checksum =
-        crc32(0, reinterpret_cast<const Bytef*>(text.data()), static_cast<uInt>(text.size()));
-    return fmt::format("W/\"{:08x}-{:x}\"", checksum, text.size());
-}
-
 // Sends a text kept in a snapshot as it is, compressed when the client takes gzip, or
 // only its tag when the client holds it already. The snapshot stays alive while the text
 // is written; nothing is copied or compressed again.
@@ -186,7 +179,7 @@ struct StaticFile {
 
 std::shared_ptr<const StaticFile> staticFile(std::string_view text, const char* type) {
     return std::make_shared<const StaticFile>(
-        StaticFile{std::string(text), gzipText(text), tagOfText(text), type});
+        StaticFile{std::string(text), gzipText(text), textTag(text), type});
 }
 
 struct StreamState {
@@ -370,7 +363,7 @@ void LiveServer::route() {
     server.Get("/", [feed](const httplib::Request& request, httplib::Response& response) {
         const auto races = feed->races();
         sendKept(request, response, races, races->page, races->pageGzip, htmlType,
-                 Freshness{tagOfText(races->page)});
+                 Freshness{races->pageTag});
     });
 
     const std::pair<const char*, std::shared_ptr<const StaticFile>> files[] = {
@@ -415,7 +408,7 @@ void LiveServer::route() {
     server.Get("/api/races", [feed](const httplib::Request& request, httplib::Response& response) {
         const auto races = feed->races();
         sendKept(request, response, races, races->json, races->jsonGzip, jsonType,
-                 Freshness{tagOfText(races->json)});
+                 Freshness{races->jsonTag});
     });
 
     server.Get(R"(/api/races/(\d{1,12})/results)",

@@ -116,6 +116,8 @@ std::shared_ptr<const RaceListSnapshot> RaceFeed::loadRaces() {
     snapshot->page = racesPage(snapshot->races);
     snapshot->jsonGzip = gzipText(snapshot->json);
     snapshot->pageGzip = gzipText(snapshot->page);
+    snapshot->jsonTag = textTag(snapshot->json);
+    snapshot->pageTag = textTag(snapshot->page);
     return snapshot;
 }
 

@@ -74,6 +74,8 @@ struct RaceListSnapshot {
     std::string page;
     std::string jsonGzip;
     std::string pageGzip;
+    std::string jsonTag; // entity tags of json and page (textTag)
+    std::string pageTag;
 };
 
 class RaceFeed {

@@ -1,8 +1,15 @@
 #include "lib/live/web_text.h"
 
 #include <fmt/format.h>
+#include <zlib.h>
 
 namespace zephra::live {
+
+std::string textTag(std::string_view text) {
+    const auto checksum =
+        crc32(0, reinterpret_cast<const Bytef*>(text.data()), static_cast<uInt>(text.size()));
+    return fmt::format("W/\"{:08x}-{:x}\"", checksum, text.size());
+}
 
 std::string streamEvent(std::string_view name, std::string_view data) {
     std::string out = "event: ";

@@ -12,6 +12,10 @@ namespace zephra::live {
 // bare CR or LF can never end the event early), and the blank line that ends it.
 std::string streamEvent(std::string_view name, std::string_view data);
 
+// A weak entity tag for a text that does not carry its own version: its checksum and
+// length, as W/"<crc32>-<length>" in hexadecimal.
+std::string textTag(std::string_view text);
+
 // A text for a URL's query: letters, digits and -._~ stay, everything else %XX.
 std::string queryValue(std::string_view text);
 
