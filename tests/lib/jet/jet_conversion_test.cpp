@@ -37,6 +37,16 @@ void writeFile(const std::filesystem::path& path, const std::string& bytes) {
     out << bytes;
 }
 
+// The name of a case of a table run for both versions: the version, then the case's name
+// with every character that is no letter or digit as '_'.
+const auto versionAndCaseName = [](const auto& info) {
+    std::string name = std::get<0>(info.param) == JetVersion::Jet3 ? "Jet3_" : "Jet4_";
+    for (const char* c = std::get<1>(info.param).name; *c != 0; ++c) {
+        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    }
+    return name;
+};
+
 std::vector<std::string> filesIn(const std::filesystem::path& folder) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
@@ -378,14 +388,7 @@ TEST_P(JetLeftoverRows, ConvertLikeTheCompactedFile) {
 INSTANTIATE_TEST_SUITE_P(Cases, JetLeftoverRows,
                          testing::Combine(testing::Values(JetVersion::Jet3, JetVersion::Jet4),
                                           testing::ValuesIn(leftoverRowsCases)),
-                         [](const auto& info) {
-                             std::string name =
-                                 std::get<0>(info.param) == JetVersion::Jet3 ? "Jet3_" : "Jet4_";
-                             for (const char* c = std::get<1>(info.param).name; *c != 0; ++c) {
-                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-                             }
-                             return name;
-                         });
+                         versionAndCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Versions, JetConversion,
                          testing::Values(JetVersion::Jet3, JetVersion::Jet4), [](const auto& info) {
@@ -663,14 +666,7 @@ TEST_P(JetDamage, RefusedNamingWhatIsDamagedWithNothingWritten) {
 INSTANTIATE_TEST_SUITE_P(Cases, JetDamage,
                          testing::Combine(testing::Values(JetVersion::Jet3, JetVersion::Jet4),
                                           testing::ValuesIn(damages)),
-                         [](const auto& info) {
-                             std::string name =
-                                 std::get<0>(info.param) == JetVersion::Jet3 ? "Jet3_" : "Jet4_";
-                             for (const char* c = std::get<1>(info.param).name; *c != 0; ++c) {
-                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-                             }
-                             return name;
-                         });
+                         versionAndCaseName);
 
 // A file cut after any whole number of pages lacks something it lists, and is refused.
 TEST(JetConversionRefusal, AFileCutAtAnyPageIsRefused) {
@@ -915,14 +911,7 @@ TEST_P(JetCatalogueDamage, RefusedNamingTheTableWithNothingWritten) {
 INSTANTIATE_TEST_SUITE_P(Cases, JetCatalogueDamage,
                          testing::Combine(testing::Values(JetVersion::Jet3, JetVersion::Jet4),
                                           testing::ValuesIn(catalogueDamages)),
-                         [](const auto& info) {
-                             std::string name =
-                                 std::get<0>(info.param) == JetVersion::Jet3 ? "Jet3_" : "Jet4_";
-                             for (const char* c = std::get<1>(info.param).name; *c != 0; ++c) {
-                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-                             }
-                             return name;
-                         });
+                         versionAndCaseName);
 
 namespace {
 
@@ -1043,14 +1032,7 @@ TEST_P(JetLeftTable, ConvertsLikeTheCompactedFileOnlyWhereItsPagesAreFree) {
 INSTANTIATE_TEST_SUITE_P(Cases, JetLeftTable,
                          testing::Combine(testing::Values(JetVersion::Jet3, JetVersion::Jet4),
                                           testing::ValuesIn(leftTableCases)),
-                         [](const auto& info) {
-                             std::string name =
-                                 std::get<0>(info.param) == JetVersion::Jet3 ? "Jet3_" : "Jet4_";
-                             for (const char* c = std::get<1>(info.param).name; *c != 0; ++c) {
-                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-                             }
-                             return name;
-                         });
+                         versionAndCaseName);
 
 // What a sound catalogue may hold besides the club's tables: system tables of the file's
 // own (flagged and named so), which are left out; tables whose names use the whole code
