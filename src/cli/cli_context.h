@@ -77,12 +77,13 @@ template <class Options> struct OptionsCommand {
     Options& options;
 };
 template <class Options, class Run>
-OptionsCommand<Options> addOptionsCommand(CLI::App& parent, Context& context,
-                                          const std::string& name, const std::string& description,
-                                          Run run) {
+OptionsCommand<Options>
+addOptionsCommand(CLI::App& parent, Context& context, const std::string& name,
+                  const std::string& description, Run run,
+                  std::function<void()> (*after)(Context&, std::function<void()>) = afterParsing) {
     auto options = std::make_shared<Options>();
     auto* command = parent.add_subcommand(name, description);
-    command->callback(afterParsing(context, [&context, options, run] { run(context, *options); }));
+    command->callback(after(context, [&context, options, run] { run(context, *options); }));
     return {*command, *options};
 }
 // The same for a command that only reads the database (see afterParsingReader).
@@ -90,11 +91,7 @@ template <class Options, class Run>
 OptionsCommand<Options> addOptionsReaderCommand(CLI::App& parent, Context& context,
                                                 const std::string& name,
                                                 const std::string& description, Run run) {
-    auto options = std::make_shared<Options>();
-    auto* command = parent.add_subcommand(name, description);
-    command->callback(
-        afterParsingReader(context, [&context, options, run] { run(context, *options); }));
-    return {*command, *options};
+    return addOptionsCommand<Options>(parent, context, name, description, run, afterParsingReader);
 }
 
 // Exit codes of every command.

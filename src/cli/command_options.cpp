@@ -4,6 +4,7 @@
 #include "lib/core/translation.h"
 
 #include <charconv>
+#include <string_view>
 
 namespace zephra::cli {
 
@@ -27,7 +28,13 @@ CLI::Option* addCategoryOption(CLI::App& command, int& category) {
         ->capture_default_str();
 }
 
-WholeNumberText judgeWholeNumber(std::string_view text, int64_t* value) {
+namespace {
+
+// A whole number as an option takes it: decimal digits, a sign in front at most, no
+// leading zero ("010" would be read as octal 8), within 64 bits. Anything else is none:
+// "", "0x10", "1e3", "12abc", " 5".
+enum class WholeNumberText { Number, NotANumber, TooLarge };
+WholeNumberText judgeWholeNumber(std::string_view text) {
     std::string_view digits = text;
     if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) {
         digits.remove_prefix(1);
@@ -39,16 +46,9 @@ WholeNumberText judgeWholeNumber(std::string_view text, int64_t* value) {
     int64_t number = 0;
     const char* first = text.data() + (text.front() == '+' ? 1 : 0);
     const auto result = std::from_chars(first, text.data() + text.size(), number);
-    if (result.ec == std::errc::result_out_of_range) {
-        return WholeNumberText::TooLarge;
-    }
-    if (value != nullptr) {
-        *value = number;
-    }
-    return WholeNumberText::Number;
+    return result.ec == std::errc::result_out_of_range ? WholeNumberText::TooLarge
+                                                       : WholeNumberText::Number;
 }
-
-namespace {
 
 const CLI::Validator wholeNumberOnly(
     [](std::string& value) -> std::string {

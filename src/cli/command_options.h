@@ -4,9 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <string_view>
 
 namespace zephra::cli {
 
@@ -18,12 +16,6 @@ CLI::Option* addRaceArgument(CLI::App& command, int64_t& race);
 
 // --category: the category code of a clocking or of a printed list, its default shown.
 CLI::Option* addCategoryOption(CLI::App& command, int& category);
-
-// A whole number as an option takes it: decimal digits, a sign in front at most, no
-// leading zero ("010" would be read as octal 8), within 64 bits. Nothing for anything else:
-// "", "0x10", "1e3", "12abc", " 5".
-enum class WholeNumberText { Number, NotANumber, TooLarge };
-WholeNumberText judgeWholeNumber(std::string_view text, int64_t* value = nullptr);
 
 // Every whole-number option of the command and its subcommands takes nothing but such a
 // number; anything else is refused, naming it, before the parser could read it otherwise
