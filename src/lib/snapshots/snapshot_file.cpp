@@ -28,7 +28,12 @@ constexpr std::uint32_t recordMagic = 0x184D2A5Au;
 constexpr std::string_view streamHeading = "zephra snapshot 1\n";
 // The lists of the previous release: in blocks, without what the snapshot was taken for.
 constexpr std::string_view unnamedBlocksHeading = "zephra snapshot 2\n";
-constexpr std::string_view blocksHeading = "zephra snapshot 3\n";
+// The lists of the release before this one: without whether the database was checked.
+constexpr std::string_view uncheckedBlocksHeading = "zephra snapshot 3\n";
+constexpr std::string_view blocksHeading = "zephra snapshot 4\n";
+// The record of the verified blocks of a store.
+constexpr std::string_view verifiedHeading = "zephra verified blocks 1\n";
+constexpr std::size_t verifiedEntryBytes = 16 + 4 * 8;
 // A record is a few dozen bytes; anything larger is not one.
 constexpr std::uint32_t largestRecord = 64 * 1024;
 // The fastest level: a snapshot holds up the action it is taken for, and on a club's
@@ -108,6 +113,23 @@ public:
             }
             bytes += n;
             size -= static_cast<std::size_t>(n);
+        }
+    }
+
+    // Writes `size` bytes at `offset`.
+    void writeAt(const char* bytes, std::size_t size, std::uintmax_t offset) {
+        std::size_t done = 0;
+        while (done < size) {
+            const auto n =
+                ::pwrite(fd_, bytes + done, size - done, static_cast<off_t>(offset + done));
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n < 0) {
+                throw std::runtime_error(
+                    translate("Snapshots", "write error: %1").arg(std::strerror(errno)));
+            }
+            done += static_cast<std::size_t>(n);
         }
     }
 
@@ -214,10 +236,11 @@ std::optional<SnapshotIdentity> takeIdentity(std::string_view& text) {
 }
 
 // "zephra snapshot 1\nbytes=<size>\ndatabase=<name>"; "zephra snapshot 2" has
-// "block=<size>\n" before the name, and "zephra snapshot 3" besides what the snapshot
-// was taken for (takeIdentity).
+// "block=<size>\n" before the name, "zephra snapshot 3" besides what the snapshot was
+// taken for (takeIdentity), and "zephra snapshot 4" after that "checked=<0 or 1>\n".
 std::optional<SnapshotRecord> parseRecord(std::string_view text) {
-    const bool named = text.starts_with(blocksHeading);
+    const bool saysChecked = text.starts_with(blocksHeading);
+    const bool named = saysChecked || text.starts_with(uncheckedBlocksHeading);
     const bool inBlocks = named || text.starts_with(unnamedBlocksHeading);
     if (!inBlocks && !text.starts_with(streamHeading)) {
         return std::nullopt;
@@ -242,6 +265,13 @@ std::optional<SnapshotRecord> parseRecord(std::string_view text) {
         if (!record.identity) {
             return std::nullopt;
         }
+    }
+    if (saysChecked) {
+        const auto checked = takeNumber<int>(text, "checked=");
+        if (!checked || *checked < 0 || *checked > 1) {
+            return std::nullopt;
+        }
+        record.checked = *checked == 1;
     }
     constexpr std::string_view databaseKey = "database=";
     if (!text.starts_with(databaseKey)) {
@@ -323,6 +353,24 @@ BlockId takeBlockId(const char* bytes) {
 
 std::string blockHex(const BlockId& id) {
     return fmt::format("{:016x}{:016x}", id.high, id.low);
+}
+
+void putLittleEndian64(std::string& out, std::uint64_t value) {
+    for (int i = 0; i < 8; ++i) {
+        out += static_cast<char>((value >> (8 * i)) & 0xFF);
+    }
+}
+
+std::uint64_t littleEndian64(const char* bytes) {
+    std::uint64_t value = 0;
+    for (int i = 7; i >= 0; --i) {
+        value = value << 8 | static_cast<unsigned char>(bytes[i]);
+    }
+    return value;
+}
+
+std::int64_t nanoseconds(const timespec& time) {
+    return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
 }
 
 [[noreturn]] void cutShort() {
@@ -557,9 +605,87 @@ void writeCompressedSnapshot(const std::filesystem::path& pages,
     out.flush();
 }
 
-BlockIds soundBlocks(const std::filesystem::path& store, const std::vector<BlockId>& ids,
-                     std::stop_token stop) {
-    BlockIds sound;
+std::filesystem::path verifiedBlocksFile(const std::filesystem::path& store) {
+    return store / "verified";
+}
+
+std::optional<BlockFileStamp> blockFileStamp(const std::filesystem::path& file) {
+    struct stat status {};
+    if (::lstat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return std::nullopt;
+    }
+    return BlockFileStamp{static_cast<std::uint64_t>(status.st_ino),
+                          static_cast<std::uint64_t>(status.st_size), nanoseconds(status.st_ctim),
+                          nanoseconds(status.st_mtim)};
+}
+
+VerifiedBlocks readVerifiedBlocks(const std::filesystem::path& store) {
+    VerifiedBlocks verified;
+    try {
+        File in(verifiedBlocksFile(store), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        struct stat status {};
+        if (!in.isRegular() || ::stat(verifiedBlocksFile(store).c_str(), &status) != 0) {
+            return {};
+        }
+        const auto written = nanoseconds(status.st_mtim);
+        std::string text(static_cast<std::size_t>(in.size()), '\0');
+        constexpr std::size_t checksumBytes = 8;
+        if (in.read(text.data(), text.size()) != text.size() ||
+            text.size() < verifiedHeading.size() + checksumBytes ||
+            !text.starts_with(verifiedHeading) ||
+            (text.size() - verifiedHeading.size() - checksumBytes) % verifiedEntryBytes != 0) {
+            return {};
+        }
+        const auto body = text.size() - checksumBytes;
+        if (XXH3_64bits(text.data(), body) != littleEndian64(text.data() + body)) {
+            return {};
+        }
+        for (auto at = verifiedHeading.size(); at < body; at += verifiedEntryBytes) {
+            const char* entry = text.data() + at;
+            const BlockFileStamp stamp{littleEndian64(entry + 16), littleEndian64(entry + 24),
+                                       static_cast<std::int64_t>(littleEndian64(entry + 32)),
+                                       static_cast<std::int64_t>(littleEndian64(entry + 40))};
+            if (stamp.changed < written && stamp.modified < written) {
+                verified.emplace(takeBlockId(entry), stamp);
+            }
+        }
+    } catch (const std::exception&) {
+        return {};
+    }
+    return verified;
+}
+
+void writeVerifiedBlocks(const std::filesystem::path& store, const VerifiedBlocks& verified,
+                         const std::filesystem::path& temporary) {
+    std::string text(verifiedHeading);
+    text.reserve(text.size() + verified.size() * verifiedEntryBytes + 8);
+    for (const auto& [id, stamp] : verified) {
+        putBlockId(text, id);
+        putLittleEndian64(text, stamp.inode);
+        putLittleEndian64(text, stamp.bytes);
+        putLittleEndian64(text, static_cast<std::uint64_t>(stamp.changed));
+        putLittleEndian64(text, static_cast<std::uint64_t>(stamp.modified));
+    }
+    putLittleEndian64(text, XXH3_64bits(text.data(), text.size()));
+    std::error_code ec;
+    try {
+        File out(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC);
+        out.write(text.data(), text.size());
+    } catch (...) {
+        std::filesystem::remove(temporary, ec);
+        throw;
+    }
+    std::filesystem::rename(temporary, verifiedBlocksFile(store), ec);
+    if (ec) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        throw std::runtime_error(translate("Snapshots", "write error: %1").arg(ec.message()));
+    }
+}
+
+VerifiedBlocks soundBlocks(const std::filesystem::path& store, const std::vector<BlockId>& ids,
+                           std::stop_token stop) {
+    VerifiedBlocks sound;
     try {
         const auto unpacker = decompressor();
         std::vector<char> packed(ZSTD_compressBound(blockBytes) + 1);
@@ -571,10 +697,13 @@ BlockIds soundBlocks(const std::filesystem::path& store, const std::vector<Block
             if (sound.contains(id)) {
                 continue;
             }
-            const auto size =
-                unpackBlockFile(blockFile(store, id), unpacker.get(), packed, unpacked);
-            if (size && blockId(unpacked.data(), *size) == id) {
-                sound.insert(id);
+            const auto file = blockFile(store, id);
+            // The stamp before and after the read: a file replaced meanwhile is not taken.
+            const auto stamp = blockFileStamp(file);
+            const auto size = unpackBlockFile(file, unpacker.get(), packed, unpacked);
+            if (stamp && size && blockId(unpacked.data(), *size) == id &&
+                blockFileStamp(file) == stamp) {
+                sound.emplace(id, *stamp);
             }
         }
     } catch (const std::exception&) {
@@ -585,10 +714,26 @@ BlockIds soundBlocks(const std::filesystem::path& store, const std::vector<Block
 
 StoredBlocks storeBlocks(const std::filesystem::path& pages, const std::filesystem::path& store,
                          const std::function<std::filesystem::path()>& temporary,
-                         const BlockIds& sound) {
+                         const VerifiedBlocks& verified) {
     File in(pages, O_RDONLY | O_CLOEXEC);
-    StoredBlocks stored;
     const auto bytes = in.size();
+    auto stored =
+        storeBlocks(BlockSource{bytes,
+                                [&in](char* buffer, std::size_t size, std::uintmax_t offset) {
+                                    return in.readAt(buffer, size, offset);
+                                }},
+                    store, temporary, verified);
+    if (in.size() != bytes) {
+        copyChanged();
+    }
+    return stored;
+}
+
+StoredBlocks storeBlocks(const BlockSource& source, const std::filesystem::path& store,
+                         const std::function<std::filesystem::path()>& temporary,
+                         const VerifiedBlocks& verified) {
+    StoredBlocks stored;
+    const auto bytes = source.bytes;
     stored.bytes = bytes;
     const std::size_t count = static_cast<std::size_t>((bytes + blockBytes - 1) / blockBytes);
     stored.blocks.resize(count);
@@ -608,11 +753,15 @@ StoredBlocks storeBlocks(const std::filesystem::path& pages, const std::filesyst
             // One byte more than a block can take, to tell a file that is too long.
             std::vector<char> packed(ZSTD_compressBound(blockBytes) + 1);
             std::vector<char> unpacked(blockBytes);
+            const auto found = [&](const BlockId& id, const BlockFileStamp& stamp) {
+                std::lock_guard guard(lock);
+                stored.verified.emplace(id, stamp);
+            };
             for (std::size_t i = next++; i < count && !failed; i = next++) {
                 const std::uintmax_t offset = std::uintmax_t{i} * blockBytes;
                 const auto size =
                     static_cast<std::size_t>(std::min<std::uintmax_t>(blockBytes, bytes - offset));
-                if (in.readAt(block.data(), size, offset) != size) {
+                if (source.read(block.data(), size, offset) != size) {
                     copyChanged();
                 }
                 const auto id = blockId(block.data(), size);
@@ -624,17 +773,30 @@ StoredBlocks storeBlocks(const std::filesystem::path& pages, const std::filesyst
                     }
                 }
                 const auto file = blockFile(store, id);
+                // A block found whole before, whose file has not changed since, is shared
+                // as it is.
+                const auto stamp = blockFileStamp(file);
+                if (const auto known = verified.find(id);
+                    stamp && known != verified.end() && known->second == *stamp) {
+                    found(id, *stamp);
+                    continue;
+                }
                 // A block the store holds whole is shared; one that is missing or damaged
                 // is written again, and the older snapshots that list it are whole again
                 // with it.
-                if (sound.contains(id) ||
-                    holdsBlock(file, {block.data(), size}, unpacker.get(), packed, unpacked)) {
+                if (stamp &&
+                    holdsBlock(file, {block.data(), size}, unpacker.get(), packed, unpacked) &&
+                    blockFileStamp(file) == stamp) {
+                    found(id, *stamp);
                     continue;
                 }
                 const auto packedSize =
                     ZSTD_compress2(packer.get(), packed.data(), packed.size(), block.data(), size);
                 check(packedSize);
                 writeBlockFile(file, packed.data(), packedSize, temporary, lock);
+                if (const auto written = blockFileStamp(file)) {
+                    found(id, *written);
+                }
             }
         } catch (...) {
             std::lock_guard guard(lock);
@@ -654,14 +816,11 @@ StoredBlocks storeBlocks(const std::filesystem::path& pages, const std::filesyst
     if (failure) {
         std::rethrow_exception(failure);
     }
-    if (in.size() != bytes) {
-        copyChanged();
-    }
     return stored;
 }
 
 void writeBlockList(const std::filesystem::path& target, const std::string& database,
-                    const SnapshotIdentity& identity, const StoredBlocks& stored) {
+                    const SnapshotIdentity& identity, const StoredBlocks& stored, bool checked) {
     std::string list;
     list.reserve(stored.blocks.size() * idBytes);
     for (const auto& id : stored.blocks) {
@@ -676,9 +835,10 @@ void writeBlockList(const std::filesystem::path& target, const std::string& data
     // The blocks reach the disk before the list that names them.
     out.flushFileSystem();
     const auto frame = recordFrame(fmt::format(
-        "{}bytes={}\nblock={}\ntime={}\nsequence={}\naction={}\nsubject={}\ndatabase={}",
+        "{}bytes={}\nblock={}\ntime={}\nsequence={}\naction={}\nsubject={}\nchecked={}\n"
+        "database={}",
         blocksHeading, stored.bytes, blockBytes, identity.stamp, identity.sequence, identity.action,
-        identity.subject, database));
+        identity.subject, checked ? 1 : 0, database));
     out.write(frame.data(), frame.size());
     out.write(packedList.data(), packedSize);
     out.flush();
@@ -728,37 +888,75 @@ void unpackCompressedSnapshot(const std::filesystem::path& file,
     }
 
     const auto store = blockStore(file.parent_path());
-    const auto unpacker = decompressor();
-    std::vector<char> packed(ZSTD_compressBound(record.blockBytes));
-    std::vector<char> block(record.blockBytes);
-    std::uintmax_t written = 0;
-    for (const auto& id : blocks) {
-        const auto size = static_cast<std::size_t>(
-            std::min<std::uintmax_t>(record.blockBytes, record.bytes - written));
-        const auto path = blockFile(store, id);
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(path, ec)) {
-            throw DamagedSnapshot(
-                translate("Snapshots", "its block %1 is missing from the snapshots' folder.")
-                    .arg(blockHex(id)));
-        }
-        File from(path, O_RDONLY | O_CLOEXEC);
-        const auto packedSize = from.read(packed.data(), packed.size());
-        char more = 0;
-        const auto unpackedSize = ZSTD_decompressDCtx(unpacker.get(), block.data(), block.size(),
-                                                      packed.data(), packedSize);
-        if (ZSTD_isError(unpackedSize)) {
-            damagedData(unpackedSize);
-        }
-        if (from.read(&more, 1) != 0 || unpackedSize != size || blockId(block.data(), size) != id) {
-            throw DamagedSnapshot(
-                translate("Snapshots", "its block %1 does not hold what the snapshot lists.")
-                    .arg(blockHex(id)));
-        }
-        out.write(block.data(), size);
-        written += size;
-        tell(written);
+    if (blocks.size() !=
+        (record.bytes + record.blockBytes - 1) / std::uintmax_t{record.blockBytes}) {
+        cutShort();
     }
+    // The workers take the blocks in turn, each unpacked, hashed and written at its place;
+    // the calling thread tells the bytes written so far.
+    std::atomic<std::size_t> next{0};
+    std::atomic<std::uintmax_t> done{0};
+    std::atomic<bool> failed{false};
+    std::mutex lock;
+    std::exception_ptr failure;
+    const auto work = [&](bool telling) {
+        try {
+            const auto unpacker = decompressor();
+            std::vector<char> packed(ZSTD_compressBound(record.blockBytes));
+            std::vector<char> block(record.blockBytes);
+            for (std::size_t i = next++; i < blocks.size() && !failed; i = next++) {
+                const auto& id = blocks[i];
+                const std::uintmax_t offset = std::uintmax_t{i} * record.blockBytes;
+                const auto size = static_cast<std::size_t>(
+                    std::min<std::uintmax_t>(record.blockBytes, record.bytes - offset));
+                const auto path = blockFile(store, id);
+                std::error_code ec;
+                if (!std::filesystem::is_regular_file(path, ec)) {
+                    throw DamagedSnapshot(
+                        translate("Snapshots",
+                                  "its block %1 is missing from the snapshots' folder.")
+                            .arg(blockHex(id)));
+                }
+                File from(path, O_RDONLY | O_CLOEXEC);
+                const auto packedSize = from.read(packed.data(), packed.size());
+                char more = 0;
+                const auto unpackedSize = ZSTD_decompressDCtx(
+                    unpacker.get(), block.data(), block.size(), packed.data(), packedSize);
+                if (ZSTD_isError(unpackedSize)) {
+                    damagedData(unpackedSize);
+                }
+                if (from.read(&more, 1) != 0 || unpackedSize != size ||
+                    blockId(block.data(), size) != id) {
+                    throw DamagedSnapshot(
+                        translate("Snapshots",
+                                  "its block %1 does not hold what the snapshot lists.")
+                            .arg(blockHex(id)));
+                }
+                out.writeAt(block.data(), size, offset);
+                done += size;
+                if (telling) {
+                    tell(done);
+                }
+            }
+        } catch (...) {
+            std::lock_guard guard(lock);
+            if (!failure) {
+                failure = std::current_exception();
+            }
+            failed = true;
+        }
+    };
+    {
+        std::vector<std::jthread> workers;
+        for (int w = 1; w < compressionWorkers(); ++w) {
+            workers.emplace_back(work, false);
+        }
+        work(true);
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+    const std::uintmax_t written = done;
     if (written != record.bytes) {
         cutShort();
     }

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <stop_token>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -25,7 +26,9 @@ namespace zephra {
 //   changed, and a damaged block is never trusted by a newer snapshot. The record names
 //   what the snapshot was taken for (time, action, subject) as its file name does, so
 //   that a list under another snapshot's name is told apart; the lists of the previous
-//   release do not carry that.
+//   release do not carry that. It says as well whether the database passed SQLite's
+//   quick check as the snapshot was taken (the lists before it do not say, and count as
+//   unchecked).
 // - In one stream (what earlier releases wrote): after the record comes one frame of the
 //   database file's pages, which the zstd tool unpacks as it is.
 
@@ -59,6 +62,8 @@ struct SnapshotRecord {
     std::uint32_t blockBytes = 0;
     // What it was taken for; nothing in the snapshots of earlier releases.
     std::optional<SnapshotIdentity> identity;
+    // Whether the database passed SQLite's quick check, in the same read as the blocks.
+    bool checked = false;
 };
 
 // The block store of a snapshot folder, and the file of one block in it.
@@ -79,10 +84,56 @@ public:
 void writeCompressedSnapshot(const std::filesystem::path& pages,
                              const std::filesystem::path& target, const std::string& database);
 
+// What the file system tells of a block's file: its inode, size and the times of its
+// last change and write. A block file is written whole under another name and renamed
+// into place, never written where it lies; any write, truncation, replacement or change
+// of its times afterwards gives another stamp (the change time cannot be set by hand).
+struct BlockFileStamp {
+    std::uint64_t inode = 0;
+    std::uint64_t bytes = 0;
+    std::int64_t changed = 0;  // the change time, in nanoseconds
+    std::int64_t modified = 0; // the write time, in nanoseconds
+    bool operator==(const BlockFileStamp&) const = default;
+};
+
+// The stamp of a regular file; nothing for anything else, or when it is not there.
+std::optional<BlockFileStamp> blockFileStamp(const std::filesystem::path& file);
+
+// The blocks of a store found whole (read back, unpacked and hashed, or just written),
+// each with the stamp its file had then. Kept in the store's file "verified" between
+// snapshots, so that a later snapshot shares a block whose file still has that stamp
+// without reading it again.
+using VerifiedBlocks = std::unordered_map<BlockId, BlockFileStamp, BlockIdHash>;
+
+// The file of that record in the store.
+std::filesystem::path verifiedBlocksFile(const std::filesystem::path& store);
+
+// The verified blocks the store's record holds. Only the entries whose change and write
+// times lie before the record's own write time are given: a file changed within the
+// clock's last step before the record was written could have kept its times, and is
+// read back instead (as a version control's index treats files of its own second). A
+// record that is missing, damaged (its checksum) or of another kind gives none.
+VerifiedBlocks readVerifiedBlocks(const std::filesystem::path& store);
+
+// Writes the record of the verified blocks under a temporary name that `temporary` gives
+// and renames it over the store's record. It is not flushed: a record lost with the
+// power only makes the next snapshot read its blocks back.
+void writeVerifiedBlocks(const std::filesystem::path& store, const VerifiedBlocks& verified,
+                         const std::filesystem::path& temporary);
+
 // The blocks of a SQLite file, each in the store.
 struct StoredBlocks {
     std::uintmax_t bytes = 0;    // the size of the file
     std::vector<BlockId> blocks; // its blocks, in order
+    // Each of its blocks with the stamp of its file as it was found whole or written.
+    VerifiedBlocks verified;
+};
+
+// Where storeBlocks reads the database's bytes: `bytes` of them, through `read`, which
+// fills a buffer from an offset and returns the bytes it read.
+struct BlockSource {
+    std::uintmax_t bytes = 0;
+    std::function<std::size_t(char* buffer, std::size_t size, std::uintmax_t offset)> read;
 };
 
 // Cuts the SQLite file `pages` into blocks and makes sure that the store `store` holds
@@ -92,24 +143,32 @@ struct StoredBlocks {
 // under a temporary name that `temporary` gives (in the store's file system) and renamed
 // over the file of its name when complete. Throws std::runtime_error saying why when a
 // read or write fails. The blocks written are not flushed yet: writeBlockList does that.
-// The blocks of `sound` were found whole already (soundBlocks) and are shared without
-// being read again.
+// The blocks of `verified` whose files still have the stamps it gives were found whole
+// before (by soundBlocks, or an earlier snapshot) and are shared without being read
+// again. Each block of the file goes into the result's verified blocks.
 StoredBlocks storeBlocks(const std::filesystem::path& pages, const std::filesystem::path& store,
                          const std::function<std::filesystem::path()>& temporary,
-                         const BlockIds& sound = {});
+                         const VerifiedBlocks& verified = {});
+// The same, reading the database's bytes from `source`, from two workers at once.
+StoredBlocks storeBlocks(const BlockSource& source, const std::filesystem::path& store,
+                         const std::function<std::filesystem::path()>& temporary,
+                         const VerifiedBlocks& verified = {});
 
 // Of the blocks `ids`, those whose files in the store `store` hold what their names
-// say: each read, unpacked and hashed. Stops early, with those found so far, once a
-// stop is requested: it runs beside the copy of the database, on the blocks its newest
-// snapshot lists, so that storeBlocks need not read them again.
-BlockIds soundBlocks(const std::filesystem::path& store, const std::vector<BlockId>& ids,
-                     std::stop_token stop);
+// say: each read, unpacked and hashed, with the stamp its file had meanwhile. Stops
+// early, with those found so far, once a stop is requested: it runs beside the copy of
+// the database, on the blocks its newest snapshot lists, so that storeBlocks need not
+// read them again.
+VerifiedBlocks soundBlocks(const std::filesystem::path& store, const std::vector<BlockId>& ids,
+                           std::stop_token stop);
 
 // Writes the list of the stored blocks into `target` (created, or replaced), the record
-// naming `database` and `identity` first. The blocks reach the disk before the list, and
-// the list before this returns. Throws std::runtime_error saying why when a write fails.
+// naming `database` and `identity` first, and whether the database passed the quick check
+// (`checked`). The blocks reach the disk before the list, and the list before this
+// returns. Throws std::runtime_error saying why when a write fails.
 void writeBlockList(const std::filesystem::path& target, const std::string& database,
-                    const SnapshotIdentity& identity, const StoredBlocks& stored);
+                    const SnapshotIdentity& identity, const StoredBlocks& stored,
+                    bool checked = false);
 
 // The blocks of a snapshot in blocks, in order; nothing for a snapshot in one stream.
 // Throws DamagedSnapshot when the file does not start with a record or its list is

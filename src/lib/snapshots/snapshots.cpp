@@ -279,11 +279,12 @@ void tellNote(const std::string& note) {
 // snapshot notice) naming that process where it can be told, and given up after the
 // wait setSnapshotLockWait set, with UserError. A lock file that is not a regular file
 // (a folder, a symbolic link, a device) is refused with UserError. Where a folder that
-// is only read cannot hold the lock file (a read-only disk), nothing is held.
+// is only read cannot hold the lock file (a read-only disk), nothing is held. A lock taken
+// `quietly` tells nobody of its wait (work in the background that nobody waits for).
 class FolderLock {
 public:
     enum Kind { Reading, Writing };
-    FolderLock(const fs::path& folder, Kind kind) {
+    FolderLock(const fs::path& folder, Kind kind, bool quietly = false) : quietly_(quietly) {
         const auto file = folder / ".lock";
         // Never through a link: the lock is the folder's own file.
         constexpr int flags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
@@ -355,12 +356,12 @@ private:
                                           "%3 s of waiting, and the waiting was given up.")
                                     .arg(folder.string(), holder, secondsText(wait)));
             }
-            if (!told) {
-                told = true;
+            if (!told && !quietly_) {
                 tellNote(translate("Snapshots", "Waiting for the snapshots' folder %1, which %2 "
                                                 "is using; giving up after %3 s.")
                              .arg(folder.string(), holder, secondsText(wait)));
             }
+            told = true;
             // Looks again soon: a short wait ends with the holder.
             std::this_thread::sleep_for(
                 std::clamp(wait / 20, std::chrono::milliseconds(1), std::chrono::milliseconds(50)));
@@ -368,6 +369,7 @@ private:
     }
 
     int fd_ = -1;
+    bool quietly_ = false;
 };
 
 // The blocks that the snapshots of a folder list. Not complete when a snapshot's list
@@ -462,7 +464,7 @@ std::optional<std::int64_t> partialOwner(std::string_view name) {
     // moment: a writer killed then leaves that log and its index too.
     return temporaryOwner(name.substr(partialPrefix.size()),
                           {"", ".pages", ".pages-wal", ".pages-shm", ".pages-journal", ".restore",
-                           ".restore-journal", ".block"});
+                           ".restore-journal", ".block", ".verified"});
 }
 
 // Removes what writers and restores killed half way left in the folder: the process
@@ -478,11 +480,205 @@ PrunedSnapshots pruneHeld(const fs::path& database, const SnapshotLimits& limits
 // Tells the listener of the snapshots that a pruning dropped for size.
 void tell(const PrunedSnapshots& pruned);
 
+// Databases up to this size are quick-checked while their snapshot is taken (a club's
+// database in a tenth of a second); larger ones beside the action that follows.
+constexpr std::uintmax_t checkedWhileTaken = 64 * 1024 * 1024;
+
+// A read of the open database that its file holds whole: the log holds no page the file
+// lacks, and the file stays as it is while the read lasts (the engine folds no page of
+// the log into it while a reader reads the file alone; in a rollback journal no writer
+// writes while a reader holds the file). The snapshot reads the pages from the file
+// where it lies, without a copy, through the engine's own handle of it (a second handle
+// of this process, closed, would drop the engine's locks on the file).
+class ReadInPlace {
+public:
+    // Starts the read; nothing when the file does not hold it whole (the connection is in
+    // a transaction, a reader elsewhere keeps pages in the log, a writer came first).
+    static std::unique_ptr<ReadInPlace> start(Database& db) {
+        auto& sql = db.sql();
+        if (sqlite3_get_autocommit(sql.getHandle()) == 0) {
+            return nullptr;
+        }
+        const auto mode = sql.execAndGet("PRAGMA journal_mode").getString();
+        const bool log = mode == "wal";
+        if (!log && mode != "delete" && mode != "truncate" && mode != "persist") {
+            return nullptr;
+        }
+        // Folds the log into the file and empties it, where no reader is in it.
+        if (log && !db.checkpoint()) {
+            return nullptr;
+        }
+        std::unique_ptr<ReadInPlace> read(new ReadInPlace(db.path(), sql, log));
+        sqlite3_file* file = nullptr;
+        if (sqlite3_file_control(sql.getHandle(), "main", SQLITE_FCNTL_FILE_POINTER, &file) !=
+                SQLITE_OK ||
+            file == nullptr || file->pMethods == nullptr || !read->fileHoldsIt()) {
+            return nullptr;
+        }
+        read->file_ = file;
+        const auto pages = sql.execAndGet("PRAGMA page_count").getInt64();
+        const auto pageBytes = sql.execAndGet("PRAGMA page_size").getInt64();
+        read->bytes_ = static_cast<std::uintmax_t>(pages) * static_cast<std::uintmax_t>(pageBytes);
+        return read;
+    }
+    ~ReadInPlace() {
+        try {
+            sql_.exec("COMMIT");
+        } catch (const std::exception&) {
+        }
+    }
+    ReadInPlace(const ReadInPlace&) = delete;
+    ReadInPlace& operator=(const ReadInPlace&) = delete;
+
+    // The database's pages, as a snapshot holds them: with the rollback journal, so that
+    // the snapshot is one file that opens anywhere, as the online backup's copy is.
+    BlockSource source() const {
+        return {bytes_, [this](char* buffer, std::size_t size, std::uintmax_t offset) {
+                    const int result = file_->pMethods->xRead(file_, buffer, static_cast<int>(size),
+                                                              static_cast<sqlite3_int64>(offset));
+                    if (result != SQLITE_OK) {
+                        // Short (the file is shorter than the engine says) or failed.
+                        return std::size_t{0};
+                    }
+                    // The file format's write and read versions: 1, the rollback journal.
+                    constexpr std::uintmax_t versions = 18;
+                    if (offset <= versions && offset + size > versions + 1) {
+                        buffer[versions - offset] = 1;
+                        buffer[versions + 1 - offset] = 1;
+                    }
+                    return size;
+                }};
+    }
+
+    // A second connection reading what this read reads, for a check that outlasts it;
+    // nothing when that cannot be told (a writer came between).
+    std::unique_ptr<SQLite::Database> sameReadElsewhere() const {
+        try {
+            auto other = std::make_unique<SQLite::Database>(path_.string(), SQLite::OPEN_READONLY);
+            other->exec("BEGIN");
+            other->execAndGet("SELECT count(*) FROM sqlite_master");
+            if (fileHoldsIt()) {
+                return other;
+            }
+        } catch (const std::exception&) {
+        }
+        return nullptr;
+    }
+
+private:
+    ReadInPlace(fs::path path, SQLite::Database& sql, bool log)
+        : path_(std::move(path)), sql_(sql), log_(log) {
+        sql_.exec("BEGIN");
+        sql_.execAndGet("SELECT count(*) FROM sqlite_master");
+    }
+
+    // Whether the file holds the read whole: with the log, the log was empty when the
+    // read began and no writer has written since (it grows with every commit, and is
+    // emptied again only where no reader reads from it).
+    bool fileHoldsIt() const {
+        if (!log_) {
+            return true;
+        }
+        std::error_code ec;
+        const auto logBytes = fs::file_size(path_.string() + "-wal", ec);
+        return ec ? !fs::exists(path_.string() + "-wal", ec) && !ec : logBytes == 0;
+    }
+
+    fs::path path_;
+    SQLite::Database& sql_;
+    bool log_;
+    sqlite3_file* file_ = nullptr;
+    std::uintmax_t bytes_ = 0;
+};
+
+// Whether SQLite's quick check finds the database of `sql` whole, in its open read.
+// A database the engine finds malformed does not pass; the snapshot is taken all the
+// same, as the pages are, and is checked page by page when restored.
+bool passesQuickCheck(SQLite::Database& sql) {
+    try {
+        SQLite::Statement check(sql, "PRAGMA quick_check(1)");
+        return check.executeStep() && check.getColumn(0).getString() == "ok";
+    } catch (const SQLite::Exception&) {
+        return false;
+    }
+}
+
+// The quick checks of large snapshots, running beside the actions they were taken for.
+// Each marks its snapshot checked when the database passed. A restore waits for them;
+// at the end of the program, those still running are given up (their snapshots stay
+// unchecked, and are checked page by page when restored).
+class BackgroundChecks {
+public:
+    ~BackgroundChecks() {
+        std::lock_guard guard(lock_);
+        for (auto& check : running_) {
+            check.request_stop();
+        }
+        running_.clear();
+    }
+    void start(std::function<void(std::stop_token)> check) {
+        std::lock_guard guard(lock_);
+        running_.emplace_back(std::move(check));
+    }
+    // Waits for every check started so far.
+    void finish() {
+        std::vector<std::jthread> running;
+        {
+            std::lock_guard guard(lock_);
+            std::swap(running, running_);
+        }
+        for (auto& check : running) {
+            check.join();
+        }
+    }
+
+private:
+    std::mutex lock_;
+    std::vector<std::jthread> running_;
+};
+
+BackgroundChecks backgroundChecks;
+
+// Checks the database of `checker` (in a read of the state the snapshot `file` holds)
+// beside the action, and rewrites the snapshot's list as checked when it passes, unless
+// the snapshot went or changed meanwhile.
+void checkInBackground(std::unique_ptr<SQLite::Database> checker, fs::path file,
+                       std::string database, SnapshotIdentity identity, StoredBlocks stored) {
+    auto* taken = checker.release();
+    backgroundChecks.start([taken, file = std::move(file), database = std::move(database),
+                            identity = std::move(identity),
+                            stored = std::move(stored)](std::stop_token stop) {
+        std::unique_ptr<SQLite::Database> connection(taken);
+        std::stop_callback interrupt(stop, [&] { sqlite3_interrupt(connection->getHandle()); });
+        try {
+            const bool passed = passesQuickCheck(*connection);
+            connection.reset();
+            if (!passed || stop.stop_requested()) {
+                return;
+            }
+            const auto folder = file.parent_path();
+            const FolderLock lock(folder, FolderLock::Writing, true);
+            std::error_code ec;
+            if (!fs::is_regular_file(file, ec) || readSnapshotBlocks(file) != stored.blocks) {
+                return;
+            }
+            ProcessTemporary partial(folder, partialPrefix);
+            writeBlockList(partial.path(), database, identity, stored, true);
+            fs::rename(partial.path(), file);
+            partial.keep();
+        } catch (const std::exception&) {
+            // The snapshot stays unchecked.
+        }
+    });
+}
+
 // Writes the snapshot file, and prunes after it with the folder's lock still held when
 // `limits` are given; see takeSnapshot.
 fs::path writeSnapshot(Database& db, std::string_view action, std::string_view subject,
                        std::chrono::system_clock::time_point now,
                        const SnapshotLimits* limits = nullptr) {
+    // A check still reading the database would keep its pages in the log.
+    backgroundChecks.finish();
     const fs::path folder = snapshotFolder(db.path());
     std::error_code ec;
     fs::create_directories(folder, ec);
@@ -517,36 +713,60 @@ fs::path writeSnapshot(Database& db, std::string_view action, std::string_view s
         return SnapshotIdentity{stamp, sequence, fileWord(action), fileWord(subject)};
     };
     StoredBlocks stored;
+    bool checked = false;
+    std::unique_ptr<SQLite::Database> checker;
+    const auto store = blockStore(folder);
     try {
-        // While the database is copied, the blocks its newest snapshot lists (most of
-        // which the new one shares) are read back and checked beside it; the check stops
-        // once the copy is done, and the blocks it did not reach are checked as they are
-        // stored.
-        BlockIds sound;
-        std::jthread checking([&](std::stop_token copied) {
-            sound = soundBlocks(blockStore(folder), newestListedBlocks(folder), copied);
-        });
-        {
-            SQLite::Database copy(pages.path().string(),
-                                  SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-            // A scratch copy: neither journal nor flushing, it is compressed and gone.
-            copy.exec("PRAGMA journal_mode = OFF");
-            copy.exec("PRAGMA synchronous = OFF");
-            copyPages(copy, db.sql());
-            // The copy carries the database's journal mode; a snapshot is one file that
-            // opens anywhere, so it keeps the rollback journal.
-            copy.execAndGet("PRAGMA journal_mode = DELETE");
+        auto verified = readVerifiedBlocks(store);
+        const auto storeBlock = [&] { return folder / temporaryName(partialPrefix, ".block"); };
+        if (const auto read = ReadInPlace::start(db)) {
+            // The pages straight from the database's file: the blocks whose files are as
+            // an earlier snapshot found them are shared without being read again.
+            if (read->source().bytes <= checkedWhileTaken) {
+                checked = passesQuickCheck(db.sql());
+            } else {
+                checker = read->sameReadElsewhere();
+            }
+            stored = storeBlocks(read->source(), store, storeBlock, verified);
+        } else {
+            // While the database is copied, the blocks its newest snapshot lists (most of
+            // which the new one shares) are read back and checked beside it; the check
+            // stops once the copy is done, and the blocks it did not reach are checked as
+            // they are stored.
+            VerifiedBlocks sound;
+            std::jthread checking([&](std::stop_token copied) {
+                sound = soundBlocks(store, newestListedBlocks(folder), copied);
+            });
+            {
+                SQLite::Database copy(pages.path().string(),
+                                      SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+                // A scratch copy: neither journal nor flushing, it is compressed and gone.
+                copy.exec("PRAGMA journal_mode = OFF");
+                copy.exec("PRAGMA synchronous = OFF");
+                copyPages(copy, db.sql());
+                // The copy carries the database's journal mode; a snapshot is one file
+                // that opens anywhere, so it keeps the rollback journal.
+                copy.execAndGet("PRAGMA journal_mode = DELETE");
+            }
+            checking.request_stop();
+            checking.join();
+            for (auto& [id, stamp] : sound) {
+                verified.insert_or_assign(id, stamp);
+            }
+            stored = storeBlocks(pages.path(), store, storeBlock, verified);
         }
-        checking.request_stop();
-        checking.join();
-        stored = storeBlocks(
-            pages.path(), blockStore(folder),
-            [&] { return folder / temporaryName(partialPrefix, ".block"); }, sound);
-        writeBlockList(partial.path(), database, identity(), stored);
+        writeBlockList(partial.path(), database, identity(), stored, checked);
     } catch (const std::exception& e) {
         // The blocks written so far would only hold the room a full disk lacks.
         removeUnlistedBlocks(folder);
         refuse(folder, e.what());
+    }
+    // What this snapshot found whole, for the next one to share unread.
+    try {
+        writeVerifiedBlocks(store, stored.verified,
+                            folder / temporaryName(partialPrefix, ".verified"));
+    } catch (const std::exception&) {
+        // The next snapshot reads the blocks back instead.
     }
     pages.remove();
 
@@ -555,6 +775,9 @@ fs::path writeSnapshot(Database& db, std::string_view action, std::string_view s
         // Never replaces a file that another writer put there meanwhile.
         if (renameWithoutReplacing(partial.path(), target)) {
             partial.keep();
+            if (checker) {
+                checkInBackground(std::move(checker), target, database, identity(), stored);
+            }
             if (limits) {
                 try {
                     tell(pruneHeld(db.path(), *limits));
@@ -570,7 +793,7 @@ fs::path writeSnapshot(Database& db, std::string_view action, std::string_view s
         // The list names its snapshot: under the next name it is written anew.
         ++sequence;
         try {
-            writeBlockList(partial.path(), database, identity(), stored);
+            writeBlockList(partial.path(), database, identity(), stored, checked);
         } catch (const std::exception& e) {
             refuse(folder, e.what());
         }
@@ -646,8 +869,10 @@ void refuseAnotherIdentity(const SnapshotInfo& snapshot, const SnapshotRecord& r
                              recorded.shownAction()));
 }
 
-// Refuses a file that is damaged or not a database of this program.
-void checkSnapshot(const fs::path& file, std::string_view name) {
+// Refuses a file that is damaged or not a database of this program. The page by page
+// check is left out for one whose database passed the quick check as the snapshot was
+// taken (`checkedWhenTaken`), and whose blocks were each found to hold what it lists.
+void checkSnapshot(const fs::path& file, std::string_view name, bool checkedWhenTaken = false) {
     const auto damaged = [&](const std::string& why) {
         return UserError(translate("Snapshots", "The snapshot \"%1\" is damaged and cannot be "
                                                 "restored; the database was left as it is.\n%2")
@@ -655,7 +880,8 @@ void checkSnapshot(const fs::path& file, std::string_view name) {
     };
     try {
         SQLite::Database source(file.string(), SQLite::OPEN_READONLY);
-        SQLite::Statement integrity(source, "PRAGMA integrity_check(3)");
+        SQLite::Statement integrity(source,
+                                    checkedWhenTaken ? "SELECT 'ok'" : "PRAGMA integrity_check(3)");
         std::string problems;
         while (integrity.executeStep()) {
             const auto line = integrity.getColumn(0).getString();
@@ -975,6 +1201,10 @@ std::filesystem::path takeSnapshot(Database& db, std::string_view action, std::s
     return writeSnapshot(db, action, subject, now, &limits);
 }
 
+void waitForSnapshotChecks() {
+    backgroundChecks.finish();
+}
+
 std::chrono::milliseconds setSnapshotLockWait(std::chrono::milliseconds wait) {
     std::lock_guard guard(lockWaitGuard);
     std::swap(lockWait, wait);
@@ -995,6 +1225,8 @@ UnpackedSnapshot::UnpackedSnapshot(UnpackedSnapshot&& other) noexcept
 
 UnpackedSnapshot unpackSnapshot(const std::filesystem::path& database, std::string_view name,
                                 const SnapshotProgress& progress) {
+    // A snapshot being checked beside its action may yet be marked as checked.
+    backgroundChecks.finish();
     RisingProgress told(progress);
     const std::string given(name);
     // The name as listed, or without its extension; ".mdb" as older releases listed it.
@@ -1052,6 +1284,7 @@ UnpackedSnapshot unpackSnapshot(const std::filesystem::path& database, std::stri
                             .arg(name, e.what()));
     }
     UnpackedSnapshot unpacked(*found, folder / temporaryName(partialPrefix, ".restore"), true);
+    bool checkedWhenTaken = false;
     try {
         const auto space = fs::space(folder, ec);
         // The unpacking takes most of the time; the check the rest.
@@ -1061,9 +1294,11 @@ UnpackedSnapshot unpackSnapshot(const std::filesystem::path& database, std::stri
                 told(total == 0 ? 90 : static_cast<int>(written * 90 / total));
             };
         }
-        unpackCompressedSnapshot(
-            found->file, unpacked.file(), ec ? UINTMAX_MAX : space.available, bytes,
-            [&](const SnapshotRecord& record) { refuseAnotherIdentity(*found, record); });
+        unpackCompressedSnapshot(found->file, unpacked.file(), ec ? UINTMAX_MAX : space.available,
+                                 bytes, [&](const SnapshotRecord& record) {
+                                     refuseAnotherIdentity(*found, record);
+                                     checkedWhenTaken = record.checked;
+                                 });
     } catch (const UserError&) {
         throw;
     } catch (const DamagedSnapshot& e) {
@@ -1076,7 +1311,7 @@ UnpackedSnapshot unpackSnapshot(const std::filesystem::path& database, std::stri
                                                "left as it is.\n%2")
                             .arg(name, e.what()));
     }
-    checkSnapshot(unpacked.file(), name);
+    checkSnapshot(unpacked.file(), name, checkedWhenTaken);
     told(100);
     return unpacked;
 }

@@ -122,13 +122,24 @@ std::vector<std::size_t> snapshotsBeyondBudget(const std::vector<SnapshotInfo>& 
 // its list, which records the database, the time, the action and the subject, is written
 // under a second temporary name, renamed when complete, and the copy removed: an
 // interrupted snapshot leaves no half file among the others, and no uncompressed copy
-// stays. The folder is held alone meanwhile (see setSnapshotLockWait). Throws UserError
-// saying why when the snapshot cannot be written; the caller's action must then not run.
-// Returns the snapshot's path.
+// stays. The folder is held alone meanwhile (see setSnapshotLockWait). Where the
+// database's file holds all of its pages (its log is folded into it first, when no
+// reader keeps it), the pages are read from the file where it lies instead of a copy,
+// and the blocks that the store's record of verified blocks shows unchanged since an
+// earlier snapshot found them whole are shared without being read again. The database
+// is quick-checked in the same read: a small one before this returns, a large one beside
+// the action that follows (waitForSnapshotChecks); the snapshot records that it passed.
+// Throws UserError saying why when the snapshot cannot be written; the caller's action
+// must then not run. Returns the snapshot's path.
 std::filesystem::path takeSnapshot(Database& db, std::string_view action,
                                    std::string_view subject = {});
 std::filesystem::path takeSnapshot(Database& db, std::string_view action, std::string_view subject,
                                    std::chrono::system_clock::time_point now);
+
+// Waits for the quick checks of large databases' snapshots that run beside the actions
+// they were taken for (see takeSnapshot). A snapshot whose database passed is marked
+// checked, and restores without being checked page by page again.
+void waitForSnapshotChecks();
 
 // The snapshots a pruning removed.
 struct PrunedSnapshots {
@@ -157,7 +168,9 @@ std::chrono::milliseconds setSnapshotLockWait(std::chrono::milliseconds wait);
 
 // A snapshot unpacked into a temporary file of the snapshot folder and checked
 // (PRAGMA integrity_check, and the tables of this program), removed with the object. An
-// uncompressed one is checked where it lies.
+// uncompressed one is checked where it lies. The integrity check is left out for a
+// snapshot that records that its database passed the quick check when it was taken: its
+// blocks were each hashed as they were unpacked.
 class UnpackedSnapshot {
 public:
     UnpackedSnapshot(SnapshotInfo info, std::filesystem::path file, bool temporary)

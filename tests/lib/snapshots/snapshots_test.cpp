@@ -91,8 +91,9 @@ std::string refusal(const std::function<void()>& action) {
 
 namespace {
 
-// What a snapshot folder holds besides its snapshots, the blocks they list and the lock
-// file: what writers left half done, or blocks no snapshot needs any more.
+// What a snapshot folder holds besides its snapshots, the blocks they list, the lock
+// file and the store's record of verified blocks: what writers left half done, or blocks
+// no snapshot needs any more.
 std::vector<fs::path> strayFiles(const fs::path& folder) {
     std::vector<fs::path> stray;
     std::set<std::string> listed;
@@ -108,7 +109,8 @@ std::vector<fs::path> strayFiles(const fs::path& folder) {
     }
     if (fs::is_directory(blockStore(folder))) {
         for (const auto& entry : fs::recursive_directory_iterator(blockStore(folder))) {
-            if (entry.is_regular_file() && !listed.contains(entry.path().string())) {
+            if (entry.is_regular_file() && !listed.contains(entry.path().string()) &&
+                entry.path() != verifiedBlocksFile(blockStore(folder))) {
                 stray.push_back(entry.path());
             }
         }
@@ -832,11 +834,13 @@ void addSeason(Database& db) {
                "SELECT 1 + i / 1000, hex(randomblob(60)), 1000.0 + i FROM n");
 }
 
-// What the files of a snapshot folder take, but for its lock.
+// What the files of a snapshot folder take, but for its lock and the store's record of
+// verified blocks.
 std::uintmax_t folderBytes(const fs::path& folder) {
     std::uintmax_t bytes = 0;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file() && entry.path().filename() != ".lock") {
+        if (entry.is_regular_file() && entry.path().filename() != ".lock" &&
+            entry.path() != verifiedBlocksFile(blockStore(folder))) {
             bytes += entry.file_size();
         }
     }
@@ -1149,17 +1153,22 @@ std::string newestSnapshot(const fs::path& database) {
     return snapshots.empty() ? std::string() : snapshots.back().name;
 }
 
-// Rewrites the record of a snapshot in blocks as the previous release wrote it: the
-// same blocks, without the time, action and subject.
-void recordAsPreviousRelease(const fs::path& file) {
+// Rewrites the record of a snapshot in blocks as an earlier release wrote it: the same
+// blocks, without whether the database was checked when it was taken ("3"), and besides
+// without the time, action and subject ("2").
+void recordAsRelease(const fs::path& file, char version) {
     auto bytes = readFile(file);
     ASSERT_GE(bytes.size(), 8u);
     const auto size = static_cast<std::size_t>(static_cast<unsigned char>(bytes[4]) |
                                                static_cast<unsigned char>(bytes[5]) << 8);
     std::string record = bytes.substr(8, size);
-    ASSERT_TRUE(record.starts_with("zephra snapshot 3\n")) << record;
-    record[16] = '2';
-    for (const char* key : {"time=", "sequence=", "action=", "subject="}) {
+    ASSERT_TRUE(record.starts_with("zephra snapshot 4\n")) << record;
+    record[16] = version;
+    std::vector<const char*> keys = {"checked="};
+    if (version == '2') {
+        keys.insert(keys.end(), {"time=", "sequence=", "action=", "subject="});
+    }
+    for (const char* key : keys) {
         const auto at = record.find(std::string("\n") + key);
         ASSERT_NE(at, std::string::npos) << key;
         record.erase(at + 1, record.find('\n', at + 1) - at);
@@ -1292,9 +1301,10 @@ TEST(SnapshotOwners, AListUnderAnotherSnapshotsNameIsRefused) {
     }
     swap();
 
-    recordAsPreviousRelease(third);
+    recordAsRelease(third, '2');
     restoreSnapshot(db, third.filename().string());
     EXPECT_EQ(dump(db.sql()), thirdState);
+    recordAsRelease(first, '3');
     restoreSnapshot(db, first.filename().string());
     EXPECT_EQ(dump(db.sql()), firstState);
 }
