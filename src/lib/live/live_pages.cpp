@@ -4,6 +4,7 @@
 #include "lib/core/format.h"
 #include "lib/core/text.h"
 #include "lib/core/translation.h"
+#include "lib/live/live_json.h"
 #include "lib/live/row_search.h"
 #include "lib/live/web_files.h"
 
@@ -71,16 +72,40 @@ std::string categoryLinks(const RacePageContent& content) {
     return out;
 }
 
-void appendRow(std::string& out, const clocking::ResultListRow& row) {
+// pinButton: the "This is me" button, shown once the script runs (empty on a TV).
+void appendRow(std::string& out, const clocking::ResultListRow& row, std::string_view pinButton) {
     out += fmt::format(
         R"(<tr data-id="{}" data-licence="{}"><td class="place num">{}</td><td class="category wide">{}</td>)"
-        R"(<td class="fancier">{}</td><td class="club num wide">{}</td>)"
+        R"(<td class="fancier">{}{}</td><td class="club num wide">{}</td>)"
         R"(<td class="ring">{}</td><td class="distance num wide">{}</td>)"
         R"(<td class="time num">{}</td><td class="velocity num">{}</td></tr>)"
         "\n",
         row.clockingId, htmlText(trim(row.licence)), row.position, htmlText(row.category),
-        htmlText(trim(row.competitor)), htmlText(trim(row.club)), htmlText(trim(row.bird)),
-        htmlText(row.distanceText), htmlText(flyingTime(row)), htmlText(row.velocityText));
+        htmlText(trim(row.competitor)), pinButton, htmlText(trim(row.club)),
+        htmlText(trim(row.bird)), htmlText(row.distanceText), htmlText(flyingTime(row)),
+        htmlText(row.velocityText));
+}
+
+// The whole race as the stream's full event gives it, for the page's script to read from a
+// <script type="application/json"> element: a '<' (only ever inside a JSON string) is
+// written as \u003c, so that no text closes the element.
+std::string raceData(const RacePageContent& content) {
+    std::vector<const clocking::ResultListRow*> all;
+    all.reserve(content.rows->size());
+    for (const auto& row : *content.rows) {
+        all.push_back(&row);
+    }
+    const auto json = eventJson(content.version, *content.race, *content.rows, all);
+    std::string out;
+    out.reserve(json.size() + 64);
+    for (const char c : json) {
+        if (c == '<') {
+            out += "\\u003c";
+        } else {
+            out += c;
+        }
+    }
+    return out;
 }
 
 } // namespace
@@ -126,16 +151,30 @@ std::string racesPage(const std::vector<LiveRace>& races) {
 
 std::string racePage(const RacePageContent& content) {
     const auto& race = *content.race;
+    const auto pinText = caption(translate("Live", "This is me"));
+    const auto pinButton =
+        content.tv ? std::string()
+                   : fmt::format(R"(<button type="button" class="pin" aria-pressed="false" )"
+                                 R"(aria-label="{0}" title="{0}"></button>)",
+                                 pinText);
+    // Without a search the page holds the first rows of the list, and the script shows the
+    // others from the race's data as the reader scrolls; a search's page holds every row
+    // it finds.
     std::string rows;
-    rows.reserve(content.rows->size() * 330);
     size_t shown = 0;
     const RowSearch search(content.search);
+    const size_t window = search.empty() ? racePageWindow : content.rows->size();
+    rows.reserve(std::min(window, content.rows->size()) * 420);
     for (const auto& row : *content.rows) {
+        if (shown == window) {
+            break;
+        }
         if (search.matches(row)) {
-            appendRow(rows, row);
+            appendRow(rows, row, pinButton);
             ++shown;
         }
     }
+    const bool cut = search.empty() && shown < content.rows->size();
     const auto id = std::to_string(race.id);
     // The counts stay in their own elements: the page's script updates them.
     const auto entered = htmlText(translate("Live", "%1 entered").str());
@@ -144,6 +183,9 @@ std::string racePage(const RacePageContent& content) {
     const auto clockedCount = R"(<span id="clocked">)" + std::to_string(race.clocked) + "</span>";
     const auto searchCaption = caption(translate("Live", "Fancier or ring"));
     const auto category = std::string(liveCategoryKey(content.category));
+    const auto noClockings = caption(translate("Live", "No clockings yet."));
+    const auto nothingFound = caption(translate("Live", "No clocking matches the search."));
+    const auto topPlaces = caption(translate("Live", "Top places"));
     const auto content_ =
         fill(web::raceHtml,
              {{"name", htmlText(race.name)},
@@ -159,6 +201,9 @@ std::string racePage(const RacePageContent& content) {
               {"categoryCaption", caption(translate("Live", "Category"))},
               {"searchCaption", searchCaption},
               {"searchButton", caption(translate("Live", "Search"))},
+              {"listCaption",
+               content.tv ? R"(<h2 id="list-caption" class="list-caption">)" + topPlaces + "</h2>"
+                          : std::string()},
               {"place", caption(translate("Live", "Place"))},
               {"cat", caption(translate("Live", "Cat"))},
               {"fancier", caption(translate("Live", "Fancier"))},
@@ -167,26 +212,34 @@ std::string racePage(const RacePageContent& content) {
               {"distance", caption(translate("Live", "Distance"))},
               {"flyingTime", caption(translate("Live", "Flying time"))},
               {"velocity", caption(translate("Live", "Velocity"))},
-              {"noClockings", caption(translate("Live", "No clockings yet."))},
-              {"pinText", caption(translate("Live", "This is me"))},
-              {"unpinText", caption(translate("Live", "This is not me"))},
+              {"empty", content.rows->empty() ? noClockings : nothingFound},
               {"categories", categoryLinks(content)},
               {"id", id},
               {"category", category},
               {"tvField", content.tv ? R"(<input type="hidden" name="tv" value="1">)" : ""},
               {"search", htmlText(content.search)},
               {"rows", rows},
-              {"emptyClass", shown > 0 || !content.rows->empty() ? " hidden" : ""}});
-    // A page narrowed by a search asks the stream for the whole list first.
-    const auto version = content.search.empty() ? std::to_string(content.version) : std::string();
-    // The script's status texts, in the page's language; %1 is the time of the last update.
-    const auto attributes =
-        fmt::format(R"( class="{}" data-race="{}" data-category="{}" data-version="{}")"
-                    R"( data-live-text="{}" data-lost-text="{}" data-updated-text="{}")",
-                    content.tv ? "tv" : "race", id, category, version,
-                    caption(translate("Live", "Live: updates as the clockings come in")),
-                    caption(translate("Live", "Connection lost — retrying")),
-                    caption(translate("Live", "updated %1")));
+              {"emptyClass", shown > 0 ? " hidden" : ""},
+              {"more", cut ? caption(translate("Live", "The first %1 of %2 clockings. The search "
+                                                       "finds the others.")
+                                         .arg(shown, content.rows->size()))
+                           : std::string()},
+              {"moreClass", cut ? "" : " hidden"},
+              {"data", raceData(content)}});
+    // The script's texts, in the page's language; %1 is the time of the last update, or
+    // the number of rows shown and %2 of all.
+    const auto attributes = fmt::format(
+        R"( class="{}" data-race="{}" data-category="{}" data-live-text="{}" data-lost-text="{}")"
+        R"( data-updated-text="{}" data-pin-text="{}" data-unpin-text="{}" data-more-text="{}")"
+        R"( data-no-clockings-text="{}" data-nothing-found-text="{}" data-top-text="{}")"
+        R"( data-latest-text="{}")",
+        content.tv ? "tv" : "race", id, category,
+        caption(translate("Live", "Live: updates as the clockings come in")),
+        caption(translate("Live", "Connection lost — retrying")),
+        caption(translate("Live", "updated %1")), pinText,
+        caption(translate("Live", "This is not me")),
+        caption(translate("Live", "%1 of %2 clockings shown; scroll down for more.")), noClockings,
+        nothingFound, topPlaces, caption(translate("Live", "Latest arrivals")));
     return page(caption(translate("Live", "%1 - Live results").arg(race.name)),
                 caption(translate("Live", "Live result of %1 on %2: places and velocities as the "
                                           "clockings come in.")

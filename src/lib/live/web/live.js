@@ -1,47 +1,117 @@
 'use strict';
+// The live result page's script. The page holds the race as a model (the list's order and
+// each row's data) and shows a window of it: the first rows, more as the reader scrolls,
+// the search's rows alone, the pinned fancier's rows on top. The event stream's changes
+// are applied to the model and then to the rows on screen, one by one, so that the rows
+// that did not change keep their elements and the reader's view stays where it is.
 (function () {
   var body = document.body;
   var raceId = body.getAttribute('data-race');
-  if (!raceId || typeof EventSource === 'undefined') { return; }
+  var dataElement = document.getElementById('race-data');
+  if (!raceId || !dataElement || typeof EventSource === 'undefined') { return; }
+  body.classList.add('scripted');
+
+  var tv = body.classList.contains('tv');
   var category = body.getAttribute('data-category') || 'all';
-  var version = body.getAttribute('data-version');
-  var tbody = document.querySelector('#results tbody');
+  var table = document.getElementById('results');
+  var tbody = table.tBodies[0];
   var status = document.getElementById('status');
   var search = document.getElementById('search');
   var emptyNote = document.getElementById('empty');
+  var moreNote = document.getElementById('more');
   var updatedNote = document.getElementById('updated');
-  var liveText = body.getAttribute('data-live-text') || '';
-  var lostText = body.getAttribute('data-lost-text') || '';
-  var updatedText = body.getAttribute('data-updated-text') || '%1';
+  var listCaption = document.getElementById('list-caption');
+  var text = function (name) { return body.getAttribute('data-' + name + '-text') || ''; };
   var language = document.documentElement.lang || undefined;
-  var updatedAt = new Date();
-  var rowsById = {};
-  var columns = ['place', 'category', 'fancier', 'club', 'ring', 'distance', 'time', 'velocity'];
-  var wideColumns = { category: true, club: true, distance: true };
+  var windowSize = 200;
 
-  Array.prototype.forEach.call(tbody.rows, function (tr) {
-    rowsById[tr.getAttribute('data-id')] = tr;
-  });
+  // ---- The model ----------------------------------------------------------------------
 
-  function makeRow(id) {
-    var tr = document.createElement('tr');
-    tr.setAttribute('data-id', id);
-    columns.forEach(function (name) {
-      var td = document.createElement('td');
-      td.className = name;
-      if (['place', 'club', 'distance', 'time', 'velocity'].indexOf(name) >= 0) { td.className += ' num'; }
-      if (wideColumns[name]) { td.className += ' wide'; }
-      tr.appendChild(td);
+  var order = [];    // clocking ids (strings) in list order
+  var rows = {};     // id -> row, as the events give it; its place is kept up to date
+  var version = '';
+  var race = null;
+  var fresh = {};    // ids that arrived by an event and are yet to be marked new
+  var loaded = false;
+
+  // A full event: the whole order. A row it leaves out is one the page holds unchanged, but
+  // its place follows the rows that moved around it.
+  function takeFull(data) {
+    var given = {};
+    data.rows.forEach(function (row) { given[String(row.id)] = row; });
+    var oldIndex = {};
+    order.forEach(function (id, index) { oldIndex[id] = index; });
+    var next = {};
+    order = data.order.map(String);
+    order.forEach(function (id, index) {
+      var row = given[id];
+      if (!row && rows[id]) {
+        row = rows[id];
+        row.place += index - oldIndex[id];
+      }
+      if (!row) { return; }
+      if (loaded && !rows[id]) { fresh[id] = true; }
+      next[id] = row;
     });
-    return tr;
+    order = order.filter(function (id) { return next[id]; });
+    rows = next;
   }
 
-  // "This is me": a member pins a fancier by licence. The choice is kept on the phone and
-  // in the address (me=), so that a bookmark or a shared link keeps it too.
-  var table = document.getElementById('results');
-  var pinText = table.getAttribute('data-pin-text') || '';
-  var unpinText = table.getAttribute('data-unpin-text') || '';
-  var pinning = !body.classList.contains('tv');
+  // A change event, applied to the version it follows. False when the page does not hold
+  // that version or the result differs from the server's list: the page then asks again.
+  function takeChange(data) {
+    if (String(data.previous) !== version) { return false; }
+    var dropped = {};
+    data.removed.forEach(function (id) { dropped[String(id)] = true; delete rows[String(id)]; });
+    data.rows.forEach(function (row) { dropped[String(row.id)] = true; });
+    var next = order.filter(function (id) { return !dropped[id]; });
+    data.rows.forEach(function (row) {
+      var id = String(row.id);
+      if (!rows[id]) { fresh[id] = true; }
+      rows[id] = row;
+      next.splice(row.index, 0, id);
+    });
+    (data.places || []).forEach(function (run) {
+      for (var i = run[0]; i <= run[1] && i < next.length; i++) { rows[next[i]].place += run[2]; }
+    });
+    order = next;
+    return order.length === data.count;
+  }
+
+  // ---- The search: the same rules as the server's (lib/live/row_search) ------------------
+
+  function folded(value) {
+    return String(value || '').normalize('NFKD').replace(/\p{M}/gu, '').toLowerCase().replace(/\u00df/g, 'ss');
+  }
+  function bare(value) { return value.replace(/[\u0000-\u002f\u003a-\u0060\u007b-\u007f]/g, ''); }
+
+  var searchWords = [];
+  function readSearch() {
+    searchWords = folded(search ? search.value : '').split(/[ \t\n\r\f\v]+/).filter(Boolean)
+      .map(function (word) { return { text: word, bare: bare(word) }; });
+  }
+
+  function found(row) {
+    if (!searchWords.length) { return true; }
+    var key = row.searchKey;
+    if (!key) {
+      var ring = folded(row.ring);
+      var licence = folded(row.licence);
+      key = row.searchKey = {
+        text: folded(row.fancier) + '\n' + ring + '\n' + licence + '\n' + folded(row.club),
+        ring: bare(ring), licence: bare(licence),
+      };
+    }
+    return searchWords.every(function (word) {
+      return key.text.indexOf(word.text) >= 0 || (word.bare !== '' &&
+        (key.ring.indexOf(word.bare) >= 0 || key.licence.indexOf(word.bare) >= 0));
+    });
+  }
+
+  // ---- "This is me" ---------------------------------------------------------------------
+
+  // A member pins a fancier by licence. The choice is kept on the phone and in the address
+  // (me=), so that a bookmark or a shared link keeps it too.
   var storageKey = 'zephra-live-me';
   var me = new URLSearchParams(window.location.search).get('me');
   if (me === null) {
@@ -49,7 +119,8 @@
   }
   var mine = document.createElement('tbody');
   mine.className = 'mine';
-  tbody.parentNode.insertBefore(mine, tbody);
+  table.insertBefore(mine, tbody);
+  var mineShown = [];
 
   // Keeps one parameter of the page's address, or drops it when empty, without a reload.
   function keepInAddress(name, value) {
@@ -58,101 +129,59 @@
     window.history.replaceState(null, '', url.pathname + url.search + url.hash);
   }
 
-  function addPinButton(tr) {
-    var licence = tr.getAttribute('data-licence');
-    if (!pinning || !licence) { return; }
-    var pinned = licence === me;
-    var button = document.createElement('button');
-    button.type = 'button';
-    button.className = 'pin';
-    button.title = pinned ? unpinText : pinText;
-    button.setAttribute('aria-label', button.title);
-    button.setAttribute('aria-pressed', pinned ? 'true' : 'false');
-    tr.cells[2].appendChild(button); // its star is drawn by the style sheet
-  }
+  // ---- Rows on screen -------------------------------------------------------------------
 
-  // The pinned fancier's rows, highlighted in the list and repeated at the top with their
-  // own places.
-  function showMine() {
-    mine.textContent = '';
-    Array.prototype.forEach.call(tbody.rows, function (tr) {
-      var pinned = !!me && tr.getAttribute('data-licence') === me;
-      tr.classList.toggle('me', pinned);
-      var button = tr.querySelector('button.pin');
-      if (button) { button.parentNode.removeChild(button); }
-      addPinButton(tr);
-      if (pinned) {
-        var copy = tr.cloneNode(true);
-        copy.classList.remove('hidden', 'new');
-        copy.removeAttribute('data-id');
-        mine.appendChild(copy);
-      }
+  var columns = ['place', 'category', 'fancier', 'club', 'ring', 'distance', 'time', 'velocity'];
+  var classes = ['place num', 'category wide', 'fancier', 'club num wide', 'ring', 'distance num wide',
+    'time num', 'velocity num'];
+  var shown = {}; // id -> its row element in the list
+
+  function makeRow() {
+    var tr = document.createElement('tr');
+    classes.forEach(function (name) {
+      var td = document.createElement('td');
+      td.className = name;
+      tr.appendChild(td);
     });
+    if (!tv) {
+      var button = document.createElement('button');
+      button.type = 'button';
+      button.className = 'pin';
+      tr.cells[2].appendChild(button);
+    }
+    return tr;
   }
 
-  function pin(licence) {
-    me = licence === me ? '' : licence;
-    try {
-      if (me) { window.localStorage.setItem(storageKey, me); } else { window.localStorage.removeItem(storageKey); }
-    } catch (e) { /* a phone without storage still keeps the address */ }
-    keepInAddress('me', me);
-    showMine();
+  function showPin(tr, licence) {
+    var pinned = !!me && licence === me;
+    if (tr.pinned === pinned) { return; }
+    tr.pinned = pinned;
+    tr.classList.toggle('me', pinned);
+    var button = tr.cells[2].lastChild;
+    if (button && button.nodeName === 'BUTTON') {
+      var label = pinned ? text('unpin') : text('pin');
+      button.title = label;
+      button.setAttribute('aria-label', label);
+      button.setAttribute('aria-pressed', pinned ? 'true' : 'false');
+    }
   }
-
-  table.addEventListener('click', function (event) {
-    var button = event.target.closest ? event.target.closest('button.pin') : null;
-    if (button) { pin(button.parentNode.parentNode.getAttribute('data-licence')); }
-  });
 
   function fillRow(tr, row) {
-    var texts = [String(row.place), row.category, row.fancier, row.club, row.ring,
-      row.distance_text, row.flying_time || '', row.velocity_text];
-    for (var i = 0; i < texts.length; i++) { tr.cells[i].textContent = texts[i]; }
-    tr.setAttribute('data-licence', row.licence || '');
-  }
-
-  // The search: the server decides which clockings it finds (the same search as the page
-  // it writes for ?q=), the page hides the others. The search stays in the address, so
-  // that a reload or a bookmark keeps it.
-  var searchText = search ? search.value.trim() : '';
-  var found = null; // the ids the search finds, or null when nothing is searched
-  var searchAsked = 0;
-  var searchTimer = 0;
-  if (searchText) {
-    found = {};
-    Object.keys(rowsById).forEach(function (id) { found[id] = true; });
-  }
-
-  function applySearch() {
-    Object.keys(rowsById).forEach(function (id) {
-      rowsById[id].classList.toggle('hidden', found !== null && !found[id]);
-    });
-  }
-
-  function askSearch() {
-    var text = searchText;
-    var asked = ++searchAsked;
-    if (!text) {
-      found = null;
-      applySearch();
-      return;
+    var texts = [String(row.place), row.category, row.fancier, row.club, row.ring, row.distance_text,
+      row.flying_time || '', row.velocity_text];
+    for (var i = 0; i < texts.length; i++) {
+      var cell = tr.cells[i];
+      var node = cell.firstChild;
+      if (node && node.nodeType === 3) {
+        if (node.data !== texts[i]) { node.data = texts[i]; }
+      } else {
+        cell.insertBefore(document.createTextNode(texts[i]), node);
+      }
     }
-    fetch('/api/races/' + encodeURIComponent(raceId) + '/search?q=' + encodeURIComponent(text))
-      .then(function (response) { return response.ok ? response.json() : null; })
-      .then(function (data) {
-        if (!data || asked !== searchAsked) { return; }
-        found = {};
-        data.ids.forEach(function (id) { found[String(id)] = true; });
-        applySearch();
-      })
-      .catch(function () { /* the next change or keystroke asks again */ });
-  }
-
-  function searchTyped() {
-    searchText = search.value.trim();
-    keepInAddress('q', searchText);
-    window.clearTimeout(searchTimer);
-    searchTimer = window.setTimeout(askSearch, 150);
+    tr.setAttribute('data-licence', row.licence || '');
+    tr.row = row;
+    tr.place = row.place;
+    showPin(tr, row.licence || '');
   }
 
   function markNew(tr) {
@@ -160,56 +189,194 @@
     window.setTimeout(function () { tr.classList.remove('new'); }, 6000);
   }
 
-  function show(data) {
-    var first = version === null || version === '';
-    data.rows.forEach(function (row) {
-      var id = String(row.id);
-      var tr = rowsById[id];
+  // The rows the server wrote into the page are taken over as they are.
+  Array.prototype.slice.call(tbody.childNodes).forEach(function (node) {
+    if (node.nodeName !== 'TR') { tbody.removeChild(node); return; }
+    shown[node.getAttribute('data-id')] = node;
+  });
+
+  // The list's rows made to be `ids`, in that order: a row that stays keeps its element and
+  // is written only where its data or place changed; only the rows that come or go are
+  // added or removed.
+  function showRows(ids) {
+    var wanted = {};
+    ids.forEach(function (id) { wanted[id] = true; });
+    Object.keys(shown).forEach(function (id) {
+      if (!wanted[id]) { tbody.removeChild(shown[id]); delete shown[id]; }
+    });
+    var cursor = tbody.firstChild;
+    ids.forEach(function (id) {
+      var row = rows[id];
+      var tr = shown[id];
       if (!tr) {
-        tr = makeRow(id);
-        rowsById[id] = tr;
-        if (!first) { markNew(tr); }
+        tr = shown[id] = makeRow();
+        tr.setAttribute('data-id', id);
+        fillRow(tr, row);
+        if (fresh[id]) { markNew(tr); }
+      } else if (tr.row !== row) {
+        fillRow(tr, row);
+        if (fresh[id]) { markNew(tr); }
+      } else if (tr.place !== row.place) {
+        tr.cells[0].firstChild.data = String(row.place);
+        tr.place = row.place;
       }
-      fillRow(tr, row);
+      if (tr === cursor) {
+        cursor = cursor.nextSibling;
+      } else {
+        tbody.insertBefore(tr, cursor);
+      }
     });
-    var fragment = document.createDocumentFragment();
-    var kept = {};
-    data.order.forEach(function (id, index) {
-      var tr = rowsById[String(id)];
-      if (!tr) { return; }
-      tr.cells[0].textContent = String(index + 1);
-      kept[String(id)] = tr;
-      fragment.appendChild(tr);
+    fresh = {};
+  }
+
+  // The pinned fancier's rows, repeated above the list with their own places, written again
+  // only when they change.
+  function showMine() {
+    var pinned = me ? order.filter(function (id) { return rows[id].licence === me; }) : [];
+    var same = pinned.length === mineShown.length && pinned.every(function (id, i) {
+      return mineShown[i].row === rows[id] && mineShown[i].place === rows[id].place;
     });
-    Object.keys(rowsById).forEach(function (id) {
-      if (!kept[id] && rowsById[id].parentNode) { rowsById[id].parentNode.removeChild(rowsById[id]); }
+    if (same) { return; }
+    mine.textContent = '';
+    mineShown = pinned.map(function (id) {
+      var tr = makeRow();
+      fillRow(tr, rows[id]);
+      mine.appendChild(tr);
+      return { row: rows[id], place: rows[id].place };
     });
-    rowsById = kept;
-    tbody.appendChild(fragment);
-    version = String(data.version);
+  }
+
+  // The reader's place in the list: the first row on screen and where it is, so that rows
+  // added or removed above it do not move what the reader is looking at.
+  function readerPlace() {
+    if (window.scrollY <= 0) { return null; }
+    var trs = tbody.children;
+    var low = 0;
+    var high = trs.length - 1;
+    while (low < high) {
+      var middle = (low + high) >> 1;
+      if (trs[middle].getBoundingClientRect().bottom <= 0) { low = middle + 1; } else { high = middle; }
+    }
+    var tr = trs[low];
+    if (!tr) { return null; }
+    return { tr: tr, next: tr.nextElementSibling, top: tr.getBoundingClientRect().top };
+  }
+
+  function keepReaderPlace(place) {
+    if (!place) { return; }
+    var tr = place.tr.parentNode === tbody ? place.tr : place.next && place.next.parentNode === tbody ? place.next : null;
+    if (!tr) { return; }
+    var moved = tr.getBoundingClientRect().top - place.top;
+    if (moved) { window.scrollBy(0, moved); }
+  }
+
+  // ---- The window and the TV's pages --------------------------------------------------
+
+  var limit = windowSize;
+  var listed = [];   // the ids the list would show without a window
+  var tvPage = 'top';
+
+  function showNote(element, shownCount, total) {
+    if (!element) { return; }
+    var more = shownCount < total;
+    element.classList.toggle('hidden', !more);
+    if (more) { element.textContent = text('more').replace('%1', String(shownCount)).replace('%2', String(total)); }
+  }
+
+  // As many rows as fit beneath the TV's header.
+  function tvRows() {
+    var top = tbody.getBoundingClientRect().top;
+    var sample = tbody.firstElementChild;
+    var height = sample ? sample.getBoundingClientRect().height : 0;
+    if (!height) { height = parseFloat(getComputedStyle(body).fontSize) * 1.9; }
+    return Math.max(1, Math.floor((window.innerHeight - top - 4) / height));
+  }
+
+  function tvIds(count) {
+    if (tvPage === 'top') { return order.slice(0, count); }
+    return order.slice().sort(function (a, b) { return Number(b) - Number(a); }).slice(0, count);
+  }
+
+  function render() {
+    if (tv) {
+      if (listCaption) { listCaption.textContent = text(tvPage === 'top' ? 'top' : 'latest'); }
+      showRows(tvIds(tvRows()));
+      var fits = tvRows();
+      if (fits !== tbody.children.length) { showRows(tvIds(fits)); }
+    } else {
+      var place = readerPlace();
+      listed = searchWords.length ? order.filter(function (id) { return found(rows[id]); }) : order;
+      showRows(listed.slice(0, limit));
+      showMine();
+      showNote(moreNote, Math.min(limit, listed.length), listed.length);
+      keepReaderPlace(place);
+    }
+    if (emptyNote) {
+      emptyNote.textContent = order.length ? text('nothing-found') : text('no-clockings');
+      emptyNote.classList.toggle('hidden', !!tbody.firstChild);
+    }
+  }
+
+  function showCounts() {
+    if (!race) { return; }
     var clocked = document.getElementById('clocked');
     var entered = document.getElementById('entered');
-    if (clocked) { clocked.textContent = String(data.race.clocked); }
-    if (entered) { entered.textContent = String(data.race.entered); }
-    if (emptyNote) { emptyNote.classList.toggle('hidden', data.order.length > 0); }
-    applySearch();
-    if (searchText) { askSearch(); }
-    showMine();
+    if (clocked) { clocked.textContent = String(race.clocked); }
+    if (entered) { entered.textContent = String(race.entered); }
   }
+
+  // More rows as the reader nears the end of those shown.
+  if (!tv && moreNote && typeof IntersectionObserver !== 'undefined') {
+    var observer = new IntersectionObserver(function (entries) {
+      if (!entries[entries.length - 1].isIntersecting || limit >= listed.length) { return; }
+      limit += windowSize;
+      render();
+      observer.unobserve(moreNote); // asked again at once when the note is still in sight
+      observer.observe(moreNote);
+    }, { rootMargin: '0px 0px 1000px 0px' });
+    observer.observe(moreNote);
+  }
+
+  // Tapping a row on a phone shows its club, distance and flying time beneath it.
+  table.addEventListener('click', function (event) {
+    var button = event.target.closest ? event.target.closest('button.pin') : null;
+    if (button) {
+      pin(button.parentNode.parentNode.getAttribute('data-licence'));
+      return;
+    }
+    var tr = event.target.closest ? event.target.closest('tbody tr') : null;
+    if (!tr) { return; }
+    if (!tr.hasAttribute('data-labelled')) {
+      var heads = table.tHead.rows[0].cells;
+      Array.prototype.forEach.call(tr.cells, function (cell, i) { cell.setAttribute('data-label', heads[i].textContent); });
+      tr.setAttribute('data-labelled', '');
+    }
+    tr.classList.toggle('open');
+  });
+
+  function pin(licence) {
+    me = licence === me ? '' : licence;
+    try {
+      if (me) { window.localStorage.setItem(storageKey, me); } else { window.localStorage.removeItem(storageKey); }
+    } catch (e) { /* a phone without storage still keeps the address */ }
+    keepInAddress('me', me);
+    Object.keys(shown).forEach(function (id) { showPin(shown[id], shown[id].getAttribute('data-licence')); });
+    render();
+  }
+
+  // ---- Freshness and the event stream -----------------------------------------------------
+
+  var updatedAt = new Date();
 
   // "updated hh:mm:ss": when the page last received a change, by the phone's clock.
   function updatedLine() {
     var time = updatedAt.toLocaleTimeString(language, { hour: '2-digit', minute: '2-digit', second: '2-digit', hour12: false });
-    return updatedText.replace('%1', time);
-  }
-
-  function showUpdated() {
-    if (updatedNote) { updatedNote.textContent = ' \u00b7 ' + updatedLine(); }
+    return text('updated').replace('%1', time);
   }
 
   function showFreshness(lost) {
-    showUpdated();
-    status.textContent = lost ? lostText + ' \u00b7 ' + updatedLine() : liveText;
+    if (updatedNote) { updatedNote.textContent = ' \u00b7 ' + updatedLine(); }
+    status.textContent = lost ? text('lost') + ' \u00b7 ' + updatedLine() : text('live');
     status.classList.toggle('lost', lost);
   }
 
@@ -236,6 +403,32 @@
     retryDelay = 1000;
   }
 
+  function results(event) {
+    var data = JSON.parse(event.data);
+    var taken;
+    if (data.previous === undefined) {
+      takeFull(data);
+      taken = true;
+    } else {
+      taken = takeChange(data);
+    }
+    if (!taken) {
+      // Out of step: the stream starts again from the version the page holds, or from
+      // nothing when the page's own list went wrong.
+      if (String(data.previous) === version) { version = ''; }
+      source.close();
+      connect();
+      return;
+    }
+    version = String(data.version);
+    race = data.race;
+    updatedAt = new Date();
+    render();
+    showCounts();
+    heard();
+    showFreshness(false);
+  }
+
   function connect() {
     var url = '/api/races/' + encodeURIComponent(raceId) + '/events?category=' +
       encodeURIComponent(category) + (version ? '&since=' + encodeURIComponent(version) : '');
@@ -245,35 +438,46 @@
       if (every > 0) { heartbeat = every; }
       heard();
     });
-    source.addEventListener('results', function (event) {
-      updatedAt = new Date();
-      show(JSON.parse(event.data));
-      heard();
-      showFreshness(false);
-    });
+    source.addEventListener('results', results);
     source.addEventListener('error', retryLater);
+    window.clearTimeout(watchdog);
     watchdog = window.setTimeout(retryLater, 2 * heartbeat);
   }
 
+  // The whole race came with the page, so that the list is complete without a second
+  // request; the rows on screen are those the server wrote.
+  var first = JSON.parse(dataElement.textContent);
+  takeFull(first);
+  version = String(first.version);
+  race = first.race;
+  loaded = true;
+
+  var searchTimer = 0;
+  function searchTyped() {
+    keepInAddress('q', search.value.trim());
+    window.clearTimeout(searchTimer);
+    searchTimer = window.setTimeout(function () {
+      readSearch();
+      limit = windowSize;
+      render();
+    }, 100);
+  }
   if (search) {
     search.addEventListener('input', searchTyped);
     search.form.addEventListener('submit', function (event) { event.preventDefault(); searchTyped(); });
   }
-  showMine();
-  showUpdated();
+  readSearch();
+  render();
+  showFreshness(false);
+  status.textContent = '';
   connect();
 
-  if (body.classList.contains('tv')) {
-    var pause = 0;
+  // The TV shows a screenful of the top places and one of the latest arrivals in turn.
+  if (tv) {
     window.setInterval(function () {
-      if (pause > 0) { pause--; return; }
-      var bottom = window.innerHeight + window.scrollY >= document.body.scrollHeight - 2;
-      if (bottom) {
-        pause = 120;
-        window.setTimeout(function () { window.scrollTo(0, 0); }, 2500);
-      } else {
-        window.scrollBy(0, 1);
-      }
-    }, 40);
+      tvPage = tvPage === 'top' ? 'latest' : 'top';
+      render();
+    }, 10000);
+    window.addEventListener('resize', render);
   }
 })();
