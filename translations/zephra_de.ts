@@ -2067,6 +2067,26 @@ Convert %2 all the same?</source>
         <translation>%1 - Live-Ergebnisse</translation>
     </message>
     <message>
+        <source>No clocking matches the search.</source>
+        <translation>Keine Konstatierung entspricht der Suche.</translation>
+    </message>
+    <message>
+        <source>Top places</source>
+        <translation>Erste Plätze</translation>
+    </message>
+    <message>
+        <source>Latest arrivals</source>
+        <translation>Letzte Ankünfte</translation>
+    </message>
+    <message>
+        <source>The first %1 of %2 clockings. The search finds the others.</source>
+        <translation>Die ersten %1 von %2 Konstatierungen. Die Suche findet die anderen.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 clockings shown; scroll down for more.</source>
+        <translation>%1 von %2 Konstatierungen angezeigt; für weitere nach unten scrollen.</translation>
+    </message>
+    <message>
         <source>Not found</source>
         <translation>Nicht gefunden</translation>
     </message>

@@ -2067,6 +2067,26 @@ Convertir %2 malgré tout ?</translation>
         <translation>%1 - Résultats en direct</translation>
     </message>
     <message>
+        <source>No clocking matches the search.</source>
+        <translation>Aucune constatation ne correspond à la recherche.</translation>
+    </message>
+    <message>
+        <source>Top places</source>
+        <translation>Premières places</translation>
+    </message>
+    <message>
+        <source>Latest arrivals</source>
+        <translation>Dernières arrivées</translation>
+    </message>
+    <message>
+        <source>The first %1 of %2 clockings. The search finds the others.</source>
+        <translation>Les %1 premières constatations sur %2. La recherche trouve les autres.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 clockings shown; scroll down for more.</source>
+        <translation>%1 constatations affichées sur %2 ; faites défiler vers le bas pour en voir plus.</translation>
+    </message>
+    <message>
         <source>Not found</source>
         <translation>Introuvable</translation>
     </message>

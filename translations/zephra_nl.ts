@@ -2067,6 +2067,26 @@ Wilt u %2 toch omzetten?</translation>
         <translation>%1 - Live-uitslagen</translation>
     </message>
     <message>
+        <source>No clocking matches the search.</source>
+        <translation>Geen enkele constatatie voldoet aan de zoekopdracht.</translation>
+    </message>
+    <message>
+        <source>Top places</source>
+        <translation>Eerste plaatsen</translation>
+    </message>
+    <message>
+        <source>Latest arrivals</source>
+        <translation>Laatste aankomsten</translation>
+    </message>
+    <message>
+        <source>The first %1 of %2 clockings. The search finds the others.</source>
+        <translation>De eerste %1 van %2 constataties. De zoekfunctie vindt de andere.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 clockings shown; scroll down for more.</source>
+        <translation>%1 van %2 constataties getoond; scrol naar beneden voor meer.</translation>
+    </message>
+    <message>
         <source>Not found</source>
         <translation>Niet gevonden</translation>
     </message>
