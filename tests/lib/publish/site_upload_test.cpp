@@ -1,0 +1,353 @@
+#include "lib/publish/site_publisher.h"
+#include "lib/publish/static_site.h"
+#include "published_race.h"
+#include "support/file_servers.h"
+#include "support/test_database.h"
+
+#include <atomic>
+#include <fmt/format.h>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <set>
+#include <thread>
+
+using namespace zephra;
+using namespace zephra::publish;
+using namespace std::chrono_literals;
+using test::FileServer;
+using test::FileServerKind;
+
+namespace {
+
+std::string readText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Every file under `folder`, by its path inside it.
+std::map<std::string, std::string> filesUnder(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    if (!std::filesystem::exists(folder)) {
+        return files;
+    }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            files[std::filesystem::relative(entry.path(), folder).generic_string()] =
+                readText(entry.path());
+        }
+    }
+    return files;
+}
+
+std::map<std::string, std::string> byPath(const std::vector<SiteFile>& files) {
+    std::map<std::string, std::string> out;
+    for (const auto& file : files) {
+        out[file.path] = file.content;
+    }
+    return out;
+}
+
+std::string kindName(const testing::TestParamInfo<FileServerKind>& info) {
+    switch (info.param) {
+    case FileServerKind::Sftp:
+        return "Sftp";
+    case FileServerKind::WebDav:
+        return "WebDav";
+    case FileServerKind::Ftp:
+        return "Ftp";
+    }
+    return "";
+}
+
+// One server of each kind for the whole suite; each test publishes to a folder of its own.
+class SiteUploadTest : public testing::TestWithParam<FileServerKind> {
+protected:
+    static void TearDownTestSuite() {
+        servers().clear();
+        folders().clear();
+    }
+
+    void SetUp() override {
+        if (const auto missing = FileServer::missingProgram(GetParam())) {
+            GTEST_SKIP() << *missing << " is not installed here; scripts/setup installs it";
+        }
+        auto& server = servers()[GetParam()];
+        if (!server) {
+            folders()[GetParam()] = std::make_unique<test::TempFolder>();
+            server = std::make_unique<FileServer>(GetParam(), folders()[GetParam()]->path());
+            server->start();
+        }
+        folder_ = testing::UnitTest::GetInstance()->current_test_info()->name();
+        folder_ = folder_.substr(0, folder_.find('/'));
+    }
+
+    FileServer& server() { return *servers()[GetParam()]; }
+    std::filesystem::path published() { return server().root() / folder_; }
+
+    UploadOptions options() {
+        UploadOptions options;
+        options.user = FileServer::user;
+        options.password = FileServer::password;
+        options.knownHosts = server().knownHosts();
+        options.caFile = server().caFile();
+        options.connectTimeout = 5s;
+        options.stallTimeout = 5s;
+        return options;
+    }
+
+    std::unique_ptr<SitePublisher> publisher(UploadOptions options) {
+        auto publisher = std::make_unique<SitePublisher>(
+            parsePublishTarget(server().url(folder_), true), std::move(options), state_.path());
+        publisher->retry = {8, 200ms, 1000ms};
+        return publisher;
+    }
+    std::unique_ptr<SitePublisher> publisher() { return publisher(options()); }
+
+    test::PublishedRace race_;
+    test::TempFolder state_;
+    std::string folder_;
+
+private:
+    static std::map<FileServerKind, std::unique_ptr<FileServer>>& servers() {
+        static std::map<FileServerKind, std::unique_ptr<FileServer>> servers;
+        return servers;
+    }
+    static std::map<FileServerKind, std::unique_ptr<test::TempFolder>>& folders() {
+        static std::map<FileServerKind, std::unique_ptr<test::TempFolder>> folders;
+        return folders;
+    }
+};
+
+} // namespace
+
+TEST_P(SiteUploadTest, PublishesTheSiteThenOnlyWhatChanged) {
+    race_.addClocking(0, "R1", "110000");
+    const auto first = liveSiteFiles(race_.db());
+    const auto report = publisher()->publish(first);
+    EXPECT_EQ(report.filesSent, first.size());
+    EXPECT_EQ(filesUnder(published()), byPath(first)); // no temporary left beside them
+    // Nothing but the published folder on the host.
+    EXPECT_EQ(test::filesIn(server().root()).count(folder_), 1u);
+
+    race_.addClocking(1, "R2", "113000");
+    const auto second = liveSiteFiles(race_.db());
+    std::set<std::string> sent;
+    auto again = publisher(); // a new run, which knows the host from its manifest
+    again->fileSent = [&](const SiteFile& file) { sent.insert(file.path); };
+    again->publish(second);
+    EXPECT_EQ(sent, (std::set<std::string>{
+                        "index.html", "api/races.json", race_.raceFolder() + "index.html",
+                        race_.apiFolder() + "results.json", race_.apiFolder() + "rows.json"}));
+    EXPECT_EQ(filesUnder(published()), byPath(second));
+    EXPECT_EQ(again->publish(second).filesSent, 0u);
+}
+
+// A reader on the host sees each file whole: the old one until the new one is complete.
+TEST_P(SiteUploadTest, AReaderAlwaysGetsAWholeFile) {
+    for (int i = 0; i < 40; ++i) {
+        race_.addClocking(i % 3, fmt::format("R{:03}", i), fmt::format("11{:02}00", i));
+    }
+    const auto page = race_.raceFolder() + "index.html";
+    std::set<std::string> versions;
+    std::atomic<bool> done = false;
+    std::vector<std::string> seen;
+    std::thread reader([&] {
+        std::string last;
+        while (!done) {
+            auto text = readText(published() / page);
+            if (!text.empty() && text != last) {
+                seen.push_back(text);
+                last = std::move(text);
+            }
+        }
+    });
+    auto publishing = publisher();
+    for (int i = 0; i < 4; ++i) {
+        race_.addClocking(i % 3, fmt::format("N{}", i), fmt::format("12{:02}00", i));
+        const auto files = liveSiteFiles(race_.db());
+        versions.insert(byPath(files).at(page));
+        publishing->publish(files);
+    }
+    done = true;
+    reader.join();
+    ASSERT_FALSE(seen.empty());
+    for (const auto& text : seen) {
+        EXPECT_TRUE(versions.count(text))
+            << "a reader got part of a file: " << text.size() << " bytes";
+    }
+}
+
+// The host goes away after the first file and comes back a moment later: the publication
+// waits, tries again and ends with the whole site on the host.
+TEST_P(SiteUploadTest, AServerStoppedMidUploadAndStartedAgainGetsTheWholeSite) {
+    race_.addClocking(0, "R1", "110000");
+    const auto files = liveSiteFiles(race_.db());
+    auto publishing = publisher();
+    std::thread restart;
+    publishing->fileSent = [&](const SiteFile&) {
+        if (!restart.joinable()) {
+            server().stop();
+            restart = std::thread([&] {
+                std::this_thread::sleep_for(800ms);
+                server().start();
+            });
+        }
+    };
+    struct Joined {
+        std::thread& thread;
+        ~Joined() {
+            if (thread.joinable()) {
+                thread.join();
+            }
+        }
+    } joined{restart};
+    const auto report = publishing->publish(files);
+    EXPECT_EQ(report.filesSent, files.size());
+    EXPECT_EQ(filesUnder(published()), byPath(files));
+}
+
+// A host that stays away makes the publication fail once its tries are spent; the next
+// one sends only what the host did not take.
+TEST_P(SiteUploadTest, AFailedPublicationIsFinishedByTheNext) {
+    race_.addClocking(0, "R1", "110000");
+    const auto files = liveSiteFiles(race_.db());
+    auto publishing = publisher();
+    publishing->retry = {2, 50ms, 50ms};
+    size_t sentBefore = 0;
+    publishing->fileSent = [&](const SiteFile&) {
+        if (++sentBefore == 2) {
+            server().stop();
+        }
+    };
+    try {
+        publishing->publish(files);
+        ADD_FAILURE() << "published to a stopped server";
+    } catch (const UploadError& e) {
+        EXPECT_TRUE(e.passing()) << e.what();
+    }
+    server().start();
+    const auto report = publisher()->publish(files);
+    EXPECT_EQ(report.filesSent, files.size() - 2);
+    EXPECT_EQ(filesUnder(published()), byPath(files));
+}
+
+TEST_P(SiteUploadTest, AWrongPasswordIsRefusedAtOnce) {
+    auto options = this->options();
+    options.password = "wrong";
+    auto publishing = publisher(options);
+    int waits = 0;
+    publishing->wait = [&](std::chrono::milliseconds) { return ++waits > 0; };
+    try {
+        publishing->check();
+        ADD_FAILURE() << "a wrong password passed the check";
+    } catch (const UploadError& e) {
+        EXPECT_EQ(e.kind(), UploadFailureKind::Refused) << e.what();
+    }
+    EXPECT_THROW(publishing->publish({{"index.html", "x"}}), UploadError);
+    EXPECT_EQ(waits, 0);
+    EXPECT_FALSE(std::filesystem::exists(published()));
+    EXPECT_NO_THROW(publisher()->check());
+}
+
+INSTANTIATE_TEST_SUITE_P(Protocols, SiteUploadTest,
+                         testing::Values(FileServerKind::Sftp, FileServerKind::WebDav,
+                                         FileServerKind::Ftp),
+                         kindName);
+
+// The host's key and certificate are checked: an unknown SSH key is shown with its
+// fingerprint and accepted only when the operator names it; a changed one is refused.
+class HostTrustTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (const auto missing = FileServer::missingProgram(FileServerKind::Sftp)) {
+            GTEST_SKIP() << *missing << " is not installed here; scripts/setup installs it";
+        }
+    }
+    test::TempFolder folder_;
+    test::TempFolder state_;
+};
+
+TEST_F(HostTrustTest, AnUnknownHostKeyIsShownAndAcceptedOnceByItsFingerprint) {
+    FileServer server(FileServerKind::Sftp, folder_.path());
+    server.start();
+    const auto knownHosts = folder_ / "user_known_hosts";
+    std::ofstream(knownHosts) << "# the user's own comment\n";
+    UploadOptions options;
+    options.user = FileServer::user;
+    options.password = FileServer::password;
+    options.knownHosts = knownHosts;
+    const auto target = parsePublishTarget(server.url("site"), false);
+    const std::vector<SiteFile> files{{"index.html", "<p>live</p>"}};
+
+    const auto refusedWith = [&](const UploadOptions& tried) {
+        try {
+            SitePublisher(target, tried, state_.path()).publish(files);
+        } catch (const UploadError& e) {
+            return std::make_pair(e.kind(), std::string(e.what()));
+        }
+        return std::make_pair(UploadFailureKind::Network, std::string("published"));
+    };
+    const auto [kind, message] = refusedWith(options);
+    EXPECT_EQ(kind, UploadFailureKind::HostKeyUnknown);
+    EXPECT_NE(message.find(server.fingerprint()), std::string::npos) << message;
+    EXPECT_NE(message.find("--accept-host-key"), std::string::npos) << message;
+    options.acceptHostKey = "SHA256:AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA";
+    EXPECT_EQ(refusedWith(options).first, UploadFailureKind::HostKeyUnknown);
+    EXPECT_FALSE(std::filesystem::exists(server.root() / "site"));
+
+    options.acceptHostKey = server.fingerprint();
+    SitePublisher(target, options, state_.path()).publish(files);
+    EXPECT_EQ(readText(server.root() / "site/index.html"), "<p>live</p>");
+    // The key was added to the file, which keeps what it held.
+    EXPECT_EQ(readText(knownHosts), "# the user's own comment\n" + readText(server.knownHosts()));
+    options.acceptHostKey.clear();
+    EXPECT_NO_THROW(SitePublisher(target, options, state_.path()).check());
+}
+
+TEST_F(HostTrustTest, AChangedHostKeyIsRefused) {
+    FileServer server(FileServerKind::Sftp, folder_.path());
+    server.start();
+    test::TempFolder other;
+    FileServer impostor(FileServerKind::Sftp, other.path()); // another key, not started
+    auto line = readText(impostor.knownHosts());
+    line.replace(line.find(':') + 1, line.find(' ') - line.find(':') - 1,
+                 std::to_string(server.port()));
+    std::ofstream(folder_ / "changed_known_hosts") << line;
+    UploadOptions options;
+    options.user = FileServer::user;
+    options.password = FileServer::password;
+    options.knownHosts = folder_ / "changed_known_hosts";
+    options.acceptHostKey = server.fingerprint(); // accepts an unknown key, never a changed one
+    SitePublisher publisher(parsePublishTarget(server.url("site"), false), options, state_.path());
+    try {
+        publisher.check();
+        ADD_FAILURE() << "a changed host key passed";
+    } catch (const UploadError& e) {
+        EXPECT_EQ(e.kind(), UploadFailureKind::HostKeyChanged) << e.what();
+        EXPECT_NE(std::string(e.what()).find(server.fingerprint()), std::string::npos);
+    }
+    EXPECT_EQ(readText(folder_ / "changed_known_hosts"), line);
+}
+
+TEST_F(HostTrustTest, ACertificateOfAnAuthorityNotTrustedIsRefused) {
+    if (FileServer::missingProgram(FileServerKind::WebDav)) {
+        GTEST_SKIP() << "openssl is not installed here; scripts/setup installs it";
+    }
+    FileServer server(FileServerKind::WebDav, folder_.path());
+    server.start();
+    UploadOptions options;
+    options.user = FileServer::user;
+    options.password = FileServer::password;
+    const auto target = parsePublishTarget(server.url("site"), false);
+    try {
+        SitePublisher(target, options, state_.path()).publish({{"index.html", "x"}});
+        ADD_FAILURE() << "a certificate of an unknown authority passed";
+    } catch (const UploadError& e) {
+        EXPECT_EQ(e.kind(), UploadFailureKind::Refused) << e.what();
+    }
+    EXPECT_FALSE(std::filesystem::exists(server.root() / "site"));
+    options.caFile = server.caFile();
+    EXPECT_NO_THROW(SitePublisher(target, options, state_.path()).publish({{"index.html", "x"}}));
+}
