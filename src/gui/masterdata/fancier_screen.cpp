@@ -272,6 +272,9 @@ void FancierScreen::update() {
                         fancier.longitude)) {
         return;
     }
+    if (!keepsItsPerson(fancier)) {
+        return;
+    }
     int64_t id = 0;
     if (const auto failure = attempt([&] { id = masterdata::writeFancier(db_, fancier); })) {
         showFailure(this, tr("Fancier"), failure, RefusalButtons::OkCancel);
@@ -284,6 +287,43 @@ void FancierScreen::update() {
     showFancier();
     licenceBox_->setFocus();
     announce(tr("Fancier %1 saved").arg(QString::fromStdString(std::string(trim(fancier.name)))));
+}
+
+bool FancierScreen::keepsItsPerson(masterdata::Fancier& fancier) {
+    if (fancier.id < 1 || fanciers_.empty() || fanciers_[current_].id != fancier.id) {
+        return true;
+    }
+    const auto& stored = fanciers_[current_];
+    const auto same = [](const std::string& a, const std::string& b) {
+        return QString::fromStdString(a).trimmed().compare(QString::fromStdString(b).trimmed(),
+                                                           Qt::CaseInsensitive) == 0;
+    };
+    // A new licence or a new name is a correction; both at once is someone else, typed
+    // over the fancier the screen showed.
+    if (same(stored.licence, fancier.licence) || same(stored.name, fancier.name)) {
+        return true;
+    }
+    MessageRequest question;
+    question.title = tr("Fancier");
+    question.text = tr("Save over %1 (%2), or add %3 as a new fancier?")
+                        .arg(QString::fromStdString(textOr(stored.name)),
+                             QString::fromStdString(textOr(stored.licence)),
+                             QString::fromStdString(std::string(trim(fancier.name))));
+    question.icon = MessageIcon::Question;
+    question.buttons = MessageButtons::YesNoCancel;
+    question.defaultAnswer = MessageAnswer::Yes;
+    question.yesCaption = tr("&Add as new");
+    question.noCaption = tr("&Save over");
+    switch (messenger().ask(this, question)) {
+    case MessageAnswer::Yes:
+        fancier.id = 0;
+        return true;
+    case MessageAnswer::No:
+        return true;
+    default:
+        licenceBox_->setFocus();
+        return false;
+    }
 }
 
 void FancierScreen::search() {

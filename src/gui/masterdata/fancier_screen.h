@@ -41,6 +41,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // When an update changes both the licence and the name of the shown fancier, asks
+    // whether to save over that fancier or add a new one (the default); false when the
+    // operator cancels. Adding clears the fancier's id.
+    bool keepsItsPerson(masterdata::Fancier& fancier);
     void showFound(const QString& text);
     // Makes the shown fancier the current row of the list.
     void markListedFancier();

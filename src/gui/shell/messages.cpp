@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace zephra::gui {
 
@@ -70,6 +71,13 @@ void fillMessageBox(QMessageBox& box, const MessageRequest& request) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
+    const auto nameButton = [&box](QMessageBox::StandardButton which, const QString& caption) {
+        if (auto* button = box.button(which); button != nullptr && !caption.isEmpty()) {
+            button->setText(caption);
+        }
+    };
+    nameButton(QMessageBox::Yes, request.yesCaption);
+    nameButton(QMessageBox::No, request.noCaption);
     box.setDefaultButton(toButton(request.defaultAnswer));
 }
 

@@ -30,6 +30,10 @@ struct MessageRequest {
     // A line beside the message saying where to go next (none when empty); the
     // message itself stays as it is.
     QString hint{};
+    // Captions for the Yes and No buttons of a question whose answers are not yes and no
+    // ("Add as new", "Save over"); empty keeps "Yes" and "No". Tests still answer Yes/No.
+    QString yesCaption{};
+    QString noCaption{};
 };
 
 // Every message and question of the program passes through here, so tests can

@@ -10,6 +10,7 @@
 
 #include <QLineEdit>
 #include <QTableView>
+#include <optional>
 
 using namespace zephra;
 using namespace zephra::gui;
@@ -144,6 +145,55 @@ TEST_F(FancierScreenTest, NewFancierIsStoredAndShown) {
     EXPECT_EQ(shown(2), "Dewulf");
     EXPECT_EQ(shown(1), "D-4");
     EXPECT_NE(shown(0), "");
+}
+
+// Typing another person over the shown fancier (a new licence and a new name) and pressing
+// Enter asks first; adding is the default, so nobody is lost by Enter alone. A change of only
+// the licence or only the name is a correction and asks nothing.
+TEST_F(FancierScreenTest, TypingAnotherPersonOverTheShownFancierAsksFirst) {
+    struct Case {
+        const char* label;
+        const char* licence;
+        const char* name;
+        std::optional<MessageAnswer> answer; // none: nothing is asked
+        int64_t fanciers;
+        const char* aertsName; // the stored name of Aerts afterwards
+    };
+    const Case cases[] = {
+        {"Enter adds by default", "D-4", "Dewulf", MessageAnswer::Yes, 4, "Aerts"},
+        {"save over", "D-4", "Dewulf", MessageAnswer::No, 3, "Dewulf"},
+        {"cancel writes nothing", "D-4", "Dewulf", MessageAnswer::Cancel, 3, "Aerts"},
+        {"a new name is a correction", "A-1", "Aerts-Peeters", std::nullopt, 3, "Aerts-Peeters"},
+        {"a new licence is a correction", "A-9", "aerts", std::nullopt, 3, "aerts"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        t.db().execute("UPDATE Fancier SET Licence = 'A-1', name = 'Aerts' WHERE ID = ?", aerts);
+        t.db().execute("DELETE FROM Fancier WHERE ID > ?", claes);
+        open();
+        ScriptedMessenger messages;
+        if (c.answer && *c.answer != MessageAnswer::Yes) {
+            messages.queue(*c.answer);
+        }
+        type(1, c.licence);
+        type(2, c.name);
+        box(2)->setFocus();
+        QTest::keyClick(box(2), Qt::Key_Return);
+        if (c.answer) {
+            ASSERT_EQ(messages.requests().size(), 1u);
+            const auto& asked = messages.requests()[0];
+            EXPECT_EQ(asked.text,
+                      QString("Save over Aerts (A-1), or add %1 as a new fancier?").arg(c.name));
+            EXPECT_EQ(asked.icon, MessageIcon::Question);
+            EXPECT_EQ(asked.defaultAnswer, MessageAnswer::Yes);
+            EXPECT_EQ(asked.yesCaption, "&Add as new");
+            EXPECT_EQ(asked.noCaption, "&Save over");
+        } else {
+            EXPECT_TRUE(messages.requests().empty());
+        }
+        EXPECT_EQ(count(), c.fanciers);
+        EXPECT_EQ(t.db().queryText("SELECT name FROM Fancier WHERE ID = ?", aerts), c.aertsName);
+    }
 }
 
 TEST_F(FancierScreenTest, SearchShowsTheMatchAndANonMatchChangesNothing) {
