@@ -40,6 +40,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <chrono>
@@ -235,15 +236,12 @@ ToolsScreen::ToolsScreen(Database& db, QWidget* parent)
     layout->addLayout(exitRow);
     layout->addStretch(1);
 
-    // The season standings panel, laid over the buttons while it is open.
+    // The season standings panel, below the buttons while it is open: it leaves them
+    // in sight and usable.
     auto* standingPanel = new QGroupBox(tr("Ace pigeon - Calculation"), this);
     standingPanel_ = standingPanel;
     standingPanel->setObjectName("standingPanel");
-    // A panel of its own colour over the buttons, like a dialog.
-    QPalette panelColours = standingPanel->palette();
-    panelColours.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
-    standingPanel->setPalette(panelColours);
-    standingPanel->setAutoFillBackground(true);
+    layout->insertWidget(layout->indexOf(progressBar_), standingPanel);
     auto* categoryFrame = new QGroupBox(tr("Category"), standingPanel);
     categoryFrame->setObjectName("categoryBox");
     auto* categories = new QVBoxLayout(categoryFrame);
@@ -350,8 +348,9 @@ void ToolsScreen::run(Action action) {
 }
 
 void ToolsScreen::announceOutcome(Action action, const QString& race) {
-    const QString caption =
-        QString::fromUtf8(actionTable[static_cast<std::size_t>(action)].caption);
+    // The caption as the button shows it, in the operator's language, without its mnemonic.
+    const QString caption = QString(tr(actionTable[static_cast<std::size_t>(action)].caption))
+                                .remove(QRegularExpression("&(?!&)"));
     switch (action) {
     case DeleteRace:
     case ProcessResult:
@@ -432,9 +431,6 @@ bool ToolsScreen::undoAllProcessing() {
 }
 
 bool ToolsScreen::showStandingPanel() {
-    standingPanel_->adjustSize();
-    standingPanel_->move(twips(240), twips(1080));
-    standingPanel_->raise();
     standingPanel_->show();
     standing_.categories->button(static_cast<int>(processing::Category::Old))->setFocus();
     return false;
@@ -573,12 +569,17 @@ void ToolsScreen::printStanding() {
             Waiting::Cursor)) {
         return;
     }
-    runAction(this, [&] {
+    const bool printed = runAction(this, [&] {
         hooks_.showReport(this, [&](double width, double height) {
             return ace ? processing::printAcePigeons(db_, category, table, width, height)
                        : processing::printChampionship(db_, category, table, width, height);
         });
     });
+    // Done with: the panel goes, the buttons have the focus again.
+    if (printed) {
+        standingPanel_->hide();
+        actionButtons_[PrintAcePigeons]->setFocus();
+    }
 }
 
 } // namespace zephra::gui

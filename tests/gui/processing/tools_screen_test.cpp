@@ -1,12 +1,15 @@
+#include "gui/i18n/catalogues.h"
 #include "gui/processing/overnight_dialog.h"
 #include "gui/processing/pigeon_count_dialog.h"
 #include "gui/processing/processing_widgets.h"
 #include "gui/processing/tools_screen.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/scripted_messenger.h"
+#include "gui/shell/status.h"
 #include "lib/masterdata/settings_row.h"
 #include "support/test_database.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -86,6 +89,9 @@ protected:
         auto* b = screen.findChild<QPushButton*>(name);
         ASSERT_NE(b, nullptr) << name;
         QTest::mouseClick(b, Qt::LeftButton);
+    }
+    static QString raceChooserText(QWidget& screen) {
+        return screen.findChild<QComboBox*>("raceChooser")->currentText().trimmed();
     }
     int64_t count(const std::string& sql) { return t.db().queryInt(sql).value_or(-1); }
 
@@ -278,10 +284,18 @@ TEST_F(ToolsScreenTest, StandingsPanel) {
     click(*screen, ToolsScreen::ProcessResult);
 
     auto* frame = screen->findChild<QGroupBox*>("standingPanel");
+    screen->show();
     click(*screen, ToolsScreen::PrintAcePigeons);
     EXPECT_FALSE(frame->isHidden());
-    EXPECT_EQ(frame->pos(), QPoint(16, 72));
     EXPECT_EQ(frame->title(), "Ace pigeon - Calculation");
+    // The panel lies beside the buttons, never over one.
+    QCoreApplication::processEvents();
+    const QRect panel(frame->mapTo(screen.get(), QPoint(0, 0)), frame->size());
+    for (int i = 0; i < ToolsScreen::ActionCount; ++i) {
+        auto* b = button(*screen, i);
+        EXPECT_FALSE(panel.intersects(QRect(b->mapTo(screen.get(), QPoint(0, 0)), b->size())))
+            << b->objectName().toStdString();
+    }
 
     // Ticked "Number of Pigeons" needs a number of at least 1.
     auto* check = screen->findChild<QCheckBox*>("bestOfLimitedBox");
@@ -297,6 +311,9 @@ TEST_F(ToolsScreenTest, StandingsPanel) {
     number->setText("1");
     clickNamed(*screen, "printStandingButton");
     ASSERT_EQ(shown.size(), 1u);
+    // Printed, the panel goes; the next standing opens it again.
+    EXPECT_TRUE(frame->isHidden());
+    click(*screen, ToolsScreen::PrintAcePigeons);
     EXPECT_TRUE(textShown("Ace - Pigeon Calculation : Old Birds"));
     EXPECT_TRUE(textShown("Total Birds : 2"));
     EXPECT_TRUE(textShown("25.00"));
@@ -305,6 +322,7 @@ TEST_F(ToolsScreenTest, StandingsPanel) {
     screen->findChild<QRadioButton*>("championshipOption")->setChecked(true);
     clickNamed(*screen, "printStandingButton");
     ASSERT_EQ(shown.size(), 2u);
+    click(*screen, ToolsScreen::PrintAcePigeons);
     EXPECT_TRUE(textShown("Championship - Calculation : Old Birds"));
     EXPECT_TRUE(textShown("Total Fanciers : 2"));
 
@@ -326,6 +344,19 @@ TEST_F(ToolsScreenTest, StandingsPanel) {
 
     clickNamed(*screen, "closeStandingButton");
     EXPECT_TRUE(frame->isHidden());
+}
+
+// The status line names the action in the operator's language, as its button does.
+TEST_F(ToolsScreenTest, TheOutcomeNamesTheActionInTheOperatorsLanguage) {
+    i18n::Catalogues dutch(Language::Dutch);
+    dutch.installOn(*qApp);
+    QStringList outcomes;
+    const auto before = setOutcomeListener([&](const QString& text) { outcomes << text; });
+    auto screen = open();
+    click(*screen, ToolsScreen::ProcessResult);
+    setOutcomeListener(before);
+    ASSERT_EQ(outcomes.size(), 1);
+    EXPECT_EQ(outcomes[0], "Uitslag verwerken: uitgevoerd voor " + raceChooserText(*screen));
 }
 
 TEST_F(ToolsScreenTest, ClockDriver) {
