@@ -7,6 +7,7 @@
 #include "lib/core/text.h"
 #include "lib/db/database.h"
 #include "lib/masterdata/race_row.h"
+#include "lib/snapshots/undo.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -259,7 +260,11 @@ AddOutcome addPigeon(Database& db, const ScreenEntry& screen, int64_t* newId,
 }
 
 void deleteClocking(Database& db, int64_t clockingId) {
+    const std::string ring(
+        trim(db.queryText("SELECT ring FROM Clocks WHERE ID = ?", clockingId).value_or("")));
+    UndoableAction undoable(db, "delete-result", ring);
     db.execute("DELETE FROM Clocks WHERE ID = ?", clockingId);
+    undoable.done();
 }
 
 std::optional<EditableClocking> loadClocking(Database& db, int64_t clockingId) {

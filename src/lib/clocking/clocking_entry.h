@@ -169,7 +169,8 @@ enum class AddOutcome { Added, ArrivalBeforeRelease, InvalidDateOrTime };
 AddOutcome addPigeon(Database& db, const ScreenEntry& screen, int64_t* newId = nullptr,
                      calc::ClockingWarnings* warnings = nullptr);
 
-// Deletes one clocking; the race is not recomputed.
+// Deletes one clocking, after a snapshot that Edit → Undo restores (nothing is deleted
+// without it: UserError as takeSnapshot); the race is not recomputed.
 void deleteClocking(Database& db, int64_t clockingId);
 
 // The longest clock id a clocking holds: typed ones have up to 10 characters, but one

@@ -104,6 +104,14 @@ Database::Database(const std::filesystem::path& path) : path_(path) {
         const int flags =
             SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX | (exists ? 0 : SQLite::OPEN_CREATE);
         db_ = std::make_unique<SQLite::Database>(path.string(), flags, busyTimeoutMs);
+        commits_ = std::make_unique<CommitCounter>(path);
+        sqlite3_commit_hook(
+            db_->getHandle(),
+            [](void* counter) {
+                static_cast<CommitCounter*>(counter)->count();
+                return 0; // the commit goes on
+            },
+            commits_.get());
         addKeyedFunctions(*db_);
         addRowComputationFunctions(*db_);
         // Reading the catalogue fails at once on a file that is not a database.

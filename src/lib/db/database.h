@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lib/db/commit_count.h"
 #include "lib/db/log_files.h"
 
 #include <SQLiteCpp/Database.h>
@@ -145,6 +146,10 @@ public:
     bool writerStartedSinceOpened() const;
     void reopen();
 
+    // The commits of this writing connection, counted while the database has an action to
+    // undo (see CommitCounter); nothing for a reading connection.
+    const CommitCounter* commits() const { return commits_.get(); }
+
     // How long a connection waits for a lock before it gives up, in milliseconds.
     static constexpr int busyTimeoutMs = 2000;
 
@@ -152,6 +157,8 @@ private:
     void openReader();
 
     std::filesystem::path path_;
+    // Before the connection, which calls it as it commits: it goes after the connection.
+    std::unique_ptr<CommitCounter> commits_;
     std::unique_ptr<SQLite::Database> db_;
     bool readOnly_ = false;
     // A reading connection without the log holds the file, so that a writer that comes

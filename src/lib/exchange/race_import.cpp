@@ -7,7 +7,7 @@
 #include "lib/exchange/rdt_file.h"
 #include "lib/masterdata/race_row.h"
 #include "lib/masterdata/races.h"
-#include "lib/snapshots/snapshots.h"
+#include "lib/snapshots/undo.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -207,7 +207,8 @@ ImportResult importRace(Database& db, const std::filesystem::path& file, int64_t
     checkNumbers(data, translate("Exchange", "The file %1").arg(file.string()));
 
     // Many rows arrive at once: keep the way back to the race as it was.
-    takeSnapshot(db, "import-rdt", masterdata::raceSnapshotSubject(db, raceId));
+    UndoableAction undoable(db, "import-rdt", masterdata::raceSnapshotSubject(db, raceId),
+                            masterdata::raceShownSubject(db, raceId));
     Transaction tx(db.sql());
     Importer importer(db, raceId, racepoint);
     importer.result.header = headerText;
@@ -224,6 +225,7 @@ ImportResult importRace(Database& db, const std::filesystem::path& file, int64_t
         clockSteps.at(++done);
     }
     tx.commit();
+    undoable.done();
     return importer.result;
 }
 

@@ -4,7 +4,7 @@
 #include "lib/core/translation.h"
 #include "lib/db/database.h"
 #include "lib/masterdata/coordinates.h"
-#include "lib/snapshots/snapshots.h"
+#include "lib/snapshots/undo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -104,9 +104,10 @@ int64_t storedMetres(const SQLite::Column& column) {
 
 DistanceSummary computeDistances(Database& db, const DistanceScope& scope, DistanceWrite write) {
     // Typed distances about to be overwritten can be had back.
+    std::optional<UndoableAction> undoable;
     if (write == DistanceWrite::ReplaceDiffering &&
         !computeDistances(db, scope, DistanceWrite::Preview).differences.empty()) {
-        takeSnapshot(db, "replace-distances");
+        undoable.emplace(db, "replace-distances");
     }
     DistanceSummary summary;
     summary.replacing = write == DistanceWrite::ReplaceDiffering;
@@ -218,6 +219,9 @@ DistanceSummary computeDistances(Database& db, const DistanceScope& scope, Dista
     }
     if (tx) {
         tx->commit();
+    }
+    if (undoable) {
+        undoable->done();
     }
 
     std::sort(summary.differences.begin(), summary.differences.end(),

@@ -5,7 +5,7 @@
 #include "lib/core/translation.h"
 #include "lib/db/database.h"
 #include "lib/masterdata/coordinates.h"
-#include "lib/snapshots/snapshots.h"
+#include "lib/snapshots/undo.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -217,7 +217,7 @@ CoordinateImport importFancierCoordinates(Database& db, std::string_view csv) {
     }
 
     // The coordinates it overwrites can be had back.
-    takeSnapshot(db, "import-coordinates");
+    UndoableAction undoable(db, "import-coordinates");
     CoordinateImport result;
     Transaction tx(db.sql());
     auto update = db.prepare("UPDATE Fancier SET Latitude = ?, Longitude = ? WHERE ID = ?");
@@ -234,6 +234,7 @@ CoordinateImport importFancierCoordinates(Database& db, std::string_view csv) {
         }
     }
     tx.commit();
+    undoable.done();
     return result;
 }
 

@@ -4,8 +4,7 @@
 #include "lib/core/text.h"
 #include "lib/core/translation.h"
 #include "lib/db/database.h"
-#include "lib/snapshots/snapshots.h"
-
+#include "lib/snapshots/undo.h"
 
 namespace zephra::masterdata {
 
@@ -161,7 +160,7 @@ void deleteRacepoint(Database& db, int64_t id) {
     if (!db.queryInt("SELECT count(*) FROM Racepoints WHERE ID = ?", id).value_or(0)) {
         throw UserError(racepointCannotBeRemoved(name), translate("Masterdata", racepointsTitle));
     }
-    takeSnapshot(db, "delete-racepoint", name);
+    UndoableAction action(db, "delete-racepoint", name);
     try {
         Transaction tx(db.sql());
         db.execute("DELETE FROM Distance WHERE Racepoint = ?", id);
@@ -170,6 +169,7 @@ void deleteRacepoint(Database& db, int64_t id) {
                             translate("Masterdata", racepointsTitle));
         }
         tx.commit();
+        action.done();
     } catch (const UserError&) {
         throw;
     } catch (const std::exception&) {

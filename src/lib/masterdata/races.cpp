@@ -6,7 +6,7 @@
 #include "lib/db/database.h"
 #include "lib/masterdata/race_row.h"
 #include "lib/masterdata/racepoints.h"
-#include "lib/snapshots/snapshots.h"
+#include "lib/snapshots/undo.h"
 
 namespace zephra::masterdata {
 
@@ -127,6 +127,22 @@ int64_t saveRace(Database& db, const Race& race) {
     return id;
 }
 
+std::string raceShownSubject(Database& db, int64_t raceId) {
+    const auto race = readRace(db, raceId);
+    if (!race) {
+        return std::to_string(raceId);
+    }
+    const std::string name(trim(race->flight.value_or("")));
+    const std::string date(trim(race->racedate.value_or("")));
+    if (date.empty()) {
+        return name.empty() ? std::to_string(raceId) : name;
+    }
+    const std::string shownDate =
+        date.size() == 6 ? date.substr(0, 2) + "/" + date.substr(2, 2) + "/" + date.substr(4, 2)
+                         : date;
+    return name.empty() ? shownDate : name + " (" + shownDate + ")";
+}
+
 std::string raceSnapshotSubject(Database& db, int64_t raceId) {
     const auto race = readRace(db, raceId);
     if (!race) {
@@ -145,10 +161,11 @@ std::string raceSnapshotSubject(Database& db, int64_t raceId) {
 }
 
 void deleteRace(Database& db, int64_t id) {
-    takeSnapshot(db, "delete-race", raceSnapshotSubject(db, id));
+    UndoableAction action(db, "delete-race", raceSnapshotSubject(db, id), raceShownSubject(db, id));
     Transaction tx(db.sql());
     removeRaceAndItsRows(db, id);
     tx.commit();
+    action.done();
 }
 
 } // namespace zephra::masterdata

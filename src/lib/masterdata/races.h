@@ -55,4 +55,8 @@ inline constexpr const char* deleteRaceQuestion = ZEPHRA_TRANSLATE_NOOP(
 // the id when the race has neither, and "race <id>" when there is no such race.
 std::string raceSnapshotSubject(Database& db, int64_t raceId);
 
+// The race as the operator reads it in Edit → Undo: "Orleans (01/06/24)", its name alone
+// when it has no date, the id when it has neither.
+std::string raceShownSubject(Database& db, int64_t raceId);
+
 } // namespace zephra::masterdata

@@ -11,56 +11,80 @@
 #include "lib/masterdata/settings_row.h"
 #include "lib/processing/all_or_nothing.h"
 #include "lib/processing/race_rows.h"
-#include "lib/snapshots/snapshots.h"
+#include "lib/snapshots/undo.h"
 
 #include <SQLiteCpp/Backup.h>
 #include <fmt/chrono.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
 #include <system_error>
+#include <type_traits>
 
 namespace zephra::processing {
 
+namespace {
+
+// Runs a Tools action after its snapshot, and records it for Edit → Undo once it is done.
+template <class Run>
+auto undoably(Database& db, std::string_view action, const char* title, const Run& run,
+              std::optional<int64_t> raceId = std::nullopt) {
+    UndoableAction undoable(db, action,
+                            raceId ? masterdata::raceSnapshotSubject(db, *raceId) : std::string(),
+                            raceId ? masterdata::raceShownSubject(db, *raceId) : std::string());
+    if constexpr (std::is_void_v<decltype(run())>) {
+        allOrNothing(db, title, run);
+        undoable.done();
+    } else {
+        auto outcome = allOrNothing(db, title, run);
+        undoable.done();
+        return outcome;
+    }
+}
+
+} // namespace
+
 void deleteRace(Database& db, int64_t raceId) {
-    takeSnapshot(db, "delete-race", masterdata::raceSnapshotSubject(db, raceId));
-    allOrNothing(db, ZEPHRA_TRANSLATE_NOOP("Processing", "Delete Race"),
-                 [&] { masterdata::removeRaceAndItsRows(db, raceId); });
+    undoably(
+        db, "delete-race", ZEPHRA_TRANSLATE_NOOP("Processing", "Delete Race"),
+        [&] { masterdata::removeRaceAndItsRows(db, raceId); }, raceId);
 }
 
 void undoProcessing(Database& db, int64_t raceId) {
-    takeSnapshot(db, "unprocess", masterdata::raceSnapshotSubject(db, raceId));
-    allOrNothing(db, ZEPHRA_TRANSLATE_NOOP("Processing", "Undo Result Processing"), [&] {
-        db.execute("DELETE FROM Results WHERE Race = ?", raceId);
-        db.execute("UPDATE Races SET proces = 0 WHERE ID = ?", raceId);
-    });
+    undoably(
+        db, "unprocess", ZEPHRA_TRANSLATE_NOOP("Processing", "Undo Result Processing"),
+        [&] {
+            db.execute("DELETE FROM Results WHERE Race = ?", raceId);
+            db.execute("UPDATE Races SET proces = 0 WHERE ID = ?", raceId);
+        },
+        raceId);
 }
 
 int restoreRace(Database& db, int64_t raceId) {
-    takeSnapshot(db, "restore-race", masterdata::raceSnapshotSubject(db, raceId));
-    return allOrNothing(db, ZEPHRA_TRANSLATE_NOOP("Processing", "Restore Race"), [&] {
-        const int copied = copyRaceRows(db.sql(), "Archive", "Clocks", raceId);
-        db.execute("DELETE FROM Archive WHERE vlucht = ?", raceId);
-        return copied;
-    });
+    return undoably(
+        db, "restore-race", ZEPHRA_TRANSLATE_NOOP("Processing", "Restore Race"),
+        [&] {
+            const int copied = copyRaceRows(db.sql(), "Archive", "Clocks", raceId);
+            db.execute("DELETE FROM Archive WHERE vlucht = ?", raceId);
+            return copied;
+        },
+        raceId);
 }
 
 void deletePigeonTable(Database& db) {
-    takeSnapshot(db, "delete-register");
-    allOrNothing(db, ZEPHRA_TRANSLATE_NOOP("Processing", "Delete Pigeon Table"), [&] {
-        db.execute("DELETE FROM Results");
-        db.execute("DELETE FROM PigeonTable");
-    });
+    undoably(db, "delete-register", ZEPHRA_TRANSLATE_NOOP("Processing", "Delete Pigeon Table"),
+             [&] {
+                 db.execute("DELETE FROM Results");
+                 db.execute("DELETE FROM PigeonTable");
+             });
 }
 
 void undoAllProcessing(Database& db) {
-    takeSnapshot(db, "unprocess-all");
-    allOrNothing(db, ZEPHRA_TRANSLATE_NOOP("Processing", "Undo all Result Processing"),
-                 [&] { db.execute("DELETE FROM Results"); });
+    undoably(db, "unprocess-all", ZEPHRA_TRANSLATE_NOOP("Processing", "Undo all Result Processing"),
+             [&] { db.execute("DELETE FROM Results"); });
 }
 
 void removeAllRaces(Database& db) {
-    takeSnapshot(db, "remove-all");
-    allOrNothing(db, ZEPHRA_TRANSLATE_NOOP("Processing", "Remove all race files"), [&] {
+    undoably(db, "remove-all", ZEPHRA_TRANSLATE_NOOP("Processing", "Remove all race files"), [&] {
         db.execute("DELETE FROM Results");
         db.execute("DELETE FROM Archive");
         db.execute("DELETE FROM Clocks");

@@ -13,7 +13,7 @@
 #include "lib/masterdata/settings_row.h"
 #include "lib/processing/all_or_nothing.h"
 #include "lib/processing/race_rows.h"
-#include "lib/snapshots/snapshots.h"
+#include "lib/snapshots/undo.h"
 
 #include <algorithm>
 #include <array>
@@ -437,8 +437,9 @@ int processResult(Database& db, int64_t raceId, const Progress& progress) {
 }
 
 ArchiveCount archiveRace(Database& db, int64_t raceId) {
-    takeSnapshot(db, "archive", masterdata::raceSnapshotSubject(db, raceId));
-    return allOrNothing(db, ZEPHRA_TRANSLATE_NOOP("Processing", "Archive Race"), [&] {
+    UndoableAction undoable(db, "archive", masterdata::raceSnapshotSubject(db, raceId),
+                            masterdata::raceShownSubject(db, raceId));
+    const auto count = allOrNothing(db, ZEPHRA_TRANSLATE_NOOP("Processing", "Archive Race"), [&] {
         ArchiveCount count;
         count.clockings = copyRaceRows(db.sql(), "Clocks", "Archive", raceId);
         const int deletedClockings = db.execute("DELETE FROM Clocks WHERE vlucht = ?", raceId);
@@ -450,6 +451,8 @@ ArchiveCount archiveRace(Database& db, int64_t raceId) {
         }
         return count;
     });
+    undoable.done();
+    return count;
 }
 
 } // namespace zephra::processing
