@@ -1185,7 +1185,9 @@ void recordAsRelease(const fs::path& file, char version) {
 // Each block of a snapshot spoilt in turn, as a disk or a hand may spoil it: the
 // snapshot of the next action does not trust the file but writes the block again, so
 // the action runs only on a snapshot that restores, every time. The older snapshot that
-// listed the block is whole again with it.
+// listed the block is whole again with it. So too where the store's record of verified
+// blocks is dated after every block's file (as it is once the clock moved on), so that
+// it vouches for each block whose file kept its stamp: the spoilt file has another.
 TEST(SnapshotBlocks, ADamagedBlockIsWrittenAgainBeforeTheActionRuns) {
     test::TempDatabase t;
     auto& db = t.db();
@@ -1217,16 +1219,28 @@ TEST(SnapshotBlocks, ADamagedBlockIsWrittenAgainBeforeTheActionRuns) {
     };
     const auto count = readSnapshotBlocks(takeSnapshot(db, "archive", "1")).size();
     ASSERT_GE(count, 6u);
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < 2 * count; ++i) {
+        const bool vouched = i >= count;
         const auto& damage = damages[i % std::size(damages)];
-        SCOPED_TRACE(fmt::format("block {}: {}", i, damage.what));
+        SCOPED_TRACE(fmt::format("block {}: {}{}", i % count, damage.what,
+                                 vouched ? ", the record vouching for it" : ""));
         const auto older = takeSnapshot(db, "archive", "1");
         const auto blocks = readSnapshotBlocks(older);
         ASSERT_EQ(blocks.size(), count);
-        const auto another = std::find_if(blocks.begin(), blocks.end(),
-                                          [&](const BlockId& id) { return id != blocks[i]; });
+        if (vouched) {
+            fs::last_write_time(verifiedBlocksFile(store),
+                                fs::file_time_type::clock::now() + std::chrono::hours(1));
+            const auto verified = readVerifiedBlocks(store);
+            for (const auto& id : blocks) {
+                ASSERT_TRUE(verified.contains(id));
+                EXPECT_EQ(verified.at(id), blockFileStamp(blockFile(store, id)));
+            }
+        }
+        const auto another = std::find_if(blocks.begin(), blocks.end(), [&](const BlockId& id) {
+            return id != blocks[i % count];
+        });
         ASSERT_NE(another, blocks.end());
-        damage.damage(blockFile(store, blocks[i]), blockFile(store, *another));
+        damage.damage(blockFile(store, blocks[i % count]), blockFile(store, *another));
         const std::string before = dump(db.sql());
 
         processing::deleteRace(db, 1);
@@ -1389,4 +1403,94 @@ TEST(SnapshotLock, ALockThatIsNoRegularFileIsRefused) {
     }
     processing::deleteRace(db, 1);
     EXPECT_EQ(races(db), 1);
+}
+
+// The store's record of verified blocks vouches only for what it was written with: one
+// spoilt or cut short, of another kind, or dated before its blocks' files changed last
+// vouches for none, and the next snapshot reads every block back.
+TEST(SnapshotBlocks, TheRecordOfVerifiedBlocksVouchesOnlyWhenWholeAndDatedAfterItsBlocks) {
+    test::TempDatabase t;
+    auto& db = t.db();
+    addTwoRaces(db);
+    const auto blocks = readSnapshotBlocks(takeSnapshot(db, "archive", "1"));
+    const auto store = blockStore(snapshotFolder(t.path()));
+    const auto record = verifiedBlocksFile(store);
+    const auto later = fs::file_time_type::clock::now() + std::chrono::hours(1);
+    fs::last_write_time(record, later);
+    const std::string written = readFile(record);
+    const BlockIds listed(blocks.begin(), blocks.end());
+    ASSERT_EQ(readVerifiedBlocks(store).size(), listed.size());
+
+    const struct {
+        const char* what;
+        std::function<std::string(std::string)> change;
+        fs::file_time_type dated;
+    } cases[] = {
+        {"as written", [](std::string bytes) { return bytes; }, later},
+        {"a byte of a stamp changed",
+         [](std::string bytes) {
+             bytes[bytes.size() - 12] ^= 0x01;
+             return bytes;
+         },
+         later},
+        {"cut short", [](std::string bytes) { return bytes.substr(0, bytes.size() - 20); }, later},
+        {"emptied", [](std::string) { return std::string(); }, later},
+        {"of another kind",
+         [](std::string bytes) {
+             bytes[0] = 'Z';
+             return bytes;
+         },
+         later},
+        {"dated before its blocks changed", [](std::string bytes) { return bytes; },
+         fs::file_time_type::clock::now() - std::chrono::hours(1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(record, c.change(written));
+        fs::last_write_time(record, c.dated);
+        const bool whole = std::string_view(c.what) == "as written";
+        EXPECT_EQ(readVerifiedBlocks(store).size(), whole ? listed.size() : 0u);
+    }
+    fs::remove(record);
+    EXPECT_TRUE(readVerifiedBlocks(store).empty());
+    // Without a record the blocks are read back, and vouched for again.
+    takeSnapshot(db, "archive", "1");
+    fs::last_write_time(record, later);
+    EXPECT_EQ(readVerifiedBlocks(store).size(), listed.size());
+}
+
+// A snapshot records that its database passed the quick check when it was taken; such a
+// one restores without the page by page check, its blocks hashed as they are unpacked.
+// One that does not record it (an earlier release's) is checked page by page: a
+// database whose index misses rows, which the quick check does not look for, is then
+// refused.
+TEST(SnapshotChecks, OnlyASnapshotCheckedWhenTakenSkipsThePageByPageCheck) {
+    test::TempDatabase t;
+    auto& db = t.db();
+    saveSnapshotLimits(db, {mostSnapshotsKept, 0, mostSnapshotBudgetMegabytes});
+    addTwoRaces(db);
+    db.execute("CREATE TABLE Probe (a INTEGER, b INTEGER)");
+    db.execute("CREATE INDEX ProbeByA ON Probe (a)");
+    db.execute("INSERT INTO Probe VALUES (1, 100), (2, 200), (3, 300)");
+    {
+        // The index now claims to be of the other column: its rows no longer match.
+        SQLite::Database other(t.path().string(), SQLite::OPEN_READWRITE);
+        other.exec("PRAGMA writable_schema = ON");
+        other.exec("UPDATE sqlite_master SET sql = 'CREATE INDEX ProbeByA ON Probe (b)' "
+                   "WHERE name = 'ProbeByA'");
+    }
+    const auto taken = takeSnapshot(db, "delete-race", "1");
+    ASSERT_TRUE(readSnapshotRecord(taken)->checked);
+    processing::deleteRace(db, 1);
+    EXPECT_NO_THROW(restoreSnapshot(db, taken.filename().string()));
+    EXPECT_EQ(races(db), 2);
+
+    processing::deleteRace(db, 1);
+    const std::string before = dump(db.sql());
+    recordAsRelease(taken, '3');
+    ASSERT_FALSE(readSnapshotRecord(taken)->checked);
+    const auto message = refusal([&] { restoreSnapshot(db, taken.filename().string()); });
+    EXPECT_NE(message.find("is damaged and cannot be restored"), std::string::npos) << message;
+    EXPECT_NE(message.find("ProbeByA"), std::string::npos) << message;
+    EXPECT_EQ(dump(db.sql()), before);
 }
