@@ -28,6 +28,33 @@ std::string gzipText(std::string_view text) {
     return out;
 }
 
+std::string_view gzipStreamHeader() {
+    // Magic, deflate, no flags, no time, no extra flags, an unknown system.
+    static constexpr char header[] = {'\x1f', '\x8b', '\x08', 0, 0, 0, 0, 0, 0, '\xff'};
+    return {header, sizeof header};
+}
+
+std::string deflateSegment(std::string_view text) {
+    z_stream stream{};
+    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+        throw std::runtime_error("deflate: no memory");
+    }
+    // The bound of a finished stream, with room for the sync flush's empty block.
+    std::string out(deflateBound(&stream, static_cast<uLong>(text.size())) + 16, '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    stream.avail_in = static_cast<uInt>(text.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    const int result = deflate(&stream, Z_SYNC_FLUSH);
+    const bool whole = stream.avail_in == 0 && stream.avail_out > 0;
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    if (result != Z_OK || !whole) {
+        throw std::runtime_error("deflate: the text did not fit");
+    }
+    return out;
+}
+
 namespace {
 
 std::string_view trimmed(std::string_view text) {

@@ -10,6 +10,14 @@ namespace zephra::live {
 
 std::string gzipText(std::string_view text);
 
+// An endless gzip stream shared by many readers without a compressor for each: the gzip
+// header, then segments each deflated once on its own (raw deflate from a fresh state,
+// ended by a sync flush and no final block). Each segment ends on a byte boundary and
+// refers to nothing before it, so any sequence of segments after the header is one valid
+// deflate stream, which a reader inflates as it comes.
+std::string_view gzipStreamHeader();
+std::string deflateSegment(std::string_view text);
+
 // Whether a client that sent this Accept-Encoding takes gzip: named (as "gzip" or
 // "x-gzip") or through "*" with a weight above zero. Codings are told apart whatever
 // their case; an element with a weight that is not a number from 0 to 1 counts as not

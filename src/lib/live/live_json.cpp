@@ -25,6 +25,12 @@ void appendRowFields(std::string& out, const clocking::ResultListRow& row) {
                        textOrNull(time), velocity.empty() ? std::string("null") : velocity);
 }
 
+void appendEventRow(std::string& out, const clocking::ResultListRow& row) {
+    out += fmt::format(R"({{"id":{},"distance_text":{},"velocity_text":{},)", row.clockingId,
+                       jsonString(row.distanceText), jsonString(row.velocityText));
+    appendRowFields(out, row);
+}
+
 } // namespace
 
 std::string raceJson(const LiveRace& race) {
@@ -68,11 +74,34 @@ std::string eventJson(uint64_t version, const LiveRace& race,
     }
     out += R"(],"rows":[)";
     for (size_t i = 0; i < rows.size(); ++i) {
-        out += fmt::format(R"({}{{"id":{},"distance_text":{},"velocity_text":{},)",
-                           i == 0 ? "" : ",", rows[i]->clockingId,
-                           jsonString(rows[i]->distanceText), jsonString(rows[i]->velocityText));
-        appendRowFields(out, *rows[i]);
+        out += i == 0 ? "" : ",";
+        appendEventRow(out, *rows[i]);
         out += "}";
+    }
+    out += "]}";
+    return out;
+}
+
+std::string changeEventJson(uint64_t version, uint64_t previous, const LiveRace& race,
+                            const std::vector<clocking::ResultListRow>& after,
+                            const ResultChange& change) {
+    std::string out =
+        fmt::format(R"({{"version":{},"previous":{},"race":{},"count":{},"removed":[)", version,
+                    previous, raceJson(race), change.count);
+    for (size_t i = 0; i < change.removed.size(); ++i) {
+        out += i == 0 ? "" : ",";
+        out += std::to_string(change.removed[i]);
+    }
+    out += R"(],"rows":[)";
+    for (size_t i = 0; i < change.rows.size(); ++i) {
+        out += i == 0 ? "" : ",";
+        appendEventRow(out, after[change.rows[i]]);
+        out += fmt::format(R"(,"index":{}}})", change.rows[i]);
+    }
+    out += R"(],"places":[)";
+    for (size_t i = 0; i < change.places.size(); ++i) {
+        const auto& run = change.places[i];
+        out += fmt::format("{}[{},{},{}]", i == 0 ? "" : ",", run.first, run.last, run.shift);
     }
     out += "]}";
     return out;

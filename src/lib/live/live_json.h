@@ -4,6 +4,7 @@
 // result) and for the page itself (the events that keep it up to date).
 
 #include "lib/live/live_results.h"
+#include "lib/live/result_change.h"
 
 #include <cstdint>
 #include <string>
@@ -29,6 +30,14 @@ std::string resultsJson(const LiveRace& race, const std::vector<clocking::Result
 std::string eventJson(uint64_t version, const LiveRace& race,
                       const std::vector<clocking::ResultListRow>& all,
                       const std::vector<const clocking::ResultListRow*>& rows);
+
+// The data of a "results" event that follows version `previous`: {"version", "previous",
+// "race", "count": rows in the list, "removed": [clocking ids], "rows": [the rows sent,
+// each as in eventJson with its "index" in the new list], "places": [[first, last,
+// shift], ...]}.
+std::string changeEventJson(uint64_t version, uint64_t previous, const LiveRace& race,
+                            const std::vector<clocking::ResultListRow>& after,
+                            const ResultChange& change);
 
 // {"error": text}
 std::string errorJson(std::string_view message);

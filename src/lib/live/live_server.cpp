@@ -186,7 +186,6 @@ struct StreamState {
     int64_t raceId = 0;
     LiveCategory list = LiveCategory::All;
     std::chrono::milliseconds heartbeat{};
-    std::shared_ptr<const RaceSnapshot> first;
     uint64_t seen = 0;
     bool started = false;
     std::chrono::steady_clock::time_point lastWrite;
@@ -206,33 +205,30 @@ bool streamTurn(RaceFeed& feed, StreamState& state, httplib::DataSink& sink) {
         return false;
     }
     std::string text;
-    std::shared_ptr<const RaceSnapshot> snapshot;
     const bool first = !state.started;
     if (first) {
         state.started = true;
         text = "retry: 3000\n\n";
-        snapshot = std::exchange(state.first, nullptr);
-        if (snapshot->version == state.seen) {
-            snapshot.reset();
-        }
     } else {
         const auto untilHeartbeat = std::chrono::duration_cast<std::chrono::milliseconds>(
             state.heartbeat - (std::chrono::steady_clock::now() - state.lastWrite));
-        snapshot = feed.nextChange(
+        feed.waitForNewer(
             state.raceId, state.list, state.seen,
             std::clamp(untilHeartbeat, std::chrono::milliseconds(1), state.heartbeat));
-        if (!snapshot && feed.stopped()) {
+        if (feed.stopped()) {
             return false;
         }
     }
-    const auto now = std::chrono::steady_clock::now();
-    if (snapshot) {
-        const bool follows =
-            snapshot->previousVersion != 0 && snapshot->previousVersion == state.seen;
-        text += follows ? snapshot->changeEvent : snapshot->fullEvent();
-        state.seen = snapshot->version;
+    const auto catchup = feed.eventsSince(state.raceId, state.list, state.seen);
+    if (catchup.gone) {
+        return false;
     }
-    if (first || (!snapshot && now - state.lastWrite >= state.heartbeat)) {
+    for (const auto& event : catchup.events) {
+        text += event->plain;
+    }
+    state.seen = catchup.version;
+    const auto now = std::chrono::steady_clock::now();
+    if (first || (catchup.events.empty() && now - state.lastWrite >= state.heartbeat)) {
         text += heartbeatEvent(state.heartbeat);
     }
     if (text.empty()) {
@@ -464,12 +460,14 @@ void LiveServer::route() {
                        return;
                    }
                    auto state = std::make_shared<StreamState>();
-                   state->first = id ? feed->race(*id, *category) : nullptr;
-                   if (!state->first) {
+                   if (!id || !feed->race(*id, *category)) {
                        notFound(request, response, "No such race");
                        return;
                    }
-                   const auto since = request.get_param_value("since");
+                   // The browser's own reconnection names the last event it had.
+                   const auto since = request.has_header("Last-Event-ID")
+                                          ? request.get_header_value("Last-Event-ID")
+                                          : request.get_param_value("since");
                    std::from_chars(since.data(), since.data() + since.size(), state->seen);
                    response.set_header("Cache-Control", "no-cache");
                    state->raceId = *id;

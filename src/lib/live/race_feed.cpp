@@ -4,10 +4,10 @@
 #include "lib/live/gzip_text.h"
 #include "lib/live/live_json.h"
 #include "lib/live/live_pages.h"
+#include "lib/live/result_change.h"
 #include "lib/live/web_text.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace zephra::live {
 
@@ -16,23 +16,31 @@ namespace {
 // A race nobody asked for during this long is no longer read.
 constexpr auto forgetAfter = std::chrono::seconds(60);
 
-bool sameRow(const clocking::ResultListRow& a, const clocking::ResultListRow& b) {
-    auto copy = a;
-    copy.position = b.position; // a place follows from the order, sent apart
-    return copy == b;
+std::string fullEventText(uint64_t version, const LiveRace& race,
+                          const std::vector<clocking::ResultListRow>& rows) {
+    std::vector<const clocking::ResultListRow*> all;
+    all.reserve(rows.size());
+    for (const auto& row : rows) {
+        all.push_back(&row);
+    }
+    return streamEvent("results", eventJson(version, race, rows, all), version);
 }
 
 } // namespace
 
-const std::string& RaceSnapshot::fullEvent() const {
-    return fullEvent_.get([this] {
-        std::vector<const clocking::ResultListRow*> all;
-        all.reserve(rows.size());
-        for (const auto& row : rows) {
-            all.push_back(&row);
-        }
-        return streamEvent("results", eventJson(version, race, rows, all));
+const std::string& EventText::deflated() const {
+    return deflated_.get([this] { return deflateSegment(plain); });
+}
+
+std::shared_ptr<const EventText> RaceSnapshot::fullEvent() const {
+    std::call_once(fullEventOnce_, [this] {
+        auto event = std::make_shared<EventText>();
+        event->version = version;
+        event->plain = fullEventText(version, race, rows);
+        fullEvent_ = std::move(event);
+        fullEventMade_ = true;
     });
+    return fullEvent_;
 }
 
 const std::string& RaceSnapshot::resultsJson() const {
@@ -66,7 +74,7 @@ void RaceSnapshot::makeFormsAskedOf(const RaceSnapshot& previous) const {
     } else if (previous.resultsJson_.made()) {
         resultsJson();
     }
-    if (previous.fullEvent_.made()) {
+    if (previous.fullEventMade_) {
         fullEvent();
     }
 }
@@ -142,27 +150,25 @@ std::shared_ptr<const RaceSnapshot> RaceFeed::load(int64_t raceId, LiveCategory 
         std::lock_guard lock(mutex_);
         snapshot->version = ++nextVersion_;
     }
-    const auto& rows = snapshot->rows;
-    std::vector<const clocking::ResultListRow*> all;
-    all.reserve(rows.size());
-    for (const auto& row : rows) {
-        all.push_back(&row);
-    }
     if (previous != nullptr) {
-        snapshot->previousVersion = previous->version;
-        std::unordered_map<int64_t, const clocking::ResultListRow*> before;
-        for (const auto& row : previous->rows) {
-            before.emplace(row.clockingId, &row);
+        const auto& rows = snapshot->rows;
+        auto event = std::make_shared<EventText>();
+        event->previous = previous->version;
+        event->version = snapshot->version;
+        const auto change = resultChange(previous->rows, rows);
+        // The page rebuilds the list from the change as applyChange does; where that
+        // would not give this list exactly, it gets the whole list instead.
+        if (applyChange(heldList(previous->rows), change, rows) == heldList(rows)) {
+            event->plain = streamEvent(
+                "results",
+                changeEventJson(snapshot->version, previous->version, snapshot->race, rows, change),
+                snapshot->version);
+        } else {
+            event->plain = fullEventText(snapshot->version, snapshot->race, rows);
         }
-        std::vector<const clocking::ResultListRow*> changed;
-        for (const auto& row : rows) {
-            const auto found = before.find(row.clockingId);
-            if (found == before.end() || !sameRow(row, *found->second)) {
-                changed.push_back(&row);
-            }
-        }
-        snapshot->changeEvent =
-            streamEvent("results", eventJson(snapshot->version, snapshot->race, rows, changed));
+        // Every stream in gzip deflates it; done here once, before they wake.
+        event->deflated();
+        snapshot->change = std::move(event);
     }
     return snapshot;
 }
@@ -195,28 +201,65 @@ std::shared_ptr<const RaceSnapshot> RaceFeed::race(int64_t raceId, LiveCategory 
     return entry.snapshot;
 }
 
-std::shared_ptr<const RaceSnapshot> RaceFeed::nextChange(int64_t raceId, LiveCategory category,
-                                                         uint64_t seen,
-                                                         std::chrono::milliseconds timeout) {
+RaceFeed::Catchup RaceFeed::eventsSince(int64_t raceId, LiveCategory category, uint64_t seen) {
     const Key key{raceId, category};
+    Catchup catchup;
+    std::shared_ptr<const RaceSnapshot> newest;
+    {
+        std::lock_guard lock(mutex_);
+        const auto found = watched_.find(key);
+        if (found != watched_.end()) {
+            auto& watched = found->second;
+            watched.lastWanted = std::chrono::steady_clock::now();
+            newest = watched.snapshot;
+            catchup.version = newest->version;
+            if (seen == newest->version) {
+                return catchup;
+            }
+            const auto& history = watched.history;
+            const auto from = std::find_if(history.begin(), history.end(), [&](const auto& event) {
+                return event->previous == seen;
+            });
+            if (from != history.end()) {
+                catchup.events.assign(from, history.end());
+                return catchup;
+            }
+        }
+    }
+    if (!newest) {
+        // Not watched (any more): read again, as for a page.
+        newest = race(raceId, category);
+        if (!newest) {
+            catchup.gone = true;
+            return catchup;
+        }
+        catchup.version = newest->version;
+        if (seen == newest->version) {
+            return catchup;
+        }
+    }
+    catchup.events.push_back(newest->fullEvent());
+    return catchup;
+}
+
+void RaceFeed::waitForNewer(int64_t raceId, LiveCategory category, uint64_t seen,
+                            std::chrono::milliseconds timeout) {
     std::unique_lock lock(mutex_);
-    std::shared_ptr<const RaceSnapshot> newer;
     changed_.wait_for(lock, timeout, [&] {
-        if (stopping_) {
-            return true;
-        }
-        auto found = watched_.find(key);
-        if (found == watched_.end()) {
-            return false;
-        }
-        found->second.lastWanted = std::chrono::steady_clock::now();
-        if (found->second.snapshot->version > seen) {
-            newer = found->second.snapshot;
-            return true;
-        }
-        return false;
+        const auto found = watched_.find(Key{raceId, category});
+        return stopping_ || found == watched_.end() || found->second.snapshot->version > seen;
     });
-    return stopping_ ? nullptr : newer;
+}
+
+uint64_t RaceFeed::newestVersion(int64_t raceId, LiveCategory category) const {
+    std::lock_guard lock(mutex_);
+    const auto found = watched_.find(Key{raceId, category});
+    return found == watched_.end() ? 0 : found->second.snapshot->version;
+}
+
+void RaceFeed::onChange(std::function<void()> callback) {
+    std::lock_guard lock(mutex_);
+    onChange_ = std::move(callback);
 }
 
 void RaceFeed::watch() {
@@ -292,6 +335,16 @@ void RaceFeed::refresh() {
         for (auto& [key, snapshot] : fresh) {
             const auto found = watched_.find(key);
             if (found != watched_.end()) {
+                auto& history = found->second.history;
+                // The change follows the snapshot it was made from; one that took its
+                // place meanwhile (a first visitor's) starts the history again.
+                if (found->second.snapshot->version != snapshot->change->previous) {
+                    history.clear();
+                }
+                history.push_back(snapshot->change);
+                while (history.size() > historyLength) {
+                    history.pop_front();
+                }
                 found->second.snapshot = std::move(snapshot);
             }
         }
@@ -300,6 +353,14 @@ void RaceFeed::refresh() {
         }
     }
     changed_.notify_all();
+    std::function<void()> onChange;
+    {
+        std::lock_guard lock(mutex_);
+        onChange = onChange_;
+    }
+    if (onChange && (!fresh.empty() || !gone.empty())) {
+        onChange();
+    }
     // The events are on their way; the pages follow, made here rather than by the
     // first visitor to reload, who would otherwise wait for it with everyone behind.
     for (const auto& [snapshot, previous] : followed) {

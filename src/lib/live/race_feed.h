@@ -15,7 +15,9 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -44,18 +46,32 @@ private:
     mutable std::atomic<bool> made_{false};
 };
 
+// One "results" event of a race's stream, as every stream sends it: the text, and the
+// text deflated on its own (deflateSegment) for the streams in gzip, made once on first use.
+struct EventText {
+    uint64_t previous = 0; // the version a change follows; 0 for a full event
+    uint64_t version = 0;
+    std::string plain;
+
+    const std::string& deflated() const;
+
+private:
+    LazyText deflated_;
+};
+
 // One race's result for one list. What is served from it is rendered on first use and
 // then kept: a change costs only the forms that visitors ask for.
 struct RaceSnapshot {
     LiveRace race;
     LiveCategory category = LiveCategory::All;
     uint64_t version = 0;
-    uint64_t previousVersion = 0; // the snapshot changeEvent starts from; 0 for the first
     std::vector<clocking::ResultListRow> rows;
-    std::string changeEvent; // a "results" event with the rows changed since previousVersion
+    // The event that turns the previous snapshot into this one: a change event, or the
+    // full one where a change would not rebuild the list exactly; none for the first.
+    std::shared_ptr<const EventText> change;
 
-    const std::string& fullEvent() const;   // a "results" event with every row
-    const std::string& resultsJson() const; // the JSON for other programs
+    std::shared_ptr<const EventText> fullEvent() const; // a "results" event with every row
+    const std::string& resultsJson() const;             // the JSON for other programs
     const std::string& resultsJsonGzip() const;
     const std::string& page(bool tv) const; // the race page; tv: in large type
     const std::string& pageGzip(bool tv) const;
@@ -65,7 +81,10 @@ struct RaceSnapshot {
     void makeFormsAskedOf(const RaceSnapshot& previous) const;
 
 private:
-    LazyText fullEvent_, resultsJson_, resultsJsonGzip_, page_[2], pageGzip_[2];
+    mutable std::once_flag fullEventOnce_;
+    mutable std::shared_ptr<const EventText> fullEvent_;
+    mutable std::atomic<bool> fullEventMade_{false};
+    LazyText resultsJson_, resultsJsonGzip_, page_[2], pageGzip_[2];
 };
 
 struct RaceListSnapshot {
@@ -90,11 +109,27 @@ public:
     std::shared_ptr<const RaceListSnapshot> races();
     // Nothing when there is no race with that id.
     std::shared_ptr<const RaceSnapshot> race(int64_t raceId, LiveCategory category);
-    // The race's snapshot as soon as its version is above `seen`; nothing when the
-    // timeout passes first, the feed stops, or the race is gone.
-    std::shared_ptr<const RaceSnapshot> nextChange(int64_t raceId, LiveCategory category,
-                                                   uint64_t seen,
-                                                   std::chrono::milliseconds timeout);
+    // What a stream that holds version `seen` of a race's list is sent to catch up: the
+    // change events since `seen` in order while the history has them all, else the full
+    // event of the newest version; nothing when it holds the newest. Nothing but
+    // `gone` when the race is no more.
+    struct Catchup {
+        std::vector<std::shared_ptr<const EventText>> events;
+        uint64_t version = 0; // the newest
+        bool gone = false;
+    };
+    Catchup eventsSince(int64_t raceId, LiveCategory category, uint64_t seen);
+    // Waits until the race's list has a version above `seen`, the timeout passes or the
+    // feed stops.
+    void waitForNewer(int64_t raceId, LiveCategory category, uint64_t seen,
+                      std::chrono::milliseconds timeout);
+    // The newest version of a race's list that is watched; 0 when it is not.
+    uint64_t newestVersion(int64_t raceId, LiveCategory category) const;
+    // Called on the watching thread after each change of any race, once the change can
+    // be read; set before the first change.
+    void onChange(std::function<void()> callback);
+    // How many change events are kept for each race and list.
+    static constexpr size_t historyLength = 64;
 
     // Ends the watching thread and wakes every waiting stream. Called by the destructor.
     void stop();
@@ -105,6 +140,8 @@ private:
     struct Watched {
         std::shared_ptr<const RaceSnapshot> snapshot;
         std::chrono::steady_clock::time_point lastWanted;
+        // The last change events, oldest first, each following the one before.
+        std::deque<std::shared_ptr<const EventText>> history;
     };
 
     std::shared_ptr<const RaceSnapshot> load(int64_t raceId, LiveCategory category,
@@ -124,6 +161,7 @@ private:
     std::shared_ptr<const RaceListSnapshot> races_;
     std::map<Key, Watched> watched_;
     int64_t dataVersion_ = -1;
+    std::function<void()> onChange_;
 
     std::thread watcher_;
 };

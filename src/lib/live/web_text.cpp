@@ -11,8 +11,8 @@ std::string textTag(std::string_view text) {
     return fmt::format("W/\"{:08x}-{:x}\"", checksum, text.size());
 }
 
-std::string streamEvent(std::string_view name, std::string_view data) {
-    std::string out = "event: ";
+std::string streamEvent(std::string_view name, std::string_view data, std::optional<uint64_t> id) {
+    std::string out = id ? "id: " + std::to_string(*id) + "\nevent: " : std::string("event: ");
     for (char c : name) {
         if (c != '\n' && c != '\r') {
             out += c;

@@ -123,6 +123,32 @@ protected:
                    "Connection: close\r\n\r\n");
     }
 
+    // What an event stream sends until `until` has come, or for two seconds; without an
+    // `until`, for a second.
+    std::string readStream(const std::string& path, const httplib::Headers& headers,
+                           const std::string& until) {
+        httplib::Client client("127.0.0.1", server->port());
+        client.set_read_timeout(2, 0);
+        std::string received;
+        const auto start = std::chrono::steady_clock::now();
+        client.Get(path.c_str(), headers, [&](const char* data, size_t length) {
+            received.append(data, length);
+            const auto elapsed = std::chrono::steady_clock::now() - start;
+            return until.empty() ? elapsed < 1s
+                                 : received.find(until) == std::string::npos && elapsed < 2s;
+        });
+        return received;
+    }
+
+    // The id of the last event of a stream's text; "" when it has none.
+    static std::string idOf(const std::string& stream) {
+        const auto at = stream.rfind("id: ");
+        if (at == std::string::npos) {
+            return {};
+        }
+        return stream.substr(at + 4, stream.find('\n', at) - at - 4);
+    }
+
     test::TempDatabase temp;
     int64_t racepoint = 0;
     int64_t race = 0;
@@ -544,19 +570,28 @@ TEST_F(LiveServerTest, SendsAnEventWhenAClockingIsAdded) {
         std::unique_lock lock(mutex);
         return arrived.wait_for(lock, 5s, [&] { return received.find(text) != std::string::npos; });
     };
-    // The first event holds the whole list.
+    // The first event holds the whole list, with its version as the event's id.
     ASSERT_TRUE(contains("\"ring\":\"R1\""));
-    EXPECT_EQ(received.rfind("retry: 3000\n\nevent: results\ndata: {\"version\":", 0), 0u);
+    EXPECT_EQ(received.rfind("retry: 3000\n\nid: ", 0), 0u);
+    const auto version = idOf(received);
+    EXPECT_NE(received.find("\nevent: results\ndata: {\"version\":" + version + ","),
+              std::string::npos);
+    EXPECT_NE(received.find("\"order\":["), std::string::npos);
 
     const auto added = addClocking(1, "NEW-1", "100000");
     ASSERT_TRUE(contains("\"ring\":\"NEW-1\"")) << received;
     {
         std::lock_guard lock(mutex);
-        // The change carries the new order and only the new row.
-        const auto second = received.rfind("event: results");
-        const auto change = received.substr(second);
-        EXPECT_NE(change.find("\"order\":[" + std::to_string(added) + ","), std::string::npos);
+        // The change carries only the new row, on top, and the places that moved.
+        const auto change = received.substr(received.rfind("\nid: "));
+        EXPECT_NE(change.find("\"previous\":" + version + ","), std::string::npos) << change;
+        EXPECT_NE(change.find("\"count\":2,\"removed\":[],\"rows\":[{\"id\":" +
+                              std::to_string(added) + ","),
+                  std::string::npos)
+            << change;
+        EXPECT_NE(change.find("\"index\":0}],\"places\":[[1,1,1]]}"), std::string::npos) << change;
         EXPECT_EQ(change.find("\"ring\":\"R1\""), std::string::npos);
+        EXPECT_EQ(change.find("\"order\""), std::string::npos);
         EXPECT_NE(change.find("\"clocked\":2"), std::string::npos);
     }
     done = true;
@@ -565,32 +600,53 @@ TEST_F(LiveServerTest, SendsAnEventWhenAClockingIsAdded) {
     server->stop();
 }
 
-TEST_F(LiveServerTest, AStreamResumesFromTheVersionItHolds) {
+// A stream that starts from a version it holds (a page's own reconnection names it with
+// since=, the browser's with Last-Event-ID, which wins) gets the change events it missed
+// from the race's history, or the whole list when that version is not in it.
+TEST_F(LiveServerTest, AStreamCatchesUpFromTheVersionItHolds) {
     addClocking(0, "R1", "110000");
     startServer();
-    // The page's version: nothing is sent again on connecting.
-    const auto page = get("/race/" + std::to_string(race))->body;
-    const auto versionAt = page.find("data-version=\"") + 14;
-    const auto version = page.substr(versionAt, page.find('"', versionAt) - versionAt);
+    const auto events = "/api/races/" + std::to_string(race) + "/events";
+    const auto first = readStream(events, {}, "event: heartbeat");
+    const auto v1 = idOf(first);
+    ASSERT_FALSE(v1.empty()) << first;
+    addClocking(1, "NEW-1", "100000");
+    const auto v2 = idOf(readStream(events + "?since=" + v1, {}, "\"previous\":" + v1));
+    addClocking(2, "NEW-2", "090000");
+    const auto v3 = idOf(readStream(events + "?since=" + v2, {}, "\"previous\":" + v2));
+    ASSERT_FALSE(v3.empty());
 
-    httplib::Client client("127.0.0.1", server->port());
-    client.set_read_timeout(1, 500000);
-    std::string received;
-    const auto start = std::chrono::steady_clock::now();
-    client.Get(("/api/races/" + std::to_string(race) + "/events?since=" + version).c_str(),
-               [&](const char* data, size_t length) {
-                   received.append(data, length);
-                   return std::chrono::steady_clock::now() - start < 1s;
-               });
-    EXPECT_EQ(received.find("event: results"), std::string::npos) << received;
+    // The newest: only the stream's start.
+    const auto newest = readStream(events + "?since=" + v3, {}, "");
+    EXPECT_EQ(newest.find("event: results"), std::string::npos) << newest;
+    EXPECT_NE(newest.find("event: heartbeat"), std::string::npos) << newest;
+
+    // Two changes behind: both, in order, and no whole list.
+    const auto behind = readStream(events, {{"Last-Event-ID", v1}}, "\"previous\":" + v2);
+    const auto change2 = behind.find("id: " + v2 + "\n");
+    const auto change3 = behind.find("id: " + v3 + "\n");
+    EXPECT_NE(change2, std::string::npos) << behind;
+    EXPECT_LT(change2, change3) << behind;
+    EXPECT_EQ(behind.find("\"order\""), std::string::npos) << behind;
+
+    // Last-Event-ID wins over since=.
+    const auto both =
+        readStream(events + "?since=" + v1, {{"Last-Event-ID", v2}}, "\"previous\":" + v2);
+    EXPECT_EQ(both.find("id: " + v2 + "\n"), std::string::npos) << both;
+    EXPECT_NE(both.find("id: " + v3 + "\n"), std::string::npos) << both;
+
+    // A version the history does not hold: the whole list at the newest version.
+    const auto unknown = readStream(events + "?since=12345", {}, "\"order\"");
+    EXPECT_EQ(idOf(unknown), v3) << unknown;
+    EXPECT_NE(unknown.find("\"ring\":\"R1\""), std::string::npos);
+    EXPECT_EQ(unknown.find("\"previous\""), std::string::npos);
 }
 
 TEST_F(LiveServerTest, AQuietStreamSendsAHeartbeatWithItsInterval) {
     addClocking(0, "R1", "110000");
     startServer(1000, 200ms);
-    const auto page = get("/race/" + std::to_string(race))->body;
-    const auto versionAt = page.find("data-version=\"") + 14;
-    const auto version = page.substr(versionAt, page.find('"', versionAt) - versionAt);
+    const auto version =
+        idOf(readStream("/api/races/" + std::to_string(race) + "/events", {}, "heartbeat"));
 
     // Nothing changes: the page hears a heartbeat at once, then one every 200 ms.
     httplib::Client client("127.0.0.1", server->port());
