@@ -598,6 +598,10 @@ void MainWindow::rememberDatabase() {
         recent.removeLast();
     }
     QSettings().setValue(recentKey, recent);
+    // A greyed menu is never opened, so it is filled here as well as on opening.
+    if (recentMenu_ != nullptr) {
+        fillRecentMenu();
+    }
 }
 
 void MainWindow::fillRecentMenu() {
@@ -605,8 +609,10 @@ void MainWindow::fillRecentMenu() {
     const QString inUse =
         QFileInfo(QString::fromStdString(db_->path().string())).absoluteFilePath();
     int number = 0;
+    int others = 0;
     for (const QString& path : recentDatabases()) {
         ++number;
+        others += path != inUse ? 1 : 0;
         auto* action =
             recentMenu_->addAction(tr("&%1 %2").arg(number).arg(QFileInfo(path).fileName()));
         action->setObjectName(QString("recentDatabase%1Action").arg(number));
@@ -615,7 +621,8 @@ void MainWindow::fillRecentMenu() {
         action->setEnabled(path != inUse);
         connect(action, &QAction::triggered, this, [this, path] { openDatabaseFile(path); });
     }
-    recentMenu_->setEnabled(number > 0);
+    // Greyed while it holds only the database in use.
+    recentMenu_->setEnabled(others > 0);
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {

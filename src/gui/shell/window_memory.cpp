@@ -99,20 +99,24 @@ QString WindowMemory::windowKey(const QWidget* window) {
                                           : window->objectName();
 }
 
-QRect WindowMemory::clipToArea(const QRect& saved, const QRect& available) {
+QMargins WindowMemory::assumedFrame() {
+    const int side = windowFrameWidth / 2;
+    return {side, windowFrameHeight - side, side, side};
+}
+
+QRect WindowMemory::clipToArea(const QRect& saved, const QRect& available, const QMargins& frame) {
     if (available.isEmpty()) {
         return saved;
     }
     const QSize size = fitToScreen(saved.size(), available);
-    // The frame: half of its width on each side, its height mostly above (the title bar).
-    const int side = windowFrameWidth / 2;
-    const int top = windowFrameHeight - side;
-    const int x = std::clamp(saved.x(), available.left() + side,
-                             std::max(available.left() + side,
-                                      available.left() + available.width() - side - size.width()));
-    const int y = std::clamp(saved.y(), available.top() + top,
-                             std::max(available.top() + top,
-                                      available.top() + available.height() - side - size.height()));
+    const int x =
+        std::clamp(saved.x(), available.left() + frame.left(),
+                   std::max(available.left() + frame.left(),
+                            available.left() + available.width() - frame.right() - size.width()));
+    const int y =
+        std::clamp(saved.y(), available.top() + frame.top(),
+                   std::max(available.top() + frame.top(),
+                            available.top() + available.height() - frame.bottom() - size.height()));
     return {QPoint(x, y), size};
 }
 
@@ -125,11 +129,19 @@ void WindowMemory::restore(QWidget* window) {
     settings.beginGroup(QString("%1/%2").arg(group, key));
     const QRect saved = settings.value("geometry").toRect();
     const bool maximized = settings.value("maximized", false).toBool();
+    // The window with its frame when it was left: a window whose title bar was thinner
+    // than assumed (or absent) comes back where it was, not pushed down.
+    const QRect outer = settings.value("frameGeometry").toRect();
     settings.endGroup();
     if (saved.isValid()) {
         const QWidget* parent = window->parentWidget();
-        window->setGeometry(
-            clipToArea(saved, availableArea(parent != nullptr ? parent->window() : window)));
+        const QMargins margins =
+            outer.contains(saved)
+                ? QMargins(saved.left() - outer.left(), saved.top() - outer.top(),
+                           outer.right() - saved.right(), outer.bottom() - saved.bottom())
+                : assumedFrame();
+        window->setGeometry(clipToArea(
+            saved, availableArea(parent != nullptr ? parent->window() : window), margins));
         if (maximized) {
             window->setWindowState(window->windowState() | Qt::WindowMaximized);
         }
@@ -147,6 +159,12 @@ void WindowMemory::save(QWidget* window) {
     const bool maximized = window->isMaximized() || window->isFullScreen();
     settings.setValue("geometry", maximized ? window->normalGeometry() : window->geometry());
     settings.setValue("maximized", maximized);
+    // With its frame, known once the window was shown.
+    if (window->testAttribute(Qt::WA_WState_Created) && !maximized) {
+        settings.setValue("frameGeometry", window->frameGeometry());
+    } else {
+        settings.remove("frameGeometry");
+    }
     settings.endGroup();
     saveParts(window);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QObject>
 #include <QRect>
 #include <QString>
@@ -36,9 +37,14 @@ public:
     // The settings key of a window, or an empty text for a window not remembered.
     static QString windowKey(const QWidget* window);
 
+    // The frame a window is assumed to have around its inner area until it has shown
+    // its own: half the frame's width at each side, the rest of its height on top.
+    static QMargins assumedFrame();
+
     // A window's remembered geometry (its inner area) moved and shrunk so that it and
     // its frame lie within the available area of a screen.
-    static QRect clipToArea(const QRect& saved, const QRect& available);
+    static QRect clipToArea(const QRect& saved, const QRect& available,
+                            const QMargins& frame = assumedFrame());
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

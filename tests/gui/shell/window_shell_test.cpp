@@ -240,6 +240,9 @@ TEST(WindowShell, RecentDatabasesKeepTheLastEight) {
     std::vector<std::unique_ptr<test::TempDatabase>> databases;
     auto first = std::make_unique<test::TempDatabase>();
     MainWindow window(first->db());
+    auto* menu = window.findChild<QMenu*>("recentDatabasesMenu");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(menu->isEnabled()) << "nothing but the database in use";
     for (int i = 0; i < 10; ++i) {
         window.switchDatabase(newDatabase(folder / ("club" + std::to_string(i) + ".mdb")));
     }
@@ -248,8 +251,7 @@ TEST(WindowShell, RecentDatabasesKeepTheLastEight) {
     EXPECT_EQ(recent.front(), QString::fromStdString((folder / "club9.mdb").string()));
     EXPECT_EQ(recent.back(), QString::fromStdString((folder / "club2.mdb").string()));
 
-    auto* menu = window.findChild<QMenu*>("recentDatabasesMenu");
-    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isEnabled()) << "enabled as soon as another database was open";
     emit menu->aboutToShow();
     ASSERT_EQ(menu->actions().size(), MainWindow::recentLimit);
     EXPECT_FALSE(menu->actions().front()->isEnabled()) << "the database in use";
@@ -370,6 +372,28 @@ TEST(WindowMemory, ClipsARememberedWindowToTheScreen) {
     // A second screen to the right.
     EXPECT_EQ(WindowMemory::clipToArea({1500, 100, 400, 300}, {1366, 0, 1920, 1080}),
               QRect(1500, 100, 400, 300));
+    // A window without a frame (no window manager) may sit higher than the assumed one.
+    EXPECT_EQ(WindowMemory::clipToArea({37, 29, 800, 500}, screen, QMargins()),
+              QRect(37, 29, 800, 500));
+}
+
+// Shown, moved and left, a window comes back where it was left, with the
+// frame it had rather than an assumed one.
+TEST(WindowMemory, AWindowComesBackWhereItWasLeft) {
+    SettingsFolder settings;
+    const QRect where(37, 29, 640, 420);
+    {
+        QDialog first;
+        first.setObjectName("sampleDialog");
+        first.show();
+        first.setGeometry(where);
+        ASSERT_EQ(first.geometry(), where);
+        WindowMemory::save(&first);
+    }
+    QDialog second;
+    second.setObjectName("sampleDialog");
+    WindowMemory::restore(&second);
+    EXPECT_EQ(second.geometry(), where);
 }
 
 TEST(WindowMemory, GeometryColumnsAndSplittersComeBack) {
