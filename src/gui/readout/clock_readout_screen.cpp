@@ -5,6 +5,7 @@
 #include "gui/shell/messages.h"
 #include "gui/shell/screen_support.h"
 #include "gui/shell/status.h"
+#include "gui/widgets/file_chooser.h"
 #include "gui/widgets/scroll_page.h"
 #include "gui/widgets/wait_cursor.h"
 #include "lib/calc/velocity.h"
@@ -27,7 +28,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
@@ -82,7 +82,6 @@ ClockReadoutScreen::ClockReadoutScreen(Database& db, QWidget* parent) : Screen(p
     loadRaces();
     showRace();
     setFolder(defaultFolder());
-    files_.selectionLabel->setText(tr(" Selectie : %1").arg(folder_));
     clock_.label->clear();
     clock_.races->clear();
     loaded_ = true;
@@ -91,22 +90,23 @@ ClockReadoutScreen::ClockReadoutScreen(Database& db, QWidget* parent) : Screen(p
 void ClockReadoutScreen::buildControls() {
     auto* top = new QHBoxLayout;
 
-    // Folder and file choosers.
+    // The clock file: chosen in a file dialog, like every other file, and shown whole.
     auto* files = new QVBoxLayout;
-    files_.folderLabel = makeLabel(this, {}, "folderLabel");
-    files_.folderLabel->setWordWrap(true);
-    files_.folderList = new QListWidget(this);
-    files_.folderList->setObjectName("folderList");
-    files_.folderList->setToolTip(tr("Double-click or press Enter to open a folder"));
-    files_.clockFileList = new QListWidget(this);
-    files_.clockFileList->setObjectName("clockFileList");
-    files_.folderList->setMinimumWidth(twips(2400));
-    // The choosers stay compact so the result grid below gets the room.
-    files_.folderList->setMaximumHeight(twips(1800));
-    files_.clockFileList->setMaximumHeight(twips(1800));
-    files->addWidget(files_.folderLabel);
-    files->addWidget(files_.folderList, 1);
-    files->addWidget(files_.clockFileList, 1);
+    auto* fileLabel = makeLabel(this, tr("Clock &file:"), "clockFileLabel");
+    files_.fileBox = new QLineEdit(this);
+    files_.fileBox->setObjectName("clockFileBox");
+    files_.fileBox->setReadOnly(true);
+    files_.fileBox->setMinimumWidth(twips(3000));
+    files_.fileBox->setPlaceholderText(tr("No clock file chosen"));
+    fileLabel->setBuddy(files_.fileBox);
+    auto* chooseButton = makeButton(this, "chooseClockFileButton", tr("&Choose…"),
+                                    tr("Choose a clock file (*.clk)"));
+    auto* fileRow = new QHBoxLayout;
+    fileRow->addWidget(files_.fileBox, 1);
+    fileRow->addWidget(chooseButton);
+    files->addWidget(fileLabel);
+    files->addLayout(fileRow);
+    files->addStretch(1);
     top->addLayout(files, 1);
 
     // Race, categories, mode.
@@ -208,9 +208,7 @@ void ClockReadoutScreen::buildControls() {
     auto* outer = new QVBoxLayout(page);
     outer->addLayout(top);
     outer->addLayout(clockRaces);
-    files_.selectionLabel = makeLabel(this, {}, "selectionLabel");
     clock_.label = makeLabel(this, {}, "clockLabel");
-    outer->addWidget(files_.selectionLabel);
     outer->addWidget(clock_.label);
     auto* resultGrid = new QTableView(this);
     resultGrid->setObjectName("resultGrid");
@@ -226,10 +224,7 @@ void ClockReadoutScreen::buildControls() {
     screenLayout->setContentsMargins(0, 0, 0, 0);
     screenLayout->addWidget(new ScrollPage(page, this));
 
-    connect(files_.folderList, &QListWidget::itemActivated, this,
-            &ClockReadoutScreen::folderOpened);
-    connect(files_.clockFileList, &QListWidget::currentRowChanged, this,
-            [this](int) { clockFileChosen(); });
+    connect(chooseButton, &QPushButton::clicked, this, &ClockReadoutScreen::chooseClockFile);
     connect(raceChooser_, &QComboBox::currentIndexChanged, this, [this](int) { raceChosen(); });
     connect(clock_.races, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem*, int) { clockRaceChosen(); });
@@ -294,31 +289,14 @@ QString ClockReadoutScreen::defaultFolder() {
 
 void ClockReadoutScreen::setFolder(const QString& folder) {
     folder_ = QDir(folder).absolutePath();
-    files_.folderLabel->setText(QDir::toNativeSeparators(folder_));
-    const QIcon icon = style()->standardIcon(QStyle::SP_DirIcon);
-    files_.folderList->clear();
-    const QDir dir(folder_);
-    if (!dir.isRoot()) {
-        files_.folderList->addItem(new QListWidgetItem(icon, ".."));
-    }
-    for (const auto& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-        files_.folderList->addItem(new QListWidgetItem(icon, name));
-    }
-    {
-        const QSignalBlocker blocker(files_.clockFileList);
-        files_.clockFileList->clear();
-        files_.clockFileList->addItems(
-            dir.entryList({"*.clk"}, QDir::Files, QDir::Name | QDir::IgnoreCase));
-        files_.clockFileList->setCurrentRow(-1);
-    }
-    files_.selectionLabel->setText(tr(" Fileselection: %1").arg(folder_));
 }
 
-void ClockReadoutScreen::folderOpened(QListWidgetItem* item) {
-    if (item == nullptr) {
-        return;
+void ClockReadoutScreen::chooseClockFile() {
+    const QString path = fileChooser().openFile(
+        this, {tr("Clock file"), folder_, tr("Clock files (*.clk);;All files (*)")});
+    if (!path.isEmpty()) {
+        clockFileChosen(path);
     }
-    setFolder(QDir::cleanPath(QDir(folder_).filePath(item->text())));
 }
 
 void ClockReadoutScreen::resetClock() {
@@ -328,15 +306,15 @@ void ClockReadoutScreen::resetClock() {
     model_.clear();
 }
 
-void ClockReadoutScreen::clockFileChosen() {
-    const auto* item = files_.clockFileList->currentItem();
-    const QString name = item != nullptr ? item->text() : QString();
-    files_.selectionLabel->setText(tr(" Selection: %1").arg(QDir(folder_).filePath(name)));
+void ClockReadoutScreen::clockFileChosen(const QString& path) {
+    clockFile_ = QFileInfo(path).absoluteFilePath();
+    files_.fileBox->setText(QDir::toNativeSeparators(clockFile_));
+    files_.fileBox->setCursorPosition(files_.fileBox->text().size()); // the name shows
+    files_.fileBox->setToolTip(files_.fileBox->text());
     resetClock();
-    if (item != nullptr) {
-        // The next time the screen opens, it starts here.
-        QSettings().setValue(folderSetting, folder_);
-    }
+    // The next choice, here or when the screen opens again, starts in this folder.
+    setFolder(QFileInfo(clockFile_).absolutePath());
+    QSettings().setValue(folderSetting, folder_);
 }
 
 bool ClockReadoutScreen::openClockFile(const QString& path) {
@@ -344,12 +322,7 @@ bool ClockReadoutScreen::openClockFile(const QString& path) {
     if (!file.isFile() || file.suffix().compare("clk", Qt::CaseInsensitive) != 0) {
         return false;
     }
-    setFolder(file.absolutePath());
-    const auto found = files_.clockFileList->findItems(file.fileName(), Qt::MatchExactly);
-    if (found.isEmpty()) {
-        return false;
-    }
-    files_.clockFileList->setCurrentItem(found.front());
+    clockFileChosen(file.absoluteFilePath());
     viewClock();
     return true;
 }
@@ -407,8 +380,7 @@ void ClockReadoutScreen::viewClock() {
         showMessage(this, tr("No Race entered"));
         return;
     }
-    const auto* item = files_.clockFileList->currentItem();
-    if (item == nullptr || item->text().isEmpty()) {
+    if (clockFile_.isEmpty()) {
         showMessage(this, tr("No Clocking - File selected"));
         return;
     }
@@ -419,8 +391,8 @@ void ClockReadoutScreen::viewClock() {
     // cannot describe is not read.
     std::string bytes;
     try {
-        bytes = readInputFile(QDir(folder_).filePath(item->text()).toStdString(),
-                              readout::maxClockFileSize, LongerFile::ReadHead);
+        bytes = readInputFile(clockFile_.toStdString(), readout::maxClockFileSize,
+                              LongerFile::ReadHead);
     } catch (const UserError& e) {
         showMessage(this, e.what());
         return;

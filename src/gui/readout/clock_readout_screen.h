@@ -13,8 +13,6 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
-class QListWidgetItem;
 class QProgressBar;
 class QTreeWidget;
 
@@ -39,13 +37,15 @@ public:
     static QString defaultFolder();
     static constexpr const char* folderSetting = "Readout/folder";
 
-    // Opens a clock file as choosing it and "View Clock" do: its folder is opened, the
-    // file chosen and read. False when it is no clock file that exists.
+    // Opens a clock file as choosing it and "View Clock" do: the file is chosen and read.
+    // False when it is no clock file that exists.
     bool openClockFile(const QString& path);
 
-    // Opens a folder: its subfolders and its clock files are listed.
+    // The folder the file dialog starts in.
     void setFolder(const QString& folder);
     const QString& folder() const { return folder_; }
+    // The chosen clock file; empty when none is.
+    const QString& clockFile() const { return clockFile_; }
 
     // Asks for the missing loft distance of the clock owner: the distance entry dialog
     // unless a test puts another in its place.
@@ -72,8 +72,10 @@ private:
     void showRace();
     void raceChosen();
     void categoryChosen();
-    void folderOpened(QListWidgetItem* item);
-    void clockFileChosen();
+    // "Choose…": the file dialog, starting in the folder of the last clock file.
+    void chooseClockFile();
+    // Shows the chosen file and forgets the clock read from another.
+    void clockFileChosen(const QString& path);
     void clockRaceChosen();
     // "View Clock": reads the chosen clock file and lists the clock's races.
     void viewClock();
@@ -92,17 +94,14 @@ private:
     bool loaded_ = false;
     ClubAndProvince clubAndProvince_;
     QString folder_;
+    QString clockFile_;
     std::vector<readout::ReadoutRace> races_;
     DistanceAsker askDistance_;
     ResultListModel model_;
 
-    // Where the clock file is chosen: the folder open, its subfolders and its clock files,
-    // and the line that says what is chosen.
-    struct FileChoosers {
-        QLabel* folderLabel = nullptr;
-        QListWidget* folderList = nullptr;
-        QListWidget* clockFileList = nullptr;
-        QLabel* selectionLabel = nullptr;
+    // The chosen clock file, shown whole.
+    struct FileChoice {
+        QLineEdit* fileBox = nullptr;
     } files_;
     QComboBox* raceChooser_ = nullptr;
     RaceFieldBoxes<QLineEdit> raceFields_;

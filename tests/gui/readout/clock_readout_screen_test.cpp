@@ -4,6 +4,7 @@
 #include "gui/shell/messages.h"
 #include "gui/shell/screen.h"
 #include "gui/shell/scripted_messenger.h"
+#include "gui/widgets/file_chooser.h"
 #include "lib/db/database.h"
 #include "lib/masterdata/settings_row.h"
 #include "support/clk_writer.h"
@@ -16,7 +17,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
@@ -89,23 +89,20 @@ protected:
     static void click(QWidget& w, const char* name) {
         QTest::mouseClick(child<QPushButton>(w, name), Qt::LeftButton);
     }
-    static void chooseFile(QWidget& w, const QString& name) {
-        auto* files = child<QListWidget>(w, "clockFileList");
-        const auto found = files->findItems(name, Qt::MatchExactly);
-        ASSERT_EQ(found.size(), 1) << name.toStdString();
-        files->setCurrentItem(found[0]);
+    // "Choose…" and a file of the folder the dialog starts in.
+    static void chooseFile(ClockReadoutScreen& s, const QString& name) {
+        ScriptedFileChooser files;
+        const QString start = s.folder();
+        files.queue(QDir(start).filePath(name));
+        click(s, "chooseClockFileButton");
+        ASSERT_EQ(files.requests().size(), 1u);
+        EXPECT_EQ(files.requests()[0].start, start);
+        EXPECT_TRUE(files.requests()[0].filter.contains("(*.clk)"));
     }
     static void chooseClockRace(QWidget& w, int row) {
         auto* list = child<QTreeWidget>(w, "clockRaceList");
         list->setCurrentItem(list->topLevelItem(row));
         emit list->itemClicked(list->topLevelItem(row), 0);
-    }
-    static QStringList lines(QListWidget* list) {
-        QStringList out;
-        for (int i = 0; i < list->count(); ++i) {
-            out << list->item(i)->text();
-        }
-        return out;
     }
     // The clock's races, each row's columns joined by tabs.
     static QStringList lines(QTreeWidget* list) {
@@ -177,9 +174,9 @@ TEST_F(ClockReadoutScreenTest, ControlsAndTheirStartingState) {
     EXPECT_EQ(child<QLineEdit>(*s, "releaseTimeField")->text(), "0700");
     EXPECT_EQ(child<QLineEdit>(*s, "participantsField")->text(), "7");
 
-    // Only clock files, and the folders to move to.
-    EXPECT_EQ(lines(child<QListWidget>(*s, "clockFileList")), QStringList({"a.clk", "b.clk"}));
-    EXPECT_TRUE(lines(child<QListWidget>(*s, "folderList")).contains("older"));
+    // No clock file yet; the box is named by its label for a screen reader.
+    EXPECT_EQ(child<QLineEdit>(*s, "clockFileBox")->text(), "");
+    EXPECT_EQ(child<QLabel>(*s, "clockFileLabel")->buddy(), child<QLineEdit>(*s, "clockFileBox"));
     EXPECT_FALSE(child<QProgressBar>(*s, "progressBar")->isVisibleTo(s.get()));
 
     auto* grid = child<QTableView>(*s, "resultGrid");
@@ -236,8 +233,8 @@ TEST_F(ClockReadoutScreenTest, ReadAndAddInClockingMode) {
     ScriptedMessenger messages;
     auto s = screen();
     chooseFile(*s, "a.clk");
-    EXPECT_EQ(child<QLabel>(*s, "selectionLabel")->text(),
-              " Selection: " + QString::fromStdString((folder / "a.clk").string()));
+    EXPECT_EQ(child<QLineEdit>(*s, "clockFileBox")->text(),
+              QDir::toNativeSeparators(QString::fromStdString((folder / "a.clk").string())));
     click(*s, "viewClockButton");
     EXPECT_TRUE(messages.requests().empty()) << texts(messages).join(';').toStdString();
     ASSERT_TRUE(s->clock());
@@ -348,12 +345,9 @@ TEST_F(ClockReadoutScreenTest, OwnerAndFolderNamesAreShownAsTheyAre) {
     chooseFile(*s, "m.clk");
     click(*s, "viewClockButton");
     ASSERT_TRUE(s->clock()) << texts(messages).join(';').toStdString();
-    for (const char* name : {"selectionLabel", "clockLabel", "folderLabel"}) {
-        const auto* label = child<QLabel>(*s, name);
-        EXPECT_EQ(label->textFormat(), Qt::PlainText) << name;
-    }
+    EXPECT_EQ(child<QLabel>(*s, "clockLabel")->textFormat(), Qt::PlainText);
     EXPECT_TRUE(child<QLabel>(*s, "clockLabel")->text().contains("<i>it</i>"));
-    EXPECT_TRUE(child<QLabel>(*s, "selectionLabel")->text().contains("<b>bold"));
+    EXPECT_TRUE(child<QLineEdit>(*s, "clockFileBox")->text().contains("<b>bold"));
 }
 
 TEST_F(ClockReadoutScreenTest, BaskettingModeCountsTheRacesBirds) {
@@ -407,14 +401,12 @@ TEST_F(ClockReadoutScreenTest, ChoosingAFileOrAFolderClearsTheClock) {
     EXPECT_EQ(child<QTableView>(*s, "resultGrid")->model()->rowCount(), 0);
     EXPECT_FALSE(s->clock());
 
-    auto* dirs = child<QListWidget>(*s, "folderList");
-    const auto older = dirs->findItems("older", Qt::MatchExactly);
-    ASSERT_EQ(older.size(), 1);
-    emit dirs->itemActivated(older[0]);
-    EXPECT_EQ(lines(child<QListWidget>(*s, "clockFileList")), QStringList({"old.clk"}));
-    EXPECT_TRUE(child<QLabel>(*s, "selectionLabel")->text().startsWith(" Fileselection: "));
-    emit dirs->itemActivated(dirs->findItems("..", Qt::MatchExactly).value(0));
-    EXPECT_EQ(lines(child<QListWidget>(*s, "clockFileList")), QStringList({"a.clk", "b.clk"}));
+    // A cancelled dialog keeps the file chosen before.
+    {
+        ScriptedFileChooser cancelled;
+        click(*s, "chooseClockFileButton");
+    }
+    EXPECT_TRUE(s->clockFile().endsWith("b.clk"));
 }
 
 TEST_F(ClockReadoutScreenTest, DeleteAsksAndRemovesThisClocksClockings) {
@@ -499,7 +491,8 @@ TEST_F(ClockReadoutScreenTest, ClockRacesHaveHeadingsAndTheWholeOwner) {
     for (int c = 0; c < list->columnCount(); ++c) {
         headings << list->headerItem()->text(c);
     }
-    EXPECT_EQ(headings, QStringList({"Race key B", "Race key A", "Set date", "Read-out date", "Owner"}));
+    EXPECT_EQ(headings,
+              QStringList({"Race key B", "Race key A", "Set date", "Read-out date", "Owner"}));
     const QString owner = list->topLevelItem(0)->text(4);
     EXPECT_EQ(owner, "Wouters-Vandenbroucke Jan");
     QApplication::processEvents();
@@ -532,7 +525,7 @@ TEST_F(ClockReadoutScreenTest, DroppingAClockFileReadsIt) {
     ASSERT_TRUE(s->clock()) << texts(messages).join(';').toStdString();
     EXPECT_EQ(s->clock()->clockId, "CLK-OLD");
     EXPECT_EQ(s->folder(), QString::fromStdString((folder / "older").string()));
-    EXPECT_EQ(child<QListWidget>(*s, "clockFileList")->currentItem()->text(), "old.clk");
+    EXPECT_EQ(s->clockFile(), QString::fromStdString((folder / "older" / "old.clk").string()));
     EXPECT_EQ(clockRaces(*s), 2);
 }
 
@@ -547,7 +540,7 @@ TEST_F(ClockReadoutScreenTest, StartsInTheLastFolderUsed) {
     EXPECT_EQ(ClockReadoutScreen::defaultFolder(), older);
     ClockReadoutScreen reopened(t.db());
     EXPECT_EQ(reopened.folder(), older);
-    EXPECT_EQ(lines(child<QListWidget>(reopened, "clockFileList")), QStringList({"old.clk"}));
+    EXPECT_EQ(reopened.clockFile(), "") << "the folder is remembered, not the file";
 
     std::filesystem::remove_all(folder / "older");
     EXPECT_NE(ClockReadoutScreen::defaultFolder(), older);
