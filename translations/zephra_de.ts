@@ -3090,14 +3090,6 @@ Es werden keine Schlagentfernungen mit entfernt.</translation>
         <translation>%1 ist keine lesbare Uhrdatei.</translation>
     </message>
     <message>
-        <source> Selectie : %1</source>
-        <translation> Auswahl: %1</translation>
-    </message>
-    <message>
-        <source>Double-click or press Enter to open a folder</source>
-        <translation>Doppelklick oder Eingabetaste öffnet einen Ordner</translation>
-    </message>
-    <message>
         <source>Race </source>
         <translation>Preisflug </translation>
     </message>
@@ -3174,14 +3166,6 @@ Es werden keine Schlagentfernungen mit entfernt.</translation>
         <translation>Aktualisieren</translation>
     </message>
     <message>
-        <source> Fileselection: %1</source>
-        <translation> Dateiauswahl: %1</translation>
-    </message>
-    <message>
-        <source> Selection: %1</source>
-        <translation> Auswahl: %1</translation>
-    </message>
-    <message>
         <source>No Race entered</source>
         <translation>Kein Preisflug eingegeben</translation>
     </message>
@@ -3208,6 +3192,30 @@ Es werden keine Schlagentfernungen mit entfernt.</translation>
     <message>
         <source>%1 clockings of clock %2 deleted</source>
         <translation>%1 Konstatierungen der Uhr %2 gelöscht</translation>
+    </message>
+    <message>
+        <source>Clock &amp;file:</source>
+        <translation>Uhr&amp;datei:</translation>
+    </message>
+    <message>
+        <source>No clock file chosen</source>
+        <translation>Keine Uhrdatei gewählt</translation>
+    </message>
+    <message>
+        <source>&amp;Choose…</source>
+        <translation>&amp;Wählen…</translation>
+    </message>
+    <message>
+        <source>Choose a clock file (*.clk)</source>
+        <translation>Eine Uhrdatei (*.clk) wählen</translation>
+    </message>
+    <message>
+        <source>Clock file</source>
+        <translation>Uhrdatei</translation>
+    </message>
+    <message>
+        <source>Clock files (*.clk);;All files (*)</source>
+        <translation>Uhrdateien (*.clk);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
@@ -3629,6 +3637,18 @@ Die Datei trotzdem schreiben?</translation>
     <message>
         <source>Fancier %1 saved</source>
         <translation>Züchter %1 gespeichert</translation>
+    </message>
+    <message>
+        <source>Save over %1 (%2), or add %3 as a new fancier?</source>
+        <translation>%1 (%2) überschreiben oder %3 als neuen Züchter hinzufügen?</translation>
+    </message>
+    <message>
+        <source>&amp;Add as new</source>
+        <translation>Als &amp;neu hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Save over</source>
+        <translation>&amp;Überschreiben</translation>
     </message>
 </context>
 <context>

@@ -3090,14 +3090,6 @@ Aucune distance de colombier n'est supprimée avec lui.</translation>
         <translation>%1 n'est pas un fichier de constateur lisible.</translation>
     </message>
     <message>
-        <source> Selectie : %1</source>
-        <translation> Sélection : %1</translation>
-    </message>
-    <message>
-        <source>Double-click or press Enter to open a folder</source>
-        <translation>Double-cliquez ou appuyez sur Entrée pour ouvrir un dossier</translation>
-    </message>
-    <message>
         <source>Race </source>
         <translation>Concours </translation>
     </message>
@@ -3174,14 +3166,6 @@ Aucune distance de colombier n'est supprimée avec lui.</translation>
         <translation>Mettre à jour</translation>
     </message>
     <message>
-        <source> Fileselection: %1</source>
-        <translation> Sélection du fichier : %1</translation>
-    </message>
-    <message>
-        <source> Selection: %1</source>
-        <translation> Sélection : %1</translation>
-    </message>
-    <message>
         <source>No Race entered</source>
         <translation>Aucun concours indiqué</translation>
     </message>
@@ -3208,6 +3192,30 @@ Aucune distance de colombier n'est supprimée avec lui.</translation>
     <message>
         <source>%1 clockings of clock %2 deleted</source>
         <translation>%1 constatations du constateur %2 supprimées</translation>
+    </message>
+    <message>
+        <source>Clock &amp;file:</source>
+        <translation>&amp;Fichier de constateur :</translation>
+    </message>
+    <message>
+        <source>No clock file chosen</source>
+        <translation>Aucun fichier de constateur choisi</translation>
+    </message>
+    <message>
+        <source>&amp;Choose…</source>
+        <translation>&amp;Choisir…</translation>
+    </message>
+    <message>
+        <source>Choose a clock file (*.clk)</source>
+        <translation>Choisir un fichier de constateur (*.clk)</translation>
+    </message>
+    <message>
+        <source>Clock file</source>
+        <translation>Fichier de constateur</translation>
+    </message>
+    <message>
+        <source>Clock files (*.clk);;All files (*)</source>
+        <translation>Fichiers de constateur (*.clk);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
@@ -3629,6 +3637,18 @@ Write the file all the same?</source>
     <message>
         <source>Fancier %1 saved</source>
         <translation>Amateur %1 enregistré</translation>
+    </message>
+    <message>
+        <source>Save over %1 (%2), or add %3 as a new fancier?</source>
+        <translation>Remplacer %1 (%2), ou ajouter %3 comme nouvel amateur ?</translation>
+    </message>
+    <message>
+        <source>&amp;Add as new</source>
+        <translation>&amp;Ajouter comme nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Save over</source>
+        <translation>&amp;Remplacer</translation>
     </message>
 </context>
 <context>

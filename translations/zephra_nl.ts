@@ -3090,14 +3090,6 @@ Er worden geen hokafstanden mee verwijderd.</translation>
         <translation>%1 is geen klokbestand dat gelezen kan worden.</translation>
     </message>
     <message>
-        <source> Selectie : %1</source>
-        <translation> Selectie : %1</translation>
-    </message>
-    <message>
-        <source>Double-click or press Enter to open a folder</source>
-        <translation>Dubbelklik of druk op Enter om een map te openen</translation>
-    </message>
-    <message>
         <source>Race </source>
         <translation>Wedvlucht </translation>
     </message>
@@ -3174,14 +3166,6 @@ Er worden geen hokafstanden mee verwijderd.</translation>
         <translation>Bijwerken</translation>
     </message>
     <message>
-        <source> Fileselection: %1</source>
-        <translation> Bestandskeuze: %1</translation>
-    </message>
-    <message>
-        <source> Selection: %1</source>
-        <translation> Selectie: %1</translation>
-    </message>
-    <message>
         <source>No Race entered</source>
         <translation>Geen wedvlucht ingevoerd</translation>
     </message>
@@ -3208,6 +3192,30 @@ Er worden geen hokafstanden mee verwijderd.</translation>
     <message>
         <source>%1 clockings of clock %2 deleted</source>
         <translation>%1 constataties van klok %2 verwijderd</translation>
+    </message>
+    <message>
+        <source>Clock &amp;file:</source>
+        <translation>Klok&amp;bestand:</translation>
+    </message>
+    <message>
+        <source>No clock file chosen</source>
+        <translation>Geen klokbestand gekozen</translation>
+    </message>
+    <message>
+        <source>&amp;Choose…</source>
+        <translation>&amp;Kiezen…</translation>
+    </message>
+    <message>
+        <source>Choose a clock file (*.clk)</source>
+        <translation>Een klokbestand (*.clk) kiezen</translation>
+    </message>
+    <message>
+        <source>Clock file</source>
+        <translation>Klokbestand</translation>
+    </message>
+    <message>
+        <source>Clock files (*.clk);;All files (*)</source>
+        <translation>Klokbestanden (*.clk);;Alle bestanden (*)</translation>
     </message>
 </context>
 <context>
@@ -3629,6 +3637,18 @@ Wilt u het bestand toch schrijven?</translation>
     <message>
         <source>Fancier %1 saved</source>
         <translation>Liefhebber %1 opgeslagen</translation>
+    </message>
+    <message>
+        <source>Save over %1 (%2), or add %3 as a new fancier?</source>
+        <translation>%1 (%2) overschrijven, of %3 toevoegen als nieuwe liefhebber?</translation>
+    </message>
+    <message>
+        <source>&amp;Add as new</source>
+        <translation>&amp;Toevoegen als nieuwe</translation>
+    </message>
+    <message>
+        <source>&amp;Save over</source>
+        <translation>&amp;Overschrijven</translation>
     </message>
 </context>
 <context>
