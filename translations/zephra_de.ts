@@ -311,7 +311,7 @@
     </message>
     <message>
         <source>Arrival date DDMMYY (default: the release date)</source>
-        <translation>Ankunftsdatum DDMMYY (Standard: das Auflassdatum)</translation>
+        <translation>Ankunftsdatum TTMMJJ (Standard: das Auflassdatum)</translation>
     </message>
     <message>
         <source>Mark the pigeon as a female</source>
@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>Date the clock was set, DDMMYY</source>
-        <translation>Datum, an dem die Uhr gestellt wurde, DDMMYY</translation>
+        <translation>Datum, an dem die Uhr gestellt wurde, TTMMJJ</translation>
     </message>
     <message>
         <source>Time the clock was set, HHMMSS</source>
@@ -327,7 +327,7 @@
     </message>
     <message>
         <source>Date of the control, DDMMYY</source>
-        <translation>Datum der Uhrenkontrolle, DDMMYY</translation>
+        <translation>Datum der Uhrenkontrolle, TTMMJJ</translation>
     </message>
     <message>
         <source>True time at the control, HHMMSS</source>
@@ -559,11 +559,11 @@
     </message>
     <message>
         <source>Basketing date DDMMYY</source>
-        <translation>Einsetzdatum DDMMYY</translation>
+        <translation>Einsetzdatum TTMMJJ</translation>
     </message>
     <message>
         <source>Race date DDMMYY</source>
-        <translation>Flugdatum DDMMYY</translation>
+        <translation>Flugdatum TTMMJJ</translation>
     </message>
     <message>
         <source>Release time HHMM</source>
@@ -747,7 +747,7 @@
     </message>
     <message>
         <source>The clocking is not complete: dates are DDMMYY, times HHMMSS, and a ring is needed.</source>
-        <translation>Die Konstatierung ist unvollständig: Daten als DDMMYY, Zeiten als HHMMSS, und ein Ring ist erforderlich.</translation>
+        <translation>Die Konstatierung ist unvollständig: Daten als TTMMJJ, Zeiten als HHMMSS, und ein Ring ist erforderlich.</translation>
     </message>
     <message>
         <source>No valid clocking Date/Time, check it !</source>
@@ -847,7 +847,7 @@
     </message>
     <message>
         <source>Validation</source>
-        <translation>Validierung</translation>
+        <translation>Preisverhältnis (%)</translation>
     </message>
     <message>
         <source>Club - ID</source>
@@ -1111,7 +1111,7 @@
     </message>
     <message>
         <source>%1 "%2": a date is six digits, DDMMYY.</source>
-        <translation>%1 „%2“: Ein Datum besteht aus sechs Ziffern, DDMMYY.</translation>
+        <translation>%1 „%2“: Ein Datum besteht aus sechs Ziffern, TTMMJJ.</translation>
     </message>
     <message>
         <source>"%1" is not a whole number: write it in decimal digits, without leading zeros</source>
@@ -2595,7 +2595,7 @@ Es werden keine Schlagentfernungen mit entfernt.</translation>
     </message>
     <message>
         <source>No points can be calculated: the prize percentage (the first two characters of "Validation" in the settings, now "%1") must be a number above 0.</source>
-        <translation>Es können keine Punkte berechnet werden: das Preisverhältnis (die ersten zwei Zeichen von „Validierung“ in den Einstellungen, jetzt „%1“) muss eine Zahl über 0 sein.</translation>
+        <translation>Es können keine Punkte berechnet werden: das Preisverhältnis (die ersten zwei Zeichen von „Preisverhältnis (%)“ in den Einstellungen, jetzt „%1“) muss eine Zahl über 0 sein.</translation>
     </message>
     <message>
         <source>There is no race %1 in the database.</source>
@@ -3163,7 +3163,7 @@ Es werden keine Schlagentfernungen mit entfernt.</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Aktualisieren</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>No Race entered</source>
@@ -3302,7 +3302,7 @@ Es werden keine Schlagentfernungen mit entfernt.</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Aktualisieren</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Delete Result</source>
@@ -3314,7 +3314,7 @@ Es werden keine Schlagentfernungen mit entfernt.</translation>
     </message>
     <message>
         <source>Fancier Birds</source>
-        <translation>Züchtertauben</translation>
+        <translation>Tauben des Züchters</translation>
     </message>
     <message>
         <source>Switch between fancier birds and complete race result</source>
@@ -3608,7 +3608,7 @@ Die Datei trotzdem schreiben?</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Aktualisieren</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Save Record</source>
@@ -4096,7 +4096,7 @@ Qt %3, SQLite %4</translation>
     <name>zephra::gui::RaceDialog</name>
     <message>
         <source>DDMMYY</source>
-        <translation>DDMMYY</translation>
+        <translation>TTMMJJ</translation>
     </message>
     <message>
         <source>HHMM</source>
@@ -4382,7 +4382,7 @@ Qt %3, SQLite %4</translation>
     </message>
     <message>
         <source>Validation</source>
-        <translation>Validierung</translation>
+        <translation>Preisverhältnis (%)</translation>
     </message>
     <message>
         <source>Club - ID</source>
@@ -4427,6 +4427,10 @@ Qt %3, SQLite %4</translation>
     <message>
         <source>Snapshot budget (MB)</source>
         <translation>Budget Momentaufnahmen (MB)</translation>
+    </message>
+    <message>
+        <source>The prize percentage: the share of the basketed pigeons that wins a prize (its first two characters, &quot;25&quot; for 25 %)</source>
+        <translation>Das Preisverhältnis: der Anteil der eingesetzten Tauben, der einen Preis gewinnt (die ersten zwei Zeichen, „25“ für 25 %)</translation>
     </message>
 </context>
 <context>

@@ -311,7 +311,7 @@
     </message>
     <message>
         <source>Arrival date DDMMYY (default: the release date)</source>
-        <translation>Date d'arrivée DDMMYY (par défaut : la date du lâcher)</translation>
+        <translation>Date d'arrivée JJMMAA (par défaut : la date du lâcher)</translation>
     </message>
     <message>
         <source>Mark the pigeon as a female</source>
@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>Date the clock was set, DDMMYY</source>
-        <translation>Date de la mise à l'heure du constateur, DDMMYY</translation>
+        <translation>Date de la mise à l'heure du constateur, JJMMAA</translation>
     </message>
     <message>
         <source>Time the clock was set, HHMMSS</source>
@@ -327,7 +327,7 @@
     </message>
     <message>
         <source>Date of the control, DDMMYY</source>
-        <translation>Date du contrôle, DDMMYY</translation>
+        <translation>Date du contrôle, JJMMAA</translation>
     </message>
     <message>
         <source>True time at the control, HHMMSS</source>
@@ -559,11 +559,11 @@
     </message>
     <message>
         <source>Basketing date DDMMYY</source>
-        <translation>Date d'enlogement DDMMYY</translation>
+        <translation>Date d'enlogement JJMMAA</translation>
     </message>
     <message>
         <source>Race date DDMMYY</source>
-        <translation>Date du concours DDMMYY</translation>
+        <translation>Date du concours JJMMAA</translation>
     </message>
     <message>
         <source>Release time HHMM</source>
@@ -747,7 +747,7 @@
     </message>
     <message>
         <source>The clocking is not complete: dates are DDMMYY, times HHMMSS, and a ring is needed.</source>
-        <translation>La constatation n'est pas complète : les dates s'écrivent DDMMYY, les heures HHMMSS, et une bague est nécessaire.</translation>
+        <translation>La constatation n'est pas complète : les dates s'écrivent JJMMAA, les heures HHMMSS, et une bague est nécessaire.</translation>
     </message>
     <message>
         <source>No valid clocking Date/Time, check it !</source>
@@ -847,7 +847,7 @@
     </message>
     <message>
         <source>Validation</source>
-        <translation>Validation</translation>
+        <translation>Pourcentage de prix</translation>
     </message>
     <message>
         <source>Club - ID</source>
@@ -1111,7 +1111,7 @@
     </message>
     <message>
         <source>%1 "%2": a date is six digits, DDMMYY.</source>
-        <translation>%1 « %2 » : une date s'écrit en six chiffres, DDMMYY.</translation>
+        <translation>%1 « %2 » : une date s'écrit en six chiffres, JJMMAA.</translation>
     </message>
     <message>
         <source>"%1" is not a whole number: write it in decimal digits, without leading zeros</source>
@@ -1375,7 +1375,7 @@ Y créer une nouvelle base de données vide ?</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Quitter</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Cancel Update</source>
@@ -1913,7 +1913,7 @@ Convertir %2 malgré tout ?</translation>
     <name>ListScreen</name>
     <message>
         <source>Exit</source>
-        <translation>Quitter</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>New</source>
@@ -3159,7 +3159,7 @@ Aucune distance de colombier n'est supprimée avec lui.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Quitter</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Update</source>
@@ -3306,7 +3306,7 @@ Aucune distance de colombier n'est supprimée avec lui.</translation>
     </message>
     <message>
         <source>Delete Result</source>
-        <translation>Supprimer résultat</translation>
+        <translation>Supprimer le résultat</translation>
     </message>
     <message>
         <source>Delete Selected Pigeon</source>
@@ -3314,7 +3314,7 @@ Aucune distance de colombier n'est supprimée avec lui.</translation>
     </message>
     <message>
         <source>Fancier Birds</source>
-        <translation>Pigeons amateur</translation>
+        <translation>Pigeons de l&apos;amateur</translation>
     </message>
     <message>
         <source>Switch between fancier birds and complete race result</source>
@@ -3330,11 +3330,11 @@ Aucune distance de colombier n'est supprimée avec lui.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Quitter</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Exit Clocking</source>
-        <translation>Quitter les constatations</translation>
+        <translation>Fermer les constatations</translation>
     </message>
     <message>
         <source>Club-ID</source>
@@ -3397,7 +3397,7 @@ Aucune distance de colombier n'est supprimée avec lui.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Quitter</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Cancel Distances</source>
@@ -3464,7 +3464,7 @@ Oui : cet amateur. Non : tous les amateurs.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Quitter</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Cancel Update</source>
@@ -3491,7 +3491,7 @@ Oui : cet amateur. Non : tous les amateurs.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Quitter</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Cancel Update</source>
@@ -3592,7 +3592,7 @@ Write the file all the same?</source>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Quitter</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Cancel Fanciers</source>
@@ -3671,7 +3671,7 @@ Write the file all the same?</source>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Quitter</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Import Race Data</source>
@@ -4015,7 +4015,7 @@ Qt %3, SQLite %4</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Quitter</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Cancel Update</source>
@@ -4085,7 +4085,7 @@ Qt %3, SQLite %4</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Quitter</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Pigeons counted for %1</source>
@@ -4096,7 +4096,7 @@ Qt %3, SQLite %4</translation>
     <name>zephra::gui::RaceDialog</name>
     <message>
         <source>DDMMYY</source>
-        <translation>DDMMYY</translation>
+        <translation>JJMMAA</translation>
     </message>
     <message>
         <source>HHMM</source>
@@ -4303,7 +4303,7 @@ Qt %3, SQLite %4</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Quitter</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Cancel Update</source>
@@ -4382,7 +4382,7 @@ Qt %3, SQLite %4</translation>
     </message>
     <message>
         <source>Validation</source>
-        <translation>Validation</translation>
+        <translation>Pourcentage de prix</translation>
     </message>
     <message>
         <source>Club - ID</source>
@@ -4426,7 +4426,11 @@ Qt %3, SQLite %4</translation>
     </message>
     <message>
         <source>Snapshot budget (MB)</source>
-        <translation>Espace des instantanés (MB)</translation>
+        <translation>Espace des instantanés (Mo)</translation>
+    </message>
+    <message>
+        <source>The prize percentage: the share of the basketed pigeons that wins a prize (its first two characters, &quot;25&quot; for 25 %)</source>
+        <translation>Le pourcentage de prix : la part des pigeons enlogés qui gagne un prix (ses deux premiers caractères, « 25 » pour 25 %)</translation>
     </message>
 </context>
 <context>
@@ -4453,7 +4457,7 @@ Qt %3, SQLite %4</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Quitter</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Close the snapshots</source>
@@ -4670,7 +4674,7 @@ Qt %3, SQLite %4</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Quitter</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Cancel Tools</source>

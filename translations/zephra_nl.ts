@@ -311,7 +311,7 @@
     </message>
     <message>
         <source>Arrival date DDMMYY (default: the release date)</source>
-        <translation>Aankomstdatum DDMMYY (standaard: de lossingsdatum)</translation>
+        <translation>Aankomstdatum DDMMJJ (standaard: de lossingsdatum)</translation>
     </message>
     <message>
         <source>Mark the pigeon as a female</source>
@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>Date the clock was set, DDMMYY</source>
-        <translation>Datum waarop de klok gezet werd, DDMMYY</translation>
+        <translation>Datum waarop de klok gezet werd, DDMMJJ</translation>
     </message>
     <message>
         <source>Time the clock was set, HHMMSS</source>
@@ -327,7 +327,7 @@
     </message>
     <message>
         <source>Date of the control, DDMMYY</source>
-        <translation>Datum van het afslaan, DDMMYY</translation>
+        <translation>Datum van het afslaan, DDMMJJ</translation>
     </message>
     <message>
         <source>True time at the control, HHMMSS</source>
@@ -559,11 +559,11 @@
     </message>
     <message>
         <source>Basketing date DDMMYY</source>
-        <translation>Inkorvingsdatum DDMMYY</translation>
+        <translation>Inkorvingsdatum DDMMJJ</translation>
     </message>
     <message>
         <source>Race date DDMMYY</source>
-        <translation>Vluchtdatum DDMMYY</translation>
+        <translation>Vluchtdatum DDMMJJ</translation>
     </message>
     <message>
         <source>Release time HHMM</source>
@@ -747,7 +747,7 @@
     </message>
     <message>
         <source>The clocking is not complete: dates are DDMMYY, times HHMMSS, and a ring is needed.</source>
-        <translation>De constatatie is onvolledig: datums zijn DDMMYY, uren HHMMSS, en een ringnummer is vereist.</translation>
+        <translation>De constatatie is onvolledig: datums zijn DDMMJJ, uren HHMMSS, en een ringnummer is vereist.</translation>
     </message>
     <message>
         <source>No valid clocking Date/Time, check it !</source>
@@ -847,7 +847,7 @@
     </message>
     <message>
         <source>Validation</source>
-        <translation>Validatie</translation>
+        <translation>Prijspercentage</translation>
     </message>
     <message>
         <source>Club - ID</source>
@@ -863,7 +863,7 @@
     </message>
     <message>
         <source>Ace - Pigeon Calculation : %1    Total Birds : %2</source>
-        <translation>Berekening asduiven : %1    Aantal duiven : %2</translation>
+        <translation>Berekening asduiven: %1    Aantal duiven: %2</translation>
     </message>
     <message>
         <source>Pos</source>
@@ -891,7 +891,7 @@
     </message>
     <message>
         <source>Championship - Calculation : %1    Total Fanciers : %2</source>
-        <translation>Berekening kampioenschap : %1    Aantal liefhebbers : %2</translation>
+        <translation>Berekening kampioenschap: %1    Aantal liefhebbers: %2</translation>
     </message>
     <message>
         <source>Birds</source>
@@ -1111,7 +1111,7 @@
     </message>
     <message>
         <source>%1 "%2": a date is six digits, DDMMYY.</source>
-        <translation>%1 "%2": een datum bestaat uit zes cijfers, DDMMYY.</translation>
+        <translation>%1 "%2": een datum bestaat uit zes cijfers, DDMMJJ.</translation>
     </message>
     <message>
         <source>"%1" is not a whole number: write it in decimal digits, without leading zeros</source>
@@ -2310,7 +2310,7 @@ Overgeslagen (geen coördinaten): %5
     </message>
     <message>
         <source>Settings are under Tools</source>
-        <translation>De instellingen staan onder Hulpmiddelen</translation>
+        <translation>De instellingen staan onder Extra</translation>
     </message>
     <message>
         <source>Fanciers</source>
@@ -2595,7 +2595,7 @@ Er worden geen hokafstanden mee verwijderd.</translation>
     </message>
     <message>
         <source>No points can be calculated: the prize percentage (the first two characters of "Validation" in the settings, now "%1") must be a number above 0.</source>
-        <translation>Er kunnen geen punten berekend worden: het prijspercentage (de eerste twee tekens van "Validatie" in de instellingen, nu "%1") moet een getal boven 0 zijn.</translation>
+        <translation>Er kunnen geen punten berekend worden: het prijspercentage (de eerste twee tekens van "Prijspercentage" in de instellingen, nu "%1") moet een getal boven 0 zijn.</translation>
     </message>
     <message>
         <source>There is no race %1 in the database.</source>
@@ -2712,11 +2712,11 @@ Er worden geen hokafstanden mee verwijderd.</translation>
     </message>
     <message>
         <source>%1 %2 %3 pigeons entered in the race, last update : %4</source>
-        <translation>%1 %2 %3 duiven ingekorfd in de wedvlucht, laatst bijgewerkt : %4</translation>
+        <translation>%1 %2 %3 duiven ingekorfd in de wedvlucht, laatst bijgewerkt: %4</translation>
     </message>
     <message>
         <source>Freed at : %1:%2</source>
-        <translation>Gelost om : %1:%2</translation>
+        <translation>Gelost om: %1:%2</translation>
     </message>
     <message>
         <source>Pl. Fancier              Fan.ID   Club Prov Ring            Distance Brd Coef.Day A. F. T.    Speed</source>
@@ -2725,11 +2725,11 @@ Er worden geen hokafstanden mee verwijderd.</translation>
     </message>
     <message>
         <source>Ace - Pigeon Calculation : %1</source>
-        <translation>Berekening asduiven : %1</translation>
+        <translation>Berekening asduiven: %1</translation>
     </message>
     <message>
         <source>Total Birds : %1</source>
-        <translation>Aantal duiven : %1</translation>
+        <translation>Aantal duiven: %1</translation>
     </message>
     <message>
         <source>Pos</source>
@@ -2761,11 +2761,11 @@ Er worden geen hokafstanden mee verwijderd.</translation>
     </message>
     <message>
         <source>Championship - Calculation : %1</source>
-        <translation>Berekening kampioenschap : %1</translation>
+        <translation>Berekening kampioenschap: %1</translation>
     </message>
     <message>
         <source>Total Fanciers : %1</source>
-        <translation>Aantal liefhebbers : %1</translation>
+        <translation>Aantal liefhebbers: %1</translation>
     </message>
     <message>
         <source>Birds</source>
@@ -2781,7 +2781,7 @@ Er worden geen hokafstanden mee verwijderd.</translation>
     </message>
     <message>
         <source>Page : %1</source>
-        <translation>Pagina : %1</translation>
+        <translation>Pagina: %1</translation>
     </message>
     <message>
         <source>No Settings in the database !</source>
@@ -3861,7 +3861,7 @@ Wilt u het bestand toch schrijven?</translation>
     </message>
     <message>
         <source>&amp;Tools screen</source>
-        <translation>&amp;Hulpmiddelen</translation>
+        <translation>&amp;Extra-scherm</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -3951,7 +3951,7 @@ Qt %3, SQLite %4</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation>Hulpmiddelen</translation>
+        <translation>Extra</translation>
     </message>
     <message>
         <source>Exit Program</source>
@@ -3981,7 +3981,7 @@ Qt %3, SQLite %4</translation>
     </message>
     <message>
         <source>Settings are under Tools</source>
-        <translation>De instellingen staan onder Hulpmiddelen</translation>
+        <translation>De instellingen staan onder Extra</translation>
     </message>
 </context>
 <context>
@@ -4003,7 +4003,7 @@ Qt %3, SQLite %4</translation>
     </message>
     <message>
         <source>Distance :</source>
-        <translation>Afstand :</translation>
+        <translation>Afstand:</translation>
     </message>
     <message>
         <source>Save</source>
@@ -4096,7 +4096,7 @@ Qt %3, SQLite %4</translation>
     <name>zephra::gui::RaceDialog</name>
     <message>
         <source>DDMMYY</source>
-        <translation>DDMMYY</translation>
+        <translation>DDMMJJ</translation>
     </message>
     <message>
         <source>HHMM</source>
@@ -4240,7 +4240,7 @@ Qt %3, SQLite %4</translation>
     <name>zephra::gui::ResultListModel</name>
     <message>
         <source>Pos</source>
-        <translation>Nr.</translation>
+        <translation>Pl.</translation>
     </message>
     <message>
         <source>Cat</source>
@@ -4335,7 +4335,7 @@ Qt %3, SQLite %4</translation>
     </message>
     <message>
         <source>File name :</source>
-        <translation>Bestandsnaam :</translation>
+        <translation>Bestandsnaam:</translation>
     </message>
     <message>
         <source>Race</source>
@@ -4382,7 +4382,7 @@ Qt %3, SQLite %4</translation>
     </message>
     <message>
         <source>Validation</source>
-        <translation>Validatie</translation>
+        <translation>Prijspercentage</translation>
     </message>
     <message>
         <source>Club - ID</source>
@@ -4427,6 +4427,10 @@ Qt %3, SQLite %4</translation>
     <message>
         <source>Snapshot budget (MB)</source>
         <translation>Budget momentopnamen (MB)</translation>
+    </message>
+    <message>
+        <source>The prize percentage: the share of the basketed pigeons that wins a prize (its first two characters, &quot;25&quot; for 25 %)</source>
+        <translation>Het prijspercentage: het deel van de ingekorfde duiven dat een prijs wint (de eerste twee tekens, &quot;25&quot; voor 25 %)</translation>
     </message>
 </context>
 <context>
@@ -4646,7 +4650,7 @@ Qt %3, SQLite %4</translation>
     </message>
     <message>
         <source>Vuzovurivadora - Tools</source>
-        <translation>Vuzovurivadora - Hulpmiddelen</translation>
+        <translation>Vuzovurivadora - Extra</translation>
     </message>
     <message>
         <source>Race</source>
@@ -4674,7 +4678,7 @@ Qt %3, SQLite %4</translation>
     </message>
     <message>
         <source>Cancel Tools</source>
-        <translation>Hulpmiddelen sluiten</translation>
+        <translation>Extra sluiten</translation>
     </message>
     <message>
         <source>Ace pigeon - Calculation</source>

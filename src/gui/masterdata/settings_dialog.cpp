@@ -72,6 +72,14 @@ SettingsDialog::SettingsDialog(Database& db, QWidget* parent) : QDialog(parent),
         selectAllOnEntry(edit);
         auto* label = new QLabel(tr(field.label), this);
         label->setObjectName(QString(field.name) + "Label");
+        // "Validation" holds the prize percentage: its name alone does not say so.
+        if (field.value == &masterdata::SettingsRow::validatie) {
+            const QString tip = tr("The prize percentage: the share of the basketed pigeons "
+                                   "that wins a prize (its first two characters, \"25\" for "
+                                   "25 %)");
+            edit->setToolTip(tip);
+            label->setToolTip(tip);
+        }
         label->setBuddy(edit);
         form->addRow(label, edit);
         boxes_.push_back({edit, field.value});

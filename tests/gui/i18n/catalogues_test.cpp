@@ -53,6 +53,46 @@ TEST(Catalogues, InstalledOnTheApplicationTheyServeTrQtAndTheLibrary) {
     EXPECT_EQ(libraryText(), "Race 3 of Noyon");
 }
 
+// Words a reader of each language checked against the sport's glossary: the prize
+// percentage, the same name for the Tools screen everywhere, no space before a colon in
+// Dutch, "Fermer" on the screens in French, "Speichern" on the save buttons in German,
+// and the date hint in each language's letters.
+TEST(Catalogues, TheWordingOfTheGlossary) {
+    struct Case {
+        Language language;
+        const char* context;
+        const char* text;
+        const char* translation;
+    };
+    const Case cases[] = {
+        {Language::Dutch, "zephra::gui::SettingsDialog", "Validation", "Prijspercentage"},
+        {Language::French, "zephra::gui::SettingsDialog", "Validation", "Pourcentage de prix"},
+        {Language::German, "zephra::gui::SettingsDialog", "Validation", "Preisverhältnis (%)"},
+        {Language::Dutch, "zephra::gui::MainWindow", "&Tools", "&Extra"},
+        {Language::Dutch, "zephra::gui::MainWindow", "Tools", "Extra"},
+        {Language::Dutch, "zephra::gui::ToolsScreen", "Vuzovurivadora - Tools",
+         "Vuzovurivadora - Extra"},
+        {Language::Dutch, "Reports", "Page : %1", "Pagina: %1"},
+        {Language::Dutch, "zephra::gui::ResultListModel", "Pos", "Pl."},
+        {Language::French, "EntryDialog", "Exit", "Fermer"},
+        {Language::French, "zephra::gui::MainWindow", "&Quit", "&Quitter"},
+        {Language::French, "zephra::gui::SettingsDialog", "Snapshot budget (MB)",
+         "Espace des instantanés (Mo)"},
+        {Language::French, "zephra::gui::ClockingScreen", "Fancier Birds", "Pigeons de l'amateur"},
+        {Language::French, "zephra::gui::ClockingScreen", "Delete Result", "Supprimer le résultat"},
+        {Language::German, "zephra::gui::FancierScreen", "Update", "Speichern"},
+        {Language::German, "zephra::gui::ClockingScreen", "Fancier Birds", "Tauben des Züchters"},
+        {Language::Dutch, "zephra::gui::RaceDialog", "DDMMYY", "DDMMJJ"},
+        {Language::French, "zephra::gui::RaceDialog", "DDMMYY", "JJMMAA"},
+        {Language::German, "zephra::gui::RaceDialog", "DDMMYY", "TTMMJJ"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(languageCode(c.language)) + " " + c.text);
+        const Catalogues catalogues(c.language);
+        EXPECT_EQ(catalogues.translate(c.context, c.text), QString::fromUtf8(c.translation));
+    }
+}
+
 TEST(Catalogues, EnglishNeedsNone) {
     Catalogues english(Language::English, Catalogues::QtTexts::Load);
     EXPECT_TRUE(english.complete());
