@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string_view>
 #include <sys/stat.h>
 #include <thread>
@@ -46,6 +47,9 @@ constexpr std::size_t chunk = 1 << 20;
 // large database still makes only some thousands of files.
 constexpr std::uint32_t blockBytes = 64 * 1024;
 constexpr std::uint32_t largestBlock = 64 * 1024 * 1024;
+// Up to this many blocks written by a snapshot are flushed one by one; more, with the
+// whole file system at once.
+constexpr std::size_t fewestFlushedTogether = 256;
 // The bytes of a block's name in a snapshot's list.
 constexpr std::size_t idBytes = 16;
 
@@ -753,9 +757,12 @@ StoredBlocks storeBlocks(const BlockSource& source, const std::filesystem::path&
             // One byte more than a block can take, to tell a file that is too long.
             std::vector<char> packed(ZSTD_compressBound(blockBytes) + 1);
             std::vector<char> unpacked(blockBytes);
-            const auto found = [&](const BlockId& id, const BlockFileStamp& stamp) {
+            const auto found = [&](const BlockId& id, const BlockFileStamp& stamp, bool flushed) {
                 std::lock_guard guard(lock);
                 stored.verified.emplace(id, stamp);
+                if (!flushed) {
+                    stored.unflushed.push_back(id);
+                }
             };
             for (std::size_t i = next++; i < count && !failed; i = next++) {
                 const std::uintmax_t offset = std::uintmax_t{i} * blockBytes;
@@ -778,7 +785,7 @@ StoredBlocks storeBlocks(const BlockSource& source, const std::filesystem::path&
                 const auto stamp = blockFileStamp(file);
                 if (const auto known = verified.find(id);
                     stamp && known != verified.end() && known->second == *stamp) {
-                    found(id, *stamp);
+                    found(id, *stamp, true);
                     continue;
                 }
                 // A block the store holds whole is shared; one that is missing or damaged
@@ -787,7 +794,7 @@ StoredBlocks storeBlocks(const BlockSource& source, const std::filesystem::path&
                 if (stamp &&
                     holdsBlock(file, {block.data(), size}, unpacker.get(), packed, unpacked) &&
                     blockFileStamp(file) == stamp) {
-                    found(id, *stamp);
+                    found(id, *stamp, false);
                     continue;
                 }
                 const auto packedSize =
@@ -795,7 +802,10 @@ StoredBlocks storeBlocks(const BlockSource& source, const std::filesystem::path&
                 check(packedSize);
                 writeBlockFile(file, packed.data(), packedSize, temporary, lock);
                 if (const auto written = blockFileStamp(file)) {
-                    found(id, *written);
+                    found(id, *written, false);
+                } else {
+                    std::lock_guard guard(lock);
+                    stored.unflushed.push_back(id);
                 }
             }
         } catch (...) {
@@ -832,8 +842,23 @@ void writeBlockList(const std::filesystem::path& target, const std::string& data
     check(packedSize);
 
     File out(target, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC);
-    // The blocks reach the disk before the list that names them.
-    out.flushFileSystem();
+    // The blocks reach the disk before the list that names them: a few one by one, with
+    // the folders that name them, so that a small snapshot waits for no other program's
+    // writes; many at once.
+    if (stored.unflushed.size() > fewestFlushedTogether) {
+        out.flushFileSystem();
+    } else if (!stored.unflushed.empty()) {
+        const auto store = blockStore(target.parent_path());
+        std::set<std::filesystem::path> folders = {store};
+        for (const auto& id : stored.unflushed) {
+            const auto file = blockFile(store, id);
+            File(file, O_RDONLY | O_CLOEXEC | O_NOFOLLOW).flush();
+            folders.insert(file.parent_path());
+        }
+        for (const auto& folder : folders) {
+            File(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC).flush();
+        }
+    }
     const auto frame = recordFrame(fmt::format(
         "{}bytes={}\nblock={}\ntime={}\nsequence={}\naction={}\nsubject={}\nchecked={}\n"
         "database={}",

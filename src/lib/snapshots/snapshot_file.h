@@ -127,6 +127,11 @@ struct StoredBlocks {
     std::vector<BlockId> blocks; // its blocks, in order
     // Each of its blocks with the stamp of its file as it was found whole or written.
     VerifiedBlocks verified;
+    // The blocks whose files may not be on the disk yet: those written, and those found
+    // whole by reading them back (an interrupted snapshot may have left them unflushed).
+    // The blocks the record of verified blocks vouched for were flushed by the snapshot
+    // that recorded them.
+    std::vector<BlockId> unflushed;
 };
 
 // Where storeBlocks reads the database's bytes: `bytes` of them, through `read`, which
@@ -164,8 +169,9 @@ VerifiedBlocks soundBlocks(const std::filesystem::path& store, const std::vector
 
 // Writes the list of the stored blocks into `target` (created, or replaced), the record
 // naming `database` and `identity` first, and whether the database passed the quick check
-// (`checked`). The blocks reach the disk before the list, and the list before this
-// returns. Throws std::runtime_error saying why when a write fails.
+// (`checked`). The blocks reach the disk before the list (each unflushed block's file
+// and folder where there are few, the whole file system otherwise), and the list before
+// this returns. Throws std::runtime_error saying why when a write fails.
 void writeBlockList(const std::filesystem::path& target, const std::string& database,
                     const SnapshotIdentity& identity, const StoredBlocks& stored,
                     bool checked = false);

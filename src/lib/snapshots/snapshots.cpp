@@ -754,6 +754,10 @@ fs::path writeSnapshot(Database& db, std::string_view action, std::string_view s
                 verified.insert_or_assign(id, stamp);
             }
             stored = storeBlocks(pages.path(), store, storeBlock, verified);
+            // Those read back beside the copy may be what an interrupted snapshot left.
+            for (const auto& [id, stamp] : sound) {
+                stored.unflushed.push_back(id);
+            }
         }
         writeBlockList(partial.path(), database, identity(), stored, checked);
     } catch (const std::exception& e) {
