@@ -2,37 +2,40 @@
 
 // The live result server: read-only pages and JSON of the season's races, kept up to
 // date through server-sent events. It answers GET and HEAD on a fixed set of addresses
-// and nothing else; no address reaches the file system.
+// and nothing else; no address reaches the file system. It stands on GNU libmicrohttpd:
+// a few threads wait on epoll for every connection, and an event stream with nothing to
+// send is set aside (suspended) until its race changes or its heartbeat is due.
 //
 //   GET /                           the races, newest first
 //   GET /race/{id}                  a race's result (?category=, ?q=, ?tv=1)
 //   GET /api/races                  the races as JSON
 //   GET /api/races/{id}/results     a race's result as JSON (?category=)
+//   GET /api/races/{id}/search      the clockings a search finds (?q=)
 //   GET /api/races/{id}/events      text/event-stream: "results" on each change,
 //                                   "heartbeat" when nothing changed for a while
 
-#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <thread>
-
-namespace httplib {
-class Server;
-}
 
 namespace zephra::live {
-
-class RaceFeed;
 
 struct LiveServerOptions {
     std::string host = "127.0.0.1";
     int port = 8080; // 0: any free port
-    // Connections served at once; the ones beyond get 503. Every open page holds one
-    // for its event stream.
-    size_t maxConnections = 1000;
+    // Connections served at once; one beyond them is answered 503 with Retry-After and
+    // closed. Every open page holds one for its event stream, which costs a few
+    // kilobytes and no thread.
+    size_t maxConnections = 10000;
+    // Connections from one address at once; the ones beyond are closed unanswered.
+    // Phones in the clubhouse each have an address of their own on its network.
+    size_t maxConnectionsPerAddress = 1000;
+    // The time a client has to send the whole head of a request, from its connection or
+    // from the end of the answer before: a client that sends it a line at a time holds
+    // its connection no longer than one that sends nothing.
+    std::chrono::milliseconds headDeadline{10000};
     // How often the database is asked whether anything was committed: a look costs a
     // few microseconds, and half of it is the average wait of an event.
     std::chrono::milliseconds pollInterval{100};
@@ -45,27 +48,24 @@ struct LiveServerOptions {
 class LiveServer {
 public:
     // Opens the database read-only (throws DatabaseError) and binds the address (throws
-    // UserError when it is taken or not this machine's); serving starts on a thread.
+    // UserError when it is taken or not this machine's); serving starts on threads of
+    // its own.
     LiveServer(const std::filesystem::path& database, LiveServerOptions options);
     ~LiveServer();
     LiveServer(const LiveServer&) = delete;
     LiveServer& operator=(const LiveServer&) = delete;
 
-    int port() const { return port_; }
-    const std::string& host() const { return options_.host; }
+    int port() const;
+    const std::string& host() const;
 
-    // Closes every connection and waits for the serving thread. Called by the destructor.
+    // Ends every event stream, closes every connection and waits for the serving
+    // threads. Called by the destructor.
     void stop();
 
-private:
-    void route();
+    struct Site; // what the serving threads share
 
-    LiveServerOptions options_;
-    std::unique_ptr<RaceFeed> feed_;
-    std::unique_ptr<httplib::Server> server_;
-    int port_ = 0;
-    int listeningSocket_ = -1;
-    std::thread thread_;
+private:
+    std::unique_ptr<Site> site_;
 };
 
 } // namespace zephra::live

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <fmt/format.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <map>
@@ -19,6 +20,7 @@
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
+#include <zlib.h>
 
 using namespace zephra;
 using namespace std::chrono_literals;
@@ -71,11 +73,54 @@ protected:
     void startServer(size_t maxConnections = 1000,
                      std::chrono::milliseconds heartbeat = std::chrono::seconds(15)) {
         live::LiveServerOptions options;
-        options.port = 0;
-        options.pollInterval = 100ms;
         options.maxConnections = maxConnections;
         options.heartbeat = heartbeat;
+        startServer(options);
+    }
+    void startServer(live::LiveServerOptions options) {
+        options.port = 0;
+        options.pollInterval = 100ms;
         server = std::make_unique<live::LiveServer>(temp.path(), options);
+    }
+
+    // A connection to the server from 127.0.0.<last>.
+    int connectFrom(int last = 1) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in from{};
+        from.sin_family = AF_INET;
+        from.sin_addr.s_addr = htonl(INADDR_LOOPBACK - 1 + static_cast<uint32_t>(last));
+        EXPECT_EQ(::bind(socket, reinterpret_cast<sockaddr*>(&from), sizeof from), 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(server->port()));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        return socket;
+    }
+
+    // What a socket receives until `until` has come, the server closes it, or the time
+    // passes.
+    static std::string receive(int socket, std::chrono::milliseconds time,
+                               const std::function<bool(const std::string&)>& until = {}) {
+        const auto end = std::chrono::steady_clock::now() + time;
+        std::string received;
+        char buffer[4096];
+        while (!until || !until(received)) {
+            const auto left = std::chrono::duration_cast<std::chrono::microseconds>(
+                end - std::chrono::steady_clock::now());
+            if (left.count() <= 0) {
+                break;
+            }
+            timeval timeout{static_cast<time_t>(left.count() / 1000000),
+                            static_cast<suseconds_t>(left.count() % 1000000)};
+            setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+            const ssize_t n = ::recv(socket, buffer, sizeof buffer, 0);
+            if (n <= 0) {
+                break;
+            }
+            received.append(buffer, static_cast<size_t>(n));
+        }
+        return received;
     }
 
     httplib::Result get(const std::string& path) {
@@ -535,7 +580,12 @@ TEST_F(LiveServerTest, LimitsRequestsAndConnections) {
         silent.push_back(socket);
     }
     std::this_thread::sleep_for(200ms);
-    EXPECT_EQ(statusOf(raw("GET / HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n")), 503);
+    const auto refusing = std::chrono::steady_clock::now();
+    const auto refused = raw("GET / HTTP/1.1\r\nHost: x\r\n\r\n");
+    EXPECT_LT(std::chrono::steady_clock::now() - refusing, 1s);
+    EXPECT_EQ(statusOf(refused), 503);
+    EXPECT_EQ(headerOf(refused, "Retry-After"), "5");
+    EXPECT_EQ(headerOf(refused, "Connection"), "close");
     const auto start = std::chrono::steady_clock::now();
     char byte = 0;
     EXPECT_EQ(::recv(silent[0], &byte, 1, 0), 0); // closed by the server
@@ -545,6 +595,27 @@ TEST_F(LiveServerTest, LimitsRequestsAndConnections) {
     }
     std::this_thread::sleep_for(200ms);
     EXPECT_EQ(statusOf(raw("GET / HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n")), 200);
+}
+
+// One address holds no more connections than its share: the ones beyond are closed at
+// once, while other addresses are still served.
+TEST_F(LiveServerTest, LimitsTheConnectionsOfOneAddress) {
+    live::LiveServerOptions options;
+    options.maxConnectionsPerAddress = 2;
+    startServer(options);
+    const int first = connectFrom(1);
+    const int second = connectFrom(1);
+    std::this_thread::sleep_for(200ms);
+    const int third = connectFrom(1);
+    const std::string request = "GET / HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n";
+    ::send(third, request.data(), request.size(), MSG_NOSIGNAL);
+    EXPECT_EQ(receive(third, 2s), "");
+    const int other = connectFrom(2);
+    ::send(other, request.data(), request.size(), MSG_NOSIGNAL);
+    EXPECT_EQ(statusOf(receive(other, 2s)), 200);
+    for (int socket : {first, second, third, other}) {
+        ::close(socket);
+    }
 }
 
 TEST_F(LiveServerTest, SendsAnEventWhenAClockingIsAdded) {
@@ -667,6 +738,163 @@ TEST_F(LiveServerTest, AQuietStreamSendsAHeartbeatWithItsInterval) {
     EXPECT_GE(beats, 4u) << received;
     EXPECT_LE(beats, 6u) << received;
     EXPECT_EQ(received.find("event: results"), std::string::npos) << received;
+}
+
+// The body of a chunked answer (the head already cut off), its chunks joined.
+std::string dechunk(std::string_view body) {
+    std::string out;
+    while (!body.empty()) {
+        const auto line = body.find("\r\n");
+        if (line == std::string_view::npos) {
+            break;
+        }
+        const size_t size = std::stoul(std::string(body.substr(0, line)), nullptr, 16);
+        if (size == 0 || body.size() < line + 2 + size) {
+            break;
+        }
+        out += body.substr(line + 2, size);
+        body.remove_prefix(std::min(body.size(), line + 2 + size + 2));
+    }
+    return out;
+}
+
+// As a browser reads it: as far as it has come.
+std::string inflatePart(const std::string& compressed) {
+    z_stream stream{};
+    EXPECT_EQ(inflateInit2(&stream, 15 + 16), Z_OK);
+    std::string out(1 << 22, '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(compressed.data()));
+    stream.avail_in = static_cast<uInt>(compressed.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    const int result = inflate(&stream, Z_SYNC_FLUSH);
+    EXPECT_TRUE(result == Z_OK || result == Z_BUF_ERROR) << result;
+    EXPECT_EQ(stream.avail_in, 0u);
+    out.resize(stream.total_out);
+    inflateEnd(&stream);
+    return out;
+}
+
+// A stream to a client that takes gzip is one gzip stream of the events' shared
+// segments, which the client inflates as they come.
+TEST_F(LiveServerTest, AStreamInGzipInflatesToItsEventsInOrder) {
+    addClocking(0, "R1", "110000");
+    startServer();
+    const int socket = connectFrom();
+    const std::string request = "GET /api/races/" + std::to_string(race) +
+                                "/events HTTP/1.1\r\nHost: x\r\nAccept-Encoding: gzip\r\n\r\n";
+    ::send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+    std::string received = receive(socket, 1s);
+    addClocking(1, "NEW-1", "100000");
+    const auto inflated = [&] {
+        const auto head = received.find("\r\n\r\n");
+        return inflatePart(dechunk(std::string_view(received).substr(head + 4)));
+    };
+    received += receive(socket, 3s, [&](const std::string& more) {
+        received += more; // what came so far, with what came before
+        const bool done = inflated().find("NEW-1") != std::string::npos;
+        received.resize(received.size() - more.size());
+        return done;
+    });
+    ::close(socket);
+    EXPECT_EQ(headerOf(received, "Content-Encoding"), "gzip");
+    EXPECT_EQ(headerOf(received, "Content-Type"), "text/event-stream");
+    const auto text = inflated();
+    EXPECT_EQ(text.rfind("retry: 3000\n\nid: ", 0), 0u) << text;
+    const auto whole = text.find("\"order\"");
+    const auto beat = text.find("event: heartbeat\ndata: 15000\n\n");
+    const auto change = text.find("\"previous\"");
+    EXPECT_LT(whole, beat) << text;
+    EXPECT_LT(beat, change) << text;
+    EXPECT_NE(text.find("\"ring\":\"NEW-1\"", change), std::string::npos) << text;
+}
+
+TEST_F(LiveServerTest, PipelinedRequestsAreAnsweredInOrder) {
+    startServer();
+    const auto answer = raw("GET /api/races HTTP/1.1\r\nHost: x\r\n\r\n"
+                            "HEAD /static/live.css HTTP/1.1\r\nHost: x\r\n\r\n"
+                            "GET /nowhere HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+    const auto first = answer.find("HTTP/1.1 200");
+    const auto second = answer.find("HTTP/1.1 200", first + 1);
+    const auto third = answer.find("HTTP/1.1 404");
+    ASSERT_NE(first, std::string::npos) << answer;
+    EXPECT_LT(answer.find("application/json"), second) << answer;
+    ASSERT_NE(second, std::string::npos) << answer;
+    EXPECT_LT(answer.find("text/css", second), third) << answer;
+    EXPECT_NE(third, std::string::npos) << answer;
+}
+
+// The head of a request has a deadline as a whole: a client that sends a line now and
+// then, never idle, is cut off all the same. A connection kept alive gets the time again
+// for each request.
+TEST_F(LiveServerTest, TheHeadOfARequestHasADeadline) {
+    live::LiveServerOptions options;
+    options.headDeadline = 1s;
+    startServer(options);
+    const int slow = connectFrom();
+    const std::string start = "GET / HTTP/1.1\r\nHost: x\r\n";
+    ::send(slow, start.data(), start.size(), MSG_NOSIGNAL);
+    const auto began = std::chrono::steady_clock::now();
+    bool closed = false;
+    while (!closed && std::chrono::steady_clock::now() - began < 4s) {
+        const std::string line = "X-Slow: 1\r\n";
+        ::send(slow, line.data(), line.size(), MSG_NOSIGNAL);
+        char byte = 0;
+        closed = ::recv(slow, &byte, 1, MSG_DONTWAIT) == 0;
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_TRUE(closed);
+    EXPECT_LT(std::chrono::steady_clock::now() - began, 2500ms);
+    ::close(slow);
+
+    const int kept = connectFrom();
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        std::this_thread::sleep_for(600ms);
+        const std::string request = "GET /api/races HTTP/1.1\r\nHost: x\r\n\r\n";
+        ::send(kept, request.data(), request.size(), MSG_NOSIGNAL);
+        EXPECT_EQ(statusOf(receive(
+                      kept, 2s,
+                      [](const std::string& got) { return got.find("]") != std::string::npos; })),
+                  200);
+    }
+    ::close(kept);
+}
+
+// Streams left by their visitor while set aside, and streams still open when the server
+// stops, end cleanly.
+TEST_F(LiveServerTest, StopsWithOpenStreamsAndForgetsLeftOnes) {
+    addClocking(0, "R1", "110000");
+    startServer();
+    std::vector<int> streams;
+    const std::string request =
+        "GET /api/races/" + std::to_string(race) + "/events HTTP/1.1\r\nHost: x\r\n\r\n";
+    for (int i = 0; i < 6; ++i) {
+        streams.push_back(connectFrom());
+        ::send(streams.back(), request.data(), request.size(), MSG_NOSIGNAL);
+        receive(streams.back(), 2s,
+                [](const std::string& got) { return got.find("heartbeat") != std::string::npos; });
+    }
+    for (int i = 0; i < 3; ++i) {
+        ::close(streams[static_cast<size_t>(i)]);
+    }
+    addClocking(1, "NEW-1", "100000"); // wakes every stream, the left ones too
+    for (size_t i = 3; i < streams.size(); ++i) {
+        EXPECT_NE(
+            receive(streams[i], 3s,
+                    [](const std::string& got) { return got.find("NEW-1") != std::string::npos; })
+                .find("NEW-1"),
+            std::string::npos);
+    }
+    const auto stopping = std::chrono::steady_clock::now();
+    server->stop();
+    EXPECT_LT(std::chrono::steady_clock::now() - stopping, 2s);
+    for (size_t i = 3; i < streams.size(); ++i) {
+        receive(streams[i], 2s); // until the server closes it
+        char byte = 0;
+        EXPECT_EQ(::recv(streams[i], &byte, 1, MSG_DONTWAIT), 0);
+        ::close(streams[i]);
+    }
 }
 
 TEST_F(LiveServerTest, RefusesAnAddressInUse) {
