@@ -1125,6 +1125,78 @@
         <source>The argument "%1" holds a NUL byte: it is refused.</source>
         <translation>Das Argument „%1“ enthält ein NUL-Byte: Es wird abgewiesen.</translation>
     </message>
+    <message>
+        <source>%1: the site at %2 is up to date.</source>
+        <translation>%1: Die Website unter %2 ist auf dem neuesten Stand.</translation>
+    </message>
+    <message>
+        <source>%1: published %2 of %3 files (%4 bytes) to %5.</source>
+        <translation>%1: %2 von %3 Dateien (%4 Bytes) auf %5 veröffentlicht.</translation>
+    </message>
+    <message>
+        <source>Publishing the live results to %1 after each change. Press Ctrl+C to stop.</source>
+        <translation>Die Live-Ergebnisse werden nach jeder Änderung auf %1 veröffentlicht. Drücken Sie Strg+C zum Beenden.</translation>
+    </message>
+    <message>
+        <source>%1: the host answers again.</source>
+        <translation>%1: Der Host antwortet wieder.</translation>
+    </message>
+    <message>
+        <source>%1: publishing failed: %2 (trying again; told once)</source>
+        <translation>%1: Veröffentlichen fehlgeschlagen: %2 (wird erneut versucht; nur einmal gemeldet)</translation>
+    </message>
+    <message>
+        <source>Name either --to ADDRESS or --folder FOLDER.</source>
+        <translation>Geben Sie entweder --to ADRESSE oder --folder ORDNER an.</translation>
+    </message>
+    <message>
+        <source>--watch publishes to --to only.</source>
+        <translation>--watch veröffentlicht nur an --to.</translation>
+    </message>
+    <message>
+        <source>Wrote %1 files of the live site to %2.</source>
+        <translation>%1 Dateien der Live-Website nach %2 geschrieben.</translation>
+    </message>
+    <message>
+        <source>Publish the live results as a static site to the club's web host, sending only what changed</source>
+        <translation>Die Live-Ergebnisse als statische Website beim Webhost des Vereins veröffentlichen, nur Geändertes wird gesendet</translation>
+    </message>
+    <message>
+        <source>Address of the published folder: sftp://host[:port]/path, ftps://..., ftp://... (with --insecure-ftp) or https://... (WebDAV)</source>
+        <translation>Adresse des veröffentlichten Ordners: sftp://host[:port]/pfad, ftps://..., ftp://... (mit --insecure-ftp) oder https://... (WebDAV)</translation>
+    </message>
+    <message>
+        <source>Write the site into this local folder instead of a host</source>
+        <translation>Die Website in diesen lokalen Ordner statt auf einen Host schreiben</translation>
+    </message>
+    <message>
+        <source>User name on the host</source>
+        <translation>Benutzername auf dem Host</translation>
+    </message>
+    <message>
+        <source>Read the password from the first line of standard input; without it the password is read from the environment variable ZEPHRA_PUBLISH_PASSWORD</source>
+        <translation>Das Passwort aus der ersten Zeile der Standardeingabe lesen; ohne diese Option wird es aus der Umgebungsvariablen ZEPHRA_PUBLISH_PASSWORD gelesen</translation>
+    </message>
+    <message>
+        <source>OpenSSH known-hosts file the SFTP host's key must be in (default ~/.ssh/known_hosts)</source>
+        <translation>OpenSSH-Datei bekannter Hosts, die den Schlüssel des SFTP-Hosts enthalten muss (Standard ~/.ssh/known_hosts)</translation>
+    </message>
+    <message>
+        <source>Accept the unknown SFTP host key with this fingerprint (SHA256:...) once, adding it to the known-hosts file</source>
+        <translation>Den unbekannten SFTP-Hostschlüssel mit diesem Fingerabdruck (SHA256:...) einmalig annehmen und der Datei bekannter Hosts hinzufügen</translation>
+    </message>
+    <message>
+        <source>Certificate authority (PEM) to trust besides the system's</source>
+        <translation>Zertifizierungsstelle (PEM), der zusätzlich zu denen des Systems vertraut wird</translation>
+    </message>
+    <message>
+        <source>Keep publishing after each change of results, at most once every 10 s, until Ctrl+C or SIGTERM</source>
+        <translation>Nach jeder Änderung der Ergebnisse weiter veröffentlichen, höchstens alle 10 s, bis Strg+C oder SIGTERM</translation>
+    </message>
+    <message>
+        <source>Allow ftp://, which sends the password unencrypted</source>
+        <translation>ftp:// erlauben, das das Passwort unverschlüsselt sendet</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>
@@ -4767,6 +4839,77 @@ Qt %3, SQLite %4</translation>
     <message>
         <source>Number of pigeons not entered !</source>
         <translation>Anzahl der Tauben nicht eingegeben!</translation>
+    </message>
+</context>
+<context>
+    <name>Publish</name>
+    <message>
+        <source>%1 is no address to publish to: %2</source>
+        <translation>%1 ist keine Adresse zum Veröffentlichen: %2</translation>
+    </message>
+    <message>
+        <source>it cannot be read as an address</source>
+        <translation>sie kann nicht als Adresse gelesen werden</translation>
+    </message>
+    <message>
+        <source>FTP sends the password unencrypted; use sftp:// or ftps://, or allow it with --insecure-ftp</source>
+        <translation>FTP sendet das Passwort unverschlüsselt; verwenden Sie sftp:// oder ftps:// oder erlauben Sie es mit --insecure-ftp</translation>
+    </message>
+    <message>
+        <source>it must start with sftp://, ftps://, ftp:// or https:// (WebDAV)</source>
+        <translation>sie muss mit sftp://, ftps://, ftp:// oder https:// (WebDAV) beginnen</translation>
+    </message>
+    <message>
+        <source>it names no host</source>
+        <translation>sie nennt keinen Host</translation>
+    </message>
+    <message>
+        <source>it has a query or a fragment</source>
+        <translation>sie enthält eine Abfrage oder ein Fragment</translation>
+    </message>
+    <message>
+        <source>its folder climbs out with &quot;..&quot;</source>
+        <translation>ihr Ordner steigt mit &quot;..&quot; nach oben</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder %1: %2</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>The network library cannot start.</source>
+        <translation>Die Netzwerkbibliothek kann nicht starten.</translation>
+    </message>
+    <message>
+        <source>The host key of %1 has changed (it now shows %2); this may be an attack, so nothing was sent. If the host's key was really changed, remove its old key from %3.</source>
+        <translation>Der Hostschlüssel von %1 hat sich geändert (jetzt %2); dies kann ein Angriff sein, daher wurde nichts gesendet. Wenn der Schlüssel des Hosts wirklich geändert wurde, entfernen Sie den alten Schlüssel aus %3.</translation>
+    </message>
+    <message>
+        <source>The host %1 is not known: its key has the fingerprint %2. If this is your host's key, accept it once with --accept-host-key %2 (it is added to %3).</source>
+        <translation>Der Host %1 ist nicht bekannt: Sein Schlüssel hat den Fingerabdruck %2. Wenn dies der Schlüssel Ihres Hosts ist, nehmen Sie ihn einmalig mit --accept-host-key %2 an (er wird %3 hinzugefügt).</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>%1 fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>%1 is no file of the site</source>
+        <translation>%1 ist keine Datei der Website</translation>
+    </message>
+    <message>
+        <source>Sending %1</source>
+        <translation>Senden von %1</translation>
+    </message>
+    <message>
+        <source>Renaming %1 into place</source>
+        <translation>Umbenennen von %1 an seinen Platz</translation>
+    </message>
+    <message>
+        <source>%1 failed: the host answered %2</source>
+        <translation>%1 fehlgeschlagen: Der Host antwortete %2</translation>
+    </message>
+    <message>
+        <source>Connecting to %1</source>
+        <translation>Verbinden mit %1</translation>
     </message>
 </context>
 </TS>

@@ -1125,6 +1125,78 @@
         <source>The argument "%1" holds a NUL byte: it is refused.</source>
         <translation>L'argument « %1 » contient un octet NUL : il est refusé.</translation>
     </message>
+    <message>
+        <source>%1: the site at %2 is up to date.</source>
+        <translation>%1 : le site sur %2 est à jour.</translation>
+    </message>
+    <message>
+        <source>%1: published %2 of %3 files (%4 bytes) to %5.</source>
+        <translation>%1 : %2 fichiers sur %3 (%4 octets) publiés sur %5.</translation>
+    </message>
+    <message>
+        <source>Publishing the live results to %1 after each change. Press Ctrl+C to stop.</source>
+        <translation>Les résultats en direct sont publiés sur %1 après chaque changement. Appuyez sur Ctrl+C pour arrêter.</translation>
+    </message>
+    <message>
+        <source>%1: the host answers again.</source>
+        <translation>%1 : l'hébergeur répond de nouveau.</translation>
+    </message>
+    <message>
+        <source>%1: publishing failed: %2 (trying again; told once)</source>
+        <translation>%1 : la publication a échoué : %2 (nouvel essai ; signalé une seule fois)</translation>
+    </message>
+    <message>
+        <source>Name either --to ADDRESS or --folder FOLDER.</source>
+        <translation>Indiquez soit --to ADRESSE, soit --folder DOSSIER.</translation>
+    </message>
+    <message>
+        <source>--watch publishes to --to only.</source>
+        <translation>--watch ne publie que vers --to.</translation>
+    </message>
+    <message>
+        <source>Wrote %1 files of the live site to %2.</source>
+        <translation>%1 fichiers du site en direct écrits dans %2.</translation>
+    </message>
+    <message>
+        <source>Publish the live results as a static site to the club's web host, sending only what changed</source>
+        <translation>Publier les résultats en direct comme site statique chez l'hébergeur du club, en n'envoyant que ce qui a changé</translation>
+    </message>
+    <message>
+        <source>Address of the published folder: sftp://host[:port]/path, ftps://..., ftp://... (with --insecure-ftp) or https://... (WebDAV)</source>
+        <translation>Adresse du dossier publié : sftp://hôte[:port]/chemin, ftps://..., ftp://... (avec --insecure-ftp) ou https://... (WebDAV)</translation>
+    </message>
+    <message>
+        <source>Write the site into this local folder instead of a host</source>
+        <translation>Écrire le site dans ce dossier local au lieu d'un hébergeur</translation>
+    </message>
+    <message>
+        <source>User name on the host</source>
+        <translation>Nom d'utilisateur chez l'hébergeur</translation>
+    </message>
+    <message>
+        <source>Read the password from the first line of standard input; without it the password is read from the environment variable ZEPHRA_PUBLISH_PASSWORD</source>
+        <translation>Lire le mot de passe sur la première ligne de l'entrée standard ; sans cette option, il est lu dans la variable d'environnement ZEPHRA_PUBLISH_PASSWORD</translation>
+    </message>
+    <message>
+        <source>OpenSSH known-hosts file the SFTP host's key must be in (default ~/.ssh/known_hosts)</source>
+        <translation>Fichier des hôtes connus d'OpenSSH qui doit contenir la clé de l'hôte SFTP (par défaut ~/.ssh/known_hosts)</translation>
+    </message>
+    <message>
+        <source>Accept the unknown SFTP host key with this fingerprint (SHA256:...) once, adding it to the known-hosts file</source>
+        <translation>Accepter une fois la clé inconnue de l'hôte SFTP ayant cette empreinte (SHA256:...), en l'ajoutant au fichier des hôtes connus</translation>
+    </message>
+    <message>
+        <source>Certificate authority (PEM) to trust besides the system's</source>
+        <translation>Autorité de certification (PEM) à approuver en plus de celles du système</translation>
+    </message>
+    <message>
+        <source>Keep publishing after each change of results, at most once every 10 s, until Ctrl+C or SIGTERM</source>
+        <translation>Continuer à publier après chaque changement des résultats, au plus une fois toutes les 10 s, jusqu'à Ctrl+C ou SIGTERM</translation>
+    </message>
+    <message>
+        <source>Allow ftp://, which sends the password unencrypted</source>
+        <translation>Autoriser ftp://, qui envoie le mot de passe en clair</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>
@@ -4767,6 +4839,77 @@ Qt %3, SQLite %4</translation>
     <message>
         <source>Number of pigeons not entered !</source>
         <translation>Nombre de pigeons non introduit !</translation>
+    </message>
+</context>
+<context>
+    <name>Publish</name>
+    <message>
+        <source>%1 is no address to publish to: %2</source>
+        <translation>%1 n'est pas une adresse de publication : %2</translation>
+    </message>
+    <message>
+        <source>it cannot be read as an address</source>
+        <translation>elle ne peut pas être lue comme une adresse</translation>
+    </message>
+    <message>
+        <source>FTP sends the password unencrypted; use sftp:// or ftps://, or allow it with --insecure-ftp</source>
+        <translation>FTP envoie le mot de passe en clair ; utilisez sftp:// ou ftps://, ou autorisez-le avec --insecure-ftp</translation>
+    </message>
+    <message>
+        <source>it must start with sftp://, ftps://, ftp:// or https:// (WebDAV)</source>
+        <translation>elle doit commencer par sftp://, ftps://, ftp:// ou https:// (WebDAV)</translation>
+    </message>
+    <message>
+        <source>it names no host</source>
+        <translation>elle ne nomme aucun hôte</translation>
+    </message>
+    <message>
+        <source>it has a query or a fragment</source>
+        <translation>elle contient une requête ou un fragment</translation>
+    </message>
+    <message>
+        <source>its folder climbs out with &quot;..&quot;</source>
+        <translation>son dossier remonte avec &quot;..&quot;</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder %1: %2</source>
+        <translation>Impossible de créer le dossier %1 : %2</translation>
+    </message>
+    <message>
+        <source>The network library cannot start.</source>
+        <translation>La bibliothèque réseau ne peut pas démarrer.</translation>
+    </message>
+    <message>
+        <source>The host key of %1 has changed (it now shows %2); this may be an attack, so nothing was sent. If the host's key was really changed, remove its old key from %3.</source>
+        <translation>La clé de l'hôte %1 a changé (elle est maintenant %2) ; il peut s'agir d'une attaque, rien n'a donc été envoyé. Si la clé de l'hôte a réellement changé, supprimez l'ancienne clé de %3.</translation>
+    </message>
+    <message>
+        <source>The host %1 is not known: its key has the fingerprint %2. If this is your host's key, accept it once with --accept-host-key %2 (it is added to %3).</source>
+        <translation>L'hôte %1 n'est pas connu : sa clé a l'empreinte %2. S'il s'agit de la clé de votre hébergeur, acceptez-la une fois avec --accept-host-key %2 (elle est ajoutée à %3).</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>%1 a échoué : %2</translation>
+    </message>
+    <message>
+        <source>%1 is no file of the site</source>
+        <translation>%1 n'est pas un fichier du site</translation>
+    </message>
+    <message>
+        <source>Sending %1</source>
+        <translation>Envoi de %1</translation>
+    </message>
+    <message>
+        <source>Renaming %1 into place</source>
+        <translation>Renommage de %1 à sa place</translation>
+    </message>
+    <message>
+        <source>%1 failed: the host answered %2</source>
+        <translation>%1 a échoué : l'hébergeur a répondu %2</translation>
+    </message>
+    <message>
+        <source>Connecting to %1</source>
+        <translation>Connexion à %1</translation>
     </message>
 </context>
 </TS>

@@ -1125,6 +1125,78 @@
         <source>The argument "%1" holds a NUL byte: it is refused.</source>
         <translation>Het argument "%1" bevat een NUL-byte: het wordt geweigerd.</translation>
     </message>
+    <message>
+        <source>%1: the site at %2 is up to date.</source>
+        <translation>%1: de site op %2 is bijgewerkt.</translation>
+    </message>
+    <message>
+        <source>%1: published %2 of %3 files (%4 bytes) to %5.</source>
+        <translation>%1: %2 van %3 bestanden (%4 bytes) gepubliceerd op %5.</translation>
+    </message>
+    <message>
+        <source>Publishing the live results to %1 after each change. Press Ctrl+C to stop.</source>
+        <translation>De live-uitslagen worden na elke wijziging gepubliceerd op %1. Druk op Ctrl+C om te stoppen.</translation>
+    </message>
+    <message>
+        <source>%1: the host answers again.</source>
+        <translation>%1: de host antwoordt weer.</translation>
+    </message>
+    <message>
+        <source>%1: publishing failed: %2 (trying again; told once)</source>
+        <translation>%1: publiceren mislukt: %2 (wordt opnieuw geprobeerd; dit wordt één keer gemeld)</translation>
+    </message>
+    <message>
+        <source>Name either --to ADDRESS or --folder FOLDER.</source>
+        <translation>Geef ofwel --to ADRES ofwel --folder MAP op.</translation>
+    </message>
+    <message>
+        <source>--watch publishes to --to only.</source>
+        <translation>--watch publiceert alleen naar --to.</translation>
+    </message>
+    <message>
+        <source>Wrote %1 files of the live site to %2.</source>
+        <translation>%1 bestanden van de live-site geschreven naar %2.</translation>
+    </message>
+    <message>
+        <source>Publish the live results as a static site to the club's web host, sending only what changed</source>
+        <translation>De live-uitslagen als statische site publiceren op de webhost van de club, met alleen wat gewijzigd is</translation>
+    </message>
+    <message>
+        <source>Address of the published folder: sftp://host[:port]/path, ftps://..., ftp://... (with --insecure-ftp) or https://... (WebDAV)</source>
+        <translation>Adres van de gepubliceerde map: sftp://host[:poort]/pad, ftps://..., ftp://... (met --insecure-ftp) of https://... (WebDAV)</translation>
+    </message>
+    <message>
+        <source>Write the site into this local folder instead of a host</source>
+        <translation>De site naar deze lokale map schrijven in plaats van naar een host</translation>
+    </message>
+    <message>
+        <source>User name on the host</source>
+        <translation>Gebruikersnaam op de host</translation>
+    </message>
+    <message>
+        <source>Read the password from the first line of standard input; without it the password is read from the environment variable ZEPHRA_PUBLISH_PASSWORD</source>
+        <translation>Het wachtwoord lezen uit de eerste regel van de standaardinvoer; zonder deze optie wordt het gelezen uit de omgevingsvariabele ZEPHRA_PUBLISH_PASSWORD</translation>
+    </message>
+    <message>
+        <source>OpenSSH known-hosts file the SFTP host's key must be in (default ~/.ssh/known_hosts)</source>
+        <translation>OpenSSH-bestand met bekende hosts waarin de sleutel van de SFTP-host moet staan (standaard ~/.ssh/known_hosts)</translation>
+    </message>
+    <message>
+        <source>Accept the unknown SFTP host key with this fingerprint (SHA256:...) once, adding it to the known-hosts file</source>
+        <translation>De onbekende SFTP-hostsleutel met deze vingerafdruk (SHA256:...) eenmalig aanvaarden en toevoegen aan het bestand met bekende hosts</translation>
+    </message>
+    <message>
+        <source>Certificate authority (PEM) to trust besides the system's</source>
+        <translation>Certificaatautoriteit (PEM) die naast die van het systeem vertrouwd wordt</translation>
+    </message>
+    <message>
+        <source>Keep publishing after each change of results, at most once every 10 s, until Ctrl+C or SIGTERM</source>
+        <translation>Blijven publiceren na elke wijziging van de uitslagen, hoogstens eens per 10 s, tot Ctrl+C of SIGTERM</translation>
+    </message>
+    <message>
+        <source>Allow ftp://, which sends the password unencrypted</source>
+        <translation>ftp:// toestaan, dat het wachtwoord onversleuteld verstuurt</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>
@@ -4767,6 +4839,77 @@ Qt %3, SQLite %4</translation>
     <message>
         <source>Number of pigeons not entered !</source>
         <translation>Aantal duiven niet ingevuld!</translation>
+    </message>
+</context>
+<context>
+    <name>Publish</name>
+    <message>
+        <source>%1 is no address to publish to: %2</source>
+        <translation>%1 is geen adres om naar te publiceren: %2</translation>
+    </message>
+    <message>
+        <source>it cannot be read as an address</source>
+        <translation>het kan niet als adres gelezen worden</translation>
+    </message>
+    <message>
+        <source>FTP sends the password unencrypted; use sftp:// or ftps://, or allow it with --insecure-ftp</source>
+        <translation>FTP verstuurt het wachtwoord onversleuteld; gebruik sftp:// of ftps://, of sta het toe met --insecure-ftp</translation>
+    </message>
+    <message>
+        <source>it must start with sftp://, ftps://, ftp:// or https:// (WebDAV)</source>
+        <translation>het moet beginnen met sftp://, ftps://, ftp:// of https:// (WebDAV)</translation>
+    </message>
+    <message>
+        <source>it names no host</source>
+        <translation>het noemt geen host</translation>
+    </message>
+    <message>
+        <source>it has a query or a fragment</source>
+        <translation>het bevat een zoekopdracht of een fragment</translation>
+    </message>
+    <message>
+        <source>its folder climbs out with &quot;..&quot;</source>
+        <translation>de map gaat naar boven met &quot;..&quot;</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder %1: %2</source>
+        <translation>Kan de map %1 niet maken: %2</translation>
+    </message>
+    <message>
+        <source>The network library cannot start.</source>
+        <translation>De netwerkbibliotheek kan niet starten.</translation>
+    </message>
+    <message>
+        <source>The host key of %1 has changed (it now shows %2); this may be an attack, so nothing was sent. If the host's key was really changed, remove its old key from %3.</source>
+        <translation>De hostsleutel van %1 is gewijzigd (nu %2); dit kan een aanval zijn, dus er werd niets verstuurd. Als de sleutel van de host echt gewijzigd is, verwijder dan de oude sleutel uit %3.</translation>
+    </message>
+    <message>
+        <source>The host %1 is not known: its key has the fingerprint %2. If this is your host's key, accept it once with --accept-host-key %2 (it is added to %3).</source>
+        <translation>De host %1 is niet bekend: zijn sleutel heeft de vingerafdruk %2. Als dit de sleutel van uw host is, aanvaard hem dan eenmalig met --accept-host-key %2 (hij wordt toegevoegd aan %3).</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>%1 mislukt: %2</translation>
+    </message>
+    <message>
+        <source>%1 is no file of the site</source>
+        <translation>%1 is geen bestand van de site</translation>
+    </message>
+    <message>
+        <source>Sending %1</source>
+        <translation>%1 versturen</translation>
+    </message>
+    <message>
+        <source>Renaming %1 into place</source>
+        <translation>%1 op zijn plaats hernoemen</translation>
+    </message>
+    <message>
+        <source>%1 failed: the host answered %2</source>
+        <translation>%1 mislukt: de host antwoordde %2</translation>
+    </message>
+    <message>
+        <source>Connecting to %1</source>
+        <translation>Verbinden met %1</translation>
     </message>
 </context>
 </TS>

@@ -220,6 +220,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     addExchangeCommands(app, context);
     addSnapshotCommands(app, context);
     addLiveCommands(app, context);
+    addPublishCommands(app, context);
     refuseOtherThanWholeNumbers(app);
     translateGroups(app);
 

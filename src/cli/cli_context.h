@@ -109,6 +109,7 @@ void addProcessingCommands(CLI::App& app, Context& context);
 void addExchangeCommands(CLI::App& app, Context& context);
 void addSnapshotCommands(CLI::App& app, Context& context);
 void addLiveCommands(CLI::App& app, Context& context);
+void addPublishCommands(CLI::App& app, Context& context);
 
 // Parses and runs one command line; returns the exit code.
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,

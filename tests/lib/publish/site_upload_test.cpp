@@ -1,3 +1,4 @@
+#include "lib/publish/live_publishing.h"
 #include "lib/publish/site_publisher.h"
 #include "lib/publish/static_site.h"
 #include "published_race.h"
@@ -350,4 +351,52 @@ TEST_F(HostTrustTest, ACertificateOfAnAuthorityNotTrustedIsRefused) {
     EXPECT_FALSE(std::filesystem::exists(server.root() / "site"));
     options.caFile = server.caFile();
     EXPECT_NO_THROW(SitePublisher(target, options, state_.path()).publish({{"index.html", "x"}}));
+}
+
+// Publishing as the results change: a failing host is reported once however many changes
+// wait, and the newest state is published when it is back.
+TEST(LivePublishingTest, ReportsAFailureOnceAndPublishesTheNewestStateWhenTheHostIsBack) {
+    if (const auto missing = FileServer::missingProgram(FileServerKind::Sftp)) {
+        GTEST_SKIP() << *missing << " is not installed here; scripts/setup installs it";
+    }
+    test::TempFolder folder;
+    test::TempFolder state;
+    FileServer server(FileServerKind::Sftp, folder.path());
+    test::PublishedRace race;
+    race.addClocking(0, "R1", "110000");
+    UploadOptions options;
+    options.user = FileServer::user;
+    options.password = FileServer::password;
+    options.knownHosts = server.knownHosts();
+    options.connectTimeout = 2s;
+    LivePublishingOptions timing;
+    timing.interval = 20ms;
+    timing.longestWait = 100ms;
+    LivePublishing publishing(race.path(), parsePublishTarget(server.url("site"), false), options,
+                              state.path(), timing);
+    publishing.publisher().retry = {2, 10ms, 10ms};
+
+    std::vector<PublishEvent> events;
+    int waits = 0;
+    publishing.run(
+        [&](std::chrono::milliseconds time) {
+            std::this_thread::sleep_for(std::min(time, std::chrono::milliseconds(20)));
+            ++waits;
+            if (waits % 10 == 0 && waits <= 60) {
+                race.addClocking(waits / 10 % 3, fmt::format("W{}", waits),
+                                 fmt::format("1130{:02}", waits / 10));
+            }
+            if (waits == 80) {
+                server.start();
+            }
+            return !(events.size() >= 2 && events.back().kind == PublishEvent::Kind::Published);
+        },
+        [&](const PublishEvent& event) { events.push_back(event); });
+
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].kind, PublishEvent::Kind::Failed);
+    EXPECT_FALSE(events[0].refused);
+    EXPECT_EQ(events[1].kind, PublishEvent::Kind::Published);
+    EXPECT_TRUE(events[1].recovered);
+    EXPECT_EQ(filesUnder(server.root() / "site"), byPath(liveSiteFiles(race.db())));
 }
