@@ -1126,6 +1126,22 @@
         <translation>Das Argument „%1“ enthält ein NUL-Byte: Es wird abgewiesen.</translation>
     </message>
     <message>
+        <source>Undo the last destructive action (the snapshot taken before it is restored), while the database is unchanged since</source>
+        <translation>Die letzte zerstörende Aktion rückgängig machen (die Momentaufnahme davor wird wiederhergestellt), solange die Datenbank seitdem unverändert ist</translation>
+    </message>
+    <message>
+        <source>Redo the action the last undo undid, while the database is unchanged since the undo</source>
+        <translation>Die zuletzt rückgängig gemachte Aktion wiederholen, solange die Datenbank seitdem unverändert ist</translation>
+    </message>
+    <message>
+        <source>Undone: %1.</source>
+        <translation>Rückgängig gemacht: %1.</translation>
+    </message>
+    <message>
+        <source>Redone: %1.</source>
+        <translation>Wiederholt: %1.</translation>
+    </message>
+    <message>
         <source>%1: the site at %2 is up to date.</source>
         <translation>%1: Die Website unter %2 ist auf dem neuesten Stand.</translation>
     </message>
@@ -2123,22 +2139,6 @@ Convert %2 all the same?</source>
         <translation>Das bin ich nicht</translation>
     </message>
     <message>
-        <source>Live: updates as the clockings come in</source>
-        <translation>Live: bei jeder Konstatierung aktualisiert</translation>
-    </message>
-    <message>
-        <source>Connection lost — retrying</source>
-        <translation>Verbindung unterbrochen — neuer Versuch</translation>
-    </message>
-    <message>
-        <source>updated %1</source>
-        <translation>aktualisiert %1</translation>
-    </message>
-    <message>
-        <source>%1 - Live results</source>
-        <translation>%1 - Live-Ergebnisse</translation>
-    </message>
-    <message>
         <source>No clocking matches the search.</source>
         <translation>Keine Konstatierung entspricht der Suche.</translation>
     </message>
@@ -2157,6 +2157,22 @@ Convert %2 all the same?</source>
     <message>
         <source>%1 of %2 clockings shown; scroll down for more.</source>
         <translation>%1 von %2 Konstatierungen angezeigt; für weitere nach unten scrollen.</translation>
+    </message>
+    <message>
+        <source>Live: updates as the clockings come in</source>
+        <translation>Live: bei jeder Konstatierung aktualisiert</translation>
+    </message>
+    <message>
+        <source>Connection lost — retrying</source>
+        <translation>Verbindung unterbrochen — neuer Versuch</translation>
+    </message>
+    <message>
+        <source>updated %1</source>
+        <translation>aktualisiert %1</translation>
+    </message>
+    <message>
+        <source>%1 - Live results</source>
+        <translation>%1 - Live-Ergebnisse</translation>
     </message>
     <message>
         <source>Not found</source>
@@ -3102,6 +3118,117 @@ Es werden keine Schlagentfernungen mit entfernt.</translation>
     <message>
         <source>The snapshot "%1" records that it was taken at %2 before %3, not as its name says: it belongs to another snapshot and is not restored. The database was left as it is.</source>
         <translation>Die Momentaufnahme „%1“ verzeichnet, dass sie am %2 vor %3 aufgenommen wurde, nicht wie ihr Name sagt: Sie gehört zu einer anderen Momentaufnahme und wird nicht wiederhergestellt. Die Datenbank bleibt unverändert.</translation>
+    </message>
+</context>
+<context>
+    <name>Undo</name>
+    <message>
+        <source>Delete race %1</source>
+        <translation>Preisflug %1 löschen</translation>
+    </message>
+    <message>
+        <source>Delete race</source>
+        <translation>Preisflug löschen</translation>
+    </message>
+    <message>
+        <source>Delete racepoint %1</source>
+        <translation>Auflassort %1 löschen</translation>
+    </message>
+    <message>
+        <source>Delete racepoint</source>
+        <translation>Auflassort löschen</translation>
+    </message>
+    <message>
+        <source>Delete result %1</source>
+        <translation>Ergebnis %1 löschen</translation>
+    </message>
+    <message>
+        <source>Delete result</source>
+        <translation>Ergebnis löschen</translation>
+    </message>
+    <message>
+        <source>Undo result processing of %1</source>
+        <translation>Auswertung von %1 zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Undo result processing</source>
+        <translation>Auswertung zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Restore race %1</source>
+        <translation>Preisflug %1 wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Restore race</source>
+        <translation>Preisflug wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Archive race %1</source>
+        <translation>Preisflug %1 archivieren</translation>
+    </message>
+    <message>
+        <source>Archive race</source>
+        <translation>Preisflug archivieren</translation>
+    </message>
+    <message>
+        <source>Import race data of %1</source>
+        <translation>Flugdaten von %1 importieren</translation>
+    </message>
+    <message>
+        <source>Import race data</source>
+        <translation>Flugdaten importieren</translation>
+    </message>
+    <message>
+        <source>Restore the snapshot of %1</source>
+        <translation>Die Momentaufnahme vom %1 wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Restore a snapshot</source>
+        <translation>Eine Momentaufnahme wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Delete pigeon table</source>
+        <translation>Taubentabelle löschen</translation>
+    </message>
+    <message>
+        <source>Undo all result processing</source>
+        <translation>Alle Auswertungen zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Remove all race files</source>
+        <translation>Alle Flugdaten entfernen</translation>
+    </message>
+    <message>
+        <source>Compute distances</source>
+        <translation>Entfernungen berechnen</translation>
+    </message>
+    <message>
+        <source>Import coordinates</source>
+        <translation>Koordinaten importieren</translation>
+    </message>
+    <message>
+        <source>There is nothing to undo.</source>
+        <translation>Es gibt nichts rückgängig zu machen.</translation>
+    </message>
+    <message>
+        <source>There is nothing to redo.</source>
+        <translation>Es gibt nichts zu wiederholen.</translation>
+    </message>
+    <message>
+        <source>Redo is not possible: the database changed since the undo of &quot;%1&quot;.</source>
+        <translation>Wiederholen ist nicht möglich: Die Datenbank hat sich geändert, seit „%1“ rückgängig gemacht wurde.</translation>
+    </message>
+    <message>
+        <source>Undo is not possible: the database changed since &quot;%1&quot;.</source>
+        <translation>Rückgängig machen ist nicht möglich: Die Datenbank hat sich seit „%1“ geändert.</translation>
+    </message>
+    <message>
+        <source>Redo is not possible: the snapshot it restores is gone.</source>
+        <translation>Wiederholen ist nicht möglich: Die Momentaufnahme, die es wiederherstellt, ist nicht mehr vorhanden.</translation>
+    </message>
+    <message>
+        <source>Undo is not possible: the snapshot taken before &quot;%1&quot; is gone.</source>
+        <translation>Rückgängig machen ist nicht möglich: Die Momentaufnahme vor „%1“ ist nicht mehr vorhanden.</translation>
     </message>
 </context>
 <context>
@@ -4054,6 +4181,42 @@ Qt %3, SQLite %4</translation>
     <message>
         <source>Settings are under Tools</source>
         <translation>Die Einstellungen finden Sie unter Extras</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>Put the database back as it was before &quot;%1&quot;</source>
+        <translation>Die Datenbank in den Zustand vor „%1“ zurückversetzen</translation>
+    </message>
+    <message>
+        <source>Do &quot;%1&quot; again</source>
+        <translation>„%1“ erneut ausführen</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Rückgängig gemacht: %1</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Wiederholt: %1</translation>
     </message>
 </context>
 <context>

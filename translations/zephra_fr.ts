@@ -1126,6 +1126,22 @@
         <translation>L'argument « %1 » contient un octet NUL : il est refusé.</translation>
     </message>
     <message>
+        <source>Undo the last destructive action (the snapshot taken before it is restored), while the database is unchanged since</source>
+        <translation>Annuler la dernière action destructrice (l&apos;instantané pris avant elle est restauré), tant que la base de données n&apos;a pas changé depuis</translation>
+    </message>
+    <message>
+        <source>Redo the action the last undo undid, while the database is unchanged since the undo</source>
+        <translation>Rétablir l&apos;action que la dernière annulation a annulée, tant que la base de données n&apos;a pas changé depuis</translation>
+    </message>
+    <message>
+        <source>Undone: %1.</source>
+        <translation>Annulé : %1.</translation>
+    </message>
+    <message>
+        <source>Redone: %1.</source>
+        <translation>Rétabli : %1.</translation>
+    </message>
+    <message>
         <source>%1: the site at %2 is up to date.</source>
         <translation>%1 : le site sur %2 est à jour.</translation>
     </message>
@@ -2123,22 +2139,6 @@ Convertir %2 malgré tout ?</translation>
         <translation>Ce n'est pas moi</translation>
     </message>
     <message>
-        <source>Live: updates as the clockings come in</source>
-        <translation>En direct : mis à jour à chaque constatation</translation>
-    </message>
-    <message>
-        <source>Connection lost — retrying</source>
-        <translation>Connexion perdue — nouvelle tentative</translation>
-    </message>
-    <message>
-        <source>updated %1</source>
-        <translation>mis à jour à %1</translation>
-    </message>
-    <message>
-        <source>%1 - Live results</source>
-        <translation>%1 - Résultats en direct</translation>
-    </message>
-    <message>
         <source>No clocking matches the search.</source>
         <translation>Aucune constatation ne correspond à la recherche.</translation>
     </message>
@@ -2157,6 +2157,22 @@ Convertir %2 malgré tout ?</translation>
     <message>
         <source>%1 of %2 clockings shown; scroll down for more.</source>
         <translation>%1 constatations affichées sur %2 ; faites défiler vers le bas pour en voir plus.</translation>
+    </message>
+    <message>
+        <source>Live: updates as the clockings come in</source>
+        <translation>En direct : mis à jour à chaque constatation</translation>
+    </message>
+    <message>
+        <source>Connection lost — retrying</source>
+        <translation>Connexion perdue — nouvelle tentative</translation>
+    </message>
+    <message>
+        <source>updated %1</source>
+        <translation>mis à jour à %1</translation>
+    </message>
+    <message>
+        <source>%1 - Live results</source>
+        <translation>%1 - Résultats en direct</translation>
     </message>
     <message>
         <source>Not found</source>
@@ -3102,6 +3118,117 @@ Aucune distance de colombier n'est supprimée avec lui.</translation>
     <message>
         <source>The snapshot "%1" records that it was taken at %2 before %3, not as its name says: it belongs to another snapshot and is not restored. The database was left as it is.</source>
         <translation>L'instantané « %1 » indique qu'il a été pris le %2 avant %3, et non comme le dit son nom : il appartient à un autre instantané et n'est pas restauré. La base de données a été laissée telle quelle.</translation>
+    </message>
+</context>
+<context>
+    <name>Undo</name>
+    <message>
+        <source>Delete race %1</source>
+        <translation>Supprimer le concours %1</translation>
+    </message>
+    <message>
+        <source>Delete race</source>
+        <translation>Supprimer le concours</translation>
+    </message>
+    <message>
+        <source>Delete racepoint %1</source>
+        <translation>Supprimer le lieu de lâcher %1</translation>
+    </message>
+    <message>
+        <source>Delete racepoint</source>
+        <translation>Supprimer le lieu de lâcher</translation>
+    </message>
+    <message>
+        <source>Delete result %1</source>
+        <translation>Supprimer le résultat %1</translation>
+    </message>
+    <message>
+        <source>Delete result</source>
+        <translation>Supprimer le résultat</translation>
+    </message>
+    <message>
+        <source>Undo result processing of %1</source>
+        <translation>Annuler le traitement du résultat de %1</translation>
+    </message>
+    <message>
+        <source>Undo result processing</source>
+        <translation>Annuler le traitement du résultat</translation>
+    </message>
+    <message>
+        <source>Restore race %1</source>
+        <translation>Restaurer le concours %1</translation>
+    </message>
+    <message>
+        <source>Restore race</source>
+        <translation>Restaurer le concours</translation>
+    </message>
+    <message>
+        <source>Archive race %1</source>
+        <translation>Archiver le concours %1</translation>
+    </message>
+    <message>
+        <source>Archive race</source>
+        <translation>Archiver le concours</translation>
+    </message>
+    <message>
+        <source>Import race data of %1</source>
+        <translation>Importer les données du concours %1</translation>
+    </message>
+    <message>
+        <source>Import race data</source>
+        <translation>Importer des données de concours</translation>
+    </message>
+    <message>
+        <source>Restore the snapshot of %1</source>
+        <translation>Restaurer l&apos;instantané du %1</translation>
+    </message>
+    <message>
+        <source>Restore a snapshot</source>
+        <translation>Restaurer un instantané</translation>
+    </message>
+    <message>
+        <source>Delete pigeon table</source>
+        <translation>Supprimer la table des pigeons</translation>
+    </message>
+    <message>
+        <source>Undo all result processing</source>
+        <translation>Annuler tous les traitements</translation>
+    </message>
+    <message>
+        <source>Remove all race files</source>
+        <translation>Supprimer tous les concours</translation>
+    </message>
+    <message>
+        <source>Compute distances</source>
+        <translation>Calculer les distances</translation>
+    </message>
+    <message>
+        <source>Import coordinates</source>
+        <translation>Importer des coordonnées</translation>
+    </message>
+    <message>
+        <source>There is nothing to undo.</source>
+        <translation>Il n&apos;y a rien à annuler.</translation>
+    </message>
+    <message>
+        <source>There is nothing to redo.</source>
+        <translation>Il n&apos;y a rien à rétablir.</translation>
+    </message>
+    <message>
+        <source>Redo is not possible: the database changed since the undo of &quot;%1&quot;.</source>
+        <translation>Impossible de rétablir : la base de données a changé depuis l&apos;annulation de « %1 ».</translation>
+    </message>
+    <message>
+        <source>Undo is not possible: the database changed since &quot;%1&quot;.</source>
+        <translation>Impossible d&apos;annuler : la base de données a changé depuis « %1 ».</translation>
+    </message>
+    <message>
+        <source>Redo is not possible: the snapshot it restores is gone.</source>
+        <translation>Impossible de rétablir : l&apos;instantané à restaurer n&apos;existe plus.</translation>
+    </message>
+    <message>
+        <source>Undo is not possible: the snapshot taken before &quot;%1&quot; is gone.</source>
+        <translation>Impossible d&apos;annuler : l&apos;instantané pris avant « %1 » n&apos;existe plus.</translation>
     </message>
 </context>
 <context>
@@ -4054,6 +4181,42 @@ Qt %3, SQLite %4</translation>
     <message>
         <source>Settings are under Tools</source>
         <translation>Les paramètres se trouvent sous Outils</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annuler : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rétablir : %1</translation>
+    </message>
+    <message>
+        <source>Put the database back as it was before &quot;%1&quot;</source>
+        <translation>Remettre la base de données dans l&apos;état d&apos;avant « %1 »</translation>
+    </message>
+    <message>
+        <source>Do &quot;%1&quot; again</source>
+        <translation>Refaire « %1 »</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Annulé : %1</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Rétabli : %1</translation>
     </message>
 </context>
 <context>

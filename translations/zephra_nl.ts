@@ -1126,6 +1126,22 @@
         <translation>Het argument "%1" bevat een NUL-byte: het wordt geweigerd.</translation>
     </message>
     <message>
+        <source>Undo the last destructive action (the snapshot taken before it is restored), while the database is unchanged since</source>
+        <translation>De laatste ingrijpende handeling ongedaan maken (de momentopname van ervoor wordt teruggezet), zolang de databank sindsdien ongewijzigd is</translation>
+    </message>
+    <message>
+        <source>Redo the action the last undo undid, while the database is unchanged since the undo</source>
+        <translation>De handeling die het laatst ongedaan werd gemaakt opnieuw uitvoeren, zolang de databank sindsdien ongewijzigd is</translation>
+    </message>
+    <message>
+        <source>Undone: %1.</source>
+        <translation>Ongedaan gemaakt: %1.</translation>
+    </message>
+    <message>
+        <source>Redone: %1.</source>
+        <translation>Opnieuw uitgevoerd: %1.</translation>
+    </message>
+    <message>
         <source>%1: the site at %2 is up to date.</source>
         <translation>%1: de site op %2 is bijgewerkt.</translation>
     </message>
@@ -2123,22 +2139,6 @@ Wilt u %2 toch omzetten?</translation>
         <translation>Dit ben ik niet</translation>
     </message>
     <message>
-        <source>Live: updates as the clockings come in</source>
-        <translation>Live: bijgewerkt bij elke constatering</translation>
-    </message>
-    <message>
-        <source>Connection lost — retrying</source>
-        <translation>Verbinding verbroken — opnieuw proberen</translation>
-    </message>
-    <message>
-        <source>updated %1</source>
-        <translation>bijgewerkt %1</translation>
-    </message>
-    <message>
-        <source>%1 - Live results</source>
-        <translation>%1 - Live-uitslagen</translation>
-    </message>
-    <message>
         <source>No clocking matches the search.</source>
         <translation>Geen enkele constatatie voldoet aan de zoekopdracht.</translation>
     </message>
@@ -2157,6 +2157,22 @@ Wilt u %2 toch omzetten?</translation>
     <message>
         <source>%1 of %2 clockings shown; scroll down for more.</source>
         <translation>%1 van %2 constataties getoond; scrol naar beneden voor meer.</translation>
+    </message>
+    <message>
+        <source>Live: updates as the clockings come in</source>
+        <translation>Live: bijgewerkt bij elke constatering</translation>
+    </message>
+    <message>
+        <source>Connection lost — retrying</source>
+        <translation>Verbinding verbroken — opnieuw proberen</translation>
+    </message>
+    <message>
+        <source>updated %1</source>
+        <translation>bijgewerkt %1</translation>
+    </message>
+    <message>
+        <source>%1 - Live results</source>
+        <translation>%1 - Live-uitslagen</translation>
     </message>
     <message>
         <source>Not found</source>
@@ -3102,6 +3118,117 @@ Er worden geen hokafstanden mee verwijderd.</translation>
     <message>
         <source>The snapshot "%1" records that it was taken at %2 before %3, not as its name says: it belongs to another snapshot and is not restored. The database was left as it is.</source>
         <translation>De momentopname "%1" vermeldt dat ze genomen werd op %2 vóór %3, en niet zoals haar naam zegt: ze hoort bij een andere momentopname en wordt niet teruggezet. De databank bleef zoals ze was.</translation>
+    </message>
+</context>
+<context>
+    <name>Undo</name>
+    <message>
+        <source>Delete race %1</source>
+        <translation>Wedvlucht %1 verwijderen</translation>
+    </message>
+    <message>
+        <source>Delete race</source>
+        <translation>Wedvlucht verwijderen</translation>
+    </message>
+    <message>
+        <source>Delete racepoint %1</source>
+        <translation>Lossingsplaats %1 verwijderen</translation>
+    </message>
+    <message>
+        <source>Delete racepoint</source>
+        <translation>Lossingsplaats verwijderen</translation>
+    </message>
+    <message>
+        <source>Delete result %1</source>
+        <translation>Resultaat %1 verwijderen</translation>
+    </message>
+    <message>
+        <source>Delete result</source>
+        <translation>Resultaat verwijderen</translation>
+    </message>
+    <message>
+        <source>Undo result processing of %1</source>
+        <translation>Verwerking van %1 ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Undo result processing</source>
+        <translation>Verwerking ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Restore race %1</source>
+        <translation>Wedvlucht %1 terugzetten</translation>
+    </message>
+    <message>
+        <source>Restore race</source>
+        <translation>Wedvlucht terugzetten</translation>
+    </message>
+    <message>
+        <source>Archive race %1</source>
+        <translation>Wedvlucht %1 archiveren</translation>
+    </message>
+    <message>
+        <source>Archive race</source>
+        <translation>Wedvlucht archiveren</translation>
+    </message>
+    <message>
+        <source>Import race data of %1</source>
+        <translation>Vluchtgegevens van %1 importeren</translation>
+    </message>
+    <message>
+        <source>Import race data</source>
+        <translation>Vluchtgegevens importeren</translation>
+    </message>
+    <message>
+        <source>Restore the snapshot of %1</source>
+        <translation>De momentopname van %1 terugzetten</translation>
+    </message>
+    <message>
+        <source>Restore a snapshot</source>
+        <translation>Een momentopname terugzetten</translation>
+    </message>
+    <message>
+        <source>Delete pigeon table</source>
+        <translation>Duiventabel verwijderen</translation>
+    </message>
+    <message>
+        <source>Undo all result processing</source>
+        <translation>Alle verwerkingen ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Remove all race files</source>
+        <translation>Alle wedvluchten verwijderen</translation>
+    </message>
+    <message>
+        <source>Compute distances</source>
+        <translation>Afstanden berekenen</translation>
+    </message>
+    <message>
+        <source>Import coordinates</source>
+        <translation>Coördinaten importeren</translation>
+    </message>
+    <message>
+        <source>There is nothing to undo.</source>
+        <translation>Er is niets om ongedaan te maken.</translation>
+    </message>
+    <message>
+        <source>There is nothing to redo.</source>
+        <translation>Er is niets om opnieuw uit te voeren.</translation>
+    </message>
+    <message>
+        <source>Redo is not possible: the database changed since the undo of &quot;%1&quot;.</source>
+        <translation>Opnieuw uitvoeren is niet mogelijk: de databank is gewijzigd sinds &quot;%1&quot; ongedaan werd gemaakt.</translation>
+    </message>
+    <message>
+        <source>Undo is not possible: the database changed since &quot;%1&quot;.</source>
+        <translation>Ongedaan maken is niet mogelijk: de databank is gewijzigd sinds &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Redo is not possible: the snapshot it restores is gone.</source>
+        <translation>Opnieuw uitvoeren is niet mogelijk: de momentopname die het terugzet, bestaat niet meer.</translation>
+    </message>
+    <message>
+        <source>Undo is not possible: the snapshot taken before &quot;%1&quot; is gone.</source>
+        <translation>Ongedaan maken is niet mogelijk: de momentopname van vóór &quot;%1&quot; bestaat niet meer.</translation>
     </message>
 </context>
 <context>
@@ -4054,6 +4181,42 @@ Qt %3, SQLite %4</translation>
     <message>
         <source>Settings are under Tools</source>
         <translation>De instellingen staan onder Extra</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Bew&amp;erken</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Op&amp;nieuw</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Ongedaan maken: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>Op&amp;nieuw: %1</translation>
+    </message>
+    <message>
+        <source>Put the database back as it was before &quot;%1&quot;</source>
+        <translation>De databank terugzetten zoals ze was vóór &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Do &quot;%1&quot; again</source>
+        <translation>&quot;%1&quot; opnieuw uitvoeren</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Ongedaan gemaakt: %1</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Opnieuw uitgevoerd: %1</translation>
     </message>
 </context>
 <context>

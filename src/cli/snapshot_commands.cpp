@@ -2,6 +2,7 @@
 #include "lib/core/errors.h"
 #include "lib/core/translation.h"
 #include "lib/snapshots/snapshots.h"
+#include "lib/snapshots/undo.h"
 
 #include <fmt/format.h>
 #include <memory>
@@ -56,7 +57,7 @@ void addSnapshotCommands(CLI::App& app, Context& context) {
                                                       "snapshot \"%1\"? Confirm with --yes.")
                                 .arg(*name));
         }
-        const auto before = restoreSnapshot(context.db(), *name);
+        const auto before = restoreSnapshotUndoably(context.db(), *name);
         context.out << translate("Command line",
                                  "Database restored to the snapshot \"%1\"; the state "
                                  "before is kept as \"%2\".")
@@ -64,6 +65,25 @@ void addSnapshotCommands(CLI::App& app, Context& context) {
                            .str()
                     << '\n';
     }));
+
+    // The last destructive action of the database, undone and redone as Edit → Undo and
+    // Redo do it, with the same checks: refused, with the reason, once the database
+    // changed since.
+    app.add_subcommand("undo", translate("Command line",
+                                         "Undo the last destructive action (the snapshot taken "
+                                         "before it is restored), while the database is "
+                                         "unchanged since"))
+        ->callback(afterParsing(context, [&context] {
+            const auto caption = undoLastAction(context.db(), UndoStep::Undo);
+            context.out << translate("Command line", "Undone: %1.").arg(caption).str() << '\n';
+        }));
+    app.add_subcommand("redo",
+                       translate("Command line", "Redo the action the last undo undid, while the "
+                                                 "database is unchanged since the undo"))
+        ->callback(afterParsing(context, [&context] {
+            const auto caption = undoLastAction(context.db(), UndoStep::Redo);
+            context.out << translate("Command line", "Redone: %1.").arg(caption).str() << '\n';
+        }));
 }
 
 } // namespace zephra::cli

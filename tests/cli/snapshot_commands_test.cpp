@@ -3,6 +3,7 @@
 #include "lib/exchange/race_export.h"
 #include "lib/masterdata/settings_row.h"
 #include "lib/snapshots/snapshots.h"
+#include "lib/snapshots/undo.h"
 #include "support/snapshot_lock_holder.h"
 #include "support/test_database.h"
 
@@ -57,26 +58,50 @@ TEST_F(SnapshotCommands, EveryDestructiveCommandLeavesItsSnapshot) {
         std::ofstream csv(lofts);
         csv << "Licence,Latitude,Longitude\nL-1,51.000001,4.0\n";
     }
+    // Each is then the action Undo undoes, by the caption the operator knows it by.
     const struct {
         std::vector<std::string> args;
         const char* action;
         const char* subject;
+        const char* caption;
     } cases[] = {
-        {{"archive", "1"}, "archive", "Orleans_01-06-24"},
-        {{"restore", "1", "--yes"}, "restore-race", "Orleans_01-06-24"},
-        {{"import-rdt", "", "--race", "1", "--password-stdin"}, "import-rdt", "Orleans_01-06-24"},
-        {{"process", "1"}, nullptr, nullptr},
-        {{"unprocess", "1", "--yes"}, "unprocess", "Orleans_01-06-24"},
-        {{"unprocess-all", "--yes"}, "unprocess-all", ""},
-        {{"delete-register", "--yes"}, "delete-register", ""},
-        {{"fancier", "coordinates", lofts.string()}, "import-coordinates", ""},
-        {{"distance", "compute"}, nullptr, nullptr},
-        {{"distance", "compute", "--replace"}, "replace-distances", ""},
-        {{"distance", "compute", "--replace"}, nullptr, nullptr}, // nothing left to overwrite
-        {{"racepoint", "delete", "2", "--yes"}, "delete-racepoint", "Châteauroux"},
-        {{"delete-race", "2", "--yes"}, "delete-race", "Tours_08-06-24"},
-        {{"race", "delete", "1", "--yes"}, "delete-race", "Orleans_01-06-24"},
-        {{"remove-all", "--yes"}, "remove-all", ""},
+        {{"archive", "1"}, "archive", "Orleans_01-06-24", "Archive race Orleans (01/06/24)"},
+        {{"restore", "1", "--yes"},
+         "restore-race",
+         "Orleans_01-06-24",
+         "Restore race Orleans (01/06/24)"},
+        {{"import-rdt", "", "--race", "1", "--password-stdin"},
+         "import-rdt",
+         "Orleans_01-06-24",
+         "Import race data of Orleans (01/06/24)"},
+        {{"process", "1"}, nullptr, nullptr, nullptr},
+        {{"unprocess", "1", "--yes"},
+         "unprocess",
+         "Orleans_01-06-24",
+         "Undo result processing of Orleans (01/06/24)"},
+        {{"unprocess-all", "--yes"}, "unprocess-all", "", "Undo all result processing"},
+        {{"delete-register", "--yes"}, "delete-register", "", "Delete pigeon table"},
+        {{"fancier", "coordinates", lofts.string()},
+         "import-coordinates",
+         "",
+         "Import coordinates"},
+        {{"distance", "compute"}, nullptr, nullptr, nullptr},
+        {{"distance", "compute", "--replace"}, "replace-distances", "", "Compute distances"},
+        // nothing left to overwrite
+        {{"distance", "compute", "--replace"}, nullptr, nullptr, nullptr},
+        {{"racepoint", "delete", "2", "--yes"},
+         "delete-racepoint",
+         "Châteauroux",
+         "Delete racepoint Châteauroux"},
+        {{"delete-race", "2", "--yes"},
+         "delete-race",
+         "Tours_08-06-24",
+         "Delete race Tours (08/06/24)"},
+        {{"race", "delete", "1", "--yes"},
+         "delete-race",
+         "Orleans_01-06-24",
+         "Delete race Orleans (01/06/24)"},
+        {{"remove-all", "--yes"}, "remove-all", "", "Remove all race files"},
     };
     for (auto c : cases) {
         SCOPED_TRACE(c.args[0] + " " + c.args[1]);
@@ -94,7 +119,44 @@ TEST_F(SnapshotCommands, EveryDestructiveCommandLeavesItsSnapshot) {
         ASSERT_EQ(snapshots.size(), before + 1);
         EXPECT_EQ(snapshots.back().action, c.action);
         EXPECT_EQ(snapshots.back().subject, c.subject);
+        const auto undo = undoChoice(t.path(), UndoStep::Undo);
+        EXPECT_TRUE(undo.possible) << undo.reason;
+        EXPECT_EQ(undo.caption, c.caption);
     }
+}
+
+TEST_F(SnapshotCommands, UndoAndRedoTheLastActionWhileNothingChangedSince) {
+    auto r = run({"undo"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "There is nothing to undo.\n");
+
+    ASSERT_EQ(run({"delete-race", "1", "--yes"}).code, 0);
+    r = run({"undo"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "Undone: Delete race Orleans (01/06/24).\n");
+    EXPECT_EQ(count("SELECT count(*) FROM Clocks WHERE vlucht = 1"), 2);
+    r = run({"redo"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "Redone: Delete race Orleans (01/06/24).\n");
+    EXPECT_EQ(count("SELECT count(*) FROM Races"), 1);
+
+    // A change since, here through another connection, and Undo is refused with the
+    // reason; the change stays.
+    t.db().execute("UPDATE Races SET flight = 'Tours!' WHERE ID = 2");
+    r = run({"undo"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "Undo is not possible: the database changed since \"Delete race Orleans "
+                     "(01/06/24)\".\n");
+    EXPECT_EQ(count("SELECT count(*) FROM Races"), 1);
+
+    // The same for Redo, after a command that changes the database.
+    ASSERT_EQ(run({"delete-race", "2", "--yes"}).code, 0);
+    ASSERT_EQ(run({"undo"}).code, 0);
+    ASSERT_EQ(run({"unprocess-all", "--yes"}).code, 0);
+    r = run({"redo"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "There is nothing to redo.\n");
+    EXPECT_EQ(count("SELECT count(*) FROM Races"), 1);
 }
 
 TEST_F(SnapshotCommands, ListThenRestoreAndUndoTheRestore) {
@@ -136,6 +198,12 @@ TEST_F(SnapshotCommands, ListThenRestoreAndUndoTheRestore) {
     r = run({"restore-snapshot", kept.name, "--yes"});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(count("SELECT count(*) FROM Races"), 1);
+
+    // A restore is the last action, and Undo takes it back.
+    r = run({"undo"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "Undone: Restore the snapshot of " + kept.shownTime() + ".\n");
+    EXPECT_EQ(count("SELECT count(*) FROM Races"), 2);
 }
 
 TEST_F(SnapshotCommands, HistoryLimitsSetThroughTheSettings) {

@@ -7,6 +7,7 @@
 #include "gui/shell/screen_support.h"
 #include "lib/db/database.h"
 #include "lib/snapshots/snapshots.h"
+#include "lib/snapshots/undo.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -112,7 +113,7 @@ void SnapshotDialog::restore() {
         this, progressBar_,
         [&](const Progress& progress) {
             try {
-                restoreSnapshot(db_, chosen.name, progress);
+                restoreSnapshotUndoably(db_, chosen.name, progress);
             } catch (const std::exception&) {
                 failure = std::current_exception();
             }

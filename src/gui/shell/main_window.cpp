@@ -23,6 +23,7 @@
 #include "lib/jet/jet_conversion.h"
 #include "lib/masterdata/menu_checks.h"
 #include "lib/snapshots/snapshots.h"
+#include "lib/snapshots/undo.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -35,6 +36,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
@@ -96,6 +98,8 @@ void MainWindow::build() {
     connect(logFolding, &QTimer::timeout, this, [this] {
         if (db_ != nullptr) {
             db_->checkpoint();
+            // Another run of the program may have changed the database meanwhile.
+            showUndoChoices();
         }
     });
     logFolding->start(1000);
@@ -184,6 +188,11 @@ void MainWindow::build() {
         label->setContentsMargins(8, 0, 8, 0);
     }
     statusBar()->setObjectName("statusBar");
+    undoProgress_ = new QProgressBar(this);
+    undoProgress_->setObjectName("undoProgress");
+    undoProgress_->setMaximumWidth(160);
+    undoProgress_->setVisible(false);
+    statusBar()->addPermanentWidget(undoProgress_);
     statusBar()->addPermanentWidget(raceLabel_);
     statusBar()->addPermanentWidget(databaseLabel_);
 
@@ -201,7 +210,11 @@ void MainWindow::build() {
         statusBar()->repaint();
     });
     // The outcome of an action stays until the next one.
-    setOutcomeListener([this](const QString& outcome) { statusBar()->showMessage(outcome); });
+    // Every action a screen announces may be the one Undo now names.
+    setOutcomeListener([this](const QString& outcome) {
+        statusBar()->showMessage(outcome);
+        showUndoChoices();
+    });
 }
 
 MainWindow::~MainWindow() {
@@ -247,6 +260,16 @@ void MainWindow::buildMenus() {
     auto* quitAction = addAction(file, "quitAction", tr("&Quit"), [this] { quit(); });
     quitAction->setShortcuts(standardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     quitAction->setMenuRole(QAction::QuitRole);
+
+    auto* edit = menuBar()->addMenu(tr("&Edit"));
+    edit->setObjectName("editMenu");
+    edit->setToolTipsVisible(true);
+    undoAction_ = addAction(edit, "undoAction", tr("&Undo"), [this] { undoLastAction(false); });
+    undoAction_->setShortcuts(QKeySequence::Undo);
+    redoAction_ = addAction(edit, "redoAction", tr("&Redo"), [this] { undoLastAction(true); });
+    redoAction_->setShortcuts(QKeySequence::Redo);
+    connect(edit, &QMenu::aboutToShow, this, &MainWindow::showUndoChoices);
+    showUndoChoices();
 
     auto* race = menuBar()->addMenu(tr("&Race"));
     race->setObjectName("raceMenu");
@@ -316,6 +339,9 @@ void MainWindow::showScreen(QWidget* screen) {
     }
     screen->setParent(area_);
     const bool start = screen->objectName() == "startScreen";
+    if (start) {
+        reopen_ = nullptr;
+    }
     const bool steps = showFirstSteps(start);
     if (start) {
         // The start screen keeps its own size, centred in the working area; the first
@@ -402,6 +428,9 @@ void MainWindow::openScreen(const std::function<QWidget*()>& create) {
     showScreen(nullptr);
     QWidget* screen = create();
     showScreen(screen != nullptr ? screen : createStartScreen());
+    if (screen != nullptr) {
+        reopen_ = create;
+    }
 }
 
 void MainWindow::openFancier() {
@@ -463,6 +492,7 @@ void MainWindow::switchDatabase(std::unique_ptr<Database> db) {
     db_ = owned_.get();
     setDatabaseForMessages(db_->path());
     showDatabaseInUse();
+    showUndoChoices();
     rememberDatabase();
     live.resume(db_->path());
     showScreen(createStartScreen());
@@ -555,6 +585,53 @@ void MainWindow::openSnapshots() {
         showScreen(createStartScreen());
         announce(tr("Snapshot restored"));
     }
+}
+
+void MainWindow::showUndoChoices() {
+    if (undoAction_ == nullptr) {
+        return;
+    }
+    const auto show = [this](QAction* action, UndoStep step) {
+        const auto choice = undoChoice(db_->path(), step);
+        // An ampersand of a race's name is no mnemonic.
+        const QString caption = QString::fromStdString(choice.caption).replace('&', "&&");
+        const bool undo = step == UndoStep::Undo;
+        action->setText(caption.isEmpty() ? (undo ? tr("&Undo") : tr("&Redo"))
+                        : undo            ? tr("&Undo %1").arg(caption)
+                                          : tr("&Redo %1").arg(caption));
+        action->setEnabled(choice.possible);
+        const QString tip = !choice.possible ? QString::fromStdString(choice.reason)
+                            : undo
+                                ? tr("Put the database back as it was before \"%1\"")
+                                      .arg(QString::fromStdString(choice.caption))
+                                : tr("Do \"%1\" again").arg(QString::fromStdString(choice.caption));
+        action->setToolTip(tip);
+        action->setStatusTip(tip);
+    };
+    show(undoAction_, UndoStep::Undo);
+    show(redoAction_, UndoStep::Redo);
+}
+
+void MainWindow::undoLastAction(bool redo) {
+    const auto step = redo ? UndoStep::Redo : UndoStep::Undo;
+    // As for a restore from the Snapshots dialog, every table may change: no screen stays
+    // open over it. The one that was open comes back on the data as it now is.
+    const auto reopen = reopen_;
+    showScreen(nullptr);
+    std::string caption;
+    const bool done = runWithProgress(this, undoProgress_, [&](const Progress& progress) {
+        caption = zephra::undoLastAction(*db_, step, progress);
+    });
+    if (reopen) {
+        openScreen(reopen);
+    } else {
+        showScreen(createStartScreen());
+    }
+    if (done) {
+        const QString what = QString::fromStdString(caption);
+        announce(redo ? tr("Redone: %1").arg(what) : tr("Undone: %1").arg(what));
+    }
+    showUndoChoices();
 }
 
 void MainWindow::printResult() {

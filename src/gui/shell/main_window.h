@@ -12,6 +12,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QProgressBar;
 class QPushButton;
 class QScrollArea;
 
@@ -100,6 +101,12 @@ private:
     void convertJetDatabase();
     void makeBackup();
     void openSnapshots();
+    // Edit → Undo and Redo of the database's last destructive action: the screen that was
+    // open comes back on the data as it now is, and the status bar says what was undone.
+    void undoLastAction(bool redo);
+    // The Undo and Redo entries name the action and are on only while possible; off,
+    // their tips say why.
+    void showUndoChoices();
     void printResult();
     void openDialog(const std::function<void()>& run);
     void showAbout();
@@ -129,6 +136,11 @@ private:
     QLabel* raceLabel_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     QAction* printAction_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
+    QProgressBar* undoProgress_ = nullptr;
+    // Opens the working screen shown now again (nothing for the start screen).
+    std::function<QWidget*()> reopen_;
     QPointer<QWidget> current_;
     std::function<void()> programEnd_;
     Hooks hooks_;
