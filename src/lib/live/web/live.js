@@ -369,9 +369,9 @@
   var updatedAt = new Date();
 
   // "updated hh:mm:ss": when the page last received a change, by the phone's clock.
+  var timeFormat = new Intl.DateTimeFormat(language, { hour: '2-digit', minute: '2-digit', second: '2-digit', hour12: false });
   function updatedLine() {
-    var time = updatedAt.toLocaleTimeString(language, { hour: '2-digit', minute: '2-digit', second: '2-digit', hour12: false });
-    return text('updated').replace('%1', time);
+    return text('updated').replace('%1', timeFormat.format(updatedAt));
   }
 
   function showFreshness(lost) {
