@@ -1,8 +1,8 @@
 // A federation's season on one desktop: recalculation, points and processing of every
-// race, the standings of every category, a snapshot (the first, and one sharing every
-// block with it) and its restore, each beside its floor measured in the same run (one
-// SQL statement doing the same writes or reads, or a plain copy of the database file).
-// Prints a table at the end.
+// race, the standings of every category, a snapshot (the first, one after a small change
+// and one sharing every block) and a restore, each beside its floor measured in the same
+// run (one SQL statement doing the same writes or reads, `zstd -1` of the database file,
+// or a plain copy of it). Prints a table at the end.
 //
 // The season is races x clockings x fanciers, by default 40 x 50000 x 2000; set
 // ZEPHRA_SEASON=4x5000x200 (for instance) for a quick run. Run with scripts/bench season.
@@ -27,6 +27,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 using namespace zephra;
@@ -390,22 +391,65 @@ void standingFloor(benchmark::State& state, processing::Category category) {
 std::filesystem::path lastSnapshot;
 std::uintmax_t lastSnapshotBytes = 0;
 
+// The first snapshot of the database, into an empty folder.
 void snapshot(benchmark::State& state) {
     auto& db = theSeason->db();
     for (auto _ : state) {
-        measure(state, "snapshot", [&] { lastSnapshot = takeSnapshot(db, "bench"); });
+        std::filesystem::remove_all(snapshotFolder(db.path()));
+        measure(state, "first snapshot", [&] { lastSnapshot = takeSnapshot(db, "bench"); });
         // The newest snapshot counts every block it lists.
         lastSnapshotBytes = listSnapshots(db.path()).back().size;
+        // The quick check of a large database runs beside the action that follows.
+        waitForSnapshotChecks();
     }
 }
 
-// A second snapshot of the same database: every block is in the store already, and is
-// read back and compared before it is shared, which is what a snapshot costs beyond the
-// first.
+// The floor of the first snapshot: the zstd tool at its fastest level on the database
+// file, as it is once the snapshot folded the log into it.
+void zstdOfFile(benchmark::State& state) {
+    auto& db = theSeason->db();
+    db.checkpoint();
+    const auto packed = theSeason->folder() / "copy.mdb.zst";
+    const auto command =
+        fmt::format("zstd -1 -q -f '{}' -o '{}'", db.path().string(), packed.string());
+    // Its processor time is the tool's, a child process of this one.
+    const auto childSeconds = [] {
+        rusage usage{};
+        getrusage(RUSAGE_CHILDREN, &usage);
+        const auto seconds = [](const timeval& t) {
+            return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+        };
+        return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    };
+    for (auto _ : state) {
+        const double before = childSeconds();
+        measure(state, "zstd -1", [&] {
+            if (std::system(command.c_str()) != 0) {
+                state.SkipWithError("zstd -1 failed");
+            }
+        });
+        stepTimes["zstd -1"].processor.back() = childSeconds() - before;
+    }
+    std::filesystem::remove(packed);
+}
+
+// A snapshot after a small change: one clocking deleted since the last one, as the
+// snapshot of the next destructive action finds the database.
+void snapshotAfterSmallChange(benchmark::State& state) {
+    auto& db = theSeason->db();
+    for (auto _ : state) {
+        db.execute("DELETE FROM Clocks WHERE rowid = (SELECT max(rowid) FROM Clocks)");
+        measure(state, "snapshot after a small change", [&] { takeSnapshot(db, "bench"); });
+        waitForSnapshotChecks();
+    }
+}
+
+// A snapshot of an unchanged database: every block is in the store already.
 void snapshotAgain(benchmark::State& state) {
     auto& db = theSeason->db();
     for (auto _ : state) {
         measure(state, "snapshot, blocks shared", [&] { takeSnapshot(db, "bench"); });
+        waitForSnapshotChecks();
     }
 }
 
@@ -426,6 +470,7 @@ void restore(benchmark::State& state) {
     auto& db = theSeason->db();
     for (auto _ : state) {
         measure(state, "restore", [&] { restoreSnapshot(db, lastSnapshot.filename().string()); });
+        waitForSnapshotChecks();
     }
 }
 
@@ -477,7 +522,9 @@ void printTable() {
         rows.push_back({"championship, " + categoryName(category),
                         "standing floor, " + categoryName(category), ""});
     }
-    rows.push_back({"snapshot", "file copy", ""});
+    rows.push_back({"first snapshot", "zstd -1", ""});
+    rows.push_back({"first snapshot", "file copy", ""});
+    rows.push_back({"snapshot after a small change", "file copy", ""});
     rows.push_back({"snapshot, blocks shared", "file copy", ""});
     rows.push_back({"restore", "file copy", ""});
     const auto mean = [](const std::vector<double>& v) {
@@ -511,20 +558,20 @@ void printTable() {
     }
     fmt::print("Wall-clock time (mean and worst run) and processor time of this thread, each "
                "beside its floor\n");
-    fmt::print("{:<30} {:>5} {:>9} {:>9} {:>9} {:>7} {:>9} {:>9} {:>7}\n", "step", "runs",
-               "mean ms", "worst ms", "floor ms", "ratio", "cpu ms", "floor ms", "ratio");
+    fmt::print("{:<30} {:>5} {:>9} {:>9} {:>9} {:>7} {:>9} {:>9} {:>7}  {}\n", "step", "runs",
+               "mean ms", "worst ms", "floor ms", "ratio", "cpu ms", "floor ms", "ratio", "floor");
     for (const auto& row : rows) {
         const auto& times = stepTimes[row.step];
         const auto& floor = stepTimes[row.floor];
         if (times.wall.empty()) {
             continue;
         }
-        fmt::print("{:<30} {:>5} {:>9.1f} {:>9.1f} {:>9.1f} {:>7} {:>9.1f} {:>9.1f} {:>7}\n",
+        fmt::print("{:<30} {:>5} {:>9.1f} {:>9.1f} {:>9.1f} {:>7} {:>9.1f} {:>9.1f} {:>7}  {}\n",
                    row.label.empty() ? row.step : row.label, times.wall.size(),
                    mean(times.wall) * 1000, worst(times.wall) * 1000, mean(floor.wall) * 1000,
                    ratio(mean(times.wall), mean(floor.wall)), mean(times.processor) * 1000,
                    mean(floor.processor) * 1000,
-                   ratio(mean(times.processor), mean(floor.processor)));
+                   ratio(mean(times.processor), mean(floor.processor)), row.floor);
     }
 }
 
@@ -568,6 +615,8 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond);
     }
     each("snapshot", snapshot, 1);
+    each("zstdOfFile", zstdOfFile, 2);
+    each("snapshotAfterSmallChange", snapshotAfterSmallChange, 3);
     each("snapshotAgain", snapshotAgain, 2);
     each("fileCopy", fileCopy, 2);
     each("restore", restore, 1);
