@@ -652,7 +652,8 @@ void checkInBackground(std::unique_ptr<SQLite::Database> checker, fs::path file,
         std::stop_callback interrupt(stop, [&] { sqlite3_interrupt(connection->getHandle()); });
         try {
             const bool passed = passesQuickCheck(*connection);
-            connection.reset();
+            // The read ends; the connection stays while a stop may still interrupt it.
+            connection->exec("COMMIT");
             if (!passed || stop.stop_requested()) {
                 return;
             }

@@ -1494,3 +1494,41 @@ TEST(SnapshotChecks, OnlyASnapshotCheckedWhenTakenSkipsThePageByPageCheck) {
     EXPECT_NE(message.find("ProbeByA"), std::string::npos) << message;
     EXPECT_EQ(dump(db.sql()), before);
 }
+
+// A database too large to be quick-checked while the action waits is checked beside the
+// action, on a read of the state the snapshot holds, and its snapshot is marked checked
+// once it passed; the action's writes meanwhile change neither. A snapshot taken where
+// the connection is in a transaction comes from a copy and is not marked: it is checked
+// page by page when restored.
+TEST(SnapshotChecks, ALargeDatabaseIsQuickCheckedBesideTheAction) {
+    test::TempDatabase t;
+    auto& db = t.db();
+    saveSnapshotLimits(db, {mostSnapshotsKept, 0, mostSnapshotBudgetMegabytes});
+    addTwoRaces(db);
+    db.execute("CREATE TABLE Filler (b BLOB)");
+    db.execute("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 16999) "
+               "INSERT INTO Filler SELECT randomblob(4000) FROM n");
+    ASSERT_GT(fs::file_size(t.path()) + fs::file_size(t.path().string() + "-wal"),
+              64u * 1024 * 1024);
+    const std::string whole = dump(db.sql());
+    const auto taken = takeSnapshot(db, "delete-race", "1");
+    const auto blocks = readSnapshotBlocks(taken);
+    processing::deleteRace(db, 1);
+    waitForSnapshotChecks();
+    EXPECT_TRUE(readSnapshotRecord(taken)->checked);
+    EXPECT_EQ(readSnapshotBlocks(taken), blocks);
+    restoreSnapshot(db, taken.filename().string());
+    EXPECT_EQ(dump(db.sql()), whole);
+
+    fs::path copied;
+    {
+        Transaction tx(db.sql());
+        copied = takeSnapshot(db, "delete-race", "2");
+        tx.commit();
+    }
+    waitForSnapshotChecks();
+    EXPECT_FALSE(readSnapshotRecord(copied)->checked);
+    processing::deleteRace(db, 2);
+    restoreSnapshot(db, copied.filename().string());
+    EXPECT_EQ(dump(db.sql()), whole);
+}
