@@ -1,17 +1,19 @@
 // The live result page in a real browser: Debian's chromium, headless, at phone size.
-// It opens a race's page, adds a clocking through zephra-cli, and checks that the new
-// row appears within 2 s without a reload. Exits 77 (skipped) when the browser or
-// puppeteer-core is missing, unless ZEPHRA_BROWSER_REQUIRED is set.
+// It opens a club race's page, adds a clocking through zephra-cli, and checks that the
+// new row appears within 2 s without a reload, alone; then a race of 3,000 clockings: its
+// window of rows, the reader's place kept, the TV page, and a phone-class run (4x CPU
+// throttle) that reports the time from a commit to the row on screen and the work per
+// event. Exits 77 (skipped) when the browser or puppeteer-core is missing, unless
+// ZEPHRA_BROWSER_REQUIRED is set.
 //
 //   ZEPHRA_CLI=build/bin/zephra-cli node live_page_test.mjs [--screenshot FILE]
 
-import { spawn, execFileSync } from 'node:child_process';
+import { execFileSync } from 'node:child_process';
 import { existsSync, mkdtempSync, rmSync } from 'node:fs';
-import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { addLongRace, chromium, chromiumArgs, cliOf, installEventMeter, measureAdds, startServer } from './live_fixture.mjs';
 
-const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
 const cli = process.env.ZEPHRA_CLI || 'zephra-cli';
 const required = !!process.env.ZEPHRA_BROWSER_REQUIRED;
 const screenshotAt = process.argv.indexOf('--screenshot');
@@ -35,23 +37,12 @@ if (!existsSync(chromium)) {
 const folder = mkdtempSync(join(tmpdir(), 'zephra-browser-'));
 // A heartbeat a second, so that a frozen server shows within a few seconds.
 const heartbeat = 1000;
-const env = { ...process.env, ZEPHRA_DB: join(folder, 'zephra.mdb'), ZEPHRA_LIVE_HEARTBEAT_MS: String(heartbeat) };
-const run = (...args) => execFileSync(cli, args, { env, encoding: 'utf8' }).trim();
+const database = join(folder, 'zephra.mdb');
+const { env, run } = cliOf(cli, database, { ZEPHRA_LIVE_HEARTBEAT_MS: String(heartbeat) });
 const failures = [];
 function check(condition, what) {
   console.log(`${condition ? 'ok' : 'FAILED'} - ${what}`);
   if (!condition) failures.push(what);
-}
-
-function freePort() {
-  return new Promise((resolve, reject) => {
-    const probe = createServer();
-    probe.once('error', reject);
-    probe.listen(0, '127.0.0.1', () => {
-      const { port } = probe.address();
-      probe.close(() => resolve(port));
-    });
-  });
 }
 
 // A club's race with a few clockings, fanciers whose names need escaping.
@@ -70,25 +61,133 @@ times.forEach((time, i) => {
     '--time', time, '--category', i % 3 === 0 ? '3' : '5');
 });
 
-const port = await freePort();
-const server = spawn(cli, ['serve', '--port', String(port)], { env, stdio: ['ignore', 'pipe', 'inherit'] });
-let serverOutput = '';
-await new Promise((resolve, reject) => {
-  server.stdout.on('data', (chunk) => {
-    serverOutput += chunk;
-    if (serverOutput.includes('Serving live results on')) resolve();
-  });
-  server.once('exit', (code) => reject(new Error(`zephra-cli serve ended with ${code}`)));
-  setTimeout(() => reject(new Error('zephra-cli serve did not start')), 10000);
-});
+// A national's race of 3,000 clockings beside it.
+const long = addLongRace(run, database, { clockings: 3000, name: 'Bourges' });
+
+const served = await startServer(cli, env);
+const { port, server } = served;
+const serverOutput = served.output;
 check(serverOutput.includes(`Serving live results on http://127.0.0.1:${port}/`), 'serve prints its address');
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const rowCount = (page) => page.$$eval('#results tbody:not(.mine) tr', (rows) => rows.length);
+
+// The race of 3,000 clockings: a window of rows that grows as the reader scrolls, the
+// reader's place kept when a bird lands above it, a tap that shows a row's details, the TV
+// page, and the figures of a phone-class CPU.
+async function checkLongRace(browser) {
+  const url = `http://127.0.0.1:${port}/race/${long.race}`;
+  const page = await browser.newPage();
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(error.message));
+  await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  await installEventMeter(page);
+  await page.goto(url, { waitUntil: 'load' });
+  await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Live'), { timeout: 10000 });
+  check(await rowCount(page) === 200, `a long race shows its first 200 rows (${await rowCount(page)})`);
+  const width = await page.evaluate(() => [document.documentElement.scrollWidth, window.innerWidth]);
+  check(width[0] <= width[1], `no sideways scroll on a 390 px phone with 3,000 rows (${width})`);
+  await page.evaluate(() => window.scrollTo(0, document.documentElement.scrollHeight));
+  try {
+    await page.waitForFunction(() => document.querySelectorAll('#results tbody:not(.mine) tr').length >= 400, { timeout: 5000, polling: 100 });
+  } catch { /* the check says how many */ }
+  check(await rowCount(page) >= 400, `more rows as the reader scrolls down (${await rowCount(page)})`);
+
+  // The reader looks at the 100th row; a bird landing on top must not move it.
+  const readerRow = () => page.evaluate(() => {
+    const row = document.querySelectorAll('#results tbody:not(.mine) tr')[100];
+    return { id: row.getAttribute('data-id'), top: Math.round(row.getBoundingClientRect().top) };
+  });
+  await page.evaluate(() => document.querySelectorAll('#results tbody:not(.mine) tr')[100].scrollIntoView());
+  await page.evaluate(() => window.scrollBy(0, -200));
+  const before = await readerRow();
+  run('clocking', 'add', long.race, '--fancier', String(long.fanciers[59]), '--ring', 'TOP-1', '--time', '114500');
+  await page.waitForFunction(() => [...document.querySelectorAll('#results td.ring')].some((c) => c.textContent === 'TOP-1'),
+    { timeout: 15000, polling: 50 }).catch(() => {});
+  const after = await page.evaluate((id) => {
+    const row = document.querySelector(`#results tr[data-id="${id}"]`);
+    return row ? Math.round(row.getBoundingClientRect().top) : 'gone';
+  }, before.id);
+  check(Math.abs(after - before.top) <= 1, `a bird landing above keeps the reader's row in place (${before.top} px, then ${after} px)`);
+
+  // A tap on a row shows its club, distance and flying time on a phone.
+  await page.evaluate(() => window.scrollTo(0, 0));
+  const tapped = await page.evaluate(() => {
+    const row = document.querySelector('#results tbody:not(.mine) tr');
+    const shown = () => ['club', 'distance', 'time'].filter((name) => row.querySelector(`td.${name}`).getBoundingClientRect().width > 0);
+    const closed = shown();
+    row.querySelector('td.velocity').click();
+    const open = shown();
+    return { closed, open, scrollWidth: document.documentElement.scrollWidth };
+  });
+  check(tapped.closed.length === 0 && tapped.open.length === 3 && tapped.scrollWidth <= 390,
+    `a tap shows a row's club, distance and flying time (${tapped.open}; ${tapped.scrollWidth} px)`);
+
+  // The search filters the whole race on the phone, beyond the rows shown.
+  await page.type('#search', 'BE-2002999');
+  await page.waitForFunction(() => document.querySelectorAll('#results tbody:not(.mine) tr').length === 1, { timeout: 3000, polling: 50 }).catch(() => {});
+  const foundRing = await page.$$eval('#results tbody:not(.mine) td.ring', (cells) => cells.map((c) => c.textContent).join());
+  check(foundRing === 'BE-2002999', `the search finds a row beyond the window (${foundRing})`);
+  await page.close();
+
+  // The TV: title, counts and status stay in large type; the list shows a screenful of
+  // the top places, then of the latest arrivals.
+  const tv = await browser.newPage();
+  await tv.setViewport({ width: 1920, height: 1080 });
+  await tv.goto(`${url}?tv=1`, { waitUntil: 'load' });
+  await tv.waitForFunction(() => document.getElementById('status').textContent.startsWith('Live'), { timeout: 10000 });
+  const screen = () => tv.evaluate(() => {
+    const rows = [...document.querySelectorAll('#results tbody:not(.mine) tr')];
+    return {
+      caption: document.getElementById('list-caption').textContent,
+      rows: rows.length,
+      first: rows[0] && rows[0].getAttribute('data-id'),
+      firstPlace: rows[0] && rows[0].cells[0].textContent,
+      lastBottom: rows.length ? rows[rows.length - 1].getBoundingClientRect().bottom : 0,
+      scrollHeight: document.documentElement.scrollHeight,
+      status: parseFloat(getComputedStyle(document.getElementById('status')).fontSize),
+      title: parseFloat(getComputedStyle(document.querySelector('h1')).fontSize),
+    };
+  });
+  const top = await screen();
+  check(top.caption === 'Top places' && top.firstPlace === '1' && top.rows >= 8 && top.lastBottom <= 1080 && top.scrollHeight <= 1080,
+    `the TV shows a screenful of the top places without scrolling (${JSON.stringify(top)})`);
+  check(top.status >= 0.03 * 1920 - 0.5 && top.title >= top.status,
+    `the TV's status and title are in large type (${top.status} px, ${top.title} px)`);
+  await tv.waitForFunction(() => document.getElementById('list-caption').textContent !== 'Top places', { timeout: 12000, polling: 200 }).catch(() => {});
+  const latest = await screen();
+  const newest = String(Math.max(...(await tv.evaluate(() => JSON.parse(document.getElementById('race-data').textContent).order))));
+  check(latest.caption === 'Latest arrivals' && latest.first === newest && latest.scrollHeight <= 1080,
+    `then the latest arrivals, the newest first (${JSON.stringify(latest)}, newest ${newest})`);
+  await tv.close();
+
+  // A phone-class CPU (4x throttle): a bird lands on top of 3,000 rows, twenty times.
+  const phone = await browser.newPage();
+  phone.on('pageerror', (error) => problems.push(error.message));
+  await phone.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  await installEventMeter(phone);
+  const cdp = await phone.createCDPSession();
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+  await phone.goto(url, { waitUntil: 'load' });
+  await phone.waitForFunction(() => document.getElementById('status').textContent.startsWith('Live'), { timeout: 20000 });
+  await sleep(500);
+  const figures = await measureAdds(phone, run, long.race, long.fanciers[58], 20);
+  const ms = (value) => `${Math.round(value)} ms`;
+  console.log(`# phone-class (4x CPU throttle), 3,000 rows, ${figures.events} events: commit to screen p50 ${ms(figures.p50)}, ` +
+    `p95 ${ms(figures.p95)}; main-thread work per event (script, style, layout) p50 ${ms(figures.workP50)}, ` +
+    `p95 ${ms(figures.workP95)}, max ${ms(figures.workMax)}; event data p50 ${figures.bytesP50} bytes`);
+  // Bounds far from the targets (1 s, 50 ms): this machine is shared, the figures above are the report.
+  check(figures.p95 < 10000, `every bird shows on a phone-class CPU (p95 ${ms(figures.p95)})`);
+  check(figures.workP50 < 200, `an event's work on a phone-class CPU stays small (p50 ${ms(figures.workP50)})`);
+  await phone.close();
+  check(problems.length === 0, `no errors on the long race's pages ${problems.join('; ')}`);
+}
 
 const browser = await puppeteer.launch({
   executablePath: chromium,
   headless: true,
   userDataDir: join(folder, 'profile'),
-  args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  args: chromiumArgs,
 });
 try {
   const page = await browser.newPage();
@@ -153,7 +252,10 @@ try {
   await page.setViewport({ width: 360, height: 740, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
   check(await page.evaluate(() => !!document.querySelector('meta[name="description"]')?.content), 'the page has a description');
 
-  await page.evaluate(() => { window.stillTheSamePage = true; });
+  await page.evaluate(() => {
+    window.stillTheSamePage = true;
+    document.querySelectorAll('#results tbody tr').forEach((row) => { row.before = true; });
+  });
   run('clocking', 'add', race, '--fancier', '4', '--ring', 'NEW-777', '--time', '115000');
   const committed = Date.now();
   let appeared = true;
@@ -171,6 +273,10 @@ try {
     place: row.cells[0].textContent, ring: row.querySelector('td.ring').textContent, marked: row.classList.contains('new'),
   })).find((row) => row.ring === 'NEW-777'));
   check(newRow && newRow.marked, 'the new row is marked');
+  const kept = await page.$$eval('#results tbody tr', (rows) => rows.map((row) => ({
+    ring: row.querySelector('td.ring').textContent, before: row.before === true })));
+  check(kept.length === times.length + 1 && kept.every((row) => row.before === (row.ring !== 'NEW-777')),
+    `the new clocking adds its row alone, every other row is the same element (${kept.map((r) => `${r.ring}:${r.before}`)})`);
   check(newRow && newRow.place === '1', `the fastest bird takes place 1 (${newRow && newRow.place})`);
   const places = await page.$$eval('#results tbody tr td.place', (cells) => cells.map((c) => c.textContent).join(','));
   check(places === '1,2,3,4,5,6,7', `places follow the order (${places})`);
@@ -210,9 +316,9 @@ try {
   await page.waitForFunction(() => document.getElementById('status').textContent.length > 0, { timeout: 10000 });
   await new Promise((resolve) => setTimeout(resolve, 300)); // the whole list arrives, the search narrows it
   const reloaded = await waitForShown(1);
-  const kept = await page.$eval('#search', (input) => input.value);
-  check(kept === 'Francoise' && reloaded.length === 1 && reloaded[0] === marie,
-    `the search survives a reload (${kept}: ${reloaded})`);
+  const keptSearch = await page.$eval('#search', (input) => input.value);
+  check(keptSearch === 'Francoise' && reloaded.length === 1 && reloaded[0] === marie,
+    `the search survives a reload (${keptSearch}: ${reloaded})`);
 
   // "This is me": the pinned fancier's rows are highlighted and first, in their own place,
   // after a reload too, by the address or by the phone's memory.
@@ -288,10 +394,11 @@ try {
   check(plainRows === times.length + 1, `without JavaScript every row is there (${plainRows})`);
   const html = await plain.content();
   check(html.includes('<noscript><meta http-equiv="refresh" content="30"></noscript>'), 'and it reloads every 30 s');
+
+  await checkLongRace(browser);
 } finally {
   await browser.close();
-  server.kill('SIGTERM');
-  const code = await new Promise((resolve) => server.once('exit', (c) => resolve(c)));
+  const code = await served.stop();
   check(code === 0, `serve ends with 0 on SIGTERM (${code})`);
   rmSync(folder, { recursive: true, force: true });
 }
