@@ -1,6 +1,8 @@
-// Race night on the live result server: a race of 5,000 clockings, 500 visitors holding
-// the event stream, 200 fetching the race page in a loop for 10 s, while clockings are
-// added at 10 a second through the library, as the clocking screen adds them.
+// Race night on the live result server: a race of 5,000 clockings, 5,000 visitors holding
+// the event stream, 1,000 slow clients sending a header line a second, 200 fetching the
+// race page in a loop for 10 s, while clockings are added at 10 a second through the
+// library, as the clocking screen adds them. The visitors come from several loopback
+// addresses, as phones come from several addresses of the clubhouse's network.
 //
 // Three programs, each in a session (a scheduling group) of its own, as on race night:
 // the writer (this process), the server in the background as `zephra-cli serve` runs
@@ -9,8 +11,9 @@
 // what is measured is the server and not the clients' own work.
 //
 // Reported: the page's p50 and p99 latency, the time from a clocking's commit to the
-// event of the last visitor, the server's CPU, and the time of an add without and with
-// the load.
+// event of the last visitor (p50, p95, max), the server's CPU, memory (RSS) and threads,
+// the time of an add without and with the load, and how fast a connection beyond the
+// server's capacity is refused.
 #include "lib/live/live_server.h"
 
 #include "lib/clocking/clocking_entry.h"
@@ -26,12 +29,12 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <fstream>
-#include <httplib.h>
 #include <map>
 #include <netinet/in.h>
 #include <random>
 #include <sstream>
 #include <sys/epoll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <thread>
@@ -43,8 +46,14 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 constexpr int raceClockings = 5000;
-constexpr int streamClients = 500;
+constexpr int streamClients = 5000;
+constexpr int slowClients = 1000;
 constexpr int pageClients = 200;
+// The visitors' loopback addresses: 127.0.0.2 and the ones after it.
+constexpr int sourceAddresses = 20;
+// The connections the server is told to serve: the visitors and a few more, so that the
+// probe beyond them meets the limit.
+constexpr size_t serverCapacity = streamClients + slowClients + pageClients + 100;
 constexpr auto loadTime = std::chrono::seconds(10);
 constexpr int addsPerSecond = 10;
 
@@ -101,6 +110,27 @@ double percentile(std::vector<double> values, double p) {
     return values[std::min(values.size() - 1, static_cast<size_t>(p * values.size()))];
 }
 
+// A field of /proc/<pid>/status ("VmRSS", "Threads") as a number; 0 when missing.
+double statusField(pid_t pid, const std::string& name) {
+    std::ifstream status(fmt::format("/proc/{}/status", pid));
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(name + ":", 0) == 0) {
+            return std::stod(line.substr(name.size() + 1));
+        }
+    }
+    return 0;
+}
+
+// Lets this process open as many sockets as the system allows it.
+void raiseOpenFileLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
+
 double cpuSeconds(pid_t pid) {
     std::ifstream stat(fmt::format("/proc/{}/stat", pid));
     std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
@@ -135,6 +165,7 @@ struct ServerProcess {
             close(stopPipe[1]);
             live::LiveServerOptions options;
             options.port = 0;
+            options.maxConnections = serverCapacity;
             live::LiveServer server(database, options);
             const int chosen = server.port();
             (void)!write(portPipe[1], &chosen, sizeof chosen);
@@ -158,8 +189,16 @@ struct ServerProcess {
     }
 };
 
-int connectLoopback(int port) {
+// A connection to the server from 127.0.0.<2 + source % sourceAddresses>.
+int connectLoopback(int port, int source = 0) {
     const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in from{};
+    from.sin_family = AF_INET;
+    from.sin_addr.s_addr =
+        htonl(INADDR_LOOPBACK + 2 + static_cast<uint32_t>(source % sourceAddresses));
+    if (::bind(socket, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0) {
+        throw std::runtime_error("bind");
+    }
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<uint16_t>(port));
@@ -170,6 +209,33 @@ int connectLoopback(int port) {
     return socket;
 }
 
+// The race's version now, from the id of the first event of its stream: the visitors
+// start from it, as a page loaded just before does.
+std::string currentVersion(int port) {
+    const int socket = connectLoopback(port);
+    const std::string request = "GET /api/races/1/events HTTP/1.1\r\nHost: bench\r\n\r\n";
+    ::send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+    std::string received;
+    char buffer[65536];
+    const auto idLine = [&] {
+        const auto at = received.find("\nid: ");
+        return at != std::string::npos && received.find('\n', at + 5) != std::string::npos
+                   ? at
+                   : std::string::npos;
+    };
+    for (ssize_t got;
+         idLine() == std::string::npos && (got = ::recv(socket, buffer, sizeof buffer, 0)) > 0;) {
+        received.append(buffer, static_cast<size_t>(got));
+    }
+    close(socket);
+    const auto at = idLine();
+    if (at == std::string::npos) {
+        throw std::runtime_error("the stream sent no event");
+    }
+    const auto end = received.find_first_not_of("0123456789", at + 5);
+    return received.substr(at + 5, end - at - 5);
+}
+
 // The visitors holding the event stream, all read by one thread through epoll. For each
 // visitor it keeps when it first saw each count of clockings.
 class StreamClients {
@@ -178,10 +244,12 @@ public:
         epoll_ = epoll_create1(0);
         arrivals_.resize(streamClients);
         buffers_.resize(streamClients);
+        served_.resize(streamClients);
+        closed_.resize(streamClients);
         const std::string request =
             fmt::format("GET /api/races/1/events?since={} HTTP/1.1\r\nHost: bench\r\n\r\n", since);
         for (int i = 0; i < streamClients; ++i) {
-            const int socket = connectLoopback(port);
+            const int socket = connectLoopback(port, i);
             ::send(socket, request.data(), request.size(), MSG_NOSIGNAL);
             fcntl(socket, F_SETFL, O_NONBLOCK);
             epoll_event event{};
@@ -211,6 +279,14 @@ public:
         }
         return arrivals_;
     }
+    // How many visitors the server took: their answer began with 200.
+    int served() const {
+        return static_cast<int>(std::count(served_.begin(), served_.end(), true));
+    }
+    // How many the server closed before the end.
+    int closed() const {
+        return static_cast<int>(std::count(closed_.begin(), closed_.end(), true));
+    }
 
 private:
     void read() {
@@ -221,8 +297,13 @@ private:
             const auto now = Clock::now();
             for (int e = 0; e < n; ++e) {
                 const auto i = events[e].data.u32;
-                for (ssize_t got; (got = ::recv(sockets_[i], buffer, sizeof buffer, 0)) > 0;) {
+                ssize_t got = 0;
+                while ((got = ::recv(sockets_[i], buffer, sizeof buffer, 0)) > 0) {
                     auto& text = buffers_[i];
+                    if (!served_[i] && std::string_view(buffer, static_cast<size_t>(got))
+                                           .starts_with("HTTP/1.1 200")) {
+                        served_[i] = true;
+                    }
                     text.append(buffer, static_cast<size_t>(got));
                     size_t at;
                     while ((at = text.find("\"clocked\":")) != std::string::npos) {
@@ -238,6 +319,10 @@ private:
                         text.erase(0, text.size() - 64);
                     }
                 }
+                if (got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) {
+                    closed_[i] = true; // by the server
+                    epoll_ctl(epoll_, EPOLL_CTL_DEL, sockets_[i], nullptr);
+                }
             }
         }
     }
@@ -246,8 +331,69 @@ private:
     std::vector<int> sockets_;
     std::vector<std::map<int, Clock::time_point>> arrivals_;
     std::vector<std::string> buffers_;
+    std::vector<bool> served_;
+    std::vector<bool> closed_;
     std::atomic<bool> stop_{false};
     std::thread reader_;
+};
+
+// Clients that send the head of a request one line a second and never finish it, as a
+// slow or hostile client does. A client the server drops connects again at once.
+class SlowClients {
+public:
+    explicit SlowClients(int port) : port_(port) {
+        for (int i = 0; i < slowClients; ++i) {
+            sockets_.push_back(open(i));
+        }
+        thread_ = std::thread([this] { run(); });
+    }
+    ~SlowClients() {
+        stop_ = true;
+        if (thread_.joinable()) {
+            thread_.join();
+        }
+        for (int socket : sockets_) {
+            close(socket);
+        }
+    }
+    // How often the server dropped one of them.
+    int dropped() const { return dropped_; }
+
+private:
+    int open(int i) {
+        const int socket = connectLoopback(port_, i);
+        fcntl(socket, F_SETFL, O_NONBLOCK);
+        const std::string line = "GET /race/1 HTTP/1.1\r\n";
+        ::send(socket, line.data(), line.size(), MSG_NOSIGNAL);
+        return socket;
+    }
+    void run() {
+        const std::string line = "X-Slow: a header line a second\r\n";
+        char buffer[4096];
+        while (!stop_) {
+            const auto next = Clock::now() + std::chrono::seconds(1);
+            for (int i = 0; i < slowClients && !stop_; ++i) {
+                auto& socket = sockets_[static_cast<size_t>(i)];
+                const ssize_t got = ::recv(socket, buffer, sizeof buffer, 0);
+                const bool closed = got >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK) ||
+                                    ::send(socket, line.data(), line.size(), MSG_NOSIGNAL) < 0;
+                if (closed) {
+                    ++dropped_;
+                    close(socket);
+                    socket = open(i);
+                }
+            }
+            while (!stop_ && Clock::now() < next) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+        }
+    }
+
+    int port_;
+    std::vector<int> sockets_;
+    std::atomic<int> dropped_{0};
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
 };
 
 // The visitors fetching the race page in a loop, each on a connection kept open, all
@@ -295,7 +441,7 @@ private:
 
     void open(size_t i) {
         auto& visitor = visitors_[i];
-        visitor.socket = connectLoopback(port_);
+        visitor.socket = connectLoopback(port_, static_cast<int>(i));
         fcntl(visitor.socket, F_SETFL, O_NONBLOCK);
         epoll_event event{};
         event.events = EPOLLIN;
@@ -393,6 +539,9 @@ private:
 struct VisitorFigures {
     std::vector<double> pageLatencies;
     int failedPages = 0;
+    int streamsServed = 0;
+    int streamsClosed = 0;
+    int slowDropped = 0;
     std::vector<std::map<int, Clock::time_point>> arrivals;
 
     // The time the last visitor saw `count` clockings or more; nothing when none did.
@@ -410,7 +559,8 @@ struct VisitorFigures {
     }
 
     void write(std::ostream& out) const {
-        out << failedPages << ' ' << pageLatencies.size() << '\n';
+        out << failedPages << ' ' << streamsServed << ' ' << streamsClosed << ' ' << slowDropped
+            << ' ' << pageLatencies.size() << '\n';
         for (double latency : pageLatencies) {
             out << latency << '\n';
         }
@@ -426,7 +576,8 @@ struct VisitorFigures {
     static VisitorFigures read(std::istream& in) {
         VisitorFigures figures;
         size_t pages = 0;
-        in >> figures.failedPages >> pages;
+        in >> figures.failedPages >> figures.streamsServed >> figures.streamsClosed >>
+            figures.slowDropped >> pages;
         figures.pageLatencies.resize(pages);
         for (double& latency : figures.pageLatencies) {
             in >> latency;
@@ -495,6 +646,7 @@ struct VisitorProcess {
 private:
     void run(int port, const std::string& since, int readyWrite, int stopRead) {
         StreamClients streams(port, since);
+        SlowClients slow(port);
         PageClients pages(port);
         std::this_thread::sleep_for(std::chrono::seconds(1)); // everyone connected
         (void)!::write(readyWrite, "r", 1);
@@ -504,6 +656,9 @@ private:
         std::this_thread::sleep_for(std::chrono::seconds(2)); // the last events
         VisitorFigures figures;
         figures.failedPages = pages.failed();
+        figures.slowDropped = slow.dropped();
+        figures.streamsServed = streams.served();
+        figures.streamsClosed = streams.closed();
         figures.pageLatencies = pages.latencies();
         figures.arrivals = streams.arrivals();
         std::ofstream out(figuresFile);
@@ -511,7 +666,43 @@ private:
     }
 };
 
+// Opens event streams beyond the visitors until the server refuses one, and returns how
+// long the refusal took from the connect to its whole answer, in milliseconds, and how
+// many streams were still taken; -1 when none was refused within `attempts`.
+std::pair<double, int> refusalBeyondCapacity(int port, const std::string& since, int attempts) {
+    const std::string request =
+        fmt::format("GET /api/races/1/events?since={} HTTP/1.1\r\nHost: bench\r\n\r\n", since);
+    std::vector<int> held;
+    std::pair<double, int> result{-1, 0};
+    for (int i = 0; i < attempts && result.first < 0; ++i) {
+        const auto start = Clock::now();
+        const int socket = connectLoopback(port, i);
+        ::send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+        timeval timeout{2, 0};
+        setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+        char buffer[4096];
+        std::string answer;
+        for (ssize_t got; (got = ::recv(socket, buffer, sizeof buffer, 0)) > 0;) {
+            answer.append(buffer, static_cast<size_t>(got));
+            if (answer.find("\r\n\r\n") != std::string::npos) {
+                break;
+            }
+        }
+        if (answer.starts_with("HTTP/1.1 503")) {
+            result.first = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        } else if (answer.starts_with("HTTP/1.1 200")) {
+            ++result.second;
+        }
+        held.push_back(socket);
+    }
+    for (int socket : held) {
+        close(socket);
+    }
+    return result;
+}
+
 void BM_LiveRaceNight(benchmark::State& state) {
+    raiseOpenFileLimit();
     for (auto _ : state) {
         bench::ScratchDatabase scratch("live");
         auto& db = scratch.db();
@@ -525,15 +716,20 @@ void BM_LiveRaceNight(benchmark::State& state) {
         }
 
         ServerProcess server(scratch.folder() / "zephra.mdb");
-        std::string version;
-        {
-            httplib::Client probe("127.0.0.1", server.port);
-            const auto page = probe.Get("/race/1");
-            const auto versionAt = page->body.find("data-version=\"") + 14;
-            version = page->body.substr(versionAt, page->body.find('"', versionAt) - versionAt);
-        }
+        const auto version = currentVersion(server.port);
 
         VisitorProcess visitors(server.port, version, scratch.folder() / "visitors.txt");
+        // The server's memory and threads, at their highest under the load.
+        std::atomic<bool> sampling{true};
+        double rssKb = 0;
+        double threads = 0;
+        std::thread sampler([&] {
+            while (sampling) {
+                rssKb = std::max(rssKb, statusField(server.pid, "VmRSS"));
+                threads = std::max(threads, statusField(server.pid, "Threads"));
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            }
+        });
         const double cpuBefore = cpuSeconds(server.pid);
         const auto loadStart = Clock::now();
         std::vector<double> loadedAdds;
@@ -549,6 +745,9 @@ void BM_LiveRaceNight(benchmark::State& state) {
         std::this_thread::sleep_until(loadStart + loadTime);
         const double wall = std::chrono::duration<double>(Clock::now() - loadStart).count();
         const double cpu = cpuSeconds(server.pid) - cpuBefore;
+        const auto [refusalMs, takenBeyond] = refusalBeyondCapacity(server.port, version, 2000);
+        sampling = false;
+        sampler.join();
         const auto seen = visitors.finish();
 
         std::vector<double> eventDelays;
@@ -567,10 +766,18 @@ void BM_LiveRaceNight(benchmark::State& state) {
         state.counters["page_p99_ms"] = percentile(all, 0.99);
         state.counters["pages_per_s"] = static_cast<double>(all.size()) / wall;
         state.counters["pages_failed"] = seen.failedPages;
+        state.counters["streams_served"] = seen.streamsServed;
+        state.counters["streams_closed"] = seen.streamsClosed;
+        state.counters["slow_dropped"] = seen.slowDropped;
         state.counters["event_last_p50_ms"] = percentile(eventDelays, 0.5);
+        state.counters["event_last_p95_ms"] = percentile(eventDelays, 0.95);
         state.counters["event_last_max_ms"] = percentile(eventDelays, 1.0);
         state.counters["events_missed"] = missing;
         state.counters["server_cpu_pct"] = 100.0 * cpu / wall;
+        state.counters["server_rss_mb"] = rssKb / 1024;
+        state.counters["server_threads"] = threads;
+        state.counters["refusal_503_ms"] = refusalMs;
+        state.counters["streams_beyond_taken"] = takenBeyond;
         state.counters["add_idle_p50_ms"] = idle;
         state.counters["add_load_p50_ms"] = loaded;
         state.counters["add_load_p99_ms"] = percentile(loadedAdds, 0.99);

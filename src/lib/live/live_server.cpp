@@ -46,7 +46,7 @@ constexpr size_t maxSearchLength = 100;
 constexpr unsigned servingThreads = 2;
 // The memory of one connection: its request's head and what it is sending. A head
 // larger than this is refused; a larger answer goes out in pieces.
-constexpr size_t connectionMemory = 12 * 1024;
+constexpr size_t connectionMemory = 8 * 1024;
 // A connection idle this long is closed: a client that sends nothing, or reads nothing.
 constexpr unsigned idleSeconds = 5;
 // Connections taken beyond the limit only to be answered 503.
