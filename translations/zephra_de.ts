@@ -4218,6 +4218,10 @@ Qt %3, SQLite %4</translation>
         <source>Redone: %1</source>
         <translation>Wiederholt: %1</translation>
     </message>
+    <message>
+        <source>&amp;Publish to website…</source>
+        <translation>Auf &amp;Website veröffentlichen…</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::MessageDialog</name>
@@ -5073,6 +5077,108 @@ Qt %3, SQLite %4</translation>
     <message>
         <source>Connecting to %1</source>
         <translation>Verbinden mit %1</translation>
+    </message>
+</context>
+<context>
+    <name>zephra::gui::PublishDialog</name>
+    <message>
+        <source>Publish to website</source>
+        <translation>Auf Website veröffentlichen</translation>
+    </message>
+    <message>
+        <source>sftp://host[:port], ftps://host[:port] or https://host (WebDAV)</source>
+        <translation>sftp://host[:port], ftps://host[:port] oder https://host (WebDAV)</translation>
+    </message>
+    <message>
+        <source>The folder on the host that the live results go into; nothing outside it is touched</source>
+        <translation>Der Ordner auf dem Host, in den die Live-Ergebnisse kommen; außerhalb davon wird nichts verändert</translation>
+    </message>
+    <message>
+        <source>kept in the desktop's password store</source>
+        <translation>im Passwortspeicher der Arbeitsumgebung hinterlegt</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the password in the desktop's password store</source>
+        <translation>Passwort im Passwortspeicher der Arbeitsumgebung &amp;behalten</translation>
+    </message>
+    <message>
+        <source>This desktop has no password store: the password is asked for at each start and never written to disk.</source>
+        <translation>Diese Arbeitsumgebung hat keinen Passwortspeicher: Das Passwort wird bei jedem Start abgefragt und nie auf die Festplatte geschrieben.</translation>
+    </message>
+    <message>
+        <source>Publish the live results to this &amp;website</source>
+        <translation>Die Live-Ergebnisse auf dieser &amp;Website veröffentlichen</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Adresse:</translation>
+    </message>
+    <message>
+        <source>Remote &amp;folder:</source>
+        <translation>Entfernter &amp;Ordner:</translation>
+    </message>
+    <message>
+        <source>&amp;User:</source>
+        <translation>Ben&amp;utzer:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Passwort:</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Testen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The website answers: the live results can be published.</source>
+        <translation>Die Website antwortet: Die Live-Ergebnisse können veröffentlicht werden.</translation>
+    </message>
+    <message>
+        <source>Unknown host</source>
+        <translation>Unbekannter Host</translation>
+    </message>
+    <message>
+        <source>This is the first connection to %1. Its key has the fingerprint
+
+%2
+
+Trust this host only when the fingerprint is the one your hosting company gives. Trust it?</source>
+        <translation>Dies ist die erste Verbindung zu %1. Sein Schlüssel hat den Fingerabdruck
+
+%2
+
+Vertrauen Sie diesem Host nur, wenn der Fingerabdruck der ist, den Ihr Hosting-Anbieter angibt. Vertrauen?</translation>
+    </message>
+</context>
+<context>
+    <name>zephra::gui::PublishingService</name>
+    <message>
+        <source>Publishing to %1…</source>
+        <translation>Veröffentlichen auf %1…</translation>
+    </message>
+    <message>
+        <source>Published to the website at %1</source>
+        <translation>Um %1 auf der Website veröffentlicht</translation>
+    </message>
+    <message>
+        <source>Publishing to the website failed at %1: %2</source>
+        <translation>Veröffentlichen auf der Website um %1 fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>Publishing to the website failed: %1</source>
+        <translation>Veröffentlichen auf der Website fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Publishing to the website waits for its password: Race → Publish to website…</source>
+        <translation>Das Veröffentlichen auf der Website wartet auf das Passwort: Preisflug → Auf Website veröffentlichen…</translation>
     </message>
 </context>
 </TS>

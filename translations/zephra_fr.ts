@@ -4218,6 +4218,10 @@ Qt %3, SQLite %4</translation>
         <source>Redone: %1</source>
         <translation>Rétabli : %1</translation>
     </message>
+    <message>
+        <source>&amp;Publish to website…</source>
+        <translation>&amp;Publier sur le site web…</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::MessageDialog</name>
@@ -5073,6 +5077,108 @@ Qt %3, SQLite %4</translation>
     <message>
         <source>Connecting to %1</source>
         <translation>Connexion à %1</translation>
+    </message>
+</context>
+<context>
+    <name>zephra::gui::PublishDialog</name>
+    <message>
+        <source>Publish to website</source>
+        <translation>Publier sur le site web</translation>
+    </message>
+    <message>
+        <source>sftp://host[:port], ftps://host[:port] or https://host (WebDAV)</source>
+        <translation>sftp://hôte[:port], ftps://hôte[:port] ou https://hôte (WebDAV)</translation>
+    </message>
+    <message>
+        <source>The folder on the host that the live results go into; nothing outside it is touched</source>
+        <translation>Le dossier de l'hébergeur qui reçoit les résultats en direct ; rien en dehors n'est modifié</translation>
+    </message>
+    <message>
+        <source>kept in the desktop's password store</source>
+        <translation>conservé dans le trousseau de mots de passe du bureau</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the password in the desktop's password store</source>
+        <translation>&amp;Conserver le mot de passe dans le trousseau du bureau</translation>
+    </message>
+    <message>
+        <source>This desktop has no password store: the password is asked for at each start and never written to disk.</source>
+        <translation>Ce bureau n'a pas de trousseau de mots de passe : le mot de passe est demandé à chaque démarrage et jamais écrit sur le disque.</translation>
+    </message>
+    <message>
+        <source>Publish the live results to this &amp;website</source>
+        <translation>Publier les résultats en direct sur ce &amp;site web</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Adresse :</translation>
+    </message>
+    <message>
+        <source>Remote &amp;folder:</source>
+        <translation>&amp;Dossier distant :</translation>
+    </message>
+    <message>
+        <source>&amp;User:</source>
+        <translation>&amp;Utilisateur :</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>Mot de &amp;passe :</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Tester</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The website answers: the live results can be published.</source>
+        <translation>Le site web répond : les résultats en direct peuvent être publiés.</translation>
+    </message>
+    <message>
+        <source>Unknown host</source>
+        <translation>Hôte inconnu</translation>
+    </message>
+    <message>
+        <source>This is the first connection to %1. Its key has the fingerprint
+
+%2
+
+Trust this host only when the fingerprint is the one your hosting company gives. Trust it?</source>
+        <translation>C'est la première connexion à %1. Sa clé a l'empreinte
+
+%2
+
+Ne faites confiance à cet hôte que si l'empreinte est celle que donne votre hébergeur. Lui faire confiance ?</translation>
+    </message>
+</context>
+<context>
+    <name>zephra::gui::PublishingService</name>
+    <message>
+        <source>Publishing to %1…</source>
+        <translation>Publication sur %1…</translation>
+    </message>
+    <message>
+        <source>Published to the website at %1</source>
+        <translation>Publié sur le site web à %1</translation>
+    </message>
+    <message>
+        <source>Publishing to the website failed at %1: %2</source>
+        <translation>La publication sur le site web a échoué à %1 : %2</translation>
+    </message>
+    <message>
+        <source>Publishing to the website failed: %1</source>
+        <translation>La publication sur le site web a échoué : %1</translation>
+    </message>
+    <message>
+        <source>Publishing to the website waits for its password: Race → Publish to website…</source>
+        <translation>La publication sur le site web attend son mot de passe : Concours → Publier sur le site web…</translation>
     </message>
 </context>
 </TS>

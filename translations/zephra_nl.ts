@@ -4218,6 +4218,10 @@ Qt %3, SQLite %4</translation>
         <source>Redone: %1</source>
         <translation>Opnieuw uitgevoerd: %1</translation>
     </message>
+    <message>
+        <source>&amp;Publish to website…</source>
+        <translation>&amp;Publiceren op website…</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::MessageDialog</name>
@@ -5073,6 +5077,108 @@ Qt %3, SQLite %4</translation>
     <message>
         <source>Connecting to %1</source>
         <translation>Verbinden met %1</translation>
+    </message>
+</context>
+<context>
+    <name>zephra::gui::PublishDialog</name>
+    <message>
+        <source>Publish to website</source>
+        <translation>Publiceren op website</translation>
+    </message>
+    <message>
+        <source>sftp://host[:port], ftps://host[:port] or https://host (WebDAV)</source>
+        <translation>sftp://host[:poort], ftps://host[:poort] of https://host (WebDAV)</translation>
+    </message>
+    <message>
+        <source>The folder on the host that the live results go into; nothing outside it is touched</source>
+        <translation>De map op de host waarin de live-uitslagen komen; niets daarbuiten wordt aangeraakt</translation>
+    </message>
+    <message>
+        <source>kept in the desktop's password store</source>
+        <translation>bewaard in de wachtwoordkluis van het bureaublad</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the password in the desktop's password store</source>
+        <translation>Wachtwoord &amp;bewaren in de wachtwoordkluis van het bureaublad</translation>
+    </message>
+    <message>
+        <source>This desktop has no password store: the password is asked for at each start and never written to disk.</source>
+        <translation>Dit bureaublad heeft geen wachtwoordkluis: het wachtwoord wordt bij elke start gevraagd en nooit op schijf geschreven.</translation>
+    </message>
+    <message>
+        <source>Publish the live results to this &amp;website</source>
+        <translation>De live-uitslagen op deze &amp;website publiceren</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Adres:</translation>
+    </message>
+    <message>
+        <source>Remote &amp;folder:</source>
+        <translation>&amp;Map op de host:</translation>
+    </message>
+    <message>
+        <source>&amp;User:</source>
+        <translation>&amp;Gebruiker:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Wachtwoord:</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Testen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>The website answers: the live results can be published.</source>
+        <translation>De website antwoordt: de live-uitslagen kunnen gepubliceerd worden.</translation>
+    </message>
+    <message>
+        <source>Unknown host</source>
+        <translation>Onbekende host</translation>
+    </message>
+    <message>
+        <source>This is the first connection to %1. Its key has the fingerprint
+
+%2
+
+Trust this host only when the fingerprint is the one your hosting company gives. Trust it?</source>
+        <translation>Dit is de eerste verbinding met %1. Zijn sleutel heeft de vingerafdruk
+
+%2
+
+Vertrouw deze host alleen als de vingerafdruk dezelfde is als die van uw hostingbedrijf. Deze host vertrouwen?</translation>
+    </message>
+</context>
+<context>
+    <name>zephra::gui::PublishingService</name>
+    <message>
+        <source>Publishing to %1…</source>
+        <translation>Publiceren op %1…</translation>
+    </message>
+    <message>
+        <source>Published to the website at %1</source>
+        <translation>Gepubliceerd op de website om %1</translation>
+    </message>
+    <message>
+        <source>Publishing to the website failed at %1: %2</source>
+        <translation>Publiceren op de website mislukt om %1: %2</translation>
+    </message>
+    <message>
+        <source>Publishing to the website failed: %1</source>
+        <translation>Publiceren op de website mislukt: %1</translation>
+    </message>
+    <message>
+        <source>Publishing to the website waits for its password: Race → Publish to website…</source>
+        <translation>Publiceren op de website wacht op het wachtwoord: Wedvlucht → Publiceren op website…</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include "gui/processing/processing_screens.h"
 #include "gui/processing/snapshot_dialog.h"
 #include "gui/processing/tools_screen.h"
+#include "gui/publish/publish_dialog.h"
 #include "gui/readout/clock_readout_screen.h"
 #include "gui/shell/actions.h"
 #include "gui/shell/jet_startup.h"
@@ -33,7 +34,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QProgressBar>
@@ -174,6 +177,8 @@ void MainWindow::build() {
     scroller_->setFrameShape(QFrame::NoFrame);
     scroller_->setWidgetResizable(true);
     scroller_->setWidget(area_);
+    // No stop of its own for Tab: the screen inside takes the focus.
+    scroller_->setFocusPolicy(Qt::NoFocus);
 
     layout->addWidget(panel_);
     layout->addWidget(scroller_, 1);
@@ -193,12 +198,24 @@ void MainWindow::build() {
     undoProgress_->setMaximumWidth(160);
     undoProgress_->setVisible(false);
     statusBar()->addPermanentWidget(undoProgress_);
+    // The last publication to the website, or its failure, until the next.
+    publishLabel_ = new QLabel(this);
+    publishLabel_->setObjectName("publishStatus");
+    publishLabel_->setContentsMargins(8, 0, 8, 0);
+    statusBar()->addPermanentWidget(publishLabel_);
+    connect(&PublishingService::instance(), &PublishingService::statusChanged, publishLabel_,
+            [this](const QString& text, bool failed) {
+                publishLabel_->setText(text);
+                publishLabel_->setStyleSheet(failed ? "color: #b00020" : "");
+            });
     statusBar()->addPermanentWidget(raceLabel_);
     statusBar()->addPermanentWidget(databaseLabel_);
 
     buildMenus();
     showDatabaseInUse();
     rememberDatabase();
+    // Publishing to the website comes back on when it was on for this database.
+    PublishingService::instance().resume(db_->path());
     showScreen(createStartScreen());
 
     // A snapshot dropped to keep within the size budget is told in the status bar, while
@@ -218,6 +235,7 @@ void MainWindow::build() {
 }
 
 MainWindow::~MainWindow() {
+    PublishingService::instance().stop();
     // The screen goes before the database it works on, which the window may own.
     delete current_.data();
     setSnapshotNotice({});
@@ -270,6 +288,7 @@ void MainWindow::buildMenus() {
     redoAction_->setShortcuts(QKeySequence::Redo);
     connect(edit, &QMenu::aboutToShow, this, &MainWindow::showUndoChoices);
     showUndoChoices();
+    // qApp->installEventFilter(this);
 
     auto* race = menuBar()->addMenu(tr("&Race"));
     race->setObjectName("raceMenu");
@@ -285,6 +304,10 @@ void MainWindow::buildMenus() {
     race->addSeparator();
     addAction(race, "liveResultsAction", tr("&Live results on the network…"), [this] {
         LiveResultsDialog dialog(db_->path(), this);
+        dialog.exec();
+    });
+    addAction(race, "publishAction", tr("&Publish to website…"), [this] {
+        PublishDialog dialog(db_->path(), this);
         dialog.exec();
     });
 
@@ -488,6 +511,7 @@ void MainWindow::switchDatabase(std::unique_ptr<Database> db) {
     // The live results served the old file; they come back on when they were on for the
     // new one.
     live.stop();
+    PublishingService::instance().stop();
     owned_ = std::move(db);
     db_ = owned_.get();
     setDatabaseForMessages(db_->path());
@@ -495,6 +519,7 @@ void MainWindow::switchDatabase(std::unique_ptr<Database> db) {
     showUndoChoices();
     rememberDatabase();
     live.resume(db_->path());
+    PublishingService::instance().resume(db_->path());
     showScreen(createStartScreen());
     announce(tr("Opened %1").arg(QString::fromStdString(db_->path().string())));
 }
@@ -600,12 +625,14 @@ void MainWindow::showUndoChoices() {
                         : undo            ? tr("&Undo %1").arg(caption)
                                           : tr("&Redo %1").arg(caption));
         action->setEnabled(choice.possible);
+        // The reason shows beside an entry that is off; the status bar says what one that
+        // is on does.
+        action->setToolTip(choice.possible ? QString() : QString::fromStdString(choice.reason));
         const QString tip = !choice.possible ? QString::fromStdString(choice.reason)
                             : undo
                                 ? tr("Put the database back as it was before \"%1\"")
                                       .arg(QString::fromStdString(choice.caption))
                                 : tr("Do \"%1\" again").arg(QString::fromStdString(choice.caption));
-        action->setToolTip(tip);
         action->setStatusTip(tip);
     };
     show(undoAction_, UndoStep::Undo);
@@ -700,6 +727,20 @@ void MainWindow::fillRecentMenu() {
     }
     // Greyed while it holds only the database in use.
     recentMenu_->setEnabled(others > 0);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const auto* field = qobject_cast<QLineEdit*>(watched);
+        // Not taken by the field, the key goes on to the menu's shortcut.
+        if (field != nullptr && isAncestorOf(field) &&
+            ((key->matches(QKeySequence::Undo) && !field->isUndoAvailable()) ||
+             (key->matches(QKeySequence::Redo) && !field->isRedoAvailable()))) {
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {

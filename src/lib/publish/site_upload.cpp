@@ -249,6 +249,11 @@ struct HostKeyWitness {
         }
         // Appended by hand rather than by libcurl, which would write the whole file anew
         // and drop the lines its SSH library cannot read.
+        std::error_code error;
+        if (const auto folder = uploader.options_.knownHosts.parent_path();
+            !folder.empty() && std::filesystem::create_directories(folder, error)) {
+            std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
+        }
         std::ofstream out(uploader.options_.knownHosts, std::ios::app);
         out << knownHostsLine(uploader.target_.host, uploader.target_.port, blob) << '\n';
         if (!out.flush()) {
@@ -324,7 +329,8 @@ void SiteUploader::perform(Transfer& transfer, const std::string& what) {
                           "attack, so nothing was sent. If the host's key was really changed, "
                           "remove its old key from %3.")
                     .arg(target_.host, shownFingerprint_, options_.knownHosts.string())
-                    .str());
+                    .str(),
+                shownFingerprint_);
         }
         throw UploadError(keyFailure_,
                           translate("Publish",
@@ -332,7 +338,8 @@ void SiteUploader::perform(Transfer& transfer, const std::string& what) {
                                     "If this is your host's key, accept it once with "
                                     "--accept-host-key %2 (it is added to %3).")
                               .arg(target_.host, shownFingerprint_, options_.knownHosts.string())
-                              .str());
+                              .str(),
+                          shownFingerprint_);
     }
     const auto message =
         translate("Publish", "%1 failed: %2").arg(what, curlMessage(code, transfer.error)).str();

@@ -40,13 +40,16 @@ enum class UploadFailureKind { Network, Refused, HostKeyUnknown, HostKeyChanged 
 
 class UploadError : public UserError {
 public:
-    UploadError(UploadFailureKind kind, const std::string& message)
-        : UserError(message), kind_(kind) {}
+    UploadError(UploadFailureKind kind, const std::string& message, std::string fingerprint = {})
+        : UserError(message), kind_(kind), fingerprint_(std::move(fingerprint)) {}
     UploadFailureKind kind() const { return kind_; }
     bool passing() const { return kind_ == UploadFailureKind::Network; }
+    // The fingerprint of the host key shown, for HostKeyUnknown and HostKeyChanged.
+    const std::string& fingerprint() const { return fingerprint_; }
 
 private:
     UploadFailureKind kind_;
+    std::string fingerprint_;
 };
 
 class SiteUploader {
