@@ -34,7 +34,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QProgressBar>
@@ -284,6 +286,7 @@ void MainWindow::buildMenus() {
     redoAction_->setShortcuts(QKeySequence::Redo);
     connect(edit, &QMenu::aboutToShow, this, &MainWindow::showUndoChoices);
     showUndoChoices();
+    qApp->installEventFilter(this);
 
     auto* race = menuBar()->addMenu(tr("&Race"));
     race->setObjectName("raceMenu");
@@ -620,12 +623,14 @@ void MainWindow::showUndoChoices() {
                         : undo            ? tr("&Undo %1").arg(caption)
                                           : tr("&Redo %1").arg(caption));
         action->setEnabled(choice.possible);
+        // The reason shows beside an entry that is off; the status bar says what one that
+        // is on does.
+        action->setToolTip(choice.possible ? QString() : QString::fromStdString(choice.reason));
         const QString tip = !choice.possible ? QString::fromStdString(choice.reason)
                             : undo
                                 ? tr("Put the database back as it was before \"%1\"")
                                       .arg(QString::fromStdString(choice.caption))
                                 : tr("Do \"%1\" again").arg(QString::fromStdString(choice.caption));
-        action->setToolTip(tip);
         action->setStatusTip(tip);
     };
     show(undoAction_, UndoStep::Undo);
@@ -720,6 +725,20 @@ void MainWindow::fillRecentMenu() {
     }
     // Greyed while it holds only the database in use.
     recentMenu_->setEnabled(others > 0);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const auto* field = qobject_cast<QLineEdit*>(watched);
+        // Not taken by the field, the key goes on to the menu's shortcut.
+        if (field != nullptr && isAncestorOf(field) &&
+            ((key->matches(QKeySequence::Undo) && !field->isUndoAvailable()) ||
+             (key->matches(QKeySequence::Redo) && !field->isRedoAvailable()))) {
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {

@@ -77,6 +77,9 @@ protected:
     // A race data file dropped on the window opens the import with it.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // Ctrl+Z in a text field of the window with nothing of its own to undo (an empty
+    // search) reaches Edit → Undo; so does Redo.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build();

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
@@ -115,6 +116,21 @@ TEST_F(EditUndo, UndoIsOffWithTheReasonOnceAnotherProcessChangedTheDatabase) {
     QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(count("SELECT count(*) FROM Races"), 0);
     EXPECT_EQ(count("SELECT count(*) FROM Racepoints"), 2);
+}
+
+// In the race screen's search field, Ctrl+Z first takes back what was typed there, then
+// reaches Edit → Undo.
+TEST_F(EditUndo, CtrlZInASearchFieldUndoesTheTypingThenTheAction) {
+    deleteRaceOnTheRaceScreen();
+    auto* search = window->currentScreen()->findChild<QLineEdit*>();
+    ASSERT_NE(search, nullptr);
+    search->setFocus();
+    QTest::keyClicks(search, "No");
+    QTest::keyClick(search, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(search->text(), "");
+    EXPECT_EQ(count("SELECT count(*) FROM Races"), 0);
+    QTest::keyClick(search, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(count("SELECT count(*) FROM Races"), 1);
 }
 
 // The clocking screen's Delete Result takes a snapshot, and Undo brings the result back.
