@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 #include <fstream>
 #include <netinet/in.h>
+#include <pwd.h>
 #include <stdexcept>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -102,6 +103,12 @@ std::optional<std::string> FileServer::missingProgram(FileServerKind kind) {
             return "python3-pyftpdlib";
         }
     }
+    if (kind == FileServerKind::OpenSsh) {
+        if (::access("/usr/sbin/sshd", X_OK) != 0) {
+            return "openssh-server";
+        }
+        return onPath("ssh-keygen") ? std::nullopt : std::optional<std::string>("ssh-keygen");
+    }
     std::vector<std::string> programs{"rclone"};
     if (kind == FileServerKind::Sftp) {
         programs.push_back("ssh-keygen");
@@ -121,7 +128,7 @@ FileServer::FileServer(FileServerKind kind, const std::filesystem::path& folder)
     : kind_(kind), folder_(folder), root_(folder / "root") {
     std::filesystem::create_directories(root_);
     port_ = freeLoopbackPort();
-    if (kind_ == FileServerKind::Sftp) {
+    if (kind_ == FileServerKind::Sftp || kind_ == FileServerKind::OpenSsh) {
         runProgram(
             {"ssh-keygen", "-q", "-t", "ed25519", "-N", "", "-f", (folder_ / "host_key").string()},
             folder_ / "keygen.log");
@@ -134,6 +141,29 @@ FileServer::FileServer(FileServerKind kind, const std::filesystem::path& folder)
         // "256 SHA256:... comment (ED25519)"
         const size_t from = line.find("SHA256:");
         fingerprint_ = line.substr(from, line.find(' ', from) - from);
+    }
+    if (kind_ == FileServerKind::OpenSsh) {
+        // The SSH library of libcurl signs with ssh-rsa, which OpenSSH no longer takes by
+        // default; its key is in the PEM form that library reads.
+        std::filesystem::create_directories(clientHome() / ".ssh");
+        runProgram({"ssh-keygen", "-q", "-t", "rsa", "-b", "2048", "-m", "PEM", "-N", "", "-f",
+                    (clientHome() / ".ssh/id_rsa").string()},
+                   folder_ / "keygen.log");
+        std::filesystem::copy_file(clientHome() / ".ssh/id_rsa.pub", folder_ / "authorized_keys");
+        writeText(folder_ / "sshd_config",
+                  fmt::format("Port {}\nListenAddress 127.0.0.1\nHostKey {}\nPidFile {}\n"
+                              "AuthorizedKeysFile {}\nPasswordAuthentication no\n"
+                              "KbdInteractiveAuthentication no\nUsePAM no\nStrictModes no\n"
+                              "PermitRootLogin yes\nPubkeyAcceptedAlgorithms +ssh-rsa\n"
+                              "Subsystem sftp internal-sftp\n",
+                              port_, (folder_ / "host_key").string(),
+                              (folder_ / "sshd.pid").string(),
+                              (folder_ / "authorized_keys").string()));
+        // Run by root, the server wants its privilege separation folder, which the system's
+        // own service makes at boot.
+        if (::geteuid() == 0) {
+            std::filesystem::create_directories("/run/sshd");
+        }
     }
     if (kind_ == FileServerKind::WebDav) {
         const auto file = [&](const char* name) { return (folder_ / name).string(); };
@@ -171,6 +201,9 @@ void FileServer::start() {
                                  (folder_ / "server.crt").string(), "--key",
                                  (folder_ / "server.key").string()});
         break;
+    case FileServerKind::OpenSsh:
+        args = {"/usr/sbin/sshd", "-D", "-e", "-f", (folder_ / "sshd_config").string()};
+        break;
     case FileServerKind::Ftp:
         args = {systemPython,  ftpServerScript().string(), std::to_string(port_), user, password,
                 root_.string()};
@@ -205,7 +238,15 @@ void FileServer::stop() {
     }
 }
 
+std::string FileServer::loginUser() {
+    const passwd* entry = ::getpwuid(::geteuid());
+    return entry != nullptr ? entry->pw_name : "root";
+}
+
 std::string FileServer::url(const std::string& folder) const {
+    if (kind_ == FileServerKind::OpenSsh) {
+        return fmt::format("sftp://127.0.0.1:{}{}/{}", port_, root_.string(), folder);
+    }
     const char* scheme = kind_ == FileServerKind::Sftp     ? "sftp"
                          : kind_ == FileServerKind::WebDav ? "https"
                                                            : "ftp";

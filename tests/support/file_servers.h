@@ -14,7 +14,9 @@
 
 namespace zephra::test {
 
-enum class FileServerKind { Sftp, WebDav, Ftp };
+// OpenSsh: OpenSSH's own server, whose SFTP rename never replaces a file; its user is the
+// one running the test, logging in with the key in clientHome()/.ssh/id_rsa.
+enum class FileServerKind { Sftp, WebDav, Ftp, OpenSsh };
 
 class FileServer {
 public:
@@ -38,6 +40,10 @@ public:
     // SFTP: a known-hosts file with the server's key, and the key's fingerprint.
     std::filesystem::path knownHosts() const { return folder_ / "known_hosts"; }
     std::string fingerprint() const { return fingerprint_; }
+    // OpenSSH: the home folder whose key logs in (curl finds it through HOME).
+    std::filesystem::path clientHome() const { return folder_ / "home"; }
+    // OpenSSH: the user who logs in.
+    static std::string loginUser();
     // WebDAV: the certificate authority that signed the server's certificate.
     std::filesystem::path caFile() const { return folder_ / "ca.crt"; }
 

@@ -58,6 +58,8 @@ std::string kindName(const testing::TestParamInfo<FileServerKind>& info) {
         return "WebDav";
     case FileServerKind::Ftp:
         return "Ftp";
+    case FileServerKind::OpenSsh:
+        return "OpenSsh";
     }
     return "";
 }
@@ -399,4 +401,35 @@ TEST(LivePublishingTest, ReportsAFailureOnceAndPublishesTheNewestStateWhenTheHos
     EXPECT_EQ(events[1].kind, PublishEvent::Kind::Published);
     EXPECT_TRUE(events[1].recovered);
     EXPECT_EQ(filesUnder(server.root() / "site"), byPath(liveSiteFiles(race.db())));
+}
+
+// OpenSSH's SFTP server renames only onto a free name: the old file is removed just before
+// the new one takes its name, and the second publication replaces what the first sent.
+TEST(OpenSshHostTest, FilesAreReplacedOnAHostThatRenamesOnlyOntoFreeNames) {
+    if (const auto missing = FileServer::missingProgram(FileServerKind::OpenSsh)) {
+        GTEST_SKIP() << *missing << " is not installed here; scripts/setup installs it";
+    }
+    test::TempFolder folder;
+    test::TempFolder state;
+    FileServer server(FileServerKind::OpenSsh, folder.path());
+    server.start();
+    const char* home = std::getenv("HOME");
+    const std::string savedHome = home != nullptr ? home : "";
+    ::setenv("HOME", server.clientHome().c_str(), 1); // where libcurl finds the user's key
+    struct RestoreHome {
+        std::string home;
+        ~RestoreHome() { ::setenv("HOME", home.c_str(), 1); }
+    } restore{savedHome};
+
+    UploadOptions options;
+    options.user = FileServer::loginUser();
+    options.knownHosts = server.knownHosts();
+    SitePublisher publisher(parsePublishTarget(server.url("site"), false), options, state.path());
+    publisher.publish({{"index.html", "<p>first</p>"}, {"api/races.json", "[]"}});
+    const auto report =
+        publisher.publish({{"index.html", "<p>second</p>"}, {"api/races.json", "[]"}});
+    EXPECT_EQ(report.filesSent, 1u);
+    EXPECT_EQ(filesUnder(server.root() / "site"),
+              (std::map<std::string, std::string>{{"index.html", "<p>second</p>"},
+                                                  {"api/races.json", "[]"}}));
 }
