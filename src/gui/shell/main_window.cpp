@@ -642,6 +642,9 @@ void MainWindow::undoLastAction(bool redo) {
     // As for a restore from the Snapshots dialog, every table may change: no screen stays
     // open over it. The one that was open comes back on the data as it now is.
     const auto reopen = reopen_;
+    // The race the screen worked on is chosen again in the screen that comes back.
+    auto* chooser = current_ != nullptr ? current_->findChild<QComboBox*>("raceChooser") : nullptr;
+    const auto race = chooser != nullptr ? chosenId(*chooser) : std::nullopt;
     showScreen(nullptr);
     std::string caption;
     const bool done = runWithProgress(this, undoProgress_, [&](const Progress& progress) {
@@ -649,6 +652,15 @@ void MainWindow::undoLastAction(bool redo) {
     });
     if (reopen) {
         openScreen(reopen);
+        chooser = current_ != nullptr ? current_->findChild<QComboBox*>("raceChooser") : nullptr;
+        const int index = race && chooser != nullptr
+                              ? chooser->findData(QVariant::fromValue<qlonglong>(*race))
+                              : -1;
+        if (index >= 0 && index != chooser->currentIndex()) {
+            // As the operator chooses it: the race shown in the status bar follows.
+            chooser->setCurrentIndex(index);
+            Q_EMIT chooser->activated(index);
+        }
     } else {
         showScreen(createStartScreen());
     }

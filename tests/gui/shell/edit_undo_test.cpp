@@ -1,18 +1,19 @@
 #include "gui/shell/main_window.h"
 #include "gui/shell/scripted_messenger.h"
-#include "lib/clocking/clocking_entry.h"
 #include "lib/db/database.h"
-#include "lib/masterdata/races.h"
+#include "lib/masterdata/settings_row.h"
 #include "support/other_process.h"
 #include "support/test_database.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -30,9 +31,10 @@ protected:
                            QString::fromStdString(settings_.path().string()));
         auto& db = t.db();
         db.execute("INSERT INTO Racepoints (Racepoint) VALUES ('Noyon')");
+        db.execute("INSERT INTO Fancier (name, Licence) VALUES ('Janssens', 'L-1')");
         db.execute("INSERT INTO Races (Racepoint, flight, racedate) VALUES (1, 'Noyon', '130626')");
         for (const char* ring : {"NL-1", "NL-2", "NL-3"}) {
-            db.execute("INSERT INTO Clocks (vlucht, ring) VALUES (1, ?)", ring);
+            db.execute("INSERT INTO Clocks (vlucht, ring, Liefhebber) VALUES (1, ?, 1)", ring);
         }
         window = std::make_unique<MainWindow>(db);
         window->show();
@@ -133,15 +135,37 @@ TEST_F(EditUndo, CtrlZInASearchFieldUndoesTheTypingThenTheAction) {
     EXPECT_EQ(count("SELECT count(*) FROM Races"), 1);
 }
 
-// The clocking screen's Delete Result takes a snapshot, and Undo brings the result back.
-TEST_F(EditUndo, ADeletedResultComesBack) {
-    const auto clocking = t.db().queryInt("SELECT min(ID) FROM Clocks");
-    ASSERT_TRUE(clocking);
-    clocking::deleteClocking(t.db(), *clocking);
-    openEditMenu();
-    EXPECT_EQ(undo->text(), "&Undo Delete result NL-1");
-    undo->trigger();
-    EXPECT_EQ(count("SELECT count(*) FROM Clocks"), 3);
+// The clocking screen's Delete Result takes a snapshot, and Undo brings the result back
+// on the clocking screen of the same race (not the first of the list).
+TEST_F(EditUndo, ADeletedResultComesBackOnTheRaceItWasDeletedFrom) {
+    masterdata::saveSettings(t.db(), {"a", "b", "25", "1234", "5678", "1"});
+    t.db().execute("INSERT INTO Races (Racepoint, flight, racedate, racetime) VALUES (1, "
+                   "'Orleans', '200626', '0700')");
+    t.db().execute("INSERT INTO Clocks (vlucht, ring, Liefhebber) VALUES (2, 'BE-7', 1)");
+    QTest::mouseClick(window->findChild<QPushButton*>("clockingButton"), Qt::LeftButton);
+    auto* screen = window->currentScreen();
+    ASSERT_EQ(screen->objectName(), "clockingScreen");
+    auto* races = screen->findChild<QComboBox*>("raceChooser");
+    const int noyon = races->findText("Noyon", Qt::MatchStartsWith);
+    ASSERT_GE(noyon, 0);
+    ASSERT_NE(races->currentIndex(), noyon) << "the test needs another race chosen first";
+    races->setCurrentIndex(noyon);
+    Q_EMIT races->activated(noyon);
+    auto* results = screen->findChild<QTableView*>("resultGrid");
+    ASSERT_EQ(results->model()->rowCount(), 3);
+    results->setCurrentIndex(results->model()->index(0, 1));
+
+    messages.queue(MessageAnswer::Yes);
+    screen->findChild<QPushButton*>("deleteResultButton")->click();
+    ASSERT_EQ(count("SELECT count(*) FROM Clocks WHERE vlucht = 1"), 2);
+    EXPECT_TRUE(undo->text().startsWith("&Undo Delete result NL-")) << undo->text().toStdString();
+
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(count("SELECT count(*) FROM Clocks WHERE vlucht = 1"), 3);
+    screen = window->currentScreen();
+    ASSERT_EQ(screen->objectName(), "clockingScreen");
+    EXPECT_TRUE(screen->findChild<QComboBox*>("raceChooser")->currentText().startsWith("Noyon"));
+    EXPECT_EQ(screen->findChild<QTableView*>("resultGrid")->model()->rowCount(), 3);
 }
 
 } // namespace
