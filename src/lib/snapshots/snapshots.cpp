@@ -22,6 +22,7 @@
 #include <fmt/chrono.h>
 #include <fmt/format.h>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -431,9 +432,12 @@ void removeUnlistedBlocks(const fs::path& folder) {
 
 // What each snapshot of the list (oldest first) takes on the disk beyond the newer ones:
 // its own file, and the blocks of the store that no newer one lists. Together they are
-// what the snapshots take; the oldest ones going first give that back.
+// what the snapshots take; the oldest ones going first give that back. The size of a
+// block the store's record vouches for is the one it records, without asking the disk
+// (a file spoilt or removed since is written again by the next snapshot).
 void sizeSharedBlocks(std::vector<SnapshotInfo>& snapshots) {
     BlockIds newer;
+    std::map<fs::path, VerifiedBlocks> verifiedOfStore;
     for (auto it = snapshots.rbegin(); it != snapshots.rend(); ++it) {
         if (!it->compressed) {
             continue;
@@ -445,8 +449,16 @@ void sizeSharedBlocks(std::vector<SnapshotInfo>& snapshots) {
             continue;
         }
         const auto store = blockStore(it->file.parent_path());
+        auto verified = verifiedOfStore.find(store);
+        if (verified == verifiedOfStore.end()) {
+            verified = verifiedOfStore.emplace(store, readVerifiedBlocks(store)).first;
+        }
         for (const auto& id : blocks) {
             if (newer.insert(id).second) {
+                if (const auto known = verified->second.find(id); known != verified->second.end()) {
+                    it->size += known->second.bytes;
+                    continue;
+                }
                 std::error_code ec;
                 const auto size = fs::file_size(blockFile(store, id), ec);
                 it->size += ec ? 0 : size;
@@ -519,6 +531,13 @@ public:
         const auto pages = sql.execAndGet("PRAGMA page_count").getInt64();
         const auto pageBytes = sql.execAndGet("PRAGMA page_size").getInt64();
         read->bytes_ = static_cast<std::uintmax_t>(pages) * static_cast<std::uintmax_t>(pageBytes);
+        // A file shorter than its pages (which a complete fold of the log does not leave)
+        // is copied instead.
+        sqlite3_int64 fileBytes = 0;
+        if (file->pMethods->xFileSize(file, &fileBytes) != SQLITE_OK ||
+            static_cast<std::uintmax_t>(fileBytes) < read->bytes_) {
+            return nullptr;
+        }
         return read;
     }
     ~ReadInPlace() {
