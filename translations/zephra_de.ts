@@ -43,6 +43,46 @@
         <source>Time</source>
         <translation>Zeit</translation>
     </message>
+    <message>
+        <source>Clock set date</source>
+        <translation>Datum des Stellens der Uhr</translation>
+    </message>
+    <message>
+        <source>Clock set time</source>
+        <translation>Uhrzeit des Stellens der Uhr</translation>
+    </message>
+    <message>
+        <source>Control date</source>
+        <translation>Datum der Uhrenkontrolle</translation>
+    </message>
+    <message>
+        <source>Control time</source>
+        <translation>Uhrzeit der Uhrenkontrolle</translation>
+    </message>
+    <message>
+        <source>Clock time at the control</source>
+        <translation>Uhrzeit der Uhr bei der Kontrolle</translation>
+    </message>
+    <message>
+        <source>Clock ID</source>
+        <translation>Uhren-ID</translation>
+    </message>
+    <message>
+        <source>Mark every pigeon as female (FE)</source>
+        <translation>Jede Taube als Weibchen markieren (FE)</translation>
+    </message>
+    <message>
+        <source>Release date</source>
+        <translation>Auflassdatum</translation>
+    </message>
+    <message>
+        <source>Release time</source>
+        <translation>Auflasszeit</translation>
+    </message>
+    <message>
+        <source>Participants</source>
+        <translation>Teilnehmer</translation>
+    </message>
 </context>
 <context>
     <name>ColumnHeader</name>
@@ -3416,6 +3456,14 @@ Es werden keine Schlagentfernungen mit entfernt.</translation>
         <source>Clock files (*.clk);;All files (*)</source>
         <translation>Uhrdateien (*.clk);;Alle Dateien (*)</translation>
     </message>
+    <message>
+        <source>Races in the clock</source>
+        <translation>Preisflüge in der Uhr</translation>
+    </message>
+    <message>
+        <source>List of clockings</source>
+        <translation>Liste der Konstatierungen</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::ClockingScreen</name>
@@ -3583,6 +3631,10 @@ Es werden keine Schlagentfernungen mit entfernt.</translation>
         <source>Result deleted: %1</source>
         <translation>Ergebnis gelöscht: %1</translation>
     </message>
+    <message>
+        <source>List of clockings</source>
+        <translation>Liste der Konstatierungen</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::DistanceScreen</name>
@@ -3625,6 +3677,14 @@ Ja: dieser Züchter. Nein: alle Züchter.</translation>
     <message>
         <source>Distance from %1 removed</source>
         <translation>Entfernung ab %1 gelöscht</translation>
+    </message>
+    <message>
+        <source>List of fanciers</source>
+        <translation>Liste der Züchter</translation>
+    </message>
+    <message>
+        <source>Distances of the chosen fancier</source>
+        <translation>Entfernungen des gewählten Züchters</translation>
     </message>
 </context>
 <context>
@@ -3848,6 +3908,10 @@ Die Datei trotzdem schreiben?</translation>
     <message>
         <source>&amp;Save over</source>
         <translation>&amp;Überschreiben</translation>
+    </message>
+    <message>
+        <source>List of fanciers</source>
+        <translation>Liste der Züchter</translation>
     </message>
 </context>
 <context>
@@ -4420,6 +4484,10 @@ Qt %3, SQLite %4</translation>
         <source>Race %1 (%2) deleted</source>
         <translation>Preisflug %1 (%2) gelöscht</translation>
     </message>
+    <message>
+        <source>List of races</source>
+        <translation>Liste der Preisflüge</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::RacepointDialog</name>
@@ -4473,6 +4541,10 @@ Qt %3, SQLite %4</translation>
     <message>
         <source>Racepoint %1 deleted</source>
         <translation>Auflassort %1 gelöscht</translation>
+    </message>
+    <message>
+        <source>List of racepoints</source>
+        <translation>Liste der Auflassorte</translation>
     </message>
 </context>
 <context>
@@ -5006,6 +5078,10 @@ Qt %3, SQLite %4</translation>
     <message>
         <source>Number of pigeons not entered !</source>
         <translation>Anzahl der Tauben nicht eingegeben!</translation>
+    </message>
+    <message>
+        <source>Close the standings</source>
+        <translation>Die Wertung schließen</translation>
     </message>
 </context>
 <context>

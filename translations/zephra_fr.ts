@@ -43,6 +43,46 @@
         <source>Time</source>
         <translation>Heure</translation>
     </message>
+    <message>
+        <source>Clock set date</source>
+        <translation>Date de la mise à l&apos;heure</translation>
+    </message>
+    <message>
+        <source>Clock set time</source>
+        <translation>Heure de la mise à l&apos;heure</translation>
+    </message>
+    <message>
+        <source>Control date</source>
+        <translation>Date du contrôle</translation>
+    </message>
+    <message>
+        <source>Control time</source>
+        <translation>Heure du contrôle</translation>
+    </message>
+    <message>
+        <source>Clock time at the control</source>
+        <translation>Heure du constateur au contrôle</translation>
+    </message>
+    <message>
+        <source>Clock ID</source>
+        <translation>Identifiant du constateur</translation>
+    </message>
+    <message>
+        <source>Mark every pigeon as female (FE)</source>
+        <translation>Marquer chaque pigeon comme femelle (FE)</translation>
+    </message>
+    <message>
+        <source>Release date</source>
+        <translation>Date du lâcher</translation>
+    </message>
+    <message>
+        <source>Release time</source>
+        <translation>Heure du lâcher</translation>
+    </message>
+    <message>
+        <source>Participants</source>
+        <translation>Participants</translation>
+    </message>
 </context>
 <context>
     <name>ColumnHeader</name>
@@ -3416,6 +3456,14 @@ Aucune distance de colombier n'est supprimée avec lui.</translation>
         <source>Clock files (*.clk);;All files (*)</source>
         <translation>Fichiers de constateur (*.clk);;Tous les fichiers (*)</translation>
     </message>
+    <message>
+        <source>Races in the clock</source>
+        <translation>Concours du constateur</translation>
+    </message>
+    <message>
+        <source>List of clockings</source>
+        <translation>Liste des constatations</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::ClockingScreen</name>
@@ -3583,6 +3631,10 @@ Aucune distance de colombier n'est supprimée avec lui.</translation>
         <source>Result deleted: %1</source>
         <translation>Résultat supprimé : %1</translation>
     </message>
+    <message>
+        <source>List of clockings</source>
+        <translation>Liste des constatations</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::DistanceScreen</name>
@@ -3625,6 +3677,14 @@ Oui : cet amateur. Non : tous les amateurs.</translation>
     <message>
         <source>Distance from %1 removed</source>
         <translation>Distance depuis %1 supprimée</translation>
+    </message>
+    <message>
+        <source>List of fanciers</source>
+        <translation>Liste des amateurs</translation>
+    </message>
+    <message>
+        <source>Distances of the chosen fancier</source>
+        <translation>Distances de l&apos;amateur choisi</translation>
     </message>
 </context>
 <context>
@@ -3848,6 +3908,10 @@ Write the file all the same?</source>
     <message>
         <source>&amp;Save over</source>
         <translation>&amp;Remplacer</translation>
+    </message>
+    <message>
+        <source>List of fanciers</source>
+        <translation>Liste des amateurs</translation>
     </message>
 </context>
 <context>
@@ -4420,6 +4484,10 @@ Qt %3, SQLite %4</translation>
         <source>Race %1 (%2) deleted</source>
         <translation>Concours %1 (%2) supprimé</translation>
     </message>
+    <message>
+        <source>List of races</source>
+        <translation>Liste des concours</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::RacepointDialog</name>
@@ -4473,6 +4541,10 @@ Qt %3, SQLite %4</translation>
     <message>
         <source>Racepoint %1 deleted</source>
         <translation>Lieu de lâcher %1 supprimé</translation>
+    </message>
+    <message>
+        <source>List of racepoints</source>
+        <translation>Liste des lieux de lâcher</translation>
     </message>
 </context>
 <context>
@@ -5006,6 +5078,10 @@ Qt %3, SQLite %4</translation>
     <message>
         <source>Number of pigeons not entered !</source>
         <translation>Nombre de pigeons non introduit !</translation>
+    </message>
+    <message>
+        <source>Close the standings</source>
+        <translation>Fermer le classement</translation>
     </message>
 </context>
 <context>

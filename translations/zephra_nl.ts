@@ -43,6 +43,46 @@
         <source>Time</source>
         <translation>Uur</translation>
     </message>
+    <message>
+        <source>Clock set date</source>
+        <translation>Datum zetten van de klok</translation>
+    </message>
+    <message>
+        <source>Clock set time</source>
+        <translation>Uur zetten van de klok</translation>
+    </message>
+    <message>
+        <source>Control date</source>
+        <translation>Datum van het afslaan</translation>
+    </message>
+    <message>
+        <source>Control time</source>
+        <translation>Uur van het afslaan</translation>
+    </message>
+    <message>
+        <source>Clock time at the control</source>
+        <translation>Uur van de klok bij het afslaan</translation>
+    </message>
+    <message>
+        <source>Clock ID</source>
+        <translation>Klok-ID</translation>
+    </message>
+    <message>
+        <source>Mark every pigeon as female (FE)</source>
+        <translation>Elke duif als duivin markeren (FE)</translation>
+    </message>
+    <message>
+        <source>Release date</source>
+        <translation>Lossingsdatum</translation>
+    </message>
+    <message>
+        <source>Release time</source>
+        <translation>Lossingsuur</translation>
+    </message>
+    <message>
+        <source>Participants</source>
+        <translation>Deelnemers</translation>
+    </message>
 </context>
 <context>
     <name>ColumnHeader</name>
@@ -3416,6 +3456,14 @@ Er worden geen hokafstanden mee verwijderd.</translation>
         <source>Clock files (*.clk);;All files (*)</source>
         <translation>Klokbestanden (*.clk);;Alle bestanden (*)</translation>
     </message>
+    <message>
+        <source>Races in the clock</source>
+        <translation>Wedvluchten in de klok</translation>
+    </message>
+    <message>
+        <source>List of clockings</source>
+        <translation>Lijst van constataties</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::ClockingScreen</name>
@@ -3583,6 +3631,10 @@ Er worden geen hokafstanden mee verwijderd.</translation>
         <source>Result deleted: %1</source>
         <translation>Resultaat verwijderd: %1</translation>
     </message>
+    <message>
+        <source>List of clockings</source>
+        <translation>Lijst van constataties</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::DistanceScreen</name>
@@ -3625,6 +3677,14 @@ Ja: deze liefhebber. Nee: alle liefhebbers.</translation>
     <message>
         <source>Distance from %1 removed</source>
         <translation>Afstand vanaf %1 verwijderd</translation>
+    </message>
+    <message>
+        <source>List of fanciers</source>
+        <translation>Lijst van liefhebbers</translation>
+    </message>
+    <message>
+        <source>Distances of the chosen fancier</source>
+        <translation>Afstanden van de gekozen liefhebber</translation>
     </message>
 </context>
 <context>
@@ -3848,6 +3908,10 @@ Wilt u het bestand toch schrijven?</translation>
     <message>
         <source>&amp;Save over</source>
         <translation>&amp;Overschrijven</translation>
+    </message>
+    <message>
+        <source>List of fanciers</source>
+        <translation>Lijst van liefhebbers</translation>
     </message>
 </context>
 <context>
@@ -4420,6 +4484,10 @@ Qt %3, SQLite %4</translation>
         <source>Race %1 (%2) deleted</source>
         <translation>Wedvlucht %1 (%2) verwijderd</translation>
     </message>
+    <message>
+        <source>List of races</source>
+        <translation>Lijst van wedvluchten</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::RacepointDialog</name>
@@ -4473,6 +4541,10 @@ Qt %3, SQLite %4</translation>
     <message>
         <source>Racepoint %1 deleted</source>
         <translation>Lossingsplaats %1 verwijderd</translation>
+    </message>
+    <message>
+        <source>List of racepoints</source>
+        <translation>Lijst van lossingsplaatsen</translation>
     </message>
 </context>
 <context>
@@ -5006,6 +5078,10 @@ Qt %3, SQLite %4</translation>
     <message>
         <source>Number of pigeons not entered !</source>
         <translation>Aantal duiven niet ingevuld!</translation>
+    </message>
+    <message>
+        <source>Close the standings</source>
+        <translation>Het klassement sluiten</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "gui/shell/main_window.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/window_memory.h"
+#include "gui/widgets/mnemonics.h"
 #include "lib/core/format.h"
 #include "lib/db/database_location.h"
 
@@ -130,6 +131,8 @@ int main(int argc, char** argv) {
     zephra::gui::setDatabaseForMessages(opened.db->path());
     // Every window and dialog comes back where the operator left it.
     zephra::gui::WindowMemory::install();
+    // Every window and screen gets an Alt+letter for each button and field, in any language.
+    zephra::gui::MnemonicKeeper mnemonics;
     const auto path = opened.db->path();
     zephra::gui::MainWindow window(std::move(opened.db));
     window.show();

@@ -114,6 +114,7 @@ void ClockingScreen::buildControls() {
     raceFields_.date = raceField("releaseDateField", 6);
     raceFields_.time = raceField("releaseTimeField", 4);
     raceFields_.participants = raceField("participantsField", 5);
+    raceFields_.nameForScreenReaders();
     auto* raceGrid = new QGridLayout(raceFrame);
     raceGrid->addWidget(raceChooser_, 0, 0, 1, 4);
     raceGrid->addWidget(makeLabel(raceFrame, tr("Date/Time ")), 1, 0);
@@ -220,6 +221,7 @@ void ClockingScreen::buildControls() {
     }
     resultGrid_ = new QTableView(this);
     resultGrid_->setObjectName("resultGrid");
+    resultGrid_->setAccessibleName(tr("List of clockings"));
     resultSearch_ = new ListSearch(resultGrid_, &model_,
                                    {ResultListModel::Competitor, ResultListModel::Licence,
                                     ResultListModel::Club, ResultListModel::Bird},
@@ -248,9 +250,13 @@ void ClockingScreen::buildControls() {
     buttons->addWidget(resultSearch_->searchBox(), 1);
     buttons->addStretch(1);
     // The filters of the printout sit at the end of the entry row.
-    entry->addWidget(makeLabel(this, tr("Club-ID")), 0, 6);
+    auto* clubLabel = makeLabel(this, tr("Club-ID"));
+    clubLabel->setBuddy(clubFilter_);
+    auto* provinceLabel = makeLabel(this, tr("Province"));
+    provinceLabel->setBuddy(provinceFilter_);
+    entry->addWidget(clubLabel, 0, 6);
     entry->addWidget(clubFilter_, 1, 6);
-    entry->addWidget(makeLabel(this, tr("Province")), 0, 7);
+    entry->addWidget(provinceLabel, 0, 7);
     entry->addWidget(provinceFilter_, 1, 7);
     buttons->addWidget(exitButton_);
 

@@ -53,9 +53,19 @@ CategoryOptions makeCategoryOptions(QWidget* frame, QBoxLayout* layout,
     return options;
 }
 
+QString raceFieldName(int field) {
+    static const char* const names[] = {QT_TRANSLATE_NOOP("ClockingWidgets", "Release date"),
+                                        QT_TRANSLATE_NOOP("ClockingWidgets", "Release time"),
+                                        QT_TRANSLATE_NOOP("ClockingWidgets", "Participants")};
+    return QCoreApplication::translate("ClockingWidgets", names[field]);
+}
+
 QCheckBox* makeFemalesBox(QWidget* frame) {
     auto* box = new QCheckBox(QCoreApplication::translate("ClockingWidgets", "Females"), frame);
     box->setObjectName("femalesBox");
+    // Beside the category "Females": a name of its own for a screen reader.
+    box->setAccessibleName(
+        QCoreApplication::translate("ClockingWidgets", "Mark every pigeon as female (FE)"));
     return box;
 }
 
@@ -81,6 +91,17 @@ ClockFieldEdits makeClockFields(QGroupBox* frame, int clockIdLength) {
     const auto label = [frame](const char* caption) {
         return makeLabel(frame, QCoreApplication::translate("ClockingWidgets", caption));
     };
+    // One name each for a screen reader: the captions stand for a row of two fields.
+    const std::pair<MaskedLineEdit*, const char*> names[] = {
+        {fields.setDate, QT_TRANSLATE_NOOP("ClockingWidgets", "Clock set date")},
+        {fields.setTime, QT_TRANSLATE_NOOP("ClockingWidgets", "Clock set time")},
+        {fields.controlDate, QT_TRANSLATE_NOOP("ClockingWidgets", "Control date")},
+        {fields.controlTime, QT_TRANSLATE_NOOP("ClockingWidgets", "Control time")},
+        {fields.clockTime, QT_TRANSLATE_NOOP("ClockingWidgets", "Clock time at the control")},
+        {fields.clockId, QT_TRANSLATE_NOOP("ClockingWidgets", "Clock ID")}};
+    for (const auto& [field, name] : names) {
+        field->setAccessibleName(QCoreApplication::translate("ClockingWidgets", name));
+    }
     grid->addWidget(label(QT_TRANSLATE_NOOP("ClockingWidgets", "Init ")), 0, 0);
     grid->addWidget(fields.setDate, 0, 1);
     grid->addWidget(fields.setTime, 0, 2);
@@ -111,8 +132,9 @@ PigeonFieldEdits makePigeonFields(QWidget* parent, QGridLayout* grid, OnFocus ar
         {QT_TRANSLATE_NOOP("ClockingWidgets", "Time"), fields.arrivalTime}};
     int column = 0;
     for (const auto& [caption, field] : captioned) {
-        grid->addWidget(makeLabel(parent, QCoreApplication::translate("ClockingWidgets", caption)),
-                        0, column);
+        auto* label = makeLabel(parent, QCoreApplication::translate("ClockingWidgets", caption));
+        label->setBuddy(field);
+        grid->addWidget(label, 0, column);
         grid->addWidget(field, 1, column);
         ++column;
     }

@@ -59,10 +59,20 @@ int checkedOption(const CategoryOptions& options);
 // The chosen race's release date and time and its participants, named
 // "releaseDateField", "releaseTimeField" and "participantsField": fields the operator may
 // correct on the clocking screen, boxes that only show them on the read-out screen.
+// The name of a race field for a screen reader: 0 the release date, 1 the release time,
+// 2 the participants.
+QString raceFieldName(int field);
+
 template <typename Field> struct RaceFieldBoxes {
     Field* date = nullptr;
     Field* time = nullptr;
     Field* participants = nullptr;
+    // Names them for a screen reader: a caption on screen stands for two of them.
+    void nameForScreenReaders() {
+        date->setAccessibleName(raceFieldName(0));
+        time->setAccessibleName(raceFieldName(1));
+        participants->setAccessibleName(raceFieldName(2));
+    }
 };
 
 // The clock's six fields: set date and time, control date and time, the clock's time at

@@ -64,8 +64,12 @@ ResultPageDialog::ResultPageDialog(Database& db, QWidget* parent)
     auto* nameLabel = new QLabel(tr("File name :"), this);
     nameLabel->setObjectName("fileNameCaption");
 
+    nameLabel->setBuddy(fileNameBox_);
+    auto* raceLabel = new QLabel(tr("Race"), this);
+    raceLabel->setObjectName("raceCaption");
+    raceLabel->setBuddy(raceChooser_);
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(tr("Race"), this), 0, 0);
+    grid->addWidget(raceLabel, 0, 0);
     grid->addWidget(raceChooser_, 0, 1);
     auto* folderRow = new QHBoxLayout;
     folderRow->addWidget(folderLabel_, 1);

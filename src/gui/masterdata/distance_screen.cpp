@@ -30,6 +30,7 @@ DistanceScreen::DistanceScreen(Database& db, QWidget* parent) : Screen(parent), 
     fanciers_ = new fancierNameList::Model(fancierNameList::columns(), this);
     fancierGrid_ = new QTableView(this);
     fancierGrid_->setObjectName("fancierGrid");
+    fancierGrid_->setAccessibleName(tr("List of fanciers"));
     setupListGrid(fancierGrid_, fanciers_);
     fancierGrid_->horizontalHeader()->setStretchLastSection(true);
     fancierGrid_->setMinimumWidth(twips(3500));
@@ -37,6 +38,7 @@ DistanceScreen::DistanceScreen(Database& db, QWidget* parent) : Screen(parent), 
     distances_ = new DistanceModel(this);
     distanceGrid_ = new DistanceGrid(this);
     distanceGrid_->setObjectName("distanceGrid");
+    distanceGrid_->setAccessibleName(tr("Distances of the chosen fancier"));
     distanceGrid_->setToolTip(tr("Type the distance in metres; Enter moves to the next racepoint"));
     distanceGrid_->setDistanceModel(distances_);
     distanceGrid_->setStore([this](int row) { store(row); });

@@ -110,10 +110,12 @@ FancierScreen::FancierScreen(Database& db, QWidget* parent) : Screen(parent), db
     previousButton_ = new QPushButton(this);
     previousButton_->setObjectName("previousButton");
     previousButton_->setToolTip(tr("Previous Record"));
+    previousButton_->setAccessibleName(previousButton_->toolTip());
     previousButton_->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
     nextButton_ = new QPushButton(this);
     nextButton_->setObjectName("nextButton");
     nextButton_->setToolTip(tr("Next Record"));
+    nextButton_->setAccessibleName(nextButton_->toolTip());
     nextButton_->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
 
     auto* buttons = new QHBoxLayout;
@@ -132,6 +134,7 @@ FancierScreen::FancierScreen(Database& db, QWidget* parent) : Screen(parent), db
                                     "fancier", tr("Search licence, name, city or club"));
     auto* fancierGrid = fancierList_.grid;
     fancierGrid->setWordWrap(false);
+    fancierGrid->setAccessibleName(tr("List of fanciers"));
     // Tab leaves the list for the form again; the arrows move within it.
     fancierGrid->setTabKeyNavigation(false);
     fancierGrid->setMinimumWidth(twips(4800));

@@ -55,6 +55,7 @@ RaceListScreen::RaceListScreen(Database& db, QWidget* parent) : Screen(parent), 
     raceList_ = makeSearchedList(this, new raceList::Model(raceList::columns(), this), "race",
                                  tr("Search racepoint or date"));
     auto* raceGrid = raceList_.grid;
+    raceGrid->setAccessibleName(tr("List of races"));
     auto* searchBox = raceList_.search->searchBox();
     raceGrid->setColumnWidth(raceList::Flight, twips(3000));
     raceGrid->setColumnWidth(raceList::BasketingDate, twips(1200));

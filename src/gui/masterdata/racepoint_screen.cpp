@@ -29,6 +29,7 @@ RacepointScreen::RacepointScreen(Database& db, QWidget* parent) : Screen(parent)
     model_ = new racepointList::Model(racepointList::columns(), this);
     racepointGrid_ = new QTableView(this);
     racepointGrid_->setObjectName("racepointGrid");
+    racepointGrid_->setAccessibleName(tr("List of racepoints"));
     setupListGrid(racepointGrid_, model_);
     racepointGrid_->horizontalHeader()->setStretchLastSection(true);
     racepointGrid_->setMinimumWidth(twips(4500));

@@ -39,6 +39,7 @@ SnapshotDialog::SnapshotDialog(Database& db, QWidget* parent) : QDialog(parent),
     model_ = new SnapshotListModel(this);
     snapshotGrid_ = new QTableView(this);
     snapshotGrid_->setObjectName("snapshotGrid");
+    snapshotGrid_->setAccessibleName(tr("Snapshots"));
     setupListGrid(snapshotGrid_, model_);
     compactRows(snapshotGrid_);
     snapshotGrid_->horizontalHeader()->setStretchLastSection(false);

@@ -15,6 +15,7 @@
 #include "gui/shell/status.h"
 #include "gui/widgets/button_grid.h"
 #include "gui/widgets/masked_line_edit.h"
+#include "gui/widgets/mnemonics.h"
 #include "gui/widgets/window_fit.h"
 #include "lib/calc/race_calc.h"
 #include "lib/calc/velocity.h"
@@ -288,6 +289,8 @@ ToolsScreen::ToolsScreen(Database& db, QWidget* parent)
     printing->setObjectName("printStandingButton");
     auto* close = new QPushButton(tr("Exit"), standingPanel);
     close->setObjectName("closeStandingButton");
+    close->setToolTip(tr("Close the standings"));
+    close->setAccessibleName(close->toolTip());
     connect(printing, &QPushButton::clicked, this, &ToolsScreen::printStanding);
     connect(close, &QPushButton::clicked, standingPanel, &QWidget::hide);
     auto* panelButtons = new QVBoxLayout;
@@ -432,6 +435,8 @@ bool ToolsScreen::undoAllProcessing() {
 
 bool ToolsScreen::showStandingPanel() {
     standingPanel_->show();
+    // The panel's buttons and options come first for the Alt+letters while it is open.
+    assignMnemonics(window(), menuBarMnemonics(window()), standingPanel_);
     standing_.categories->button(static_cast<int>(processing::Category::Old))->setFocus();
     return false;
 }

@@ -129,6 +129,7 @@ void ClockReadoutScreen::buildControls() {
     raceFields_.date = raceField("releaseDateField");
     raceFields_.time = raceField("releaseTimeField");
     raceFields_.participants = raceField("participantsField");
+    raceFields_.nameForScreenReaders();
     raceGrid->addWidget(raceFields_.date, 1, 1);
     raceGrid->addWidget(raceFields_.time, 1, 2);
     raceGrid->addWidget(raceFields_.participants, 2, 1);
@@ -168,6 +169,7 @@ void ClockReadoutScreen::buildControls() {
         makeButton(this, "viewClockButton", tr("View Clock"), tr("View Races in Clock"));
     clock_.races = new QTreeWidget(this);
     clock_.races->setObjectName("clockRaceList");
+    clock_.races->setAccessibleName(tr("Races in the clock"));
     clock_.races->setRootIsDecorated(false);
     clock_.races->setUniformRowHeights(true);
     clock_.races->setAllColumnsShowFocus(true);
@@ -212,6 +214,7 @@ void ClockReadoutScreen::buildControls() {
     outer->addWidget(clock_.label);
     auto* resultGrid = new QTableView(this);
     resultGrid->setObjectName("resultGrid");
+    resultGrid->setAccessibleName(tr("List of clockings"));
     resultGrid->setMinimumHeight(twips(1500));
     setupClockResultGrid(*resultGrid, model_);
     outer->addWidget(resultGrid, 1);

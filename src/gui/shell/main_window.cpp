@@ -177,6 +177,8 @@ void MainWindow::build() {
     scroller_->setFrameShape(QFrame::NoFrame);
     scroller_->setWidgetResizable(true);
     scroller_->setWidget(area_);
+    // No stop of its own for Tab: the screen inside takes the focus.
+    scroller_->setFocusPolicy(Qt::NoFocus);
 
     layout->addWidget(panel_);
     layout->addWidget(scroller_, 1);

@@ -162,6 +162,8 @@ ListSearch::ListSearch(QTableView* grid, QAbstractItemModel* source,
     searchBox_->setPlaceholderText(placeholder);
     searchBox_->setClearButtonEnabled(true);
     searchBox_->setToolTip(placeholder);
+    // No label shows beside the box: a screen reader names it by what it searches.
+    searchBox_->setAccessibleName(placeholder);
     connect(searchBox_, &QLineEdit::textChanged, this, [this](const QString& text) {
         const int current = currentRow();
         proxy_->setSearchText(text.trimmed());
@@ -193,6 +195,12 @@ bool ListSearch::eventFilter(QObject* watched, QEvent* event) {
                 emit rowOpened(row);
                 return true;
             }
+        }
+        // Escape empties the search first; in an empty box it goes on to the screen.
+        if (watched == searchBox_ && key->key() == Qt::Key_Escape &&
+            !searchBox_->text().isEmpty()) {
+            searchBox_->clear();
+            return true;
         }
         if (watched == searchBox_ && key->key() == Qt::Key_Down && proxy_->rowCount() > 0) {
             grid_->setFocus(Qt::TabFocusReason);

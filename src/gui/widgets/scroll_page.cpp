@@ -8,6 +8,8 @@ ScrollPage::ScrollPage(QWidget* content, QWidget* parent) : QScrollArea(parent) 
     setObjectName("scrollPage");
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
+    // No stop of its own for Tab: the fields on the page take the focus.
+    setFocusPolicy(Qt::NoFocus);
     setWidget(content);
 }
 
