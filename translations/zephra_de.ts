@@ -5233,6 +5233,10 @@ Trust this host only when the fingerprint is the one your hosting company gives.
 
 Vertrauen Sie diesem Host nur, wenn der Fingerabdruck der ist, den Ihr Hosting-Anbieter angibt. Vertrauen?</translation>
     </message>
+    <message>
+        <source>Connecting…</source>
+        <translation>Verbinden…</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::PublishingService</name>

@@ -5233,6 +5233,10 @@ Trust this host only when the fingerprint is the one your hosting company gives.
 
 Ne faites confiance à cet hôte que si l'empreinte est celle que donne votre hébergeur. Lui faire confiance ?</translation>
     </message>
+    <message>
+        <source>Connecting…</source>
+        <translation>Connexion…</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::PublishingService</name>

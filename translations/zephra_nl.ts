@@ -5233,6 +5233,10 @@ Trust this host only when the fingerprint is the one your hosting company gives.
 
 Vertrouw deze host alleen als de vingerafdruk dezelfde is als die van uw hostingbedrijf. Deze host vertrouwen?</translation>
     </message>
+    <message>
+        <source>Connecting…</source>
+        <translation>Verbinden…</translation>
+    </message>
 </context>
 <context>
     <name>zephra::gui::PublishingService</name>

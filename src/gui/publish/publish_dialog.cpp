@@ -5,11 +5,11 @@
 #include "gui/shell/screen_support.h"
 #include "lib/publish/site_upload.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaObject>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -66,14 +66,14 @@ PublishDialog::PublishDialog(const std::filesystem::path& database, QWidget* par
     outcomeLabel_->setWordWrap(true);
     outcomeLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    auto* testButton = new QPushButton(tr("&Test"), this);
-    testButton->setObjectName("testButton");
+    testButton_ = new QPushButton(tr("&Test"), this);
+    testButton_->setObjectName("testButton");
     auto* okButton = new QPushButton(tr("OK"), this);
     okButton->setObjectName("okButton");
     okButton->setDefault(true);
     auto* cancelButton = new QPushButton(tr("Cancel"), this);
     cancelButton->setObjectName("cancelButton");
-    connect(testButton, &QPushButton::clicked, this, &PublishDialog::test);
+    connect(testButton_, &QPushButton::clicked, this, &PublishDialog::test);
     connect(okButton, &QPushButton::clicked, this, [this] {
         if (apply()) {
             accept();
@@ -84,7 +84,13 @@ PublishDialog::PublishDialog(const std::filesystem::path& database, QWidget* par
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(outcomeLabel_);
-    layout->addLayout(buttonRow({testButton, okButton, cancelButton}));
+    layout->addLayout(buttonRow({testButton_, okButton, cancelButton}));
+}
+
+PublishDialog::~PublishDialog() {
+    if (testing_.joinable()) {
+        testing_.join();
+    }
 }
 
 PublishSettings PublishDialog::shownSettings() const {
@@ -106,37 +112,59 @@ std::string PublishDialog::password() const {
     return PasswordStore::load(settings.url(), settings.user.toStdString()).value_or("");
 }
 
+struct PublishDialog::TestOutcome {
+    bool answered = false;
+    bool unknownKey = false;
+    std::string message;
+    std::string fingerprint;
+};
+
 void PublishDialog::test() {
-    const auto settings = shownSettings();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct RestoreCursor {
-        ~RestoreCursor() { QApplication::restoreOverrideCursor(); }
-    } restore;
-    std::string accepted;
-    for (;;) {
-        try {
-            PublishingService::check(settings, password(), accepted);
-            outcomeLabel_->setText(tr("The website answers: the live results can be published."));
-            return;
-        } catch (const publish::UploadError& e) {
-            if (e.kind() == publish::UploadFailureKind::HostKeyUnknown && accepted.empty() &&
-                askYesNo(this, tr("Unknown host"),
-                         tr("This is the first connection to %1. Its key has the fingerprint\n\n"
-                            "%2\n\nTrust this host only when the fingerprint is the one your "
-                            "hosting company gives. Trust it?")
-                             .arg(QString::fromStdString(
-                                      publish::parsePublishTarget(settings.url(), false).host),
-                                  QString::fromStdString(e.fingerprint())))) {
-                accepted = e.fingerprint();
-                continue;
-            }
-            outcomeLabel_->setText(QString::fromStdString(e.what()));
-            return;
-        } catch (const std::exception& e) {
-            outcomeLabel_->setText(QString::fromStdString(e.what()));
-            return;
-        }
+    startTest({});
+}
+
+void PublishDialog::startTest(const std::string& acceptedKey) {
+    if (testing_.joinable()) {
+        testing_.join();
     }
+    testButton_->setEnabled(false);
+    outcomeLabel_->setText(tr("Connecting…"));
+    testing_ = std::thread([this, settings = shownSettings(), password = password(), acceptedKey] {
+        TestOutcome outcome;
+        try {
+            PublishingService::check(settings, password, acceptedKey);
+            outcome.answered = true;
+        } catch (const publish::UploadError& e) {
+            outcome.unknownKey = e.kind() == publish::UploadFailureKind::HostKeyUnknown;
+            outcome.message = e.what();
+            outcome.fingerprint = e.fingerprint();
+        } catch (const std::exception& e) {
+            outcome.message = e.what();
+        }
+        // The dialog waits for this thread before it goes, so it is there to be told.
+        QMetaObject::invokeMethod(
+            this, [this, outcome, acceptedKey] { testDone(outcome, acceptedKey); },
+            Qt::QueuedConnection);
+    });
+}
+
+void PublishDialog::testDone(const TestOutcome& outcome, const std::string& acceptedKey) {
+    if (outcome.unknownKey && acceptedKey.empty() &&
+        askYesNo(this, tr("Unknown host"),
+                 tr("This is the first connection to %1. Its key has the fingerprint\n\n"
+                    "%2\n\nTrust this host only when the fingerprint is the one your "
+                    "hosting company gives. Trust it?")
+                     .arg(QString::fromStdString(
+                              publish::parsePublishTarget(shownSettings().url(), false).host),
+                          QString::fromStdString(outcome.fingerprint)))) {
+        startTest(outcome.fingerprint);
+        return;
+    }
+    outcomeLabel_->setText(outcome.answered
+                               ? tr("The website answers: the live results can be published.")
+                               : QString::fromStdString(outcome.message));
+    testButton_->setEnabled(true);
+    emit tested();
 }
 
 bool PublishDialog::apply() {

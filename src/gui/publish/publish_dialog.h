@@ -9,6 +9,8 @@
 
 #include <QDialog>
 #include <filesystem>
+#include <string>
+#include <thread>
 
 class QCheckBox;
 class QLabel;
@@ -21,14 +23,24 @@ class PublishDialog : public QDialog {
     Q_OBJECT
 public:
     explicit PublishDialog(const std::filesystem::path& database, QWidget* parent = nullptr);
+    ~PublishDialog() override; // waits for a test still connecting
 
     // Saves the settings and turns publishing on or off as chosen; false, with the reason
     // told, when the address cannot be published to.
     bool apply();
-    // Logs in to the host, asking to trust an unknown SFTP host key; the outcome is shown.
+    // Logs in to the host on a thread of its own, so that an unreachable host does not
+    // hold up the window; asks to trust an unknown SFTP host key, and shows the outcome.
+    // `tested` tells when it is done.
     void test();
 
+signals:
+    void tested();
+
 private:
+    struct TestOutcome;
+    void startTest(const std::string& acceptedKey);
+    void testDone(const TestOutcome& outcome, const std::string& acceptedKey);
+
     PublishSettings shownSettings() const;
     std::string password() const;
 
@@ -40,6 +52,8 @@ private:
     QCheckBox* rememberBox_ = nullptr;
     QCheckBox* onBox_ = nullptr;
     QLabel* outcomeLabel_ = nullptr;
+    QPushButton* testButton_ = nullptr;
+    std::thread testing_;
 };
 
 } // namespace zephra::gui

@@ -82,6 +82,21 @@ protected:
         dialog.findChild<QLineEdit*>("passwordField")->setText(FileServer::password);
     }
 
+    // Tests the connection and waits until the outcome is shown.
+    static void testAndWait(PublishDialog& dialog) {
+        bool done = false;
+        const auto connection =
+            QObject::connect(&dialog, &PublishDialog::tested, [&] { done = true; });
+        dialog.test();
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done && std::chrono::steady_clock::now() < until) {
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        QObject::disconnect(connection);
+        EXPECT_TRUE(done) << "the test did not end";
+    }
+
     std::filesystem::path publishedPage() const {
         return server->root() / "live/race" / std::to_string(race) / "index.html";
     }
@@ -98,24 +113,25 @@ protected:
 
 } // namespace
 
-// Test asks to trust the unknown host by its fingerprint, and then logs in.
+// Test asks to trust the unknown host by its fingerprint, and then logs in, without holding
+// up the window meanwhile.
 TEST_F(PublishDialogTest, TestTrustsAnUnknownHostOnlyWhenTheOperatorSaysSo) {
     PublishDialog dialog(t.path());
     fill(dialog);
     messages.queue(MessageAnswer::No);
-    dialog.test();
+    testAndWait(dialog);
     ASSERT_EQ(messages.requests().size(), 1u);
     EXPECT_TRUE(messages.lastText().contains(QString::fromStdString(server->fingerprint())));
     const auto outcome = dialog.findChild<QLabel*>("outcomeLabel");
     EXPECT_TRUE(outcome->text().contains("not known")) << outcome->text().toStdString();
 
     messages.queue(MessageAnswer::Yes);
-    dialog.test();
+    testAndWait(dialog);
     EXPECT_EQ(outcome->text(), "The website answers: the live results can be published.");
     const auto knownHosts = folder / "home/.ssh/known_hosts";
     EXPECT_EQ(readText(knownHosts), readText(server->knownHosts()));
     messages.clear();
-    dialog.test(); // known now: nothing asked
+    testAndWait(dialog); // known now: nothing asked
     EXPECT_TRUE(messages.requests().empty());
 }
 
