@@ -3663,14 +3663,6 @@ Es werden keine Schlagentfernungen mit entfernt.</translation>
         <translation>Die Entfernungen des ausgewählten Züchters oder aller Züchter aus den Koordinaten der Schläge und Auflassorte berechnen</translation>
     </message>
     <message>
-        <source>Compute the distances of %1 only?
-
-Yes: this fancier. No: every fancier.</source>
-        <translation>Nur die Entfernungen von %1 berechnen?
-
-Ja: dieser Züchter. Nein: alle Züchter.</translation>
-    </message>
-    <message>
         <source>Distance saved: %1 m from %2</source>
         <translation>Entfernung gespeichert: %1 m ab %2</translation>
     </message>
@@ -3685,6 +3677,18 @@ Ja: dieser Züchter. Nein: alle Züchter.</translation>
     <message>
         <source>Distances of the chosen fancier</source>
         <translation>Entfernungen des gewählten Züchters</translation>
+    </message>
+    <message>
+        <source>Compute the distances of %1 only, or of every fancier?</source>
+        <translation>Nur die Entfernungen von %1 berechnen oder die jedes Züchters?</translation>
+    </message>
+    <message>
+        <source>&amp;This fancier</source>
+        <translation>&amp;Dieser Züchter</translation>
+    </message>
+    <message>
+        <source>&amp;Every fancier</source>
+        <translation>&amp;Jeder Züchter</translation>
     </message>
 </context>
 <context>
@@ -4292,6 +4296,18 @@ Qt %3, SQLite %4</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
     </message>
 </context>
 <context>

@@ -3663,14 +3663,6 @@ Aucune distance de colombier n'est supprimée avec lui.</translation>
         <translation>Calculer les distances de l'amateur sélectionné, ou de tous, à partir des coordonnées des colombiers et des lieux de lâcher</translation>
     </message>
     <message>
-        <source>Compute the distances of %1 only?
-
-Yes: this fancier. No: every fancier.</source>
-        <translation>Calculer les distances de %1 uniquement ?
-
-Oui : cet amateur. Non : tous les amateurs.</translation>
-    </message>
-    <message>
         <source>Distance saved: %1 m from %2</source>
         <translation>Distance enregistrée : %1 m depuis %2</translation>
     </message>
@@ -3685,6 +3677,18 @@ Oui : cet amateur. Non : tous les amateurs.</translation>
     <message>
         <source>Distances of the chosen fancier</source>
         <translation>Distances de l&apos;amateur choisi</translation>
+    </message>
+    <message>
+        <source>Compute the distances of %1 only, or of every fancier?</source>
+        <translation>Calculer les distances de %1 seulement, ou celles de chaque amateur ?</translation>
+    </message>
+    <message>
+        <source>&amp;This fancier</source>
+        <translation>C&amp;et amateur</translation>
+    </message>
+    <message>
+        <source>&amp;Every fancier</source>
+        <translation>&amp;Chaque amateur</translation>
     </message>
 </context>
 <context>
@@ -4292,6 +4296,18 @@ Qt %3, SQLite %4</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
     </message>
 </context>
 <context>

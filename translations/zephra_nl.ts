@@ -3663,14 +3663,6 @@ Er worden geen hokafstanden mee verwijderd.</translation>
         <translation>De afstanden van de gekozen liefhebber, of van alle liefhebbers, berekenen uit de coördinaten van de hokken en lossingsplaatsen</translation>
     </message>
     <message>
-        <source>Compute the distances of %1 only?
-
-Yes: this fancier. No: every fancier.</source>
-        <translation>Alleen de afstanden van %1 berekenen?
-
-Ja: deze liefhebber. Nee: alle liefhebbers.</translation>
-    </message>
-    <message>
         <source>Distance saved: %1 m from %2</source>
         <translation>Afstand opgeslagen: %1 m vanaf %2</translation>
     </message>
@@ -3685,6 +3677,18 @@ Ja: deze liefhebber. Nee: alle liefhebbers.</translation>
     <message>
         <source>Distances of the chosen fancier</source>
         <translation>Afstanden van de gekozen liefhebber</translation>
+    </message>
+    <message>
+        <source>Compute the distances of %1 only, or of every fancier?</source>
+        <translation>Alleen de afstanden van %1 berekenen, of die van elke liefhebber?</translation>
+    </message>
+    <message>
+        <source>&amp;This fancier</source>
+        <translation>&amp;Deze liefhebber</translation>
+    </message>
+    <message>
+        <source>&amp;Every fancier</source>
+        <translation>&amp;Elke liefhebber</translation>
     </message>
 </context>
 <context>
@@ -4292,6 +4296,18 @@ Qt %3, SQLite %4</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informatie</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
     </message>
 </context>
 <context>

@@ -138,9 +138,11 @@ void ExportDialog::save() {
         form_.cancel);
     if (done && result) {
         rememberFileFolder(folder_);
-        showMessage(this, tr("%1 entered pigeons and %2 clockings written to %3")
-                              .arg(QString::number(result->pigeons),
-                                   QString::number(result->clockings), qs(result->file.string())));
+        showMessage(this,
+                    tr("%1 entered pigeons and %2 clockings written to %3")
+                        .arg(QString::number(result->pigeons), QString::number(result->clockings),
+                             qs(result->file.string())),
+                    {}, MessageIcon::Information);
         announce(tr("Race data written to %1").arg(qs(result->file.string())));
     }
 }

@@ -154,12 +154,17 @@ void DistanceScreen::computeFromCoordinates() {
     const int64_t fancier = selectedFancier();
     if (fancier != 0) {
         const auto& chosen = fanciers_->row(fancierGrid_->currentIndex().row());
-        const auto answer = messenger().ask(
-            this, {tr(computeTitle),
-                   tr("Compute the distances of %1 only?\n\nYes: this fancier. No: every "
-                      "fancier.")
-                       .arg(QString::fromStdString(std::string(trim(chosen.name)))),
-                   MessageIcon::Question, MessageButtons::YesNoCancel, MessageAnswer::Yes, false});
+        MessageRequest question{tr(computeTitle),
+                                tr("Compute the distances of %1 only, or of every fancier?")
+                                    .arg(QString::fromStdString(std::string(trim(chosen.name)))),
+                                MessageIcon::Question,
+                                MessageButtons::YesNoCancel,
+                                MessageAnswer::Yes,
+                                false};
+        // The answers named for what they do.
+        question.yesCaption = tr("&This fancier");
+        question.noCaption = tr("&Every fancier");
+        const auto answer = messenger().ask(this, question);
         if (answer == MessageAnswer::Cancel) {
             return;
         }
@@ -186,7 +191,8 @@ void DistanceScreen::computeFromCoordinates() {
         return;
     }
     fancierChanged();
-    showMessage(this, QString::fromStdString(masterdata::distanceSummaryText(summary)));
+    showMessage(this, QString::fromStdString(masterdata::distanceSummaryText(summary)), {},
+                MessageIcon::Information);
 }
 
 } // namespace zephra::gui

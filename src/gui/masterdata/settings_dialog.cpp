@@ -218,7 +218,8 @@ void SettingsDialog::save() {
     if (language != loadedLanguage_) {
         i18n::saveLanguage(language);
         loadedLanguage_ = language;
-        showMessage(this, tr("The new language applies when Zephra is started again."));
+        showMessage(this, tr("The new language applies when Zephra is started again."), {},
+                    MessageIcon::Information);
     }
     announce(tr("Settings saved"));
     accept();

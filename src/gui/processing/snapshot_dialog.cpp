@@ -123,7 +123,8 @@ void SnapshotDialog::restore() {
     showFailure(this, tr(restoreTitle), failure);
     if (!failure) {
         restored_ = true;
-        showMessage(this, tr("The database has been put back to the snapshot of %1.").arg(when));
+        showMessage(this, tr("The database has been put back to the snapshot of %1.").arg(when), {},
+                    MessageIcon::Information);
     }
     reload();
 }

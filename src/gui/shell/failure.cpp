@@ -36,8 +36,12 @@ void showFailure(QWidget* parent, const std::exception& failure) {
                        RefusalButtons::OkCancel);
         return;
     }
-    showMessage(parent, refusal != nullptr ? QString::fromStdString(refusal->what())
-                                           : failureText(failure));
+    // A refusal warns; anything else is an error.
+    if (refusal != nullptr) {
+        showMessage(parent, QString::fromStdString(refusal->what()));
+    } else {
+        showMessage(parent, failureText(failure), {}, MessageIcon::Critical);
+    }
 }
 
 void showFailure(QWidget* parent, const QString& title, const std::exception_ptr& failure,

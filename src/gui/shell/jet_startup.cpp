@@ -65,7 +65,7 @@ bool offerJetConversion(QWidget* parent, const std::filesystem::path& path) {
     }
     try {
         const auto summary = convertJetInPlace(path);
-        showMessage(parent, summaryText(summary));
+        showMessage(parent, summaryText(summary), {}, MessageIcon::Information);
         return true;
     } catch (const UserError& e) {
         showMessageBox(parent, trText(title), QString::fromStdString(e.what()),

@@ -11,13 +11,23 @@
 
 namespace zephra::gui {
 
-MessageDialog::MessageDialog(const QString& text, QWidget* parent, const QString& hint)
+MessageDialog::MessageDialog(const QString& text, QWidget* parent, const QString& hint,
+                             MessageIcon kind)
     : QDialog(parent) {
     setObjectName("messageDialog");
     setWindowTitle("Zephra");
 
     auto* icon = new QLabel(this);
-    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
+    icon->setObjectName("messageIcon");
+    const auto standard = kind == MessageIcon::Critical      ? QStyle::SP_MessageBoxCritical
+                          : kind == MessageIcon::Information ? QStyle::SP_MessageBoxInformation
+                          : kind == MessageIcon::Question    ? QStyle::SP_MessageBoxQuestion
+                                                             : QStyle::SP_MessageBoxWarning;
+    icon->setPixmap(style()->standardIcon(standard).pixmap(32, 32));
+    // What the icon says, for a screen reader.
+    icon->setAccessibleName(kind == MessageIcon::Critical      ? tr("Error")
+                            : kind == MessageIcon::Information ? tr("Information")
+                                                               : tr("Warning"));
     auto* label = new QLabel(text, this);
     label->setObjectName("messageLabel");
     // Messages quote names as they were typed or read: "<i>" is shown, not obeyed.

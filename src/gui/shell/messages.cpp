@@ -87,7 +87,7 @@ class DialogMessenger : public Messenger {
 public:
     MessageAnswer ask(QWidget* parent, const MessageRequest& request) override {
         if (request.dialog) {
-            MessageDialog dialog(request.text, parent, request.hint);
+            MessageDialog dialog(request.text, parent, request.hint, request.icon);
             dialog.exec();
             return MessageAnswer::Ok;
         }
@@ -128,10 +128,11 @@ void setMessenger(Messenger* replacement) {
     installed = replacement;
 }
 
-void showMessage(QWidget* parent, const QString& text, const QString& hint) {
+void showMessage(QWidget* parent, const QString& text, const QString& hint, MessageIcon icon) {
     MessageRequest request;
     request.text = text;
     request.hint = hint;
+    request.icon = icon;
     request.dialog = true;
     messenger().ask(parent, request);
 }

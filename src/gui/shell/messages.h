@@ -60,8 +60,11 @@ Messenger& messenger();
 // Installs a messenger (nullptr restores the real dialogs); the caller keeps ownership.
 void setMessenger(Messenger* replacement);
 
-// The shared message dialog: shows text with an "OK" button, and the hint below it.
-void showMessage(QWidget* parent, const QString& text, const QString& hint = {});
+// The shared message dialog: shows text with an "OK" button, and the hint below it, with
+// the icon of what it says: a warning unless told (an error is Critical, a note of what
+// was done Information).
+void showMessage(QWidget* parent, const QString& text, const QString& hint = {},
+                 MessageIcon icon = MessageIcon::Exclamation);
 // A titled message box with an "OK" button.
 void showMessageBox(QWidget* parent, const QString& title, const QString& text,
                     MessageIcon icon = MessageIcon::Exclamation);

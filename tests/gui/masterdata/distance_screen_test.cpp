@@ -212,11 +212,15 @@ TEST_F(ComputeFromCoordinatesTest, SelectedFancierKeepingTheTypedDistance) {
     ASSERT_EQ(messages.requests().size(), 3u);
     EXPECT_EQ(messages.requests()[0].buttons, MessageButtons::YesNoCancel);
     EXPECT_TRUE(messages.requests()[0].text.contains("Aerts only"));
+    // The answers are named for the choices, not "Yes" and "No".
+    EXPECT_EQ(messages.requests()[0].yesCaption, "&This fancier");
+    EXPECT_EQ(messages.requests()[0].noCaption, "&Every fancier");
     EXPECT_EQ(messages.requests()[1].buttons, MessageButtons::YesNo);
     EXPECT_EQ(messages.requests()[1].defaultAnswer, MessageAnswer::No);
     EXPECT_TRUE(messages.requests()[1].text.contains(
         "Aerts [A] - Bourges: stored 450000 m, computed 55660 m"));
     EXPECT_TRUE(messages.requests()[2].dialog);
+    EXPECT_EQ(messages.requests()[2].icon, MessageIcon::Information) << "a note of what was done";
     EXPECT_EQ(messages.requests()[2].text,
               "Distances computed from coordinates\n"
               "Added: 1\nKept: 1\nReplaced: 0\nUnchanged: 0\nSkipped (no coordinates): 1\n"

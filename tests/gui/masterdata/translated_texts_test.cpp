@@ -36,9 +36,9 @@ private:
         {{"zephra::gui::DistanceScreen", "Exit"}, "Verlaten"},
         {{"zephra::gui::DistanceScreen", "Compute from coordinates"}, "Berekenen uit coördinaten"},
         // The values in another order than the English.
-        {{"zephra::gui::DistanceScreen",
-          "Compute the distances of %1 only?\n\nYes: this fancier. No: every fancier."},
-         "Alleen de afstanden van %1 berekenen?\n\nJa: deze liefhebber. Nee: alle liefhebbers."},
+        {{"zephra::gui::DistanceScreen", "Compute the distances of %1 only, or of every fancier?"},
+         "Alleen de afstanden van %1 berekenen, of van elke liefhebber?"},
+        {{"zephra::gui::DistanceScreen", "&This fancier"}, "&Deze liefhebber"},
         {{"ColumnHeader", "Fancier"}, "Liefhebber"},
     };
 };
@@ -85,6 +85,6 @@ TEST_F(TranslatedTextsTest, AnInstalledCatalogueTranslatesCaptionsHeadingsAndQue
     ASSERT_EQ(messages.requests().size(), 1u);
     EXPECT_EQ(messages.requests()[0].title, "Berekenen uit coördinaten");
     EXPECT_EQ(messages.requests()[0].text,
-              "Alleen de afstanden van Aerts berekenen?\n\nJa: deze liefhebber. Nee: alle "
-              "liefhebbers.");
+              "Alleen de afstanden van Aerts berekenen, of van elke liefhebber?");
+    EXPECT_EQ(messages.requests()[0].yesCaption, "&Deze liefhebber");
 }
