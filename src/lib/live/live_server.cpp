@@ -45,8 +45,9 @@ constexpr size_t maxSearchLength = 100;
 // The threads that serve every connection.
 constexpr unsigned servingThreads = 2;
 // The memory of one connection: its request's head and what it is sending. A head
-// larger than this is refused; a larger answer goes out in pieces.
-constexpr size_t connectionMemory = 8 * 1024;
+// larger than this is refused (a browser's is under 2 KB); a larger answer goes out in
+// pieces. With 6,300 connections open, each kilobyte here is some 6 MB of the server's.
+constexpr size_t connectionMemory = 4 * 1024;
 // A connection idle this long is closed: a client that sends nothing, or reads nothing.
 constexpr unsigned idleSeconds = 5;
 // Connections taken beyond the limit only to be answered 503.
