@@ -85,6 +85,12 @@ void watch(Context& context, publish::PublishTarget target, publish::UploadOptio
         ~RestoreSignals() { pthread_sigmask(SIG_SETMASK, &previous, nullptr); }
     } restore{previous};
 
+    // A signal that came during a transfer ends it; the wait below then takes the signal.
+    upload.stopping = [] {
+        sigset_t pending;
+        sigpending(&pending);
+        return sigismember(&pending, SIGINT) == 1 || sigismember(&pending, SIGTERM) == 1;
+    };
     const auto address = target.address();
     const auto state = publish::publishStateFolder(target, upload.user);
     publish::LivePublishingOptions options;

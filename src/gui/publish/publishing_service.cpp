@@ -83,6 +83,10 @@ void PublishingService::start(const std::filesystem::path& database,
     stop();
     auto target = publish::parsePublishTarget(settings.url(), false);
     auto options = uploadOptions(settings, password);
+    options.stopping = [this] {
+        std::lock_guard lock(mutex_);
+        return stopping_;
+    };
     sessionKey_ = settings.url() + '\n' + options.user;
     sessionPassword_ = password;
     const auto state = publish::publishStateFolder(target, options.user);

@@ -60,6 +60,10 @@ bool LivePublishing::run(const std::function<bool(std::chrono::milliseconds)>& w
                 next = Clock::now() + options_.interval;
                 report(event);
             } catch (const std::exception& e) {
+                // A publication ended by a stop is no failure to tell.
+                if (!wait(std::chrono::milliseconds(0))) {
+                    return true;
+                }
                 const auto* upload = dynamic_cast<const UploadError*>(&e);
                 const bool refused = upload != nullptr && !upload->passing();
                 if (!failing) {

@@ -60,7 +60,8 @@ public:
 
     // Publishes now and after each change until `wait` (which waits up to the time it is
     // given) answers false; `report` hears each publication, and a failure once. Returns
-    // false when a refusal ended it (stopWhenRefused).
+    // false when a refusal ended it (stopWhenRefused). A transfer in progress ends at once
+    // when the upload options' `stopping` says so.
     bool run(const std::function<bool(std::chrono::milliseconds)>& wait,
              const std::function<void(const PublishEvent&)>& report);
 

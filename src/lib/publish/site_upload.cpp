@@ -91,6 +91,11 @@ size_t readBody(char* buffer, size_t size, size_t count, void* body) {
     return n;
 }
 
+// Ends the transfer when the publication is to stop.
+int stopIfAsked(void* stopping, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return (*static_cast<std::function<bool()>*>(stopping))() ? 1 : 0;
+}
+
 size_t discard(char*, size_t size, size_t count, void*) {
     return size * count;
 }
@@ -274,6 +279,11 @@ void SiteUploader::prepare(Transfer& transfer, const std::string& url) {
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(options_.stallTimeout.count()));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, discard);
+    if (options_.stopping) {
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, stopIfAsked);
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &options_.stopping);
+    }
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "sftp,ftp,ftps,https");
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,6 +33,8 @@ struct UploadOptions {
     std::chrono::seconds connectTimeout{15};
     // A transfer that moves nothing for this long has failed.
     std::chrono::seconds stallTimeout{30};
+    // Asked while a transfer runs: true ends it at once, as a failure that may pass.
+    std::function<bool()> stopping;
 };
 
 // Why a transfer failed. A Network failure may pass (the host unreachable or gone mid-way,

@@ -5,14 +5,18 @@
 #include "support/file_servers.h"
 #include "support/test_database.h"
 
+#include <arpa/inet.h>
 #include <atomic>
 #include <fmt/format.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <netinet/in.h>
 #include <set>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace zephra;
 using namespace zephra::publish;
@@ -432,4 +436,45 @@ TEST(OpenSshHostTest, FilesAreReplacedOnAHostThatRenamesOnlyOntoFreeNames) {
     EXPECT_EQ(filesUnder(server.root() / "site"),
               (std::map<std::string, std::string>{{"index.html", "<p>second</p>"},
                                                   {"api/races.json", "[]"}}));
+}
+
+// A stop ends a transfer that waits on a host that never answers, at once and without a
+// failure told: the window closes and Ctrl+C ends the command without waiting out the
+// connection's time-outs.
+TEST(LivePublishingTest, AStopEndsATransferThatHangsWithoutTellingAFailure) {
+    const int silent = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(silent, 4), 0); // takes connections, never says a word
+    socklen_t length = sizeof address;
+    ::getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length);
+    test::TempFolder state;
+    test::PublishedRace race;
+    std::atomic<bool> stop = false;
+    UploadOptions options;
+    options.user = "club";
+    options.password = "pass";
+    options.stopping = [&] { return stop.load(); };
+    LivePublishing publishing(
+        race.path(),
+        parsePublishTarget(fmt::format("sftp://127.0.0.1:{}/site", ntohs(address.sin_port)), false),
+        options, state.path());
+    std::vector<PublishEvent> events;
+    std::thread running([&] {
+        publishing.run(
+            [&](std::chrono::milliseconds time) {
+                std::this_thread::sleep_for(std::min(time, std::chrono::milliseconds(10)));
+                return !stop;
+            },
+            [&](const PublishEvent& event) { events.push_back(event); });
+    });
+    std::this_thread::sleep_for(300ms);
+    const auto stopped = std::chrono::steady_clock::now();
+    stop = true;
+    running.join();
+    ::close(silent);
+    EXPECT_LT(std::chrono::steady_clock::now() - stopped, 3s);
+    EXPECT_TRUE(events.empty());
 }
