@@ -307,14 +307,19 @@ TEST_F(LiveServerTest, EscapesEveryTextOnThePage) {
     EXPECT_EQ(searched.find("<script>"), std::string::npos);
     EXPECT_NE(searched.find("value=\"&quot;&gt;&lt;script&gt;x\""), std::string::npos);
 
-    // A search narrows the rows to a fancier or a ring, in any case.
+    // A search narrows the rows to a fancier or a ring, in any case (the race's data for
+    // the script still holds every row).
+    const auto rowsOf = [](const std::string& page) {
+        const auto start = page.find("<tbody>");
+        return page.substr(start, page.find("</tbody>") - start);
+    };
     const auto search = get("/race/" + std::to_string(race) + "?q=%D0%9F%D1%91%D1%82%D1%80");
     ASSERT_TRUE(search);
-    EXPECT_NE(search->body.find("Пётр Zoë"), std::string::npos);
-    EXPECT_EQ(search->body.find("Bull"), std::string::npos);
+    EXPECT_NE(rowsOf(search->body).find("Пётр Zoë"), std::string::npos);
+    EXPECT_EQ(rowsOf(search->body).find("Bull"), std::string::npos);
     const auto ring = get("/race/" + std::to_string(race) + "?q=r1");
-    EXPECT_NE(ring->body.find(">R1<"), std::string::npos);
-    EXPECT_EQ(ring->body.find(">R2<"), std::string::npos);
+    EXPECT_NE(rowsOf(ring->body).find(">R1<"), std::string::npos);
+    EXPECT_EQ(rowsOf(ring->body).find(">R2<"), std::string::npos);
 }
 
 TEST_F(LiveServerTest, SendsTheSafetyHeadersAndOwnAssets) {
