@@ -3919,6 +3919,65 @@ Die Datei trotzdem schreiben?</translation>
     </message>
 </context>
 <context>
+    <name>zephra::gui::Help</name>
+    <message>
+        <source>The manual is not installed: it comes with the package zephra, in /usr/share/doc/zephra/manual.</source>
+        <translation>Das Handbuch ist nicht installiert: Es gehört zum Paket zephra, in /usr/share/doc/zephra/manual.</translation>
+    </message>
+    <message>
+        <source>Alt+underlined letter</source>
+        <translation>Alt+unterstrichener Buchstabe</translation>
+    </message>
+    <message>
+        <source>Go to the field or press the button of that letter</source>
+        <translation>Zum Feld oder zur Schaltfläche dieses Buchstabens gehen</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Umschalt+Tab</translation>
+    </message>
+    <message>
+        <source>Next field, previous field</source>
+        <translation>Nächstes Feld, vorheriges Feld</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Save the fancier, add the pigeon, open the row</source>
+        <translation>Den Züchter speichern, die Taube hinzufügen, die Zeile öffnen</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Empty the search box; in a form, put back what is stored</source>
+        <translation>Das Suchfeld leeren; in einem Formular das Gespeicherte zurückholen</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Pfeil nach unten</translation>
+    </message>
+    <message>
+        <source>From a search box to the rows it found</source>
+        <translation>Von einem Suchfeld zu den gefundenen Zeilen</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>What they do</source>
+        <translation>Was sie tun</translation>
+    </message>
+</context>
+<context>
     <name>zephra::gui::ImportDialog</name>
     <message>
         <source>Race data files (*.rdt);;All files (*)</source>
@@ -4289,6 +4348,14 @@ Qt %3, SQLite %4</translation>
     <message>
         <source>&amp;Publish to website…</source>
         <translation>Auf &amp;Website veröffentlichen…</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>&amp;Handbuch</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard shortcuts</source>
+        <translation>&amp;Tastenkürzel</translation>
     </message>
 </context>
 <context>

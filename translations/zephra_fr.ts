@@ -3919,6 +3919,65 @@ Write the file all the same?</source>
     </message>
 </context>
 <context>
+    <name>zephra::gui::Help</name>
+    <message>
+        <source>The manual is not installed: it comes with the package zephra, in /usr/share/doc/zephra/manual.</source>
+        <translation>Le manuel n&apos;est pas installé : il est fourni avec le paquet zephra, dans /usr/share/doc/zephra/manual.</translation>
+    </message>
+    <message>
+        <source>Alt+underlined letter</source>
+        <translation>Alt+lettre soulignée</translation>
+    </message>
+    <message>
+        <source>Go to the field or press the button of that letter</source>
+        <translation>Aller au champ ou appuyer sur le bouton de cette lettre</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Maj+Tab</translation>
+    </message>
+    <message>
+        <source>Next field, previous field</source>
+        <translation>Champ suivant, champ précédent</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Save the fancier, add the pigeon, open the row</source>
+        <translation>Enregistrer l&apos;amateur, ajouter le pigeon, ouvrir la ligne</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <source>Empty the search box; in a form, put back what is stored</source>
+        <translation>Vider le champ de recherche ; dans un formulaire, remettre ce qui est enregistré</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Flèche bas</translation>
+    </message>
+    <message>
+        <source>From a search box to the rows it found</source>
+        <translation>D&apos;un champ de recherche aux lignes trouvées</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>What they do</source>
+        <translation>Ce qu&apos;elles font</translation>
+    </message>
+</context>
+<context>
     <name>zephra::gui::ImportDialog</name>
     <message>
         <source>Race data files (*.rdt);;All files (*)</source>
@@ -4289,6 +4348,14 @@ Qt %3, SQLite %4</translation>
     <message>
         <source>&amp;Publish to website…</source>
         <translation>&amp;Publier sur le site web…</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>&amp;Manuel</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard shortcuts</source>
+        <translation>&amp;Raccourcis clavier</translation>
     </message>
 </context>
 <context>

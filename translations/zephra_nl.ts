@@ -3919,6 +3919,65 @@ Wilt u het bestand toch schrijven?</translation>
     </message>
 </context>
 <context>
+    <name>zephra::gui::Help</name>
+    <message>
+        <source>The manual is not installed: it comes with the package zephra, in /usr/share/doc/zephra/manual.</source>
+        <translation>De handleiding is niet geïnstalleerd: ze hoort bij het pakket zephra, in /usr/share/doc/zephra/manual.</translation>
+    </message>
+    <message>
+        <source>Alt+underlined letter</source>
+        <translation>Alt+onderstreepte letter</translation>
+    </message>
+    <message>
+        <source>Go to the field or press the button of that letter</source>
+        <translation>Naar het veld of de knop van die letter gaan</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Shift+Tab</translation>
+    </message>
+    <message>
+        <source>Next field, previous field</source>
+        <translation>Volgend veld, vorig veld</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Save the fancier, add the pigeon, open the row</source>
+        <translation>De liefhebber opslaan, de duif toevoegen, de rij openen</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Escape</translation>
+    </message>
+    <message>
+        <source>Empty the search box; in a form, put back what is stored</source>
+        <translation>Het zoekveld leegmaken; in een formulier terugzetten wat opgeslagen is</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Pijl omlaag</translation>
+    </message>
+    <message>
+        <source>From a search box to the rows it found</source>
+        <translation>Van een zoekveld naar de gevonden rijen</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Sneltoetsen</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Toetsen</translation>
+    </message>
+    <message>
+        <source>What they do</source>
+        <translation>Wat ze doen</translation>
+    </message>
+</context>
+<context>
     <name>zephra::gui::ImportDialog</name>
     <message>
         <source>Race data files (*.rdt);;All files (*)</source>
@@ -4289,6 +4348,14 @@ Qt %3, SQLite %4</translation>
     <message>
         <source>&amp;Publish to website…</source>
         <translation>&amp;Publiceren op website…</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>&amp;Handleiding</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard shortcuts</source>
+        <translation>&amp;Sneltoetsen</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include "gui/publish/publish_dialog.h"
 #include "gui/readout/clock_readout_screen.h"
 #include "gui/shell/actions.h"
+#include "gui/shell/help.h"
 #include "gui/shell/jet_startup.h"
 #include "gui/shell/messages.h"
 #include "gui/shell/screen.h"
@@ -328,6 +329,13 @@ void MainWindow::buildMenus() {
 
     auto* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName("helpMenu");
+    // The manual at the page of the screen in use.
+    addAction(help, "manualAction", tr("&Manual"), [this] {
+        openManual(this, current_ != nullptr ? current_->objectName() : QString());
+    })->setShortcuts(QKeySequence::HelpContents);
+    addAction(help, "keyboardShortcutsAction", tr("&Keyboard shortcuts"),
+              [this] { showKeyboardShortcuts(this); });
+    help->addSeparator();
     addAction(help, "aboutAction", tr("&About Zephra"), [this] {
         showAbout();
     })->setMenuRole(QAction::AboutRole);
