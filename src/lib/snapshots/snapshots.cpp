@@ -624,16 +624,20 @@ bool passesQuickCheck(SQLite::Database& sql) {
 
 // The quick checks of large snapshots, running beside the actions they were taken for.
 // Each marks its snapshot checked when the database passed. A restore waits for them;
-// at the end of the program, those still running are given up (their snapshots stay
-// unchecked, and are checked page by page when restored).
+// the next snapshot, and the end of the program, give up those still running (their
+// snapshots stay unchecked, and are checked page by page when restored).
 class BackgroundChecks {
 public:
-    ~BackgroundChecks() {
-        std::lock_guard guard(lock_);
-        for (auto& check : running_) {
-            check.request_stop();
+    ~BackgroundChecks() { stop(); }
+    // Gives up every check started so far.
+    void stop() {
+        std::vector<std::jthread> running;
+        {
+            std::lock_guard guard(lock_);
+            std::swap(running, running_);
         }
-        running_.clear();
+        // Each thread is stopped and joined as it goes.
+        running.clear();
     }
     void start(std::function<void(std::stop_token)> check) {
         std::lock_guard guard(lock_);
@@ -697,8 +701,9 @@ void checkInBackground(std::unique_ptr<SQLite::Database> checker, fs::path file,
 fs::path writeSnapshot(Database& db, std::string_view action, std::string_view subject,
                        std::chrono::system_clock::time_point now,
                        const SnapshotLimits* limits = nullptr) {
-    // A check still reading the database would keep its pages in the log.
-    backgroundChecks.finish();
+    // A check still reading the database would keep its pages in the log; the snapshot
+    // it checks is no longer the newest, and is checked page by page if ever restored.
+    backgroundChecks.stop();
     const fs::path folder = snapshotFolder(db.path());
     std::error_code ec;
     fs::create_directories(folder, ec);

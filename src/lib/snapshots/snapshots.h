@@ -138,7 +138,8 @@ std::filesystem::path takeSnapshot(Database& db, std::string_view action, std::s
 
 // Waits for the quick checks of large databases' snapshots that run beside the actions
 // they were taken for (see takeSnapshot). A snapshot whose database passed is marked
-// checked, and restores without being checked page by page again.
+// checked, and restores without being checked page by page again. A restore waits for
+// them itself; the next snapshot gives up a check still running.
 void waitForSnapshotChecks();
 
 // The snapshots a pruning removed.

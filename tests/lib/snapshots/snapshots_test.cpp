@@ -1513,7 +1513,7 @@ TEST(SnapshotChecks, ALargeDatabaseIsQuickCheckedBesideTheAction) {
     const std::string whole = dump(db.sql());
     const auto taken = takeSnapshot(db, "delete-race", "1");
     const auto blocks = readSnapshotBlocks(taken);
-    processing::deleteRace(db, 1);
+    db.execute("DELETE FROM Clocks WHERE vlucht = 1");
     waitForSnapshotChecks();
     EXPECT_TRUE(readSnapshotRecord(taken)->checked);
     EXPECT_EQ(readSnapshotBlocks(taken), blocks);
