@@ -1253,6 +1253,14 @@
         <source>Allow ftp://, which sends the password unencrypted</source>
         <translation>ftp:// erlauben, das das Passwort unverschlüsselt sendet</translation>
     </message>
+    <message>
+        <source>--resend publishes once; run it without --watch.</source>
+        <translation>--resend veröffentlicht einmal; verwenden Sie es ohne --watch.</translation>
+    </message>
+    <message>
+        <source>Send every file again, whatever the host is known to hold (for a folder emptied or changed by other hands)</source>
+        <translation>Jede Datei erneut senden, unabhängig davon, was der Host bekanntermaßen enthält (für einen von anderen geleerten oder geänderten Ordner)</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>

@@ -1253,6 +1253,14 @@
         <source>Allow ftp://, which sends the password unencrypted</source>
         <translation>Autoriser ftp://, qui envoie le mot de passe en clair</translation>
     </message>
+    <message>
+        <source>--resend publishes once; run it without --watch.</source>
+        <translation>--resend publie une seule fois ; utilisez-le sans --watch.</translation>
+    </message>
+    <message>
+        <source>Send every file again, whatever the host is known to hold (for a folder emptied or changed by other hands)</source>
+        <translation>Renvoyer chaque fichier, quel que soit le contenu connu de l'hébergeur (pour un dossier vidé ou modifié par d'autres)</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>

@@ -1253,6 +1253,14 @@
         <source>Allow ftp://, which sends the password unencrypted</source>
         <translation>ftp:// toestaan, dat het wachtwoord onversleuteld verstuurt</translation>
     </message>
+    <message>
+        <source>--resend publishes once; run it without --watch.</source>
+        <translation>--resend publiceert één keer; gebruik het zonder --watch.</translation>
+    </message>
+    <message>
+        <source>Send every file again, whatever the host is known to hold (for a folder emptied or changed by other hands)</source>
+        <translation>Elk bestand opnieuw versturen, wat de host ook zou bevatten (voor een map die door anderen geleegd of gewijzigd is)</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>

@@ -30,6 +30,7 @@ struct PublishOptions {
     std::string acceptHostKey;
     bool watch = false;
     bool insecureFtp = false;
+    bool resend = false;
 };
 
 std::string passwordOf(Context& context, const PublishOptions& options) {
@@ -161,12 +162,20 @@ void publishSite(Context& context, const PublishOptions& options) {
     upload.caFile = options.caFile;
     upload.acceptHostKey = options.acceptHostKey;
     if (options.watch) {
+        if (options.resend) {
+            throw UserError(
+                translate("Command line", "--resend publishes once; run it without --watch.")
+                    .str());
+        }
         watch(context, std::move(target), std::move(upload));
         return;
     }
     const auto address = target.address();
     const auto state = publish::publishStateFolder(target, upload.user);
     publish::SitePublisher publisher(std::move(target), std::move(upload), state);
+    if (options.resend) {
+        publisher.forgetHost();
+    }
     tellPublished(context, publisher.publish(publish::liveSiteFiles(context.readDb())), address);
 }
 
@@ -209,6 +218,10 @@ void addPublishCommands(CLI::App& app, Context& context) {
                      translate("Command line",
                                "Keep publishing after each change of results, at most once "
                                "every 10 s, until Ctrl+C or SIGTERM"));
+    command.add_flag("--resend", options.resend,
+                     translate("Command line",
+                               "Send every file again, whatever the host is known to hold (for a "
+                               "folder emptied or changed by other hands)"));
     command.add_flag(
         "--insecure-ftp", options.insecureFtp,
         translate("Command line", "Allow ftp://, which sends the password unencrypted"));

@@ -105,6 +105,17 @@ TEST_F(PublishCommands, PublishesOnceAndThenOnlyWhatChanged) {
     EXPECT_NE(publishedPage().find("RING-2"), std::string::npos);
     EXPECT_NE(test::runCli({"publish", "--help"}).out.find("ZEPHRA_PUBLISH_PASSWORD"),
               std::string::npos);
+
+    // A folder emptied by other hands gets the whole site again when asked.
+    std::filesystem::remove_all(server_->root() / "live");
+    ::setenv("ZEPHRA_PUBLISH_PASSWORD", FileServer::password, 1);
+    EXPECT_NE(test::runCli(database_.path(), publishTo()).out.find("is up to date"),
+              std::string::npos);
+    const auto resent = test::runCli(database_.path(), publishTo({"--resend"}));
+    ::unsetenv("ZEPHRA_PUBLISH_PASSWORD");
+    EXPECT_EQ(resent.code, 0) << resent.err;
+    EXPECT_NE(resent.out.find("published 8 of 8 files"), std::string::npos) << resent.out;
+    EXPECT_NE(publishedPage().find("RING-2"), std::string::npos);
 }
 
 // An unknown host key is refused with its fingerprint and how to accept it; accepted, it
@@ -137,6 +148,7 @@ TEST_F(PublishCommands, RefusesWhatItCannotPublish) {
         {{"publish", "--to", "ftp://127.0.0.1/live"}, "--insecure-ftp"},
         {{"publish", "--to", "http://127.0.0.1/live"}, "must start with sftp://"},
         {{"publish", "--folder", "x", "--watch"}, "--watch publishes to --to only"},
+        {publishTo({"--watch", "--resend"}), "--resend publishes once"},
         {publishTo({"--password-stdin"}), "failed"}, // a wrong password
     };
     for (const auto& c : cases) {

@@ -75,6 +75,11 @@ PublishReport SitePublisher::publish(const std::vector<SiteFile>& files) {
     return report;
 }
 
+void SitePublisher::forgetHost() {
+    manifest_ = SiteManifest();
+    manifest_.save(manifestFile_);
+}
+
 std::filesystem::path publishStateFolder(const PublishTarget& target, const std::string& user) {
     const auto key = target.address() + '\n' + user;
     return userDataFolder() / "published" /

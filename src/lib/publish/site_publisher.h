@@ -41,6 +41,10 @@ public:
     // a file could not be sent; what was sent before it stays recorded.
     PublishReport publish(const std::vector<SiteFile>& files);
 
+    // Forgets what the host holds, so that the next publication sends every file: for a
+    // host whose folder was emptied or changed by other hands.
+    void forgetHost();
+
     // Logs in and looks at the folder (see SiteUploader::check).
     void check();
 
