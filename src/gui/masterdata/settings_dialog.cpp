@@ -68,6 +68,9 @@ SettingsDialog::SettingsDialog(Database& db, QWidget* parent) : QDialog(parent),
         edit->setMaxLength(field.maxLength);
         if (field.narrow) {
             edit->setMaximumWidth(80);
+        } else {
+            // The club's name lines show whole, whatever the font.
+            edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * (field.maxLength + 2));
         }
         selectAllOnEntry(edit);
         auto* label = new QLabel(tr(field.label), this);
