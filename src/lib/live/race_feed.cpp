@@ -242,15 +242,6 @@ RaceFeed::Catchup RaceFeed::eventsSince(int64_t raceId, LiveCategory category, u
     return catchup;
 }
 
-void RaceFeed::waitForNewer(int64_t raceId, LiveCategory category, uint64_t seen,
-                            std::chrono::milliseconds timeout) {
-    std::unique_lock lock(mutex_);
-    changed_.wait_for(lock, timeout, [&] {
-        const auto found = watched_.find(Key{raceId, category});
-        return stopping_ || found == watched_.end() || found->second.snapshot->version > seen;
-    });
-}
-
 uint64_t RaceFeed::newestVersion(int64_t raceId, LiveCategory category) const {
     std::lock_guard lock(mutex_);
     const auto found = watched_.find(Key{raceId, category});

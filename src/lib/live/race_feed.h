@@ -119,10 +119,6 @@ public:
         bool gone = false;
     };
     Catchup eventsSince(int64_t raceId, LiveCategory category, uint64_t seen);
-    // Waits until the race's list has a version above `seen`, the timeout passes or the
-    // feed stops.
-    void waitForNewer(int64_t raceId, LiveCategory category, uint64_t seen,
-                      std::chrono::milliseconds timeout);
     // The newest version of a race's list that is watched; 0 when it is not.
     uint64_t newestVersion(int64_t raceId, LiveCategory category) const;
     // Called on the watching thread after each change of any race, once the change can
