@@ -6,36 +6,15 @@
 // wait that doubles up to a few minutes; the newest state is published when the host is
 // back. Nothing here blocks the program's writers: the site is read in one short read.
 
+#include "lib/publish/live_site_source.h"
 #include "lib/publish/site_publisher.h"
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <memory>
-#include <optional>
 #include <string>
 
-namespace zephra {
-class Database;
-}
-
 namespace zephra::publish {
-
-// The site as a database holds it, read through a read-only connection.
-class LiveSiteSource {
-public:
-    explicit LiveSiteSource(const std::filesystem::path& database);
-    ~LiveSiteSource();
-
-    // True when something was committed since the last read (and before the first).
-    bool changed();
-    // Every file of the site, read in one transaction.
-    std::vector<SiteFile> read();
-
-private:
-    std::unique_ptr<Database> db_;
-    std::optional<int64_t> readVersion_;
-};
 
 struct PublishEvent {
     enum class Kind { Published, Failed };

@@ -97,15 +97,4 @@ private:
     int lastCode_ = 0; // the CURLcode of the last transfer
 };
 
-// The fingerprint OpenSSH shows for a host key (its wire form): "SHA256:" and the
-// unpadded base64 of its SHA-256.
-std::string hostKeyFingerprint(std::string_view keyBlob);
-
-// The line of a known-hosts file for a host's key: "host" or "[host]:port", the key's
-// type as the key names it, and the key in base64.
-std::string knownHostsLine(std::string_view host, int port, std::string_view keyBlob);
-
-// The user's ~/.ssh/known_hosts.
-std::filesystem::path defaultKnownHostsFile();
-
 } // namespace zephra::publish
