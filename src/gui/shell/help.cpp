@@ -40,13 +40,26 @@ QString plainCaption(QString text) {
 
 QString manualPageOf(const QString& screenName) {
     static const std::pair<const char*, const char*> pages[] = {
-        {"clockingScreen", "clocking"},    {"editClockingDialog", "clocking"},
-        {"clockReadoutScreen", "readout"}, {"fancierScreen", "fanciers"},
-        {"racepointScreen", "racepoints"}, {"distanceScreen", "distances"},
-        {"raceListScreen", "races"},       {"raceDialog", "races"},
-        {"toolsScreen", "tools"},          {"settingsDialog", "settings"},
-        {"exportDialog", "files"},         {"importDialog", "files"},
-        {"resultPageDialog", "files"},     {"liveResultsDialog", "files"},
+        {"clockingScreen", "clocking"},
+        {"editClockingDialog", "clocking"},
+        {"clockReadoutScreen", "readout"},
+        {"fancierScreen", "fanciers"},
+        {"racepointScreen", "racepoints"},
+        {"distanceScreen", "distances"},
+        {"raceListScreen", "races"},
+        {"raceDialog", "races"},
+        {"toolsScreen", "tools"},
+        {"settingsDialog", "settings"},
+        {"exportDialog", "files"},
+        {"importDialog", "files"},
+        {"resultPageDialog", "files"},
+        {"liveResultsDialog", "files"},
+        {"publishDialog", "files"},
+        {"racepointDialog", "racepoints"},
+        {"missingDistanceDialog", "distances"},
+        {"overnightDialog", "tools"},
+        {"snapshotDialog", "tools"},
+        {"pigeonCountDialog", "tools"},
     };
     for (const auto& [screen, page] : pages) {
         if (screenName == QLatin1String(screen)) {
@@ -54,6 +67,15 @@ QString manualPageOf(const QString& screenName) {
         }
     }
     return "index";
+}
+
+QString screenWithPage(const QWidget* widget) {
+    for (; widget != nullptr; widget = widget->parentWidget()) {
+        if (manualPageOf(widget->objectName()) != QLatin1String("index")) {
+            return widget->objectName();
+        }
+    }
+    return {};
 }
 
 QString manualFolder() {

@@ -15,6 +15,10 @@ namespace zephra::gui {
 // "clocking"); the race night, the manual's first page, for any other.
 QString manualPageOf(const QString& screenName);
 
+// The name of the widget or the nearest of the windows and screens it lies in that has a
+// page of its own in the manual (a dialog, or the screen that opened it); empty when none has.
+QString screenWithPage(const QWidget* widget);
+
 // Where the manual is: $ZEPHRA_MANUAL when set, else the one built beside the program
 // (../docs/manual/html from its folder), else the installed one
 // (../share/doc/zephra/manual); the first that holds a manual, empty when none does.

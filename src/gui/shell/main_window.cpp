@@ -750,6 +750,20 @@ void MainWindow::fillRecentMenu() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // F1 in a dialog, where the menu's shortcut does not reach: the dialog's page, or the
+    // page of the screen it was opened from.
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::HelpContents)) {
+        if (auto* widget = qobject_cast<QWidget*>(watched);
+            widget != nullptr && widget->window() != this) {
+            QString screen = screenWithPage(widget);
+            if (screen.isEmpty() && current_ != nullptr) {
+                screen = current_->objectName();
+            }
+            openManual(widget->window(), screen);
+            return true;
+        }
+    }
     if (event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const auto* field = qobject_cast<QLineEdit*>(watched);

@@ -6,9 +6,13 @@
 #include "support/test_database.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -23,7 +27,7 @@ class ManualFolder {
 public:
     ManualFolder() {
         for (const char* page :
-             {"en/index", "en/clocking", "en/tools", "nl/index", "nl/clocking"}) {
+             {"en/index", "en/clocking", "en/tools", "en/settings", "nl/index", "nl/clocking"}) {
             const QString file = path() + "/" + page + ".html";
             QDir().mkpath(QFileInfo(file).absolutePath());
             QFile out(file);
@@ -94,4 +98,53 @@ TEST(Help, F1OpensThePageOfTheScreenInUse) {
     EXPECT_TRUE(
         shortcuts.contains(QKeySequence(QKeySequence::Open).toString(QKeySequence::NativeText) +
                            "\tFile → Open database"));
+}
+
+// F1 in a modal dialog, where the menu's shortcut does not reach: the dialog's own page, or
+// the page of the screen it was opened from when the dialog has none.
+TEST(Help, F1InADialogOpensItsPage) {
+    ManualFolder manual;
+    test::TempFolder settingsFolder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QString::fromStdString(settingsFolder.path().string()));
+    ASSERT_EQ(setenv("ZEPHRA_MANUAL", manual.path().toLocal8Bit().constData(), 1), 0);
+    QList<QUrl> opened;
+    const auto before = setPageOpener([&](const QUrl& page) {
+        opened << page;
+        return true;
+    });
+    test::TempDatabase t;
+    masterdata::saveSettings(t.db(), {"a", "b", "25", "1234", "5678", "1"});
+    ScriptedMessenger messages;
+    MainWindow window(t.db());
+    window.show();
+    window.findChild<QAction*>("toolsAction")->trigger();
+
+    // Presses F1 where the keyboard is in the dialog that is open, then closes it.
+    QString dialogName;
+    const auto pressF1InDialog = [&] {
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            dialogName = dialog->objectName();
+            QWidget* target = dialog->focusWidget() != nullptr ? dialog->focusWidget() : dialog;
+            QTest::keyClick(target, Qt::Key_F1);
+            dialog->close();
+        });
+    };
+    pressF1InDialog();
+    window.findChild<QAction*>("settingsAction")->trigger();
+    EXPECT_EQ(dialogName, "settingsDialog");
+
+    // A dialog without a page of its own, opened over the Tools screen.
+    pressF1InDialog();
+    QDialog plain(window.findChild<QWidget*>("toolsScreen"));
+    plain.setObjectName("someQuestion");
+    plain.exec();
+
+    setPageOpener(before);
+    unsetenv("ZEPHRA_MANUAL");
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened[0], QUrl::fromLocalFile(manual.path() + "/en/settings.html"));
+    EXPECT_EQ(opened[1], QUrl::fromLocalFile(manual.path() + "/en/tools.html"));
 }
