@@ -6,7 +6,7 @@
 // event. Exits 77 (skipped) when the browser or puppeteer-core is missing, unless
 // ZEPHRA_BROWSER_REQUIRED is set.
 //
-//   ZEPHRA_CLI=build/bin/zephra-cli node live_page_test.mjs [--screenshot FILE]
+//   ZEPHRA_CLI=build/bin/zephra-cli node live_page_test.mjs
 
 import { execFileSync } from 'node:child_process';
 import { existsSync, mkdtempSync, rmSync } from 'node:fs';
@@ -16,8 +16,6 @@ import { addLongRace, chromium, chromiumArgs, cliOf, installEventMeter, measureA
 
 const cli = process.env.ZEPHRA_CLI || 'zephra-cli';
 const required = !!process.env.ZEPHRA_BROWSER_REQUIRED;
-const screenshotAt = process.argv.indexOf('--screenshot');
-const screenshot = screenshotAt > 0 ? process.argv[screenshotAt + 1] : null;
 
 function skip(reason) {
   console.log(`SKIP: ${reason}`);
@@ -93,13 +91,16 @@ async function checkLongRace(browser) {
   } catch { /* the check says how many */ }
   check(await rowCount(page) >= 400, `more rows as the reader scrolls down (${await rowCount(page)})`);
 
-  // The reader looks at the 100th row; a bird landing on top must not move it.
+  // The reader looks at the 100th row; a bird landing on top must not move it, in a
+  // browser without scroll anchoring too (the page keeps the place itself).
+  await page.evaluate(() => { document.documentElement.style.overflowAnchor = 'none'; });
   const readerRow = () => page.evaluate(() => {
     const row = document.querySelectorAll('#results tbody:not(.mine) tr')[100];
     return { id: row.getAttribute('data-id'), top: Math.round(row.getBoundingClientRect().top) };
   });
   await page.evaluate(() => document.querySelectorAll('#results tbody:not(.mine) tr')[100].scrollIntoView());
   await page.evaluate(() => window.scrollBy(0, -200));
+  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
   const before = await readerRow();
   run('clocking', 'add', long.race, '--fancier', String(long.fanciers[59]), '--ring', 'TOP-1', '--time', '114500');
   await page.waitForFunction(() => [...document.querySelectorAll('#results td.ring')].some((c) => c.textContent === 'TOP-1'),
@@ -347,11 +348,6 @@ try {
   await page.click('#results tbody.mine button.pin');
   const unpinned = await page.$$eval('#results tbody.mine tr', (rows) => rows.length);
   check(unpinned === 0 && !new URL(page.url()).searchParams.has('me'), 'a second tap unpins');
-  if (screenshot) {
-    await page.evaluate(() => { document.getElementById('search').value = ''; document.getElementById('search').dispatchEvent(new Event('input')); });
-    await new Promise((resolve) => setTimeout(resolve, 6500)); // the mark fades
-    await page.screenshot({ path: screenshot, fullPage: true });
-  }
   check(problems.length === 0, `no errors in the browser ${problems.join('; ')}`);
 
   // A frozen server sends no heartbeat: within twice its interval the page says the

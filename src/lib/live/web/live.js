@@ -229,10 +229,14 @@
     fresh = {};
   }
 
-  // The pinned fancier's rows, repeated above the list with their own places, written again
-  // only when they change.
+  // The pinned fancier's best rows, repeated above the list with their own places (the
+  // others are highlighted in the list), written again only when they change.
+  var mineAtMost = 5;
   function showMine() {
-    var pinned = me ? order.filter(function (id) { return rows[id].licence === me; }) : [];
+    var pinned = [];
+    for (var i = 0; me && i < order.length && pinned.length < mineAtMost; i++) {
+      if (rows[order[i]].licence === me) { pinned.push(order[i]); }
+    }
     var same = pinned.length === mineShown.length && pinned.every(function (id, i) {
       return mineShown[i].row === rows[id] && mineShown[i].place === rows[id].place;
     });
