@@ -167,6 +167,9 @@ void layOutColumns(QTableView& grid, int rowPadding) {
     }
     grid.setColumnHidden(ResultListModel::Id, true);
     widenColumnsToTitles(&grid);
+    // Long names of fanciers (several first names, a partnership) whole, within reason.
+    const int competitorWidth = ResultListModel::widthInTwips(ResultListModel::Competitor) / 15;
+    widenColumnToContent(&grid, ResultListModel::Competitor, competitorWidth * 5 / 2);
 }
 
 // The model a grid shows the list through: a sorting proxy over it that the grid has

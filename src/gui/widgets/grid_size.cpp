@@ -128,6 +128,21 @@ private:
 
 } // namespace
 
+void widenColumnToContent(QTableView* grid, int column, int maxWidth) {
+    const auto widen = [grid, column, maxWidth] {
+        const QAbstractItemView* view = grid; // where the content measure is public
+        const int wanted = std::min(view->sizeHintForColumn(column), maxWidth);
+        if (wanted > grid->columnWidth(column)) {
+            grid->setColumnWidth(column, wanted);
+        }
+    };
+    auto* model = grid->model();
+    QObject::connect(model, &QAbstractItemModel::modelReset, grid, widen);
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, grid, widen);
+    QObject::connect(model, &QAbstractItemModel::dataChanged, grid, widen);
+    widen();
+}
+
 void sizeColumnsToContent(QTableView* grid, int stretchColumn) {
     auto* fitter = new ColumnFitter(grid, stretchColumn);
     grid->viewport()->installEventFilter(fitter);

@@ -21,6 +21,11 @@ std::vector<int> fitColumnWidths(const std::vector<int>& wanted, int available,
 // width of the visible columns together.
 int widenColumnsToTitles(QTableView* grid);
 
+// Keeps a column at least as wide as its widest text, up to `maxWidth` pixels, as rows come
+// and change. It never narrows the column: a width remembered or given by the operator stays
+// while the texts fit in it.
+void widenColumnToContent(QTableView* grid, int column, int maxWidth);
+
 // Keeps a grid's columns sized to their content within the grid's width, as the rows
 // change and as the grid is resized (see fitColumnWidths).
 void sizeColumnsToContent(QTableView* grid, int stretchColumn = -1);

@@ -85,6 +85,38 @@ TEST(ResultListModel, ColumnsAsTheGridShowsThem) {
     EXPECT_EQ(model.rowCount(), 0);
 }
 
+// The competitor column widens for a long name, on the clocking screen and on the read-out
+// screen alike, up to two and a half times its own width; it never narrows.
+TEST(ResultListModel, TheCompetitorColumnWidensForLongNames) {
+    const int base = ResultListModel::widthInTwips(ResultListModel::Competitor) / 15;
+    struct Case {
+        const char* name;
+        void (*setup)(QTableView&, ResultListModel&);
+    };
+    const Case cases[] = {{"clocking screen", setupResultGrid},
+                          {"read-out screen", setupClockResultGrid}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResultListModel model;
+        QTableView grid;
+        c.setup(grid, model);
+        const auto widthFor = [&](const std::string& competitor) {
+            auto r = row(1, 1);
+            r.competitor = competitor;
+            model.setRows({r});
+            return grid.columnWidth(ResultListModel::Competitor);
+        };
+        EXPECT_EQ(widthFor("PEETERS J"), base);
+        const std::string longName = "VAN DEN BOSSCHE-DE WINTER GEBR. & ZONEN";
+        const int longWidth = widthFor(longName);
+        EXPECT_GE(longWidth,
+                  grid.fontMetrics().horizontalAdvance(QString::fromStdString(longName)));
+        EXPECT_LE(longWidth, base * 5 / 2);
+        EXPECT_EQ(widthFor("PEETERS J"), longWidth) << "a shorter name leaves the width";
+        EXPECT_EQ(widthFor(std::string(200, 'W')), base * 5 / 2);
+    }
+}
+
 TEST(ResultListModel, EmptyCellsStayEmpty) {
     ResultListModel model;
     clocking::ResultListRow r;
