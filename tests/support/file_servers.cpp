@@ -95,13 +95,21 @@ std::filesystem::path ftpServerScript() {
 }
 
 std::optional<std::string> FileServer::missingProgram(FileServerKind kind) {
-    if (kind == FileServerKind::Ftp) {
+    if (kind == FileServerKind::Ftp || kind == FileServerKind::Ftps) {
         try {
             programOutput({systemPython, "-c", "import pyftpdlib"});
-            return std::nullopt;
         } catch (const std::exception&) {
             return "python3-pyftpdlib";
         }
+        if (kind == FileServerKind::Ftp) {
+            return std::nullopt;
+        }
+        try {
+            programOutput({systemPython, "-c", "import OpenSSL"});
+        } catch (const std::exception&) {
+            return "python3-openssl";
+        }
+        return onPath("openssl") ? std::nullopt : std::optional<std::string>("openssl");
     }
     if (kind == FileServerKind::OpenSsh) {
         if (::access("/usr/sbin/sshd", X_OK) != 0) {
@@ -165,7 +173,7 @@ FileServer::FileServer(FileServerKind kind, const std::filesystem::path& folder)
             std::filesystem::create_directories("/run/sshd");
         }
     }
-    if (kind_ == FileServerKind::WebDav) {
+    if (kind_ == FileServerKind::WebDav || kind_ == FileServerKind::Ftps) {
         const auto file = [&](const char* name) { return (folder_ / name).string(); };
         writeText(folder_ / "server.ext",
                   "subjectAltName=IP:127.0.0.1,DNS:localhost\nbasicConstraints=CA:FALSE\n");
@@ -205,8 +213,13 @@ void FileServer::start() {
         args = {"/usr/sbin/sshd", "-D", "-e", "-f", (folder_ / "sshd_config").string()};
         break;
     case FileServerKind::Ftp:
+    case FileServerKind::Ftps:
         args = {systemPython,  ftpServerScript().string(), std::to_string(port_), user, password,
                 root_.string()};
+        if (kind_ == FileServerKind::Ftps) {
+            args.insert(args.end(),
+                        {(folder_ / "server.crt").string(), (folder_ / "server.key").string()});
+        }
         break;
     }
     if (args[0] == "rclone") {
@@ -249,6 +262,7 @@ std::string FileServer::url(const std::string& folder) const {
     }
     const char* scheme = kind_ == FileServerKind::Sftp     ? "sftp"
                          : kind_ == FileServerKind::WebDav ? "https"
+                         : kind_ == FileServerKind::Ftps   ? "ftps"
                                                            : "ftp";
     return fmt::format("{}://127.0.0.1:{}/{}", scheme, port_, folder);
 }

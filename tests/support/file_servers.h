@@ -2,8 +2,8 @@
 
 // Web hosts for the publishing tests, on loopback ports: rclone serving a folder of its
 // own over SFTP (with a throwaway host key) or WebDAV over HTTPS (with a certificate of a
-// certificate authority the test made), and pyftpdlib serving FTP, as the rclone of Debian
-// serves no FTP. Each server runs as a child process until
+// certificate authority the test made), and pyftpdlib serving FTP and FTPS (with such a
+// certificate), as the rclone of Debian serves no FTP. Each server runs as a child process until
 // stopped or destroyed, and can be stopped and started again on the same port.
 
 #include <filesystem>
@@ -16,7 +16,7 @@ namespace zephra::test {
 
 // OpenSsh: OpenSSH's own server, whose SFTP rename never replaces a file; its user is the
 // one running the test, logging in with the key in clientHome()/.ssh/id_rsa.
-enum class FileServerKind { Sftp, WebDav, Ftp, OpenSsh };
+enum class FileServerKind { Sftp, WebDav, Ftp, OpenSsh, Ftps };
 
 class FileServer {
 public:
@@ -44,7 +44,7 @@ public:
     std::filesystem::path clientHome() const { return folder_ / "home"; }
     // OpenSSH: the user who logs in.
     static std::string loginUser();
-    // WebDAV: the certificate authority that signed the server's certificate.
+    // WebDAV and FTPS: the certificate authority that signed the server's certificate.
     std::filesystem::path caFile() const { return folder_ / "ca.crt"; }
 
     // The program that serves, and why the tests of a kind are skipped: nothing when the

@@ -64,6 +64,8 @@ std::string kindName(const testing::TestParamInfo<FileServerKind>& info) {
         return "Ftp";
     case FileServerKind::OpenSsh:
         return "OpenSsh";
+    case FileServerKind::Ftps:
+        return "Ftps";
     }
     return "";
 }
@@ -260,7 +262,7 @@ TEST_P(SiteUploadTest, AWrongPasswordIsRefusedAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Protocols, SiteUploadTest,
                          testing::Values(FileServerKind::Sftp, FileServerKind::WebDav,
-                                         FileServerKind::Ftp),
+                                         FileServerKind::Ftp, FileServerKind::Ftps),
                          kindName);
 
 // The host's key and certificate are checked: an unknown SSH key is shown with its
@@ -339,24 +341,29 @@ TEST_F(HostTrustTest, AChangedHostKeyIsRefused) {
 }
 
 TEST_F(HostTrustTest, ACertificateOfAnAuthorityNotTrustedIsRefused) {
-    if (FileServer::missingProgram(FileServerKind::WebDav)) {
-        GTEST_SKIP() << "openssl is not installed here; scripts/setup installs it";
+    for (const auto kind : {FileServerKind::WebDav, FileServerKind::Ftps}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        if (const auto missing = FileServer::missingProgram(kind)) {
+            GTEST_SKIP() << *missing << " is not installed here; scripts/setup installs it";
+        }
+        test::TempFolder folder;
+        FileServer server(kind, folder.path());
+        server.start();
+        UploadOptions options;
+        options.user = FileServer::user;
+        options.password = FileServer::password;
+        const auto target = parsePublishTarget(server.url("site"), false);
+        try {
+            SitePublisher(target, options, folder.path() / "state").publish({{"index.html", "x"}});
+            ADD_FAILURE() << "a certificate of an unknown authority passed";
+        } catch (const UploadError& e) {
+            EXPECT_EQ(e.kind(), UploadFailureKind::Refused) << e.what();
+        }
+        EXPECT_FALSE(std::filesystem::exists(server.root() / "site"));
+        options.caFile = server.caFile();
+        EXPECT_NO_THROW(
+            SitePublisher(target, options, folder.path() / "state").publish({{"index.html", "x"}}));
     }
-    FileServer server(FileServerKind::WebDav, folder_.path());
-    server.start();
-    UploadOptions options;
-    options.user = FileServer::user;
-    options.password = FileServer::password;
-    const auto target = parsePublishTarget(server.url("site"), false);
-    try {
-        SitePublisher(target, options, state_.path()).publish({{"index.html", "x"}});
-        ADD_FAILURE() << "a certificate of an unknown authority passed";
-    } catch (const UploadError& e) {
-        EXPECT_EQ(e.kind(), UploadFailureKind::Refused) << e.what();
-    }
-    EXPECT_FALSE(std::filesystem::exists(server.root() / "site"));
-    options.caFile = server.caFile();
-    EXPECT_NO_THROW(SitePublisher(target, options, state_.path()).publish({{"index.html", "x"}}));
 }
 
 // Publishing as the results change: a failing host is reported once however many changes
