@@ -117,6 +117,7 @@
   if (me === null) {
     try { me = window.localStorage.getItem(storageKey) || ''; } catch (e) { me = ''; }
   }
+  if (tv) { me = ''; } // the clubhouse's screen is nobody's
   var mine = document.createElement('tbody');
   mine.className = 'mine';
   table.insertBefore(mine, tbody);
@@ -280,11 +281,16 @@
   var listed = [];   // the ids the list would show without a window
   var tvPage = 'top';
 
+  // An element's text, written only when it changes.
+  function setText(element, value) {
+    if (element.textContent !== value) { element.textContent = value; }
+  }
+
   function showNote(element, shownCount, total) {
     if (!element) { return; }
     var more = shownCount < total;
     element.classList.toggle('hidden', !more);
-    if (more) { element.textContent = text('more').replace('%1', String(shownCount)).replace('%2', String(total)); }
+    if (more) { setText(element, text('more').replace('%1', String(shownCount)).replace('%2', String(total))); }
   }
 
   // As many rows as fit beneath the TV's header.
@@ -316,7 +322,7 @@
       keepReaderPlace(place);
     }
     if (emptyNote) {
-      emptyNote.textContent = order.length ? text('nothing-found') : text('no-clockings');
+      setText(emptyNote, order.length ? text('nothing-found') : text('no-clockings'));
       emptyNote.classList.toggle('hidden', !!tbody.firstChild);
     }
   }
@@ -325,8 +331,8 @@
     if (!race) { return; }
     var clocked = document.getElementById('clocked');
     var entered = document.getElementById('entered');
-    if (clocked) { clocked.textContent = String(race.clocked); }
-    if (entered) { entered.textContent = String(race.entered); }
+    if (clocked) { setText(clocked, String(race.clocked)); }
+    if (entered) { setText(entered, String(race.entered)); }
   }
 
   // More rows as the reader nears the end of those shown.
