@@ -3,16 +3,17 @@
 // new row appears within 2 s without a reload, alone; then a race of 3,000 clockings: its
 // window of rows, the reader's place kept, the TV page, and a phone-class run (4x CPU
 // throttle) that reports the time from a commit to the row on screen and the work per
-// event. Exits 77 (skipped) when the browser or puppeteer-core is missing, unless
-// ZEPHRA_BROWSER_REQUIRED is set.
+// event; last, the site that zephra-cli publish writes, served by a plain static server
+// from a sub-folder, which shows a new clocking within 20 s by polling. Exits 77 (skipped)
+// when the browser or puppeteer-core is missing, unless ZEPHRA_BROWSER_REQUIRED is set.
 //
 //   ZEPHRA_CLI=build/bin/zephra-cli node live_page_test.mjs
 
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { addLongRace, chromium, chromiumArgs, cliOf, installEventMeter, measureAdds, startServer } from './live_fixture.mjs';
+import { addLongRace, chromium, chromiumArgs, cliOf, freePort, installEventMeter, measureAdds, startServer } from './live_fixture.mjs';
 
 const cli = process.env.ZEPHRA_CLI || 'zephra-cli';
 const required = !!process.env.ZEPHRA_BROWSER_REQUIRED;
@@ -182,6 +183,50 @@ async function checkLongRace(browser) {
   check(figures.workP50 < 200, `an event's work on a phone-class CPU stays small (p50 ${ms(figures.workP50)})`);
   await phone.close();
   check(problems.length === 0, `no errors on the long race's pages ${problems.join('; ')}`);
+}
+
+// The site as zephra-cli publish writes it, in a sub-folder of a plain static server (which
+// knows no event stream and sends no ETag): the races, a race page by its relative link,
+// and a clocking published after the page opened on screen within 20 s, by its polling.
+async function checkStaticSite(browser) {
+  const host = join(folder, 'host');
+  const site = join(host, 'club', 'live');
+  run('publish', '--folder', site);
+  const webPort = await freePort();
+  const web = spawn('python3', ['-m', 'http.server', String(webPort), '--bind', '127.0.0.1', '--directory', host],
+    { stdio: 'ignore' });
+  try {
+    const base = `http://127.0.0.1:${webPort}/club/live/`;
+    for (let i = 0; i < 100; i++) {
+      try { await fetch(base); break; } catch { await sleep(100); }
+    }
+    const page = await browser.newPage();
+    const problems = [];
+    page.on('pageerror', (error) => problems.push(error.message));
+    page.on('requestfailed', (request) => problems.push(`${request.url()} failed`));
+    page.on('response', (response) => { if (response.status() >= 400) problems.push(`${response.url()} ${response.status()}`); });
+    await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+    await page.goto(`${base}index.html`, { waitUntil: 'load' });
+    await Promise.all([page.waitForNavigation({ waitUntil: 'load' }), page.click(`a[href="race/${race}/index.html"]`)]);
+    check(page.url() === `${base}race/${race}/index.html`, `the races link to the race's page in the sub-folder (${page.url()})`);
+    check(await page.$eval('link[rel="stylesheet"]', (link) => !!link.sheet), 'its style sheet loads from the sub-folder');
+    await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Live'), { timeout: 10000 });
+    const before = await rowCount(page);
+    run('clocking', 'add', race, '--fancier', '1', '--ring', 'STATIC-1', '--time', '120500', '--category', '5');
+    run('publish', '--folder', site);
+    const published = Date.now();
+    let shown = true;
+    await page.waitForFunction(() => [...document.querySelectorAll('#results td.ring')].some((c) => c.textContent === 'STATIC-1'),
+      { timeout: 20000, polling: 100 }).catch(() => { shown = false; });
+    check(shown, `a published clocking shows on the static host's page within 20 s (${Date.now() - published} ms)`);
+    check(await rowCount(page) === before + 1, 'as one row more, with the others kept');
+    const updated = await page.$eval('#updated', (element) => element.textContent);
+    check(/updated \d\d:\d\d:\d\d/.test(updated), `and it says when it was updated (${updated.trim()})`);
+    check(problems.length === 0, `no errors on the static host ${problems.join('; ')}`);
+    await page.close();
+  } finally {
+    web.kill('SIGTERM');
+  }
 }
 
 const browser = await puppeteer.launch({
@@ -392,6 +437,7 @@ try {
   check(html.includes('<noscript><meta http-equiv="refresh" content="30"></noscript>'), 'and it reloads every 30 s');
 
   await checkLongRace(browser);
+  await checkStaticSite(browser);
 } finally {
   await browser.close();
   const code = await served.stop();

@@ -13,21 +13,31 @@ std::string textOrNull(std::string_view text) {
     return text.empty() ? std::string("null") : jsonString(text);
 }
 
-void appendRowFields(std::string& out, const clocking::ResultListRow& row) {
+// The fields of a row after its place: those that stay when other rows move around it.
+void appendRowData(std::string& out, const clocking::ResultListRow& row) {
     const auto time = flyingTime(row);
     const auto velocity = plainVelocity(row);
-    out += fmt::format(R"("place":{},"category":{},"fancier":{},"licence":{},"club":{},"ring":{},)"
+    out += fmt::format(R"("category":{},"fancier":{},"licence":{},"club":{},"ring":{},)"
                        R"("distance_m":{},"flying_time":{},"velocity":{})",
-                       row.position, jsonString(row.category), jsonString(trim(row.competitor)),
+                       jsonString(row.category), jsonString(trim(row.competitor)),
                        jsonString(trim(row.licence)), jsonString(trim(row.club)),
                        jsonString(trim(row.bird)),
                        row.distance ? std::to_string(*row.distance) : std::string("null"),
                        textOrNull(time), velocity.empty() ? std::string("null") : velocity);
 }
 
-void appendEventRow(std::string& out, const clocking::ResultListRow& row) {
+void appendRowFields(std::string& out, const clocking::ResultListRow& row) {
+    out += fmt::format(R"("place":{},)", row.position);
+    appendRowData(out, row);
+}
+
+void appendEventRowStart(std::string& out, const clocking::ResultListRow& row) {
     out += fmt::format(R"({{"id":{},"distance_text":{},"velocity_text":{},)", row.clockingId,
                        jsonString(row.distanceText), jsonString(row.velocityText));
+}
+
+void appendEventRow(std::string& out, const clocking::ResultListRow& row) {
+    appendEventRowStart(out, row);
     appendRowFields(out, row);
 }
 
@@ -79,6 +89,19 @@ std::string eventJson(uint64_t version, const LiveRace& race,
         out += "}";
     }
     out += "]}";
+    return out;
+}
+
+std::string rowsJson(const std::vector<const clocking::ResultListRow*>& rows) {
+    std::string out = "[";
+    out.reserve(rows.size() * 200 + 2);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        out += i == 0 ? "" : ",";
+        appendEventRowStart(out, *rows[i]);
+        appendRowData(out, *rows[i]);
+        out += "}";
+    }
+    out += "]";
     return out;
 }
 

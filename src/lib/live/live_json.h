@@ -31,6 +31,10 @@ std::string eventJson(uint64_t version, const LiveRace& race,
                       const std::vector<clocking::ResultListRow>& all,
                       const std::vector<const clocking::ResultListRow*>& rows);
 
+// Rows as in eventJson but without their "place", which follows from where the order puts
+// them: a row's text changes only when its own clocking does.
+std::string rowsJson(const std::vector<const clocking::ResultListRow*>& rows);
+
 // The data of a "results" event that follows version `previous`: {"version", "previous",
 // "race", "count": rows in the list, "removed": [clocking ids], "rows": [the rows sent,
 // each as in eventJson with its "index" in the new list], "places": [[first, last,

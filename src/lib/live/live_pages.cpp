@@ -47,13 +47,15 @@ std::string fill(std::string_view text,
 }
 
 // A whole page; the description is what a search engine shows beneath its title.
-std::string page(std::string_view title, std::string_view description, std::string_view refresh,
-                 std::string_view bodyAttributes, std::string_view content) {
+std::string page(const PageLinks& links, std::string_view title, std::string_view description,
+                 std::string_view refresh, std::string_view bodyAttributes,
+                 std::string_view content) {
     // The page names the language its texts are in, for the browser's reading and
     // hyphenation: each catalogue gives its own code.
     //: The two-letter code of this translation's language (nl, fr, de), as a web page names it.
     const std::string language = translate("Live", "en").str();
     return fill(web::pageHtml, {{"language", htmlText(language)},
+                                {"root", htmlText(links.root)},
                                 {"title", title},
                                 {"description", description},
                                 {"refresh", refresh},
@@ -61,11 +63,12 @@ std::string page(std::string_view title, std::string_view description, std::stri
                                 {"content", content}});
 }
 
-std::string categoryLinks(const RacePageContent& content) {
+std::string categoryLinks(const RacePageContent& content, const PageLinks& links) {
     std::string out;
     for (const auto& name : liveCategories()) {
-        out += fmt::format(R"(<a href="/race/{}?category={}{}"{}>{}</a>)", content.race->id,
-                           name.key, content.tv ? "&amp;tv=1" : "",
+        out += fmt::format(R"(<a href="{}?category={}{}"{}>{}</a>)",
+                           htmlText(links.racePage(content.race->id)), name.key,
+                           content.tv ? "&amp;tv=1" : "",
                            name.category == content.category ? R"( class="chosen")" : "",
                            caption(translate("Live", name.caption.data())));
     }
@@ -110,7 +113,16 @@ std::string raceData(const RacePageContent& content) {
 
 } // namespace
 
-std::string racesPage(const std::vector<LiveRace>& races) {
+std::string PageLinks::racePage(int64_t raceId) const {
+    return files ? root + "race/" + std::to_string(raceId) + "/index.html"
+                 : root + "race/" + std::to_string(raceId);
+}
+
+std::string PageLinks::races() const {
+    return files ? root + "index.html" : root;
+}
+
+std::string racesPage(const std::vector<LiveRace>& races, const PageLinks& links) {
     std::string table;
     if (races.empty()) {
         table = R"(<p class="empty">)" + caption(translate("Live", "No races yet.")) + "</p>";
@@ -125,10 +137,10 @@ std::string racesPage(const std::vector<LiveRace>& races) {
         const std::string processed = caption(translate("Live", "Processed"));
         for (const auto& race : races) {
             table += fmt::format(
-                R"(<tr><td>{}</td><td><a href="/race/{}">{}</a></td><td class="wide">{}</td>)"
+                R"(<tr><td>{}</td><td><a href="{}">{}</a></td><td class="wide">{}</td>)"
                 R"(<td class="num">{}</td><td class="num">{}</td><td class="wide">{}</td></tr>)"
                 "\n",
-                htmlText(shownDate(race.date)), race.id,
+                htmlText(shownDate(race.date)), htmlText(links.racePage(race.id)),
                 htmlText(race.name.empty() ? translate("Live", "Race %1").arg(race.id).str()
                                            : race.name),
                 htmlText(race.racepoint), race.entered, race.clocked,
@@ -138,7 +150,7 @@ std::string racesPage(const std::vector<LiveRace>& races) {
     }
     const std::string heading = caption(translate("Live", "Live results"));
     return page(
-        heading,
+        links, heading,
         caption(translate(
             "Live",
             "The club's live race results: places and velocities as the clockings come in.")),
@@ -149,7 +161,12 @@ std::string racesPage(const std::vector<LiveRace>& races) {
               {"table", table}}));
 }
 
-std::string racePage(const RacePageContent& content) {
+namespace {
+
+// dataFile: on a static site, the race's data file (see staticRacePage); empty on the live
+// server.
+std::string racePage(const RacePageContent& content, const PageLinks& links,
+                     std::string_view dataFile) {
     const auto& race = *content.race;
     const auto pinText = caption(translate("Live", "This is me"));
     const auto pinButton =
@@ -198,6 +215,8 @@ std::string racePage(const RacePageContent& content) {
               {"processed", race.processed ? " &middot; " + caption(translate("Live", "processed"))
                                            : std::string()},
               {"allRaces", caption(translate("Live", "All races"))},
+              {"races", htmlText(links.races())},
+              {"racePage", htmlText(links.racePage(race.id))},
               {"categoryCaption", caption(translate("Live", "Category"))},
               {"searchCaption", searchCaption},
               {"searchButton", caption(translate("Live", "Search"))},
@@ -213,7 +232,7 @@ std::string racePage(const RacePageContent& content) {
               {"flyingTime", caption(translate("Live", "Flying time"))},
               {"velocity", caption(translate("Live", "Velocity"))},
               {"empty", content.rows->empty() ? noClockings : nothingFound},
-              {"categories", categoryLinks(content)},
+              {"categories", dataFile.empty() ? categoryLinks(content, links) : std::string()},
               {"id", id},
               {"category", category},
               {"tvField", content.tv ? R"(<input type="hidden" name="tv" value="1">)" : ""},
@@ -225,22 +244,23 @@ std::string racePage(const RacePageContent& content) {
                                          .arg(shown, content.rows->size()))
                            : std::string()},
               {"moreClass", cut ? "" : " hidden"},
-              {"data", raceData(content)}});
+              {"data", dataFile.empty() ? raceData(content) : std::string()}});
     // The script's texts, in the page's language; %1 is the time of the last update, or
     // the number of rows shown and %2 of all.
     const auto attributes = fmt::format(
         R"( class="{}" data-race="{}" data-category="{}" data-live-text="{}" data-lost-text="{}")"
         R"( data-updated-text="{}" data-pin-text="{}" data-unpin-text="{}" data-more-text="{}")"
         R"( data-no-clockings-text="{}" data-nothing-found-text="{}" data-top-text="{}")"
-        R"( data-latest-text="{}")",
+        R"( data-latest-text="{}"{})",
         content.tv ? "tv" : "race", id, category,
         caption(translate("Live", "Live: updates as the clockings come in")),
         caption(translate("Live", "Connection lost — retrying")),
         caption(translate("Live", "updated %1")), pinText,
         caption(translate("Live", "This is not me")),
         caption(translate("Live", "%1 of %2 clockings shown; scroll down for more.")), noClockings,
-        nothingFound, topPlaces, caption(translate("Live", "Latest arrivals")));
-    return page(caption(translate("Live", "%1 - Live results").arg(race.name)),
+        nothingFound, topPlaces, caption(translate("Live", "Latest arrivals")),
+        dataFile.empty() ? std::string() : R"( data-site=")" + htmlText(dataFile) + '"');
+    return page(links, caption(translate("Live", "%1 - Live results").arg(race.name)),
                 caption(translate("Live", "Live result of %1 on %2: places and velocities as the "
                                           "clockings come in.")
                             .arg(race.name, shownDate(race.date))),
@@ -248,13 +268,24 @@ std::string racePage(const RacePageContent& content) {
                 content_);
 }
 
+} // namespace
+
+std::string racePage(const RacePageContent& content) {
+    return racePage(content, {}, {});
+}
+
+std::string staticRacePage(const RacePageContent& content, const PageLinks& links,
+                           std::string_view dataFile) {
+    return racePage(content, links, dataFile);
+}
+
 std::string notFoundPage() {
     const std::string notFound = caption(translate("Live", "Not found"));
-    return page(notFound, caption(translate("Live", "There is nothing at this address.")), "", "",
-                "<header><h1>" + notFound + "</h1></header><main><p>" +
-                    caption(translate("Live", "There is nothing at this address.")) +
-                    " <a href=\"/\">" + caption(translate("Live", "All races")) +
-                    "</a></p></main>\n");
+    return page(
+        {}, notFound, caption(translate("Live", "There is nothing at this address.")), "", "",
+        "<header><h1>" + notFound + "</h1></header><main><p>" +
+            caption(translate("Live", "There is nothing at this address.")) + " <a href=\"/\">" +
+            caption(translate("Live", "All races")) + "</a></p></main>\n");
 }
 
 } // namespace zephra::live

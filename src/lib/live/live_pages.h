@@ -12,8 +12,19 @@
 
 namespace zephra::live {
 
+// Where a page's links lead: the live server's addresses (/race/7, /static/live.css), or a
+// static site's files relative to the page (race/7/index.html, ../../static/live.css), so
+// that the site works in any folder of its host.
+struct PageLinks {
+    std::string root = "/"; // the site's root as seen from the page: "/", "" or "../../"
+    bool files = false;     // links name files (race/7/index.html), not addresses (/race/7)
+
+    std::string racePage(int64_t raceId) const;
+    std::string races() const;
+};
+
 // The season's races, newest first, each linking to its page. Reloads every 30 s.
-std::string racesPage(const std::vector<LiveRace>& races);
+std::string racesPage(const std::vector<LiveRace>& races, const PageLinks& links = {});
 
 // The rows a race's page holds without a search; its script shows the others as the reader
 // scrolls, from the race's data the page carries.
@@ -29,9 +40,15 @@ struct RacePageContent {
 };
 
 // One race's result, fastest first: its first rows (all those a search finds) and the
-// whole race as data for the script, which keeps it up to date. Without the script the
-// page reloads every 30 s.
+// whole race as data for the script (or, on a static site, where to read it), which keeps
+// it up to date. Without the script the page reloads every 30 s.
 std::string racePage(const RacePageContent& content);
+
+// The race's page on a static site: its links lead to files, and instead of the race as
+// data it names `dataFile` (the race's order.json, relative to the page), which its script
+// reads and polls. It has no category links: the site holds the list for all birds alone.
+std::string staticRacePage(const RacePageContent& content, const PageLinks& links,
+                           std::string_view dataFile);
 
 // The page of an address that leads nowhere.
 std::string notFoundPage();

@@ -8,8 +8,10 @@
 #include "lib/live/live_pages.h"
 #include "lib/live/live_results.h"
 
+#include <fmt/format.h>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <xxhash.h>
 
 namespace zephra::publish {
@@ -35,29 +37,50 @@ uint64_t contentVersion(const std::string& text) {
 
 std::vector<SiteFile> liveSiteFiles(Database& db) {
     const auto races = live::loadLiveRaces(db);
+    const live::PageLinks top{"", true};
+    const live::PageLinks inRace{"../../", true};
     std::vector<SiteFile> files;
-    files.push_back({"index.html", live::racesPage(races)});
     files.push_back({"static/live.css", std::string(live::liveStyleSheet())});
     files.push_back({"static/live.js", std::string(live::liveScript())});
     files.push_back({"static/icon.svg", std::string(live::liveIcon())});
-    files.push_back({"api/races.json", live::racesJson(races)});
     for (const auto& race : races) {
         const auto rows = live::loadLiveRows(db, race.id, live::LiveCategory::All);
-        const auto folder = std::to_string(race.id);
-        auto results = live::resultsJson(race, rows);
-        const uint64_t version = contentVersion(results);
-        std::vector<const clocking::ResultListRow*> all;
-        all.reserve(rows.size());
+        const auto api = "api/races/" + std::to_string(race.id) + "/";
+        // The rows files first and the order after them: a reader who gets the new order
+        // finds the rows it names.
+        std::map<int64_t, std::vector<const clocking::ResultListRow*>> chunks;
         for (const auto& row : rows) {
-            all.push_back(&row);
+            chunks[row.clockingId / siteRowsFileIds].push_back(&row);
         }
-        files.push_back({"race/" + folder + "/index.html",
-                         live::racePage(live::RacePageContent{
-                             &race, &rows, live::LiveCategory::All, version, false, {}})});
+        std::string chunkList;
+        for (const auto& [chunk, chunkRows] : chunks) {
+            const auto name = "rows/" + std::to_string(chunk) + ".json";
+            const auto rowsText = live::rowsJson(chunkRows);
+            const auto version = contentVersion(rowsText);
+            chunkList += fmt::format(R"({}{{"file":"{}","version":{}}})",
+                                     chunkList.empty() ? "" : ",", name, version);
+            files.push_back(
+                {api + name, fmt::format(R"({{"version":{},"rows":{}}})", version, rowsText)});
+        }
+        std::string order;
+        order.reserve(rows.size() * 7);
+        for (const auto& row : rows) {
+            order += order.empty() ? "" : ",";
+            order += std::to_string(row.clockingId);
+        }
+        const auto orderText = fmt::format(R"("race":{},"order":[{}],"chunks":[{}]}})",
+                                           live::raceJson(race), order, chunkList);
+        const uint64_t version = contentVersion(orderText);
         files.push_back(
-            {"api/races/" + folder + "/rows.json", live::eventJson(version, race, rows, all)});
-        files.push_back({"api/races/" + folder + "/results.json", std::move(results)});
+            {api + "order.json", fmt::format(R"({{"version":{},)", version) + orderText});
+        files.push_back(
+            {"race/" + std::to_string(race.id) + "/index.html",
+             live::staticRacePage(
+                 live::RacePageContent{&race, &rows, live::LiveCategory::All, version, false, {}},
+                 inRace, "../../" + api + "order.json")});
     }
+    files.push_back({"api/races.json", live::racesJson(races)});
+    files.push_back({"index.html", live::racesPage(races, top)});
     return files;
 }
 

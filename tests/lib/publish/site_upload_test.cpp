@@ -148,7 +148,7 @@ TEST_P(SiteUploadTest, PublishesTheSiteThenOnlyWhatChanged) {
     again->publish(second);
     EXPECT_EQ(sent, (std::set<std::string>{
                         "index.html", "api/races.json", race_.raceFolder() + "index.html",
-                        race_.apiFolder() + "results.json", race_.apiFolder() + "rows.json"}));
+                        race_.apiFolder() + "order.json", race_.apiFolder() + "rows/0.json"}));
     EXPECT_EQ(filesUnder(published()), byPath(second));
     EXPECT_EQ(again->publish(second).filesSent, 0u);
 }

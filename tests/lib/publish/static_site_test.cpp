@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -44,50 +45,93 @@ protected:
 
 } // namespace
 
-// The site lies at the addresses the live server answers, and its pages are the server's.
-TEST_F(StaticSiteTest, HoldsThePagesJsonAndWebFilesAtTheServersAddresses) {
-    race.addClocking(0, "R1", "110000");
+// The site holds the server's pages with links relative to each page, so that it works in
+// any folder of its host; the race page carries its first rows and where its data lies.
+TEST_F(StaticSiteTest, HoldsThePagesWithRelativeLinksAndTheRacesDataFiles) {
+    const auto id = race.addClocking(0, "R1", "110000");
     const auto files = liveSiteFiles(race.db());
+    const auto rowsFile =
+        race.apiFolder() + "rows/" + std::to_string(id / siteRowsFileIds) + ".json";
     EXPECT_EQ(
         pathsOf(files),
         (std::set<std::string>{"index.html", "static/live.css", "static/live.js", "static/icon.svg",
                                "api/races.json", race.raceFolder() + "index.html",
-                               race.apiFolder() + "results.json", race.apiFolder() + "rows.json"}));
+                               race.apiFolder() + "order.json", rowsFile}));
     EXPECT_EQ(fileAt(files, "static/live.js").content, live::liveScript());
+    const auto& index = fileAt(files, "index.html").content;
+    EXPECT_NE(index.find(R"(href="race/)" + std::to_string(race.race) + R"(/index.html")"),
+              std::string::npos);
+    EXPECT_NE(index.find(R"(href="static/live.css")"), std::string::npos);
+    EXPECT_EQ(index.find("href=\"/"), std::string::npos) << index;
+
     const auto& page = fileAt(files, race.raceFolder() + "index.html").content;
     EXPECT_NE(page.find("Orléans &lt;1&gt;"), std::string::npos);
     EXPECT_NE(page.find("Jan &quot;Bull&quot; &lt;b&gt;"), std::string::npos);
-    EXPECT_NE(fileAt(files, "index.html").content.find("href=\"/race/" + std::to_string(race.race)),
+    EXPECT_NE(page.find(R"(src="../../static/live.js")"), std::string::npos);
+    EXPECT_NE(page.find(R"(<a href="../../index.html">)"), std::string::npos);
+    EXPECT_NE(page.find(R"(data-site="../../)" + race.apiFolder() + R"(order.json")"),
               std::string::npos);
-    // The page's version is the one its rows carry, so that its script takes them as current.
-    const auto& rows = fileAt(files, race.apiFolder() + "rows.json").content;
-    const auto version =
-        std::to_string(contentVersion(fileAt(files, race.apiFolder() + "results.json").content));
-    EXPECT_NE(page.find(version), std::string::npos);
-    EXPECT_EQ(rows.rfind("{\"version\":" + version + ",", 0), 0u) << rows;
-    EXPECT_NE(rows.find("\"ring\":\"R1\""), std::string::npos);
+    EXPECT_EQ(page.find("href=\"/"), std::string::npos) << page;
+    EXPECT_EQ(page.find("?category="), std::string::npos); // the server's lists alone
+    EXPECT_NE(page.find(R"(<script type="application/json" id="race-data"></script>)"),
+              std::string::npos);
+
+    // The order names the rows file with the version that file carries; a row's place is
+    // its position in the order, so the rows file does not hold it.
+    const auto& order = fileAt(files, race.apiFolder() + "order.json").content;
+    const auto& rows = fileAt(files, rowsFile).content;
+    EXPECT_NE(order.find(R"("order":[)" + std::to_string(id) + "]"), std::string::npos) << order;
+    const auto rowsVersion = rows.substr(0, rows.find(','));
+    ASSERT_EQ(rowsVersion.rfind(R"({"version":)", 0), 0u) << rows;
+    EXPECT_NE(order.find(R"({"file":"rows/)" + std::to_string(id / siteRowsFileIds) +
+                         R"(.json","version":)" + rowsVersion.substr(11) + "}"),
+              std::string::npos)
+        << order;
+    EXPECT_NE(rows.find(R"("ring":"R1")"), std::string::npos);
+    EXPECT_EQ(rows.find(R"("place")"), std::string::npos) << rows;
 }
 
-// A clocking changes its race's page and JSON and the race list (its count), nothing
-// else; a database that did not change gives the same bytes.
-TEST_F(StaticSiteTest, AClockingChangesOnlyItsRacesFilesAndTheRaceList) {
-    race.addClocking(0, "R1", "110000");
-    const auto before = liveSiteFiles(race.db());
-    EXPECT_EQ(liveSiteFiles(race.db()), before);
+// What a change sends: a new clocking its race's rows file, order and page and the race
+// list (its count); a clocking whose velocity moves it its own rows file, the order and
+// the page, not the rows files of the clockings it passes. An unchanged database gives
+// the same bytes.
+TEST_F(StaticSiteTest, AChangeTouchesOnlyTheRowsFileOfItsClocking) {
+    const auto first = race.addClocking(0, "R1", "110000");
+    const auto second = race.addClocking(1, "R2", "113000");
+    // The second clocking in the next rows file, as a season's later clockings are.
+    race.db().execute("UPDATE Clocks SET ID = ? WHERE ID = ?", second + siteRowsFileIds, second);
+    const auto rowsFile = [&](int64_t id) {
+        return race.apiFolder() + "rows/" + std::to_string(id / siteRowsFileIds) + ".json";
+    };
+    const auto changedBy = [&](const std::function<void()>& change) {
+        const auto before = liveSiteFiles(race.db());
+        EXPECT_EQ(liveSiteFiles(race.db()), before);
+        SiteManifest manifest;
+        for (const auto& file : before) {
+            manifest.sent(file);
+        }
+        change();
+        const auto after = liveSiteFiles(race.db());
+        std::set<std::string> changed;
+        for (const SiteFile* file : manifest.changedFiles(after)) {
+            changed.insert(file->path);
+        }
+        return changed;
+    };
 
-    race.addClocking(1, "R2", "113000");
-    SiteManifest manifest;
-    for (const auto& file : before) {
-        manifest.sent(file);
-    }
-    const auto after = liveSiteFiles(race.db());
-    std::set<std::string> changed;
-    for (const SiteFile* file : manifest.changedFiles(after)) {
-        changed.insert(file->path);
-    }
-    EXPECT_EQ(changed, (std::set<std::string>{
-                           "index.html", "api/races.json", race.raceFolder() + "index.html",
-                           race.apiFolder() + "results.json", race.apiFolder() + "rows.json"}));
+    int64_t third = 0;
+    const auto added = changedBy([&] { third = race.addClocking(2, "R3", "120000"); });
+    EXPECT_EQ(added, (std::set<std::string>{"index.html", "api/races.json",
+                                            race.raceFolder() + "index.html",
+                                            race.apiFolder() + "order.json", rowsFile(third)}));
+    ASSERT_NE(rowsFile(third), rowsFile(first));
+    // The fastest clocking corrected to the slowest: it passes the others.
+    EXPECT_EQ(changedBy([&] {
+                  race.db().execute("UPDATE Clocks SET snelheid = snelheid / 10 WHERE ID = ?",
+                                    first);
+              }),
+              (std::set<std::string>{race.raceFolder() + "index.html",
+                                     race.apiFolder() + "order.json", rowsFile(first)}));
 }
 
 TEST_F(StaticSiteTest, WritesAFileOnlyWhenItsContentChanged) {
@@ -108,8 +152,8 @@ TEST_F(StaticSiteTest, WritesAFileOnlyWhenItsContentChanged) {
     EXPECT_EQ(
         std::set<std::string>(written.begin(), written.end()),
         (std::set<std::string>{"static/live.css", "index.html", "api/races.json",
-                               race.raceFolder() + "index.html", race.apiFolder() + "results.json",
-                               race.apiFolder() + "rows.json"}));
+                               race.raceFolder() + "index.html", race.apiFolder() + "order.json",
+                               race.apiFolder() + "rows/0.json"}));
     EXPECT_EQ(readText(folder.path() / "static/live.css"), live::liveStyleSheet());
     // Nothing is left beside the files.
     EXPECT_EQ(test::filesIn(folder.path() / "static"),

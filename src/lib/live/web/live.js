@@ -3,12 +3,17 @@
 // each row's data) and shows a window of it: the first rows, more as the reader scrolls,
 // the search's rows alone, the pinned fancier's rows on top. The event stream's changes
 // are applied to the model and then to the rows on screen, one by one, so that the rows
-// that did not change keep their elements and the reader's view stays where it is.
+// that did not change keep their elements and the reader's view stays where it is. On a
+// static host (the page names its data files in data-site) the page polls those files
+// instead of the stream.
 (function () {
   var body = document.body;
   var raceId = body.getAttribute('data-race');
   var dataElement = document.getElementById('race-data');
-  if (!raceId || !dataElement || typeof EventSource === 'undefined') { return; }
+  var siteData = body.getAttribute('data-site');
+  var usable = siteData ? typeof fetch !== 'undefined' && typeof Promise !== 'undefined'
+    : !!dataElement && typeof EventSource !== 'undefined';
+  if (!raceId || !usable) { return; }
   body.classList.add('scripted');
 
   var tv = body.classList.contains('tv');
@@ -308,6 +313,7 @@
   }
 
   function render() {
+    if (!loaded) { return; } // a static site's page waits for its data
     if (tv) {
       if (listCaption) { listCaption.textContent = text(tvPage === 'top' ? 'top' : 'latest'); }
       showRows(tvIds(tvRows()));
@@ -454,13 +460,95 @@
     watchdog = window.setTimeout(retryLater, 2 * heartbeat);
   }
 
+  // ---- On a static host: polling the race's files ---------------------------------------
+
+  // The race's order.json every 15 s, asked with If-None-Match, so that an unchanged file
+  // costs a "304 Not Modified"; of the rows files it names, only those with a new version
+  // are fetched again. A row's place follows from its position in the order.
+  var pollEvery = 15000;
+  var orderUrl = siteData ? new URL(siteData, window.location.href).href : '';
+  var orderTag = '';
+  var chunks = {};   // rows file -> { version, ids }
+  var siteRows = {}; // id -> row, from the rows files
+
+  function fetchChunk(chunk) {
+    return fetch(new URL(chunk.file, orderUrl).href, { cache: 'no-cache' }).then(function (response) {
+      if (!response.ok) { throw new Error(String(response.status)); }
+      return response.json();
+    }).then(function (data) {
+      var held = chunks[chunk.file];
+      if (held) { held.ids.forEach(function (id) { delete siteRows[id]; }); }
+      var ids = data.rows.map(function (row) {
+        var id = String(row.id);
+        siteRows[id] = row;
+        return id;
+      });
+      chunks[chunk.file] = { version: String(data.version), ids: ids };
+      return String(data.version) === String(chunk.version);
+    });
+  }
+
+  function takeSite(data) {
+    var named = {};
+    data.chunks.forEach(function (chunk) { named[chunk.file] = true; });
+    Object.keys(chunks).forEach(function (file) {
+      if (named[file]) { return; }
+      chunks[file].ids.forEach(function (id) { delete siteRows[id]; });
+      delete chunks[file];
+    });
+    var next = {};
+    order = data.order.map(String).filter(function (id) { return siteRows[id]; });
+    order.forEach(function (id, index) {
+      var row = siteRows[id];
+      if (loaded && !rows[id]) { fresh[id] = true; }
+      row.place = index + 1;
+      next[id] = row;
+    });
+    rows = next;
+  }
+
+  function poll() {
+    var headers = orderTag ? { 'If-None-Match': orderTag } : {};
+    fetch(orderUrl, { cache: 'no-store', headers: headers }).then(function (response) {
+      if (response.status === 304) { return null; }
+      if (!response.ok) { throw new Error(String(response.status)); }
+      var tag = response.headers.get('ETag') || '';
+      return response.json().then(function (data) {
+        var wanted = data.chunks.filter(function (chunk) {
+          return !chunks[chunk.file] || chunks[chunk.file].version !== String(chunk.version);
+        });
+        return Promise.all(wanted.map(fetchChunk)).then(function (current) {
+          // A rows file older than the order (the host midway through a publication) is
+          // asked for again at the next poll.
+          orderTag = current.every(Boolean) ? tag : '';
+          return data;
+        });
+      });
+    }).then(function (data) {
+      if (data && String(data.version) !== version) {
+        takeSite(data);
+        version = String(data.version);
+        race = data.race;
+        updatedAt = new Date();
+        loaded = true;
+        render();
+        showCounts();
+      }
+      showFreshness(false);
+    }, function () {
+      showFreshness(true);
+    }).then(function () { window.setTimeout(poll, pollEvery); });
+  }
+
   // The whole race came with the page, so that the list is complete without a second
   // request; the rows on screen are those the server wrote.
-  var first = JSON.parse(dataElement.textContent);
-  takeFull(first);
-  version = String(first.version);
-  race = first.race;
-  loaded = true;
+  if (!siteData) {
+    var first = JSON.parse(dataElement.textContent);
+    takeFull(first);
+    version = String(first.version);
+    race = first.race;
+    loaded = true;
+  }
 
   var searchTimer = 0;
   function searchTyped() {
@@ -477,10 +565,14 @@
     search.form.addEventListener('submit', function (event) { event.preventDefault(); searchTyped(); });
   }
   readSearch();
-  render();
-  showFreshness(false);
-  status.textContent = '';
-  connect();
+  if (siteData) {
+    poll();
+  } else {
+    render();
+    showFreshness(false);
+    status.textContent = '';
+    connect();
+  }
 
   // The TV shows a screenful of the top places and one of the latest arrivals in turn.
   if (tv) {
