@@ -134,7 +134,9 @@ void ClockingScreen::buildControls() {
     distanceLabel_->setFrameShape(QFrame::Panel);
     distanceLabel_->setFrameShadow(QFrame::Sunken);
     auto* fancierRow = new QGridLayout;
-    fancierRow->addWidget(makeLabel(this, tr("Competitor")), 0, 0);
+    auto* fancierLabel = makeLabel(this, tr("Competitor"));
+    fancierLabel->setBuddy(fancierChooser_);
+    fancierRow->addWidget(fancierLabel, 0, 0);
     fancierRow->addWidget(fancierChooser_, 0, 1, 1, 3);
     fancierRow->addWidget(makeLabel(this, tr("Distance ")), 1, 0);
     fancierRow->addWidget(distanceLabel_, 1, 1);

@@ -115,7 +115,9 @@ void ClockReadoutScreen::buildControls() {
     raceChooser_ = new QComboBox(this);
     raceChooser_->setObjectName("raceChooser");
     raceChooser_->setMinimumWidth(twips(3000));
-    raceGrid->addWidget(makeLabel(this, tr("Race ")), 0, 0);
+    auto* raceLabel = makeLabel(this, tr("Race "));
+    raceLabel->setBuddy(raceChooser_);
+    raceGrid->addWidget(raceLabel, 0, 0);
     raceGrid->addWidget(raceChooser_, 0, 1, 1, 2);
     raceGrid->addWidget(makeLabel(this, tr("Date/Time ")), 1, 0);
     raceGrid->addWidget(makeLabel(this, tr("Particpants ")), 2, 0);

@@ -94,6 +94,12 @@ QStringList faultsOf(QWidget* root, const QWidget* part = nullptr) {
             } else {
                 names[name] << describe(widget);
             }
+            // A chooser's name, as a screen reader on the desktop reads it, is the entry
+            // chosen: what it chooses comes from its label (a buddy, or its frame's title).
+            if (qobject_cast<const QComboBox*>(widget) != nullptr &&
+                (accessible == nullptr || accessible->relations(QAccessible::Label).isEmpty())) {
+                faults << "no label: " + describe(widget);
+            }
         }
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
             claim(button->text(), button);
