@@ -1,8 +1,22 @@
 // Takes the manual's screenshots: every screen of a small season, in each language, as
 // the window shows it at 1366×768, into <folder>/<language>/<page>.png. Run through
-// scripts/manual-screenshots, under Xvfb.
+// scripts/manual-screenshots, under Xvfb. With --dialogs it adds every dialog, in
+// <folder>/<language>/dialogs/<dialog>.png, for a look at each language's layout.
+#include "gui/clocking/edit_clocking_dialog.h"
+#include "gui/exchange/export_dialog.h"
+#include "gui/exchange/import_dialog.h"
+#include "gui/exchange/result_page_dialog.h"
 #include "gui/i18n/catalogues.h"
+#include "gui/live/live_results_dialog.h"
+#include "gui/masterdata/missing_distance_dialog.h"
+#include "gui/masterdata/race_dialog.h"
+#include "gui/masterdata/racepoint_dialog.h"
 #include "gui/masterdata/settings_dialog.h"
+#include "gui/masterdata/text_input_dialog.h"
+#include "gui/processing/overnight_dialog.h"
+#include "gui/processing/pigeon_count_dialog.h"
+#include "gui/processing/snapshot_dialog.h"
+#include "gui/publish/publish_dialog.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/scripted_messenger.h"
 #include "gui/widgets/mnemonics.h"
@@ -17,6 +31,8 @@
 #include <QSettings>
 #include <QTest>
 #include <cstdio>
+#include <functional>
+#include <memory>
 
 using namespace zephra;
 using namespace zephra::gui;
@@ -62,12 +78,45 @@ void save(const QPixmap& shot, const QString& file) {
     }
 }
 
+// Every dialog as it first opens, on the season's race and its first fancier and clocking.
+void saveDialogs(Database& db, QWidget& window, const QString& folder) {
+    const int64_t race = db.queryInt("SELECT MIN(ID) FROM Races").value_or(0);
+    const int64_t fancier = db.queryInt("SELECT MIN(ID) FROM Fancier").value_or(0);
+    const int64_t clocking = db.queryInt("SELECT MIN(ID) FROM Clocks").value_or(0);
+    const std::pair<const char*, std::function<std::unique_ptr<QDialog>()>> dialogs[] = {
+        {"race", [&] { return std::make_unique<RaceDialog>(db, race, &window); }},
+        {"new-race", [&] { return std::make_unique<RaceDialog>(db, 0, &window); }},
+        {"racepoint", [&] { return std::make_unique<RacepointDialog>(db, 1, "Orleans", &window); }},
+        {"missing-distance",
+         [&] { return std::make_unique<MissingDistanceDialog>(db, fancier, 1, &window); }},
+        {"search", [&] { return std::make_unique<TextInputDialog>(QString(), &window); }},
+        {"edit-clocking",
+         [&] { return std::make_unique<EditClockingDialog>(db, clocking, &window); }},
+        {"export", [&] { return std::make_unique<ExportDialog>(db, &window); }},
+        {"import", [&] { return std::make_unique<ImportDialog>(db, &window); }},
+        {"result-page", [&] { return std::make_unique<ResultPageDialog>(db, &window); }},
+        {"live-results", [&] { return std::make_unique<LiveResultsDialog>(db.path(), &window); }},
+        {"publish", [&] { return std::make_unique<PublishDialog>(db.path(), &window); }},
+        {"snapshots", [&] { return std::make_unique<SnapshotDialog>(db, &window); }},
+        {"pigeon-count", [&] { return std::make_unique<PigeonCountDialog>(db, &window); }},
+        {"overnight", [&] { return std::make_unique<OvernightDialog>(db, &window); }},
+    };
+    for (const auto& [name, make] : dialogs) {
+        auto dialog = make();
+        dialog->show();
+        QTest::qWait(150);
+        save(dialog->grab(), folder + "/" + name + ".png");
+        dialog->close();
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: manual_screenshots FOLDER\n");
+    const bool dialogs = argc == 3 && QLatin1String(argv[2]) == QLatin1String("--dialogs");
+    if (argc != 2 && !dialogs) {
+        std::fprintf(stderr, "usage: manual_screenshots FOLDER [--dialogs]\n");
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
@@ -84,7 +133,7 @@ int main(int argc, char** argv) {
         {"distancesAction", "distances"}, {"racesAction", "races"},
         {"toolsAction", "tools"}};
     for (Language language : allLanguages) {
-        i18n::Catalogues catalogues(language);
+        i18n::Catalogues catalogues(language, i18n::Catalogues::QtTexts::Load);
         catalogues.installOn(app);
         const auto code = languageCode(language);
         const QString here =
@@ -103,6 +152,9 @@ int main(int argc, char** argv) {
         settings.show();
         QTest::qWait(200);
         save(settings.grab(), here + "/settings.png");
+        if (dialogs) {
+            saveDialogs(season.db(), window, here + "/dialogs");
+        }
     }
     return 0;
 }
