@@ -6,7 +6,8 @@
 //
 // Three programs, each in a session (a scheduling group) of its own, as on race night:
 // the writer (this process), the server in the background as `zephra-cli serve` runs
-// it, and the visitors, who in the clubhouse are phones with processors of their own.
+// it, and the visitors, who in the clubhouse are phones with processors of their own:
+// here they are put in the background too, beside the server rather than ahead of it.
 // The visitors are driven by two epoll threads, as a load generator drives them, so that
 // what is measured is the server and not the clients' own work.
 //
@@ -620,7 +621,10 @@ struct VisitorProcess {
         if (pid == 0) {
             close(ready[0]);
             close(go[1]);
-            setsid();
+            // The phones' own processors take nothing from the writer: on this machine
+            // the visitors share the background with the server instead, so that the
+            // writer's adds are measured against the serving alone.
+            live::becomeBackgroundProgram();
             run(port, since, ready[1], go[0]);
             _exit(0);
         }
