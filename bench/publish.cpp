@@ -1,6 +1,7 @@
-// Publishing the live site of a national race over SFTP on loopback: what one change of a
-// clocking costs, from reading the database to the last file renamed into place on the
-// host, and how much of the site it sends. Target: under 2 s and under 10% of the site.
+// Publishing the live site of a national race over SFTP on loopback: what one change costs
+// (a corrected clocking that moves in the list, a new clocking), from reading the database
+// to the last file renamed into place on the host, and how much of the site it sends.
+// Target: under 2 s and under 10% of the site.
 
 #include "lib/publish/site_publisher.h"
 #include "lib/publish/static_site.h"
@@ -9,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
+#include <fmt/format.h>
 
 using namespace zephra;
 
@@ -21,9 +23,17 @@ Database& nationalRace() {
 }
 
 // One clocking's velocity changed, as a corrected clocking changes it: its place moves.
-void changeOneClocking(Database& db, int step) {
-    db.execute("UPDATE Clocks SET snelheid = ? WHERE ID = ?", 900.0 + step % 700,
+void correctOneClocking(Database& db, int step) {
+    db.execute("UPDATE Clocks SET snelheid = ? WHERE ID = ?", 900000.0 + (step * 7919) % 700000,
                1 + (step * 7919) % raceClockings);
+}
+
+// A clocking more, somewhere in the list, as the clocks come in.
+void addOneClocking(Database& db, int step) {
+    db.execute("INSERT INTO Clocks (vlucht, Liefhebber, ring, club, province, kategorie, afstand, "
+               "snelheid, cdatum, wuur) VALUES (1, ?, ?, '1201', 'ANT1', '5', 400037, ?, '120625', "
+               "'051203')",
+               1 + step % 3000, fmt::format("N-{:07}-25", step), 900000.0 + (step * 7919) % 700000);
 }
 
 struct SftpHost {
@@ -52,7 +62,7 @@ void BM_SiteFilesOfANationalRace(benchmark::State& state) {
 }
 BENCHMARK(BM_SiteFilesOfANationalRace)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_PublishOneChangeOverSftp(benchmark::State& state) {
+void publishChanges(benchmark::State& state, void (*change)(Database&, int)) {
     if (const auto missing = test::FileServer::missingProgram(test::FileServerKind::Sftp)) {
         state.SkipWithError((*missing + " is not installed").c_str());
         return;
@@ -73,7 +83,7 @@ void BM_PublishOneChangeOverSftp(benchmark::State& state) {
     int step = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        changeOneClocking(db, ++step);
+        change(db, ++step);
         state.ResumeTiming();
         report = publisher.publish(publish::liveSiteFiles(db));
         sent += report.bytesSent;
@@ -86,7 +96,15 @@ void BM_PublishOneChangeOverSftp(benchmark::State& state) {
     state.counters["sent_share_%"] =
         100.0 * static_cast<double>(sent) / changes / static_cast<double>(report.siteBytes);
 }
-BENCHMARK(BM_PublishOneChangeOverSftp)->Unit(benchmark::kMillisecond)->Iterations(5);
+void BM_PublishACorrectedClockingOverSftp(benchmark::State& state) {
+    publishChanges(state, correctOneClocking);
+}
+BENCHMARK(BM_PublishACorrectedClockingOverSftp)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_PublishANewClockingOverSftp(benchmark::State& state) {
+    publishChanges(state, addOneClocking);
+}
+BENCHMARK(BM_PublishANewClockingOverSftp)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 
