@@ -90,7 +90,7 @@ RaceDialog::RaceDialog(Database& db, int64_t editId, QWidget* parent)
         const std::string* values[] = {&race->basketingDate, &race->raceDate, &race->raceTime,
                                        &race->neutralisationStart, &race->neutralisationEnd};
         for (int i = 0; i < 5; ++i) {
-            fields_[i]->setText(QString::fromStdString(*values[i]));
+            fields_[i]->setValue(QString::fromStdString(*values[i]));
         }
     }
     racepointChooser_->setFocus();

@@ -32,6 +32,10 @@ QString MaskedLineEdit::value() const {
     return text().trimmed().isEmpty() ? emptyValue_ : text();
 }
 
+void MaskedLineEdit::setValue(const QString& value) {
+    setText(!emptyValue_.isEmpty() && value == emptyValue_ ? QString() : value);
+}
+
 void MaskedLineEdit::keyPressEvent(QKeyEvent* event) {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && enterMovesOn_) {
         focusNextChild();

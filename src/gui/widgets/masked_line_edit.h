@@ -23,6 +23,8 @@ public:
     void setEmptyValue(const QString& value) { emptyValue_ = value; }
     // The text, or the empty value while the text is blank.
     QString value() const;
+    // Shows a stored value: blank, with the placeholder, when it is the empty value.
+    void setValue(const QString& value);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

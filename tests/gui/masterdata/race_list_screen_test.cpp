@@ -172,10 +172,12 @@ TEST_F(RaceListScreenTest, EditLoadsTheRaceAndExitSavesNothing) {
     auto* d = dialog();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(child<QComboBox>(*d, "racepointChooser")->currentText(), "Bourges");
-    const char* expected[] = {"150624", "150624", "0700", "000000", "000000"};
+    // No neutralisation shows as a blank box that reads "none", as on a new race.
+    const char* expected[] = {"150624", "150624", "0700", "", ""};
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(field(d, i)->text(), expected[i]) << i;
     }
+    EXPECT_EQ(field(d, 3)->placeholderText(), "none");
     fill(d, {"150624", "150624", "0815", "000000", "000000"});
     click(*d, "cancelButton");
     test::settle();
