@@ -2986,6 +2986,14 @@ Aucune distance de colombier n'est supprimée avec lui.</translation>
 <context>
     <name>Snapshots</name>
     <message>
+        <source>%1 KB</source>
+        <translation>%1 Ko</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 Mo</translation>
+    </message>
+    <message>
         <source>%1 cannot be opened: %2</source>
         <translation>%1 ne peut pas être ouvert : %2</translation>
     </message>
@@ -3075,7 +3083,7 @@ Aucune distance de colombier n'est supprimée avec lui.</translation>
     </message>
     <message>
         <source>The size budget of the snapshots must be 1 to %1 MB, or automatic !</source>
-        <translation>L'espace alloué aux instantanés doit être compris entre 1 et %1 MB, ou automatique !</translation>
+        <translation>L'espace alloué aux instantanés doit être compris entre 1 et %1 Mo, ou automatique !</translation>
     </message>
     <message>
         <source>%1 snapshot, %2 of the %3 budget</source>

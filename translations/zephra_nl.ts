@@ -2986,6 +2986,14 @@ Er worden geen hokafstanden mee verwijderd.</translation>
 <context>
     <name>Snapshots</name>
     <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
         <source>%1 cannot be opened: %2</source>
         <translation>%1 kan niet geopend worden: %2</translation>
     </message>

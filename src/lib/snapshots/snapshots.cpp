@@ -1095,11 +1095,14 @@ std::vector<SnapshotInfo> listSnapshots(const std::filesystem::path& database) {
 }
 
 std::string sizeText(std::uintmax_t bytes) {
+    // The unit follows the language: French writes Ko and Mo.
     if (bytes < 1024 * 1024) {
-        return fmt::format("{} KB", (bytes + 1023) / 1024);
+        return translate("Snapshots", "%1 KB").arg(std::to_string((bytes + 1023) / 1024)).str();
     }
-    return withDecimalMark(fmt::format("{:.1f} MB", static_cast<double>(bytes) / (1024.0 * 1024.0)),
-                           displayNumberStyle());
+    const auto megabytes =
+        withDecimalMark(fmt::format("{:.1f}", static_cast<double>(bytes) / (1024.0 * 1024.0)),
+                        displayNumberStyle());
+    return translate("Snapshots", "%1 MB").arg(megabytes).str();
 }
 
 std::string snapshotTotalText(const std::vector<SnapshotInfo>& snapshots,

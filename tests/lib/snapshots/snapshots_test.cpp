@@ -1,4 +1,5 @@
 #include "lib/core/errors.h"
+#include "lib/core/translation.h"
 #include "lib/db/database.h"
 #include "lib/db/schema.h"
 #include "lib/processing/maintenance.h"
@@ -166,6 +167,20 @@ TEST(SnapshotNames, ReadBackOrRefused) {
 }
 
 // The history kept, as a table of snapshot times: which survive the limits.
+// A size is shown with the unit of the operator's language (French writes Ko and Mo).
+TEST(SnapshotSizes, ShownInTheUnitsOfTheLanguage) {
+    setTranslator([](const char*, const char* text) {
+        const std::string source = text;
+        return source == "%1 KB"   ? std::string("%1 Ko")
+               : source == "%1 MB" ? std::string("%1 Mo")
+                                   : source;
+    });
+    EXPECT_EQ(sizeText(1000), "1 Ko");
+    EXPECT_EQ(sizeText(3 * 1024 * 1024 + 512 * 1024), "3.5 Mo");
+    setTranslator({});
+    EXPECT_EQ(sizeText(1000), "1 KB");
+}
+
 TEST(SnapshotHistory, LimitsKeepTheNewestAndOnePerRecentDay) {
     // "D HH:MM:SS[.n]" on day D of June 2026.
     auto snapshot = [](int day, int hour, int minute, int sequence = 1) {
