@@ -10,7 +10,7 @@
 //   ZEPHRA_CLI=build/bin/zephra-cli node live_page_test.mjs
 
 import { execFileSync, spawn } from 'node:child_process';
-import { existsSync, mkdtempSync, rmSync } from 'node:fs';
+import { cpSync, existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { addLongRace, chromium, chromiumArgs, cliOf, freePort, installEventMeter, measureAdds, startServer } from './live_fixture.mjs';
@@ -222,6 +222,25 @@ async function checkStaticSite(browser) {
     check(await rowCount(page) === before + 1, 'as one row more, with the others kept');
     const updated = await page.$eval('#updated', (element) => element.textContent);
     check(/updated \d\d:\d\d:\d\d/.test(updated), `and it says when it was updated (${updated.trim()})`);
+
+    // A host midway through a publication: the new order is there before the rows file it
+    // names, and the page reads the old file. It shows the row once the new file is there
+    // too, at its next poll.
+    run('clocking', 'add', race, '--fancier', '2', '--ring', 'STATIC-2', '--time', '120600', '--category', '5');
+    const staged = join(folder, 'staged');
+    run('publish', '--folder', staged);
+    const rowsFolder = join(staged, 'api', 'races', race, 'rows');
+    const polled = new Promise((resolve) => page.on('response', (response) => {
+      if (response.url().includes('/rows/')) resolve(); // the old one
+    }));
+    cpSync(staged, site, { recursive: true, filter: (source) => !source.startsWith(rowsFolder) });
+    await polled;
+    cpSync(rowsFolder, join(site, 'api', 'races', race, 'rows'), { recursive: true });
+    const completed = Date.now();
+    shown = true;
+    await page.waitForFunction(() => [...document.querySelectorAll('#results td.ring')].some((c) => c.textContent === 'STATIC-2'),
+      { timeout: 20000, polling: 100 }).catch(() => { shown = false; });
+    check(shown, `a row whose file came after the order shows at the next poll (${Date.now() - completed} ms)`);
     check(problems.length === 0, `no errors on the static host ${problems.join('; ')}`);
     await page.close();
   } finally {

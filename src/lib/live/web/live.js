@@ -468,23 +468,30 @@
   var pollEvery = 15000;
   var orderUrl = siteData ? new URL(siteData, window.location.href).href : '';
   var orderTag = '';
-  var chunks = {};   // rows file -> { version, ids }
+  var chunks = {};   // rows file -> { version, ids, stale: older than the order named }
   var siteRows = {}; // id -> row, from the rows files
 
+  // A rows file is asked for by its version (?v=), so that the browser's copy of another
+  // version is never taken for it (a host that keeps times in whole seconds would call a
+  // file rewritten within the same second unchanged). After an answer older than the order
+  // named, the host is asked again past the browser's copy.
   function fetchChunk(chunk) {
-    return fetch(new URL(chunk.file, orderUrl).href, { cache: 'no-cache' }).then(function (response) {
+    var held = chunks[chunk.file];
+    var url = new URL(chunk.file, orderUrl);
+    url.searchParams.set('v', String(chunk.version));
+    return fetch(url.href, { cache: held && held.stale ? 'reload' : 'no-cache' }).then(function (response) {
       if (!response.ok) { throw new Error(String(response.status)); }
       return response.json();
     }).then(function (data) {
-      var held = chunks[chunk.file];
       if (held) { held.ids.forEach(function (id) { delete siteRows[id]; }); }
       var ids = data.rows.map(function (row) {
         var id = String(row.id);
         siteRows[id] = row;
         return id;
       });
-      chunks[chunk.file] = { version: String(data.version), ids: ids };
-      return String(data.version) === String(chunk.version);
+      var current = String(data.version) === String(chunk.version);
+      chunks[chunk.file] = { version: String(data.version), ids: ids, stale: !current };
+      return current;
     });
   }
 
@@ -521,11 +528,13 @@
           // A rows file older than the order (the host midway through a publication) is
           // asked for again at the next poll.
           orderTag = current.every(Boolean) ? tag : '';
-          return data;
+          return { data: data, fetched: wanted.length > 0 };
         });
       });
-    }).then(function (data) {
-      if (data && String(data.version) !== version) {
+    }).then(function (answer) {
+      // The same order is taken again when rows files came late.
+      var data = answer && answer.data;
+      if (data && (answer.fetched || String(data.version) !== version)) {
         takeSite(data);
         version = String(data.version);
         race = data.race;
