@@ -1,5 +1,5 @@
 // Lighthouse (mobile, its default form factor and throttling) on the live page of a race of
-// 3,000 clockings, in Debian's chromium. Passes with Performance at least 95 and
+// 3,000 clockings (ZEPHRA_LIGHTHOUSE_CLOCKINGS to try another size), in Debian's chromium. Passes with Performance at least 95 and
 // Accessibility, Best Practices and SEO at 100; prints the scores, the metrics and every
 // audit that cost points. One run: it takes about a minute.
 //
@@ -20,7 +20,8 @@ const database = join(folder, 'zephra.mdb');
 const { env, run } = cliOf(cli, database);
 run('init');
 run('settings', 'set', '--club', 'C01');
-const { race } = addLongRace(run, database, { clockings: 3000 });
+const clockings = Number(process.env.ZEPHRA_LIGHTHOUSE_CLOCKINGS || 3000);
+const { race } = addLongRace(run, database, { clockings });
 const served = await startServer(cli, env);
 let chrome = null;
 let failed = false;
@@ -39,7 +40,7 @@ try {
     failed = true;
   }
   const metric = (id) => lhr.audits[id]?.displayValue ?? '?';
-  console.log(`Lighthouse ${lhr.lighthouseVersion}, ${lhr.configSettings.formFactor}, ${url} (3,000 clockings)`);
+  console.log(`Lighthouse ${lhr.lighthouseVersion}, ${lhr.configSettings.formFactor}, ${url} (${clockings.toLocaleString('en')} clockings)`);
   console.log(`  First Contentful Paint ${metric('first-contentful-paint')}, Largest Contentful Paint ` +
     `${metric('largest-contentful-paint')}, Total Blocking Time ${metric('total-blocking-time')}, ` +
     `Cumulative Layout Shift ${metric('cumulative-layout-shift')}, Speed Index ${metric('speed-index')}, ` +
