@@ -181,6 +181,16 @@ async function checkLongRace(browser) {
   // Bounds far from the targets (1 s, 50 ms): this machine is shared, the figures above are the report.
   check(figures.p95 < 10000, `every bird shows on a phone-class CPU (p95 ${ms(figures.p95)})`);
   check(figures.workP50 < 200, `an event's work on a phone-class CPU stays small (p50 ${ms(figures.workP50)})`);
+  // The page came with the first rows alone (the race is larger than a page carries whole)
+  // and kept them by the changes: its rows are the server's first rows, place by place.
+  const onScreen = await phone.$$eval('#results tbody:not(.mine) tr', (rows) =>
+    rows.map((tr) => `${tr.querySelector('.place').textContent.trim()} ${tr.querySelector('.ring').textContent.trim()}`));
+  const listed = (await (await fetch(`http://127.0.0.1:${port}/api/races/${long.race}/results`)).json()).results
+    .slice(0, onScreen.length).map((row) => `${row.place} ${row.ring}`);
+  const differs = onScreen.findIndex((text, i) => text !== listed[i]);
+  check(onScreen.length === 200 && differs < 0,
+    `the first rows, kept by the changes alone, are the server's (${onScreen.length} rows` +
+    `${differs < 0 ? '' : `; row ${differs + 1}: ${onScreen[differs]} against ${listed[differs]}`})`);
   await phone.close();
   check(problems.length === 0, `no errors on the long race's pages ${problems.join('; ')}`);
 }

@@ -91,14 +91,25 @@ void appendRow(std::string& out, const clocking::ResultListRow& row, std::string
 
 // The whole race as the stream's full event gives it, for the page's script to read from a
 // <script type="application/json"> element: a '<' (only ever inside a JSON string) is
-// written as \u003c, so that no text closes the element.
+// written as \u003c, so that no text closes the element. A race beyond racePageDataRows
+// gives its first rows alone, with "count", the rows of the whole list.
 std::string raceData(const RacePageContent& content) {
+    const bool whole = content.rows->size() <= racePageDataRows;
+    std::vector<clocking::ResultListRow> first;
+    if (!whole) {
+        first.assign(content.rows->begin(),
+                     content.rows->begin() + static_cast<std::ptrdiff_t>(racePageWindow));
+    }
+    const auto& given = whole ? *content.rows : first;
     std::vector<const clocking::ResultListRow*> all;
-    all.reserve(content.rows->size());
-    for (const auto& row : *content.rows) {
+    all.reserve(given.size());
+    for (const auto& row : given) {
         all.push_back(&row);
     }
-    const auto json = eventJson(content.version, *content.race, *content.rows, all);
+    auto json = eventJson(content.version, *content.race, given, all);
+    if (!whole) {
+        json.insert(1, fmt::format(R"("count":{},)", content.rows->size()));
+    }
     std::string out;
     out.reserve(json.size() + 64);
     for (const char c : json) {

@@ -29,6 +29,11 @@ std::string racesPage(const std::vector<LiveRace>& races, const PageLinks& links
 // The rows a race's page holds without a search; its script shows the others as the reader
 // scrolls, from the race's data the page carries.
 constexpr size_t racePageWindow = 200;
+// A race of up to this many rows comes whole with its page, so that its list is complete
+// without a second request. A larger one (a national) would make the page itself slow to
+// load and parse on a phone: its page carries its first rows alone, which the changes keep
+// up to date, and the script asks for the whole race only when the reader needs it.
+constexpr size_t racePageDataRows = 1000;
 
 struct RacePageContent {
     const LiveRace* race = nullptr;

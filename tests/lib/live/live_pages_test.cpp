@@ -127,8 +127,8 @@ std::vector<zephra::clocking::ResultListRow> manyRows(int count) {
 
 } // namespace
 
-// A long race's page holds its first rows as HTML and every row as data; a search's page
-// holds every row it finds.
+// A long race's page holds its first rows as HTML and every row as data, up to a size
+// beyond which the data holds the first rows alone; a search's page holds every row it finds.
 TEST(LivePagesTest, ALongRaceHoldsItsFirstRowsAndTheWholeRaceAsData) {
     const auto race = raceOf(false);
     const struct {
@@ -141,7 +141,9 @@ TEST(LivePagesTest, ALongRaceHoldsItsFirstRowsAndTheWholeRaceAsData) {
         {"fewer rows than the window", 199, "", 199, false},
         {"exactly the window", 200, "", 200, false},
         {"one row beyond the window", 201, "", 200, true},
-        {"a national", 3000, "", 200, true},
+        {"a large club race", 3000, "", 200, true},
+        {"the largest race that comes with its data", 1000, "", 200, true},
+        {"a national, whose data holds its first rows", 1001, "", 200, true},
         {"a search finding them all", 3000, "martens", 3000, false},
         {"a search finding none", 3000, "nobody", 0, false},
     };
@@ -155,9 +157,13 @@ TEST(LivePagesTest, ALongRaceHoldsItsFirstRowsAndTheWholeRaceAsData) {
         EXPECT_EQ(page.find(note) != std::string::npos, c.note);
         EXPECT_EQ(page.find(R"(id="more" class="more hidden")") == std::string::npos, c.note);
         const auto data = raceDataOf(page);
-        EXPECT_TRUE(data.starts_with(R"({"version":9,"race":{)"));
+        const bool whole = static_cast<size_t>(c.rows) <= racePageDataRows;
+        EXPECT_TRUE(
+            data.starts_with(whole ? std::string(R"({"version":9,"race":{)")
+                                   : fmt::format(R"({{"count":{},"version":9,"race":{{)", c.rows)));
         EXPECT_TRUE(data.ends_with("]}"));
-        EXPECT_EQ(countOf(data, R"("distance_text":)"), static_cast<size_t>(c.rows));
+        EXPECT_EQ(countOf(data, R"("distance_text":)"),
+                  whole ? static_cast<size_t>(c.rows) : racePageWindow);
     }
 }
 

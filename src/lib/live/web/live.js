@@ -38,10 +38,16 @@
   var race = null;
   var fresh = {};    // ids that arrived by an event and are yet to be marked new
   var loaded = false;
+  // The page of a national carries only the first rows of its list: the model is then that
+  // prefix of the list, kept exact by the changes, and `total` the rows of the whole list
+  // (0 when the model holds them all). The whole race is asked for when the reader needs
+  // more than the prefix: scrolling past it, a search, a pinned fancier, the TV.
+  var total = 0;
 
   // A full event: the whole order. A row it leaves out is one the page holds unchanged, but
   // its place follows the rows that moved around it.
   function takeFull(data) {
+    total = data.count > data.order.length ? data.count : 0;
     var given = {};
     data.rows.forEach(function (row) { given[String(row.id)] = row; });
     var oldIndex = {};
@@ -72,6 +78,8 @@
     var next = order.filter(function (id) { return !dropped[id]; });
     data.rows.forEach(function (row) {
       var id = String(row.id);
+      // In a prefix, a row placed beyond its end has unknown rows before it.
+      if (total && row.index > next.length) { delete rows[id]; return; }
       if (!rows[id]) { fresh[id] = true; }
       rows[id] = row;
       next.splice(row.index, 0, id);
@@ -80,6 +88,10 @@
       for (var i = run[0]; i <= run[1] && i < next.length; i++) { rows[next[i]].place += run[2]; }
     });
     order = next;
+    if (total) {
+      total = data.count;
+      return true;
+    }
     return order.length === data.count;
   }
 
@@ -324,7 +336,7 @@
       listed = searchWords.length ? order.filter(function (id) { return found(rows[id]); }) : order;
       showRows(listed.slice(0, limit));
       showMine();
-      showNote(moreNote, Math.min(limit, listed.length), listed.length);
+      showNote(moreNote, Math.min(limit, listed.length), total && !searchWords.length ? total : listed.length);
       keepReaderPlace(place);
     }
     if (emptyNote) {
@@ -344,7 +356,13 @@
   // More rows as the reader nears the end of those shown.
   if (!tv && moreNote && typeof IntersectionObserver !== 'undefined') {
     var observer = new IntersectionObserver(function (entries) {
-      if (!entries[entries.length - 1].isIntersecting || limit >= listed.length) { return; }
+      if (!entries[entries.length - 1].isIntersecting) { return; }
+      if (total && limit >= order.length) {
+        limit += windowSize; // shown as soon as the whole race is in
+        loadWhole();
+        return;
+      }
+      if (limit >= listed.length) { return; }
       limit += windowSize;
       render();
       observer.unobserve(moreNote); // asked again at once when the note is still in sight
@@ -376,6 +394,7 @@
       if (me) { window.localStorage.setItem(storageKey, me); } else { window.localStorage.removeItem(storageKey); }
     } catch (e) { /* a phone without storage still keeps the address */ }
     keepInAddress('me', me);
+    if (me) { loadWhole(); }
     Object.keys(shown).forEach(function (id) { showPin(shown[id], shown[id].getAttribute('data-licence')); });
     render();
   }
@@ -438,12 +457,24 @@
     }
     version = String(data.version);
     race = data.race;
+    loaded = true;
     updatedAt = new Date();
     render();
     showCounts();
     heard();
     showFreshness(false);
   }
+
+  // The whole race, for a page that holds a prefix of it: the stream starts again from
+  // nothing, and its first event brings every row.
+  function loadWhole() {
+    if (!total || siteData || wholeAsked) { return; }
+    wholeAsked = true;
+    version = '';
+    if (source) { source.close(); }
+    connect();
+  }
+  var wholeAsked = false;
 
   function connect() {
     var url = '/api/races/' + encodeURIComponent(raceId) + '/events?category=' +
@@ -549,8 +580,9 @@
     }).then(function () { window.setTimeout(poll, pollEvery); });
   }
 
-  // The whole race came with the page, so that the list is complete without a second
-  // request; the rows on screen are those the server wrote.
+  // The whole race came with the page (or, for a national, its first rows), so that the
+  // list is complete without a second request; the rows on screen are those the server
+  // wrote.
   if (!siteData) {
     var first = JSON.parse(dataElement.textContent);
     takeFull(first);
@@ -565,6 +597,7 @@
     window.clearTimeout(searchTimer);
     searchTimer = window.setTimeout(function () {
       readSearch();
+      if (searchWords.length) { loadWhole(); }
       limit = windowSize;
       render();
     }, 100);
@@ -577,6 +610,13 @@
   if (siteData) {
     poll();
   } else {
+    if (total && (tv || searchWords.length || me)) {
+      // What this page shows needs the whole race: the rows the server wrote stay until
+      // the stream's first event brings it.
+      loaded = false;
+      wholeAsked = true;
+      version = '';
+    }
     render();
     showFreshness(false);
     status.textContent = '';
