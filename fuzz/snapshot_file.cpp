@@ -40,7 +40,8 @@ struct Scratch {
         const auto stored =
             zephra::storeBlocks(folder / "pages", zephra::blockStore(snapshots),
                                 [&] { return folder / ("block" + std::to_string(made++)); });
-        zephra::writeBlockList(folder / "list", "zephra.mdb",
+        // A list lies in the folder of its snapshots, whose store holds its blocks.
+        zephra::writeBlockList(snapshots / "fuzz.list", "zephra.mdb",
                                {"2026-01-01T00-00-00", 1, "fuzz", ""}, stored);
     }
     ~Scratch() {

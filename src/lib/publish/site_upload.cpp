@@ -371,7 +371,10 @@ void SiteUploader::uploadFtp(const SiteFile& file) {
 }
 
 void SiteUploader::uploadWebDav(const SiteFile& file) {
-    const auto [folder, name] = splitPath(file.path);
+    // Named, not bound: the lambdas below use them.
+    const auto split = splitPath(file.path);
+    const auto& folder = split.first;
+    const auto& name = split.second;
     CURL* curl = static_cast<CURL*>(curl_);
     const auto what = translate("Publish", "Sending %1").arg(file.path).str();
     const auto httpFailure = [&](long status) {

@@ -167,7 +167,8 @@ StoredBlocks storeBlocks(const BlockSource& source, const std::filesystem::path&
 VerifiedBlocks soundBlocks(const std::filesystem::path& store, const std::vector<BlockId>& ids,
                            std::stop_token stop);
 
-// Writes the list of the stored blocks into `target` (created, or replaced), the record
+// Writes the list of the stored blocks into `target` (created, or replaced; it lies in the
+// snapshots' folder whose store holds the blocks), the record
 // naming `database` and `identity` first, and whether the database passed the quick check
 // (`checked`). The blocks reach the disk before the list (each unflushed block's file
 // and folder where there are few, the whole file system otherwise), and the list before
