@@ -5257,6 +5257,14 @@ Qt %3, SQLite %4</translation>
 <context>
     <name>zephra::gui::PublishDialog</name>
     <message>
+        <source>sftp://example.org</source>
+        <translation>sftp://beispiel.de</translation>
+    </message>
+    <message>
+        <source>/var/www/live</source>
+        <translation>/var/www/live</translation>
+    </message>
+    <message>
         <source>Publish to website</source>
         <translation>Auf Website veröffentlichen</translation>
     </message>

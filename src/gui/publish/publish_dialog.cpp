@@ -24,12 +24,12 @@ PublishDialog::PublishDialog(const std::filesystem::path& database, QWidget* par
 
     addressField_ = new QLineEdit(settings.address, this);
     addressField_->setObjectName("addressField");
-    addressField_->setPlaceholderText("sftp://example.org");
+    addressField_->setPlaceholderText(tr("sftp://example.org"));
     addressField_->setToolTip(
         tr("sftp://host[:port], ftps://host[:port] or https://host (WebDAV)"));
     folderField_ = new QLineEdit(settings.folder, this);
     folderField_->setObjectName("folderField");
-    folderField_->setPlaceholderText("/var/www/live");
+    folderField_->setPlaceholderText(tr("/var/www/live"));
     folderField_->setToolTip(tr("The folder on the host that the live results go into; nothing "
                                 "outside it is touched"));
     userField_ = new QLineEdit(settings.user, this);
