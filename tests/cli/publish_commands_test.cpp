@@ -14,17 +14,13 @@
 #include <thread>
 #include <unistd.h>
 
+using zephra::test::readText;
 using namespace zephra;
 using namespace std::chrono_literals;
 using test::FileServer;
 using test::FileServerKind;
 
 namespace {
-
-std::string readText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // An SFTP host on loopback, a database with a race, and the user's data folder (where the
 // manifests are kept) in a temporary folder.

@@ -267,4 +267,9 @@ std::string FileServer::url(const std::string& folder) const {
     return fmt::format("{}://127.0.0.1:{}/{}", scheme, port_, folder);
 }
 
+std::string readText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 } // namespace zephra::test

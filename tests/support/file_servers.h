@@ -63,4 +63,7 @@ private:
 // A port no program listens on now.
 int freeLoopbackPort();
 
+// The whole content of a file as the host holds it; empty when it cannot be read.
+std::string readText(const std::filesystem::path& file);
+
 } // namespace zephra::test

@@ -318,6 +318,17 @@ void SiteUploader::upload(const SiteFile& file) {
     bytesSent_ += file.content.size();
 }
 
+void SiteUploader::prepareUpload(Transfer& transfer, const std::string& folder,
+                                 const std::string& name, const SiteFile& file) {
+    CURL* curl = static_cast<CURL*>(curl_);
+    prepare(transfer, baseUrl() + folder + temporaryOf(name));
+    transfer.body.data = file.content;
+    curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(curl, CURLOPT_READFUNCTION, readBody);
+    curl_easy_setopt(curl, CURLOPT_READDATA, &transfer.body);
+    curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(file.content.size()));
+}
+
 void SiteUploader::uploadSftp(const SiteFile& file) {
     const auto [folder, name] = splitPath(file.path);
     const auto remoteFolder = target_.decodedFolder() + "/" + folder;
@@ -325,12 +336,7 @@ void SiteUploader::uploadSftp(const SiteFile& file) {
     const auto final = remoteFolder + name;
     CURL* curl = static_cast<CURL*>(curl_);
     Transfer send;
-    prepare(send, baseUrl() + folder + temporaryOf(name));
-    send.body.data = file.content;
-    curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(curl, CURLOPT_READFUNCTION, readBody);
-    curl_easy_setopt(curl, CURLOPT_READDATA, &send.body);
-    curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(file.content.size()));
+    prepareUpload(send, folder, name, file);
     curl_easy_setopt(curl, CURLOPT_FTP_CREATE_MISSING_DIRS, long(CURLFTP_CREATE_DIR));
     send.postQuote = slist({"rename " + sftpArgument(temporary) + " " + sftpArgument(final)});
     curl_easy_setopt(curl, CURLOPT_POSTQUOTE, send.postQuote.get());
@@ -358,12 +364,7 @@ void SiteUploader::uploadFtp(const SiteFile& file) {
     const auto [folder, name] = splitPath(file.path);
     CURL* curl = static_cast<CURL*>(curl_);
     Transfer send;
-    prepare(send, baseUrl() + folder + temporaryOf(name));
-    send.body.data = file.content;
-    curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(curl, CURLOPT_READFUNCTION, readBody);
-    curl_easy_setopt(curl, CURLOPT_READDATA, &send.body);
-    curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(file.content.size()));
+    prepareUpload(send, folder, name, file);
     // After the transfer the connection stands in the file's folder.
     send.postQuote = slist({"RNFR " + temporaryOf(name), "RNTO " + name});
     curl_easy_setopt(curl, CURLOPT_POSTQUOTE, send.postQuote.get());
@@ -386,12 +387,7 @@ void SiteUploader::uploadWebDav(const SiteFile& file) {
     };
     const auto put = [&] {
         Transfer send;
-        prepare(send, baseUrl() + folder + temporaryOf(name));
-        send.body.data = file.content;
-        curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
-        curl_easy_setopt(curl, CURLOPT_READFUNCTION, readBody);
-        curl_easy_setopt(curl, CURLOPT_READDATA, &send.body);
-        curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(file.content.size()));
+        prepareUpload(send, folder, name, file);
         perform(send, what);
         return send.status;
     };

@@ -80,6 +80,9 @@ private:
     friend struct HostKeyWitness;
     struct Transfer;
     void prepare(Transfer& transfer, const std::string& url);
+    // Prepares the sending of a file's content under its temporary name in `folder`.
+    void prepareUpload(Transfer& transfer, const std::string& folder, const std::string& name,
+                       const SiteFile& file);
     void perform(Transfer& transfer, const std::string& what);
     void uploadSftp(const SiteFile& file);
     void uploadFtp(const SiteFile& file);

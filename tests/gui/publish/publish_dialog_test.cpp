@@ -19,17 +19,13 @@
 #include <optional>
 #include <thread>
 
+using zephra::test::readText;
 using namespace zephra;
 using namespace zephra::gui;
 using test::FileServer;
 using test::FileServerKind;
 
 namespace {
-
-std::string readText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // Sets an environment variable for as long as it lives (nullptr: unset).
 class Variable {

@@ -18,6 +18,7 @@
 #include <thread>
 #include <unistd.h>
 
+using zephra::test::readText;
 using namespace zephra;
 using namespace zephra::publish;
 using namespace std::chrono_literals;
@@ -25,11 +26,6 @@ using test::FileServer;
 using test::FileServerKind;
 
 namespace {
-
-std::string readText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // Every file under `folder`, by its path inside it.
 std::map<std::string, std::string> filesUnder(const std::filesystem::path& folder) {

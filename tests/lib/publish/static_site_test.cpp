@@ -3,6 +3,7 @@
 #include "lib/publish/site_manifest.h"
 #include "lib/publish/static_site.h"
 #include "published_race.h"
+#include "support/file_servers.h"
 #include "support/test_database.h"
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <set>
 
+using zephra::test::readText;
 using namespace zephra;
 using namespace zephra::publish;
 
@@ -31,11 +33,6 @@ const SiteFile& fileAt(const std::vector<SiteFile>& files, const std::string& pa
         throw std::runtime_error("no " + path);
     }
     return *found;
-}
-
-std::string readText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 class StaticSiteTest : public testing::Test {
