@@ -336,6 +336,35 @@ int compressionWorkers() {
     return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
 }
 
+// Runs `work` on each of the compression workers at once, the calling thread's with
+// true, and rethrows the first failure once all have ended; `failed` is set as soon as
+// one fails, for the others to stop early.
+void runOnWorkers(std::atomic<bool>& failed, const std::function<void(bool)>& work) {
+    std::mutex lock;
+    std::exception_ptr failure;
+    const auto guarded = [&](bool calling) {
+        try {
+            work(calling);
+        } catch (...) {
+            std::lock_guard guard(lock);
+            if (!failure) {
+                failure = std::current_exception();
+            }
+            failed = true;
+        }
+    };
+    {
+        std::vector<std::jthread> workers;
+        for (int w = 1; w < compressionWorkers(); ++w) {
+            workers.emplace_back(guarded, false);
+        }
+        guarded(true);
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+}
+
 BlockId blockId(const char* bytes, std::size_t size) {
     const XXH128_hash_t hash = XXH3_128bits(bytes, size);
     return {hash.high64, hash.low64};
@@ -748,84 +777,65 @@ StoredBlocks storeBlocks(const BlockSource& source, const std::filesystem::path&
     std::atomic<bool> failed{false};
     std::mutex lock;
     BlockIds settled;
-    std::exception_ptr failure;
-    const auto work = [&] {
-        try {
-            const auto packer = compressor();
-            const auto unpacker = decompressor();
-            std::vector<char> block(blockBytes);
-            // One byte more than a block can take, to tell a file that is too long.
-            std::vector<char> packed(ZSTD_compressBound(blockBytes) + 1);
-            std::vector<char> unpacked(blockBytes);
-            const auto found = [&](const BlockId& id, const BlockFileStamp& stamp, bool flushed) {
-                std::lock_guard guard(lock);
-                stored.verified.emplace(id, stamp);
-                if (!flushed) {
-                    stored.unflushed.push_back(id);
-                }
-            };
-            for (std::size_t i = next++; i < count && !failed; i = next++) {
-                const std::uintmax_t offset = std::uintmax_t{i} * blockBytes;
-                const auto size =
-                    static_cast<std::size_t>(std::min<std::uintmax_t>(blockBytes, bytes - offset));
-                if (source.read(block.data(), size, offset) != size) {
-                    copyChanged();
-                }
-                const auto id = blockId(block.data(), size);
-                stored.blocks[i] = id;
-                {
-                    std::lock_guard guard(lock);
-                    if (!settled.insert(id).second) {
-                        continue;
-                    }
-                }
-                const auto file = blockFile(store, id);
-                // A block found whole before, whose file has not changed since, is shared
-                // as it is.
-                const auto stamp = blockFileStamp(file);
-                if (const auto known = verified.find(id);
-                    stamp && known != verified.end() && known->second == *stamp) {
-                    found(id, *stamp, true);
-                    continue;
-                }
-                // A block the store holds whole is shared; one that is missing or damaged
-                // is written again, and the older snapshots that list it are whole again
-                // with it.
-                if (stamp &&
-                    holdsBlock(file, {block.data(), size}, unpacker.get(), packed, unpacked) &&
-                    blockFileStamp(file) == stamp) {
-                    found(id, *stamp, false);
-                    continue;
-                }
-                const auto packedSize =
-                    ZSTD_compress2(packer.get(), packed.data(), packed.size(), block.data(), size);
-                check(packedSize);
-                writeBlockFile(file, packed.data(), packedSize, temporary, lock);
-                if (const auto written = blockFileStamp(file)) {
-                    found(id, *written, false);
-                } else {
-                    std::lock_guard guard(lock);
-                    stored.unflushed.push_back(id);
-                }
-            }
-        } catch (...) {
+    const auto work = [&](bool) {
+        const auto packer = compressor();
+        const auto unpacker = decompressor();
+        std::vector<char> block(blockBytes);
+        // One byte more than a block can take, to tell a file that is too long.
+        std::vector<char> packed(ZSTD_compressBound(blockBytes) + 1);
+        std::vector<char> unpacked(blockBytes);
+        const auto found = [&](const BlockId& id, const BlockFileStamp& stamp, bool flushed) {
             std::lock_guard guard(lock);
-            if (!failure) {
-                failure = std::current_exception();
+            stored.verified.emplace(id, stamp);
+            if (!flushed) {
+                stored.unflushed.push_back(id);
             }
-            failed = true;
+        };
+        for (std::size_t i = next++; i < count && !failed; i = next++) {
+            const std::uintmax_t offset = std::uintmax_t{i} * blockBytes;
+            const auto size =
+                static_cast<std::size_t>(std::min<std::uintmax_t>(blockBytes, bytes - offset));
+            if (source.read(block.data(), size, offset) != size) {
+                copyChanged();
+            }
+            const auto id = blockId(block.data(), size);
+            stored.blocks[i] = id;
+            {
+                std::lock_guard guard(lock);
+                if (!settled.insert(id).second) {
+                    continue;
+                }
+            }
+            const auto file = blockFile(store, id);
+            // A block found whole before, whose file has not changed since, is shared
+            // as it is.
+            const auto stamp = blockFileStamp(file);
+            if (const auto known = verified.find(id);
+                stamp && known != verified.end() && known->second == *stamp) {
+                found(id, *stamp, true);
+                continue;
+            }
+            // A block the store holds whole is shared; one that is missing or damaged
+            // is written again, and the older snapshots that list it are whole again
+            // with it.
+            if (stamp && holdsBlock(file, {block.data(), size}, unpacker.get(), packed, unpacked) &&
+                blockFileStamp(file) == stamp) {
+                found(id, *stamp, false);
+                continue;
+            }
+            const auto packedSize =
+                ZSTD_compress2(packer.get(), packed.data(), packed.size(), block.data(), size);
+            check(packedSize);
+            writeBlockFile(file, packed.data(), packedSize, temporary, lock);
+            if (const auto written = blockFileStamp(file)) {
+                found(id, *written, false);
+            } else {
+                std::lock_guard guard(lock);
+                stored.unflushed.push_back(id);
+            }
         }
     };
-    {
-        std::vector<std::jthread> workers;
-        for (int w = 1; w < compressionWorkers(); ++w) {
-            workers.emplace_back(work);
-        }
-        work();
-    }
-    if (failure) {
-        std::rethrow_exception(failure);
-    }
+    runOnWorkers(failed, work);
     return stored;
 }
 
@@ -923,64 +933,44 @@ void unpackCompressedSnapshot(const std::filesystem::path& file,
     std::atomic<std::uintmax_t> done{0};
     std::atomic<bool> failed{false};
     std::mutex lock;
-    std::exception_ptr failure;
     const auto work = [&](bool telling) {
-        try {
-            const auto unpacker = decompressor();
-            std::vector<char> packed(ZSTD_compressBound(record.blockBytes));
-            std::vector<char> block(record.blockBytes);
-            for (std::size_t i = next++; i < blocks.size() && !failed; i = next++) {
-                const auto& id = blocks[i];
-                const std::uintmax_t offset = std::uintmax_t{i} * record.blockBytes;
-                const auto size = static_cast<std::size_t>(
-                    std::min<std::uintmax_t>(record.blockBytes, record.bytes - offset));
-                const auto path = blockFile(store, id);
-                std::error_code ec;
-                if (!std::filesystem::is_regular_file(path, ec)) {
-                    throw DamagedSnapshot(
-                        translate("Snapshots",
-                                  "its block %1 is missing from the snapshots' folder.")
-                            .arg(blockHex(id)));
-                }
-                File from(path, O_RDONLY | O_CLOEXEC);
-                const auto packedSize = from.read(packed.data(), packed.size());
-                char more = 0;
-                const auto unpackedSize = ZSTD_decompressDCtx(
-                    unpacker.get(), block.data(), block.size(), packed.data(), packedSize);
-                if (ZSTD_isError(unpackedSize)) {
-                    damagedData(unpackedSize);
-                }
-                if (from.read(&more, 1) != 0 || unpackedSize != size ||
-                    blockId(block.data(), size) != id) {
-                    throw DamagedSnapshot(
-                        translate("Snapshots",
-                                  "its block %1 does not hold what the snapshot lists.")
-                            .arg(blockHex(id)));
-                }
-                out.writeAt(block.data(), size, offset);
-                done += size;
-                if (telling) {
-                    tell(done);
-                }
+        const auto unpacker = decompressor();
+        std::vector<char> packed(ZSTD_compressBound(record.blockBytes));
+        std::vector<char> block(record.blockBytes);
+        for (std::size_t i = next++; i < blocks.size() && !failed; i = next++) {
+            const auto& id = blocks[i];
+            const std::uintmax_t offset = std::uintmax_t{i} * record.blockBytes;
+            const auto size = static_cast<std::size_t>(
+                std::min<std::uintmax_t>(record.blockBytes, record.bytes - offset));
+            const auto path = blockFile(store, id);
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(path, ec)) {
+                throw DamagedSnapshot(
+                    translate("Snapshots", "its block %1 is missing from the snapshots' folder.")
+                        .arg(blockHex(id)));
             }
-        } catch (...) {
-            std::lock_guard guard(lock);
-            if (!failure) {
-                failure = std::current_exception();
+            File from(path, O_RDONLY | O_CLOEXEC);
+            const auto packedSize = from.read(packed.data(), packed.size());
+            char more = 0;
+            const auto unpackedSize = ZSTD_decompressDCtx(unpacker.get(), block.data(),
+                                                          block.size(), packed.data(), packedSize);
+            if (ZSTD_isError(unpackedSize)) {
+                damagedData(unpackedSize);
             }
-            failed = true;
+            if (from.read(&more, 1) != 0 || unpackedSize != size ||
+                blockId(block.data(), size) != id) {
+                throw DamagedSnapshot(
+                    translate("Snapshots", "its block %1 does not hold what the snapshot lists.")
+                        .arg(blockHex(id)));
+            }
+            out.writeAt(block.data(), size, offset);
+            done += size;
+            if (telling) {
+                tell(done);
+            }
         }
     };
-    {
-        std::vector<std::jthread> workers;
-        for (int w = 1; w < compressionWorkers(); ++w) {
-            workers.emplace_back(work, false);
-        }
-        work(true);
-    }
-    if (failure) {
-        std::rethrow_exception(failure);
-    }
+    runOnWorkers(failed, work);
     const std::uintmax_t written = done;
     if (written != record.bytes) {
         cutShort();
