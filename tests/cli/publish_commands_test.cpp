@@ -6,13 +6,15 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
+#include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 using zephra::test::readText;
 using namespace zephra;
@@ -167,20 +169,27 @@ TEST_F(PublishCommands, WritesTheSiteIntoAFolder) {
 TEST_F(PublishCommands, WatchPublishesEachChangeUntilStopped) {
     addClocking("RING-1");
     const auto output = folder_ / "watch.out";
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::setenv("ZEPHRA_PUBLISH_PASSWORD", FileServer::password, 1);
-        std::ofstream out(output);
-        std::ostringstream err;
-        std::istringstream in;
-        std::vector<std::string> args{"--database", database_.path().string()};
-        const auto more = publishTo({"--watch"});
-        args.insert(args.end(), more.begin(), more.end());
-        const int code = cli::run(args, out, err, in);
-        out << err.str();
-        out.flush();
-        ::_exit(code);
+    // The program itself, started anew: a copy of this process made by fork alone would
+    // share the state of this process's threads, and can hang on a lock one of them held.
+    std::vector<std::string> args{ZEPHRA_CLI_PROGRAM, "--database", database_.path().string()};
+    const auto more = publishTo({"--watch"});
+    args.insert(args.end(), more.begin(), more.end());
+    std::vector<char*> argv;
+    for (auto& arg : args) {
+        argv.push_back(arg.data());
     }
+    argv.push_back(nullptr);
+    ::setenv("ZEPHRA_PUBLISH_PASSWORD", FileServer::password, 1);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    pid_t child = -1;
+    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::unsetenv("ZEPHRA_PUBLISH_PASSWORD");
+    ASSERT_EQ(spawned, 0) << argv[0];
     const auto waitFor = [&](const std::string& text, std::chrono::seconds patience) {
         const auto until = std::chrono::steady_clock::now() + patience;
         while (std::chrono::steady_clock::now() < until) {
@@ -195,8 +204,17 @@ TEST_F(PublishCommands, WatchPublishesEachChangeUntilStopped) {
     addClocking("RING-2");
     EXPECT_TRUE(waitFor("RING-2", 20s));
     ::kill(child, SIGTERM);
+    // A program that does not end is failed, not waited for.
     int status = 0;
-    ::waitpid(child, &status, 0);
+    const auto until = std::chrono::steady_clock::now() + 30s;
+    while (::waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > until) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            FAIL() << "publish --watch did not end on SIGTERM: " << readText(output);
+        }
+        std::this_thread::sleep_for(50ms);
+    }
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << readText(output);
     EXPECT_NE(readText(output).find("Stopped."), std::string::npos) << readText(output);
