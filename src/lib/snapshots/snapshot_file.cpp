@@ -932,7 +932,6 @@ void unpackCompressedSnapshot(const std::filesystem::path& file,
     std::atomic<std::size_t> next{0};
     std::atomic<std::uintmax_t> done{0};
     std::atomic<bool> failed{false};
-    std::mutex lock;
     const auto work = [&](bool telling) {
         const auto unpacker = decompressor();
         std::vector<char> packed(ZSTD_compressBound(record.blockBytes));
